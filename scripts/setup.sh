@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs the Debian packages of packages.txt that are missing. With --ci, also those that only CI needs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+missing=()
+while read -r package mark; do
+    [[ -z $package || $package == \#* ]] && continue
+    [[ $mark == ci && ${1:-} != --ci ]] && continue
+    [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+done <packages.txt
+((${#missing[@]})) || exit 0
+
+echo "Installing Debian packages: ${missing[*]}"
+as_root=()
+((EUID == 0)) || as_root=(sudo)
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,11 @@
+#include "engine/pending.h"
+
+#include <spdlog/spdlog.h>
+
+namespace zuv {
+
+void PENDING(std::string_view what_it_will_do) {
+    spdlog::warn("Not built yet: {}", what_it_will_do);
+}
+
+} // namespace zuv
