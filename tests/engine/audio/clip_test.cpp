@@ -1,0 +1,36 @@
+#include "engine/audio/clip.h"
+#include "engine/audio/wav_writer.h"
+
+#include <gmock/gmock.h>
+
+#include <array>
+#include <fstream>
+
+namespace zuv {
+namespace {
+
+TEST(ClipLibrary, ReadsBackWhatWasWrittenOnce) {
+    ASSERT_TRUE(write_wav("written.wav", std::array{0.5F, -0.25F, 2.0F, -2.0F}));
+    ClipLibrary library(".");
+    const AudioClip clip = library.load("written");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->length(), 2);
+    EXPECT_THAT(clip->samples, testing::ElementsAre(16384, -8192, 32767, -32768));
+    EXPECT_EQ(library.load("written"), clip);
+}
+
+TEST(ClipLibrary, GivesNothingForFilesItCannotPlay) {
+    std::ofstream("garbled.wav") << "RIFF and then nothing of use";
+    ASSERT_TRUE(write_wav("surround.wav", std::array<float, 4>{}, 4));
+    ClipLibrary library(".");
+    for (const char* name : {"missing", "garbled", "surround"}) {
+        EXPECT_FALSE(library.load(name)) << name;
+    }
+}
+
+TEST(WavWriter, ReportsAFileItCannotWrite) {
+    EXPECT_FALSE(write_wav("no such folder/sound.wav", {}));
+}
+
+} // namespace
+} // namespace zuv
