@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/bitmap.h"
+
+#include <memory>
+
+namespace zuv {
+
+class Camera;
+
+/// Draws the world's cameras and overlays. It asks the platform for graphics when it first needs them.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// Draws the screen, ready for `Platform::present`.
+    void draw();
+    /// The picture that `draw` would show now.
+    Bitmap capture();
+    /// What one camera sees, with its effects and without overlays, at any size.
+    Bitmap capture(Camera& camera, IVec2 size);
+
+    /// Samples a pixel: 0, 2, 4 or 8. The nearest that the driver has is used.
+    void set_anti_aliasing(int samples);
+    int anti_aliasing() const;
+};
+
+Renderer& renderer();
+
+} // namespace zuv
