@@ -1,0 +1,9 @@
+#pragma once
+
+/// The names under which app/ defines the scenes, for `world().load_scene`.
+namespace zuv::scene_names {
+
+/// Plays the level that `GameManager::GAME_MODE` points to. The menus load it additively.
+inline constexpr char game[] = "Game";
+
+} // namespace zuv::scene_names

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/level/global_settings.h"
+#include "core/level/level_array.h"
+
+#include <array>
+
+// What the editor hands to the game scene.
+
+namespace zuv::LevelEditorLevelGenerator {
+
+/// The level of a test play.
+inline std::array<int, GlobalSettings::main_array_length> testing_level_array{};
+
+} // namespace zuv::LevelEditorLevelGenerator
+
+namespace zuv::ultimate_verification {
+
+/// The taps that are played while a level's difficulty is measured (`GlobalSettings::VERIFYING_LEVELS`).
+inline TapList taps_solution_verification{};
+
+} // namespace zuv::ultimate_verification
