@@ -95,7 +95,8 @@ bool Mixer::mix(Slot& slot, std::span<float> interleaved_stereo) const {
             return !stopped;
         }
         interleaved_stereo = interleaved_stereo.subspan(wait * stereo);
-        slot.playhead = {Glide(gain), Glide(pitch)};
+        // A seamless loop begins in the middle of its waves, so it needs a fade where other clips bring their own.
+        slot.playhead = {Glide(slot.loop ? 0 : gain), Glide(pitch)};
         slot.started = true;
     }
     slot.playhead.gain.aim_at(gain);

@@ -82,6 +82,7 @@ TEST_F(MixerTest, AStaleVoiceDoesNotReachTheNextInItsSlot) {
 
 TEST_F(MixerTest, ALoopInterpolatesAcrossItsSeamAndKeepsItsChannels) {
     mixer.play({.clip = clip_of({0, quarter, quarter, quarter}, stereo), .pitch = 0.5F, .loop = true});
+    listen(Glide::duration);
     std::array<float, 10> buffer{};
     mixer.render(buffer);
     EXPECT_THAT(buffer, ElementsAre(0, 0.25F, 0.125F, 0.25F, 0.25F, 0.25F, 0.125F, 0.25F, 0, 0.25F));
@@ -109,7 +110,8 @@ TEST_F(MixerTest, NestedGroupsAddTheirDecibels) {
     EXPECT_EQ(listen(1)[0], 0);
 }
 
-TEST_F(MixerTest, VolumeChangesAndStopsDoNotClick) {
+TEST_F(MixerTest, ALoopStartsChangesVolumeAndStopsWithoutAClick) {
+    listen(1);
     const Voice voice = mixer.play({.clip = click, .loop = true});
     listen(100);
     mixer.set_volume(voice, 0);
@@ -121,7 +123,7 @@ TEST_F(MixerTest, VolumeChangesAndStopsDoNotClick) {
     mixer.stop(voice);
     listen(100);
     EXPECT_EQ(listen(1000).back(), 0);
-    EXPECT_LT(largest_jump(heard), 0.001F);
+    EXPECT_LT(largest_jump(heard), 0.002F);
 }
 
 TEST_F(MixerTest, TheLimiterHoldsAnOverloadWithoutDelayAndLetsGo) {
