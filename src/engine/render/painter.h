@@ -2,18 +2,13 @@
 
 #include "engine/math/colour.h"
 #include "engine/math/vectors.h"
+#include "engine/render/mesh.h"
 #include "engine/render/picture.h"
 
 #include <cstdint>
 #include <span>
 
 namespace zuv {
-
-struct Vertex {
-    Vec3 position{0};
-    Vec2 uv{0};
-    Colour32 colour{255, 255, 255, 255};
-};
 
 /// An upright rectangle of a texture in the plane z = 0, such as a glyph.
 struct Quad {
