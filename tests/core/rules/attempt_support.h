@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/rules/attempt.h"
+
+#include <random>
+#include <variant>
+#include <vector>
+
+namespace zuv {
+
+/// Keeps the events of an attempt.
+struct EventLog : AttemptObserver {
+    std::vector<AttemptEvent> events;
+
+    void on_event(const AttemptEvent& event) override { events.push_back(event); }
+
+    template <typename Event>
+    std::vector<Event> all() const {
+        std::vector<Event> found;
+        for (const AttemptEvent& event : events) {
+            if (const auto* one = std::get_if<Event>(&event)) {
+                found.push_back(*one);
+            }
+        }
+        return found;
+    }
+};
+
+/// A disc strewn with every kind of cell, and with few that kill.
+inline Level strewn_level(std::mt19937& random) {
+    Level level;
+    const unsigned sparseness = 12 + random() % 80;
+    for (int index = level_index::first_cell; index < level_index::cells_end; ++index) {
+        const auto kind = static_cast<CELL_ID>(random() % sparseness);
+        if (kind < CELL_ID::MAX && (kind != CELL_ID::DEATH || random() % 8 == 0)) {
+            level.set_cell(index, kind);
+        }
+    }
+    return level;
+}
+
+} // namespace zuv
