@@ -1,0 +1,42 @@
+#pragma once
+
+#include "state/date_time.h"
+
+#include <string>
+
+namespace zuv {
+
+enum class AccountState { undetermined, no_name, named, has_password };
+
+/// How far the player has come in going online. There is no traffic at all while it is `never_asked`.
+enum class FirstConnection { never_asked, asked, completed };
+
+/// What belongs to this device and never goes to the cloud.
+namespace SaveDataManager {
+
+/// After changing one of these four, call `SAVE_LOAD_BINARY::SAVE_LOCAL_DATA`.
+inline int first_time_played = 0;
+inline int steam_first_time = 0;
+inline AccountState my_account_state = AccountState::undetermined;
+inline FirstConnection previously_connected_to_GS = FirstConnection::never_asked;
+
+/// Never to be logged.
+inline std::string MY_ACCOUNT_PASSWORD;
+
+inline bool MY_ACCOUNT_LOGIN_BLOCKED = false;
+/// Seconds left of the block.
+inline int MY_ACCOUNT_LOGIN_BLOCKED_TIMER = 0;
+inline StoredTime time_account_blocked;
+
+/// `index` tells the callers apart in the log.
+void set_first_time_played(int index);
+void set_my_account_password(const std::string& password);
+/// Works the state out again from the name and the password; `has_password` is final.
+void change_my_account_state();
+
+void change_login_blocked_state(bool state);
+/// Updates the timer, and lifts the block when five minutes have passed.
+void blocked_login_countdown();
+
+} // namespace SaveDataManager
+} // namespace zuv
