@@ -24,21 +24,6 @@ bool is_symbol(char32_t code) {
            category(code) == HB_UNICODE_GENERAL_CATEGORY_OTHER_SYMBOL;
 }
 
-/// Whether it belongs to the character before it.
-bool is_attached(char32_t code) {
-    constexpr char32_t first_mark = U'\u0300';
-    if (code < first_mark) {
-        return false;
-    }
-    const bool skin_tone = code >= U'\U0001F3FB' && code <= U'\U0001F3FF';
-    const bool flag_tag = code >= U'\U000E0020' && code <= U'\U000E007F';
-    const bool hangul_vowel_or_final = code >= U'\u1160' && code <= U'\u11FF';
-    const auto kind = category(code);
-    return skin_tone || flag_tag || hangul_vowel_or_final || code == zero_width_joiner ||
-           kind == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK || kind == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK ||
-           kind == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK;
-}
-
 } // namespace
 
 char32_t read_code_point(std::string_view text, std::size_t& byte) {
@@ -68,6 +53,20 @@ char32_t read_code_point(std::string_view text, std::size_t& byte) {
 
 bool is_control(char32_t code) {
     return code < U' ' || (code >= 0x7F && code <= 0x9F) || code == U'\u2028' || code == U'\u2029';
+}
+
+bool is_attached(char32_t code) {
+    constexpr char32_t first_mark = U'\u0300';
+    if (code < first_mark) {
+        return false;
+    }
+    const bool skin_tone = code >= U'\U0001F3FB' && code <= U'\U0001F3FF';
+    const bool flag_tag = code >= U'\U000E0020' && code <= U'\U000E007F';
+    const bool hangul_vowel_or_final = code >= U'\u1160' && code <= U'\u11FF';
+    const auto kind = category(code);
+    return skin_tone || flag_tag || hangul_vowel_or_final || code == zero_width_joiner ||
+           kind == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK || kind == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK ||
+           kind == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK;
 }
 
 int count_characters(std::string_view text) {

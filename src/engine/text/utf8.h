@@ -15,6 +15,8 @@ constexpr char32_t replacement_mark = U'\uFFFD';
 char32_t read_code_point(std::string_view text, std::size_t& byte);
 /// Tabs, line ends and the like, which have no shape.
 bool is_control(char32_t code);
+/// Accents, joiners and the like, which belong to the character before them.
+bool is_attached(char32_t code);
 
 int count_characters(std::string_view text);
 /// Where the character after the one at `byte` starts; the text's size at the end.
