@@ -97,4 +97,7 @@ private:
     Limiter limiter_;
 };
 
+/// The running engine's mixer.
+Mixer& mixer();
+
 } // namespace zuv

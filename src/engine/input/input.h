@@ -2,6 +2,7 @@
 
 #include "engine/input/input_event.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -43,6 +44,12 @@ public:
     /// This frame's events in their order, for text fields.
     std::span<const InputEvent> events() const { return events_; }
 
+    /// The window was closed, or the system asked the game to end.
+    bool quit_requested() const { return quit_requested_; }
+
+    /// Makes the left mouse button a finger, as on a phone.
+    void set_mouse_as_touch(bool on) { mouse_as_touch_ = on; }
+
     /// Driven by the engine.
     void begin_frame(std::vector<InputEvent> events);
     void begin_step();
@@ -58,12 +65,14 @@ private:
 
     const Edges& edges() const { return in_step_ ? step_edges_ : frame_edges_; }
     bool must_wait(const InputEvent& event) const;
+    void queue_as_touch(InputEvent event);
     void age_touches();
     void apply(const input_event::KeyChange& event);
     void apply(const input_event::MouseButtonChange& event);
     void apply(const input_event::TouchChange& event);
     void apply(const input_event::MouseMove& event);
     void apply(const input_event::Wheel& event) { wheel_ += event.notches; }
+    void apply(const input_event::Quit&) { quit_requested_ = true; }
     void apply(const auto&) {}
 
     std::vector<InputEvent> events_;
@@ -80,6 +89,10 @@ private:
     std::vector<Touch> touches_;
     std::optional<std::int64_t> pointer_finger_;
     bool pointer_is_touch_ = false;
+    bool quit_requested_ = false;
+
+    bool mouse_as_touch_ = false;
+    input_event::TouchChange mouse_finger_{-1, input_event::TouchChange::Kind::up, {}};
 };
 
 Input& input();

@@ -1,0 +1,111 @@
+#include "engine/engine.h"
+
+#include <cassert>
+
+namespace zuv {
+namespace {
+
+using FrameSpan = std::chrono::duration<std::int64_t, std::ratio<1, frames_per_second>>;
+
+/// After a longer stall, such as a suspended machine, the lost time is not made up.
+constexpr FrameSpan longest_catch_up = std::chrono::seconds(1);
+
+Engine* current = nullptr;
+
+} // namespace
+
+Engine::Registration::Registration(Engine& engine) {
+    assert(!current);
+    current = &engine;
+}
+
+Engine::Registration::~Registration() {
+    current = nullptr;
+}
+
+Engine::Engine(std::unique_ptr<Platform> platform)
+    : platform_(std::move(platform)), random_(platform_->random_seed()),
+      preferences_(platform_->data_folder() / "preferences.json") {
+    platform_->play_sound_from(&mixer_);
+}
+
+Engine::~Engine() {
+    closing();
+    world_.clear();
+    preferences_.save();
+    platform_->play_sound_from(nullptr);
+}
+
+void Engine::frame() {
+    GameTime& time = world_.time();
+    time.begin_frame();
+    input_.begin_frame(platform_->take_input());
+    polling();
+
+    while (time.begin_step()) {
+        input_.begin_step();
+        world_.run_step();
+    }
+    input_.end_steps(time.scale() == 0);
+
+    pointer_.update();
+    world_.run_frame();
+    world_.end_frame();
+
+    preferences_.save_at_frame_end();
+    platform_->finish_frame();
+    quitting_ = quitting_ || input_.quit_requested();
+}
+
+void Engine::run() {
+    const std::chrono::nanoseconds start = platform_->uptime();
+    FrameSpan next{0};
+    while (!quitting_) {
+        const auto elapsed = platform_->uptime() - start;
+        if (elapsed < next) {
+            platform_->sleep(std::chrono::ceil<std::chrono::nanoseconds>(next - elapsed));
+            continue;
+        }
+        const FrameSpan last_due = std::chrono::floor<FrameSpan>(elapsed);
+        for (next = std::max(next, last_due - longest_catch_up); next <= last_due && !quitting_; ++next) {
+            frame();
+        }
+        renderer_.draw();
+        platform_->present();
+    }
+}
+
+Engine& engine() {
+    assert(current);
+    return *current;
+}
+
+Platform& platform() {
+    return *engine().platform_;
+}
+
+Random& rng() {
+    return engine().random_;
+}
+
+Preferences& preferences() {
+    return engine().preferences_;
+}
+
+Input& input() {
+    return engine().input_;
+}
+
+Pointer& pointer() {
+    return engine().pointer_;
+}
+
+Mixer& mixer() {
+    return engine().mixer_;
+}
+
+Renderer& renderer() {
+    return engine().renderer_;
+}
+
+} // namespace zuv
