@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include "engine/storage/files.h"
+
 #include <cassert>
 
 namespace zuv {
@@ -25,8 +27,8 @@ Engine::Registration::~Registration() {
 
 Engine::Engine(std::unique_ptr<Platform> platform)
     : platform_(std::move(platform)), random_(platform_->random_seed()),
-      preferences_(platform_->data_folder() / "preferences.json") {
-    platform_->play_sound_from(&mixer_);
+      preferences_(platform_->data_folder() / "preferences.json"), audio_(data_path("sounds")) {
+    platform_->play_sound_from(&audio_.mixer);
 }
 
 Engine::~Engine() {
@@ -98,10 +100,6 @@ Input& input() {
 
 Pointer& pointer() {
     return engine().pointer_;
-}
-
-Mixer& mixer() {
-    return engine().mixer_;
 }
 
 Renderer& renderer() {

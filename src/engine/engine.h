@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/audio/mixer.h"
+#include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/platform/platform.h"
@@ -41,7 +41,6 @@ private:
     friend Preferences& preferences();
     friend Input& input();
     friend Pointer& pointer();
-    friend Mixer& mixer();
     friend Renderer& renderer();
 
     /// The first member, so that the others can reach the engine while they are made and destroyed.
@@ -55,7 +54,7 @@ private:
     Preferences preferences_;
     Input input_;
     Pointer pointer_;
-    Mixer mixer_;
+    Audio audio_;
     Renderer renderer_;
     World world_;
     bool quitting_ = false;

@@ -97,7 +97,4 @@ private:
     Limiter limiter_;
 };
 
-/// The running engine's mixer.
-Mixer& mixer();
-
 } // namespace zuv

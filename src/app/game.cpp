@@ -1,0 +1,28 @@
+#include "app/game.h"
+
+#include "core/level/global_settings.h"
+#include "state/build_settings.h"
+
+#include <spdlog/spdlog.h>
+
+namespace zuv {
+namespace {
+
+void apply_options(const Options& options) {
+    if (options.verbose) {
+        spdlog::set_level(spdlog::level::info);
+    }
+    GlobalSettings::TESTING_ACTIVE = options.testing;
+    GlobalSettings::IS_ADMIN = options.admin;
+    GlobalSettings::VIDEO_RECORDING = options.recording;
+    input().set_mouse_as_touch(options.phone);
+}
+
+} // namespace
+
+Game::Game(const Options& options, std::unique_ptr<Platform> platform) : engine_(std::move(platform)) {
+    apply_options(options);
+    load_build_settings();
+}
+
+} // namespace zuv

@@ -1,0 +1,51 @@
+#include "journeys/journey.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace zuv {
+namespace {
+
+std::vector<std::string> with_folder(std::vector<std::string> options, const std::filesystem::path& data_folder) {
+    options.insert(options.end(), {"--data-dir", data_folder});
+    return options;
+}
+
+} // namespace
+
+Journey::Journey(const std::filesystem::path& data_folder, std::vector<std::string> options)
+    : drive_("zuv-drive", with_folder(std::move(options), data_folder)) {}
+
+Journey::~Journey() {
+    EXPECT_EQ(drive_.finish(), 0) << log();
+}
+
+nlohmann::json Journey::ask(const std::string& command) {
+    drive_.write_line(command);
+    const std::optional<std::string> line = drive_.read_line();
+    if (!line) {
+        throw std::runtime_error(fmt::format("the game died at '{}'", command));
+    }
+    return nlohmann::json::parse(*line);
+}
+
+void Journey::run(std::initializer_list<std::string> commands) {
+    for (const std::string& command : commands) {
+        if (const nlohmann::json answer = ask(command); answer["ok"] != true) {
+            throw std::runtime_error(fmt::format("'{}': {}\n{}", command, answer.dump(), ask("look").dump()));
+        }
+    }
+}
+
+bool Journey::sees(std::string_view words) {
+    return std::ranges::any_of(ask("look")["texts"], [&](const nlohmann::json& shown) {
+        return shown["text"].get<std::string>().find(words) != std::string::npos;
+    });
+}
+
+bool Journey::can_press(std::string_view control) {
+    return std::ranges::any_of(ask("look")["controls"],
+                               [&](const nlohmann::json& found) { return found["name"] == control; });
+}
+
+} // namespace zuv

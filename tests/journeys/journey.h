@@ -1,0 +1,30 @@
+#pragma once
+
+#include "support/child_program.h"
+
+#include <nlohmann/json.hpp>
+
+namespace zuv {
+
+/// One run of the real game through `zuv-drive`, seen only as a player sees it. The run must end cleanly.
+class Journey {
+public:
+    /// Two journeys on the same folder, one after the other, are a restart.
+    explicit Journey(const std::filesystem::path& data_folder, std::vector<std::string> options = {});
+    ~Journey();
+
+    /// The answer to a command, whatever it is.
+    nlohmann::json ask(const std::string& command);
+    /// Commands that have to succeed. One that does not ends the test.
+    void run(std::initializer_list<std::string> commands);
+
+    /// Whether a text on screen contains these words.
+    bool sees(std::string_view words);
+    bool can_press(std::string_view control);
+    std::string log() const { return drive_.errors(); }
+
+private:
+    ChildProgram drive_;
+};
+
+} // namespace zuv

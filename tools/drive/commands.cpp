@@ -1,0 +1,77 @@
+#include "drive/commands.h"
+
+#include "drive/input_commands.h"
+#include "drive/output_commands.h"
+#include "engine/engine.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace zuv::drive {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct Command {
+    std::string_view name;
+    std::string_view arguments;
+    std::string_view purpose;
+    void (*run)(Request&);
+};
+
+constexpr Command commands[] = {
+    {"frames", "N", "run N frames", run_frames},
+    {"key", "NAME", "press and release a key, by its SDL name", press_key},
+    {"down", "NAME", "hold a key", hold_key},
+    {"up", "NAME", "release a key", release_key},
+    {"move", "X Y", "move the mouse; places are pixels from the top left", move_pointer},
+    {"click", "X Y", "click, or touch in the phone edition", click},
+    {"drag", "X1 Y1 X2 Y2 FRAMES", "drag from one place to another", drag},
+    {"wheel", "NOTCHES", "turn the mouse wheel; positive is away from the player", turn_wheel},
+    {"type", "TEXT", "type a text", type_text},
+    {"press", "NAME", "click the control of that name", press_control},
+    {"resize", "WIDTH HEIGHT", "change the screen's size", resize_screen},
+    {"wait", "SECONDS", "move the calendar on without running frames", skip_time},
+    {"look", "", "list the pop-up, the texts and the controls on screen", look},
+    {"shot", "FILE.png", "save the picture", save_picture},
+    {"listen", "FILE.wav N", "run N frames and save their sound", save_sound},
+};
+
+void carry_out(Request request) {
+    const std::string name = request.word();
+    const Command* command = std::ranges::find(commands, name, &Command::name);
+    if (command == std::end(commands)) {
+        throw std::runtime_error(fmt::format("there is no command '{}'", name));
+    }
+    if (engine().quitting()) {
+        throw std::runtime_error("the game has quit");
+    }
+    command->run(request);
+}
+
+} // namespace
+
+std::string answer(ScriptedPlayer& player, std::string_view line) {
+    if (line.ends_with('\r')) {
+        line.remove_suffix(1);
+    }
+    Json reply = {{"ok", true}};
+    try {
+        carry_out({player, line, reply});
+    } catch (const std::exception& error) {
+        reply = {{"ok", false}, {"error", error.what()}};
+    }
+    return reply.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string describe_commands() {
+    std::string text = "Commands:";
+    for (const Command& command : commands) {
+        text += fmt::format("\n  {:<28}{}", fmt::format("{} {}", command.name, command.arguments), command.purpose);
+    }
+    return text;
+}
+
+} // namespace zuv::drive
