@@ -3,6 +3,7 @@
 #include "drive/input_commands.h"
 #include "drive/output_commands.h"
 #include "engine/engine.h"
+#include "gallery/gallery.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -13,6 +14,13 @@ namespace zuv::drive {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+void open_gallery(Request& request) {
+    request.end();
+    world().define_scene("Gallery", build_gallery);
+    world().load_scene("Gallery");
+    request.player.frames();
+}
 
 struct Command {
     std::string_view name;
@@ -37,6 +45,7 @@ constexpr Command commands[] = {
     {"look", "", "list the pop-up, the texts and the controls on screen", look},
     {"shot", "FILE.png", "save the picture", save_picture},
     {"listen", "FILE.wav N", "run N frames and save their sound", save_sound},
+    {"gallery", "", "open the scene that shows every widget", open_gallery},
 };
 
 void carry_out(Request request) {

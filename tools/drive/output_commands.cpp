@@ -1,6 +1,7 @@
 #include "drive/output_commands.h"
 
 #include "core/status/current_popup.h"
+#include "drive/enum_name.h"
 #include "engine/audio/wav_writer.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/files.h"
@@ -28,7 +29,7 @@ Json rect_of(const Box& box) {
 void look(Request& request) {
     request.end();
     const ScreenContents contents = inspect_screen();
-    request.answer["popup"] = POP_UP_generic::name_of(POP_UP_generic::current_popup);
+    request.answer["popup"] = enum_name(POP_UP_generic::current_popup);
     request.answer["texts"] = Json::array();
     for (const auto& shown : contents.texts) {
         request.answer["texts"].push_back({{"text", shown.text}, {"rect", rect_of(shown.box)}});

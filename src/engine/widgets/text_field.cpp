@@ -18,7 +18,7 @@ constexpr int blink_period_frames = 64;
 constexpr float prompt_alpha = 0.4F;
 
 std::string one_clean_line(std::string_view text) {
-    std::string line = sanitised(text);
+    std::string line = sanitise(text);
     std::erase_if(line, [](unsigned char byte) { return byte < ' ' || byte == 127; });
     return line;
 }
