@@ -5,16 +5,16 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
-# GCC 12 warns falsely about std::string concatenation under -Wrestrict.
+# GCC 12 warns falsely about std::string concatenation (restrict) and std::variant (maybe-uninitialized).
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Werror
-                    -Wno-missing-field-initializers -Wno-restrict)
+                    -Wno-missing-field-initializers -Wno-restrict -Wno-maybe-uninitialized)
 
 # Stored solutions must replay to the tick on every machine, so no operation may be fused or reordered.
 add_compile_options(-ffp-contract=off)
 
 if(ZUV_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
-                        -fno-omit-frame-pointer -Wno-maybe-uninitialized)
+                        -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

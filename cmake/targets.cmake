@@ -43,7 +43,7 @@ endfunction()
 
 # Every test runs in a process of its own, so none sees the static state that another left behind.
 function(zuv_tests name)
-    zuv_program(zuv-test-${name} ${ARGN} LINKS GTest::gmock GTest::gtest_main PRECOMPILE <gmock/gmock.h>)
+    zuv_program(zuv-test-${name} ${ARGN} LINKS zuv_test_support GTest::gmock GTest::gtest_main PRECOMPILE <gmock/gmock.h>)
     gtest_discover_tests(zuv-test-${name} TEST_PREFIX ${name}. NO_PRETTY_VALUES
         DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()

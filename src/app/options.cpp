@@ -38,7 +38,9 @@ void Options::declare(CLI::App& parser) {
     parser.add_option("--server", server, "A shared community service (default: one inside the game)")
         ->type_name("URL");
     parser.add_flag("--phone", phone, "The phone edition, 576x1024 (default: the desktop edition, 1280x720)");
-    parser.add_option_function<std::string>("--size", [this](const std::string& text) { size = read_size(text); }, "The window's size")
+    parser
+        .add_option_function<std::string>(
+            "--size", [this](const std::string& text) { size = read_size(text); }, "The window's size")
         ->type_name("WxH");
     parser.add_flag("--testing", testing, "Testing mode, with its debug aids");
     parser.add_flag("--admin", admin, "Show the administrator's controls");

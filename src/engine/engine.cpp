@@ -26,8 +26,10 @@ Engine::Registration::~Registration() {
 }
 
 Engine::Engine(std::unique_ptr<Platform> platform)
-    : platform_(std::move(platform)), random_(platform_->random_seed()),
-      preferences_(platform_->data_folder() / "preferences.json"), audio_(data_path("sounds")) {
+    : platform_(std::move(platform)),
+      random_(platform_->random_seed()),
+      preferences_(platform_->data_folder() / "preferences.json"),
+      audio_(data_path("sounds")) {
     platform_->play_sound_from(&audio_.mixer);
 }
 

@@ -16,7 +16,8 @@ constexpr char settings_file[] = "settings.json";
 std::vector<std::uint8_t> read_salt(std::string_view hex) {
     std::vector<std::uint8_t> bytes;
     for (; !hex.empty(); hex.remove_prefix(2)) {
-        if (hex.size() < 2 || std::from_chars(hex.data(), hex.data() + 2, bytes.emplace_back(), 16).ptr != hex.data() + 2) {
+        if (hex.size() < 2 ||
+            std::from_chars(hex.data(), hex.data() + 2, bytes.emplace_back(), 16).ptr != hex.data() + 2) {
             throw std::runtime_error("save_salt is not hexadecimal");
         }
     }
@@ -43,7 +44,8 @@ bool open_external_address(std::string_view name, std::string_view mail_subject)
         return false;
     }
     const bool opened = platform().open_address(
-        mail_subject.empty() ? address->second : fmt::format("mailto:{}?subject={}&body=", address->second, mail_subject));
+        mail_subject.empty() ? address->second
+                             : fmt::format("mailto:{}?subject={}&body=", address->second, mail_subject));
     if (!opened) {
         spdlog::warn("Nothing could open {}", address->second);
     }

@@ -15,7 +15,8 @@ namespace zuv {
 class ChildProgram {
 public:
     /// `name` is a program beside the test's own. Settings of the environment are "NAME=value", or "NAME" to unset.
-    ChildProgram(const std::string& name, std::vector<std::string> arguments, std::vector<std::string> environment = {});
+    ChildProgram(const std::string& name, std::vector<std::string> arguments,
+                 std::vector<std::string> environment = {});
     ChildProgram(const ChildProgram&) = delete;
     /// Kills it if it still runs.
     ~ChildProgram();

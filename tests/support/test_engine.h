@@ -12,7 +12,8 @@ template <typename Program>
 class Headless : public ScriptedPlayer {
 protected:
     template <typename... Args>
-    explicit Headless(HeadlessPlatform::Setup setup, const Args&... args) : Headless(prepare(std::move(setup)), args...) {}
+    explicit Headless(HeadlessPlatform::Setup setup, const Args&... args)
+        : Headless(prepare(std::move(setup)), args...) {}
 
 private:
     struct Prepared {
@@ -30,7 +31,8 @@ private:
 
     template <typename... Args>
     explicit Headless(Prepared prepared, const Args&... args)
-        : ScriptedPlayer(*prepared.machine), folder_(std::move(prepared.folder)),
+        : ScriptedPlayer(*prepared.machine),
+          folder_(std::move(prepared.folder)),
           program_(args..., std::move(prepared.machine)) {}
 
     std::unique_ptr<TemporaryFolder> folder_;

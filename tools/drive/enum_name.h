@@ -21,7 +21,8 @@ template <typename Enum>
 std::string_view enum_name(Enum value) {
     return []<int... numbers>(std::integer_sequence<int, numbers...>) {
         return std::array{spelling_of<static_cast<Enum>(numbers)>()...};
-    }(std::make_integer_sequence<int, 64>()).at(static_cast<int>(value));
+    }
+    (std::make_integer_sequence<int, 64>()).at(static_cast<int>(value));
 }
 
 } // namespace zuv::drive

@@ -35,7 +35,10 @@ int main(int argc, char** argv) {
     options.declare(parser);
     HeadlessPlatform::Setup setup;
     parser.add_option("--seed", setup.seed, "The seed of the random numbers")->type_name("N");
-    parser.add_option_function<std::string>("--date", [&](const std::string& text) { setup.date = read_date(text); }, "The day on which the run begins, at noon")
+    parser
+        .add_option_function<std::string>(
+            "--date", [&](const std::string& text) { setup.date = read_date(text); },
+            "The day on which the run begins, at noon")
         ->type_name("YYYY-MM-DD");
     parser.add_option("--locale", setup.locale, "The system's language, such as de or zh_TW")->type_name("TAG");
 

@@ -23,9 +23,15 @@ constexpr Colour mint = rgb(0x5fd3b0);
 constexpr Colour amber = rgb(0xf2b84b);
 
 constexpr const char* greetings[] = {
-    "Tap to jump, and the disc sings", "Touchez l’écran : ça démarre", "¿Listo? ¡Toca para saltar!",
-    "Tocca e il disco girerà",         "Große Sprünge für Anfänger",   "轻点屏幕即可跳跃",
-    "輕觸螢幕即可跳躍",                "タップしてジャンプしよう",     "화면을 탭해서 점프하세요",
+    "Tap to jump, and the disc sings",
+    "Touchez l’écran : ça démarre",
+    "¿Listo? ¡Toca para saltar!",
+    "Tocca e il disco girerà",
+    "Große Sprünge für Anfänger",
+    "轻点屏幕即可跳跃",
+    "輕觸螢幕即可跳躍",
+    "タップしてジャンプしよう",
+    "화면을 탭해서 점프하세요",
     "🎵 👍 ❤️ 🔥 😎 🏆",
 };
 
@@ -124,7 +130,8 @@ void build_gallery(Node& scene) {
 
     Node& page = scene.add_child("Overlay");
     page.add<OverlayCanvas>(Vec2(640, 1136), 0.55F);
-    report = add_text(page, "widgets", {.size = 34, .colour = amber, .weight = Weight::bold}).anchored({0.5F, 1}, {0, -42});
+    report =
+        add_text(page, "widgets", {.size = 34, .colour = amber, .weight = Weight::bold}).anchored({0.5F, 1}, {0, -42});
     add_texts(page);
     add_buttons(page);
     add_toggles(page);

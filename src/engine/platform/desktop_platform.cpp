@@ -76,7 +76,8 @@ public:
             SDL_StopTextInput();
             return;
         }
-        const IVec2 corner = Vec2(field->min.x, static_cast<float>(screen_size().y) - field->max.y) / pixels_per_point();
+        const IVec2 corner =
+            Vec2(field->min.x, static_cast<float>(screen_size().y) - field->max.y) / pixels_per_point();
         const IVec2 size = field->size() / pixels_per_point();
         const SDL_Rect area{corner.x, corner.y, size.x, size.y};
         SDL_SetTextInputRect(&area);

@@ -1,12 +1,12 @@
 #include "engine/storage/files.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
-#include <fcntl.h>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace zuv {
 namespace {
@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 
 class OpenFile {
 public:
-    OpenFile(const fs::path& path, int flags, mode_t mode = 0) : descriptor_(open(path.c_str(), flags | O_CLOEXEC, mode)) {}
+    OpenFile(const fs::path& path, int flags, mode_t mode = 0)
+        : descriptor_(open(path.c_str(), flags | O_CLOEXEC, mode)) {}
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() {

@@ -107,7 +107,8 @@ std::optional<CanvasView> CanvasView::of(const Node& node) {
 }
 
 std::optional<Vec2> CanvasView::to_local(const Node& node, Vec2 screen_point) const {
-    const Ray ray = camera ? camera->ray_through(screen_point) : Ray{Vec3(screen_point - screen_centre(), 0), {0, 0, 1}};
+    const Ray ray =
+        camera ? camera->ray_through(screen_point) : Ray{Vec3(screen_point - screen_centre(), 0), {0, 0, 1}};
     // Solves origin + distance * direction = position + x * across + y * up, which needs no depth scale.
     const Mat4& plane = node.local_to_world();
     const glm::mat3 system(Vec3{plane[0]}, Vec3{plane[1]}, -ray.direction);

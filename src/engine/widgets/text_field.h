@@ -35,7 +35,7 @@ public:
 
     void focus();
     void blur();
-    bool focused() const { return focused_ == this; }
+    bool focused() const { return focused_.get() == this; }
     /// While the player types, keys should mean nothing else.
     static bool any_focused() { return static_cast<bool>(focused_); }
 
