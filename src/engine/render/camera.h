@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/math/colour.h"
+#include "engine/render/view.h"
 #include "engine/scene/node.h"
 
+#include <bitset>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -12,6 +14,9 @@ namespace zuv {
 /// A perspective view along its node's z axis. Running cameras are drawn one over the other by rising `depth`.
 class Camera final : public Component {
 public:
+    Camera();
+    ~Camera() override;
+
     /// Vertical, in degrees.
     float field_of_view = 60;
     float near_plane = 0.3F;
@@ -31,8 +36,19 @@ public:
     /// The point of the world under a place of the screen, at that distance in front of the camera.
     Vec3 to_world(Vec2 screen_point, float distance) const;
 
+    /// How it sees the world on a picture of that many pixels.
+    View view(IVec2 size) const;
+
     /// The running cameras, in the order of drawing.
     static std::vector<Camera*> all();
+
+private:
+    /// The length that a pixel covers at a distance of 1.
+    float pixel_size(IVec2 size) const;
+    /// From the camera to what lies under a place of the screen at a distance of 1.
+    Vec3 unit_deep(Vec2 screen_point) const;
+
+    std::bitset<32> layers_{1};
 };
 
 } // namespace zuv

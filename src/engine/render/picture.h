@@ -24,6 +24,10 @@ struct Picture {
     Vec2 size{1, 1};
     /// For nine-slice pictures: the margin on every side, in the same units, that is not stretched.
     float border = 0;
+    /// For shapes: how many texels the field goes on around `uv`, where the edge fades out.
+    float margin = 0;
+    /// For shapes: the same at a lower resolution, for when it is drawn small.
+    std::shared_ptr<const Picture> coarser;
 
     static Picture from_bitmap(Bitmap bitmap);
     /// A shape of that natural size, given by its signed distance (negative inside) from a point relative to its

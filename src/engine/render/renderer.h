@@ -22,8 +22,16 @@ public:
     Bitmap capture(Camera& camera, IVec2 size);
 
     /// Samples a pixel: 0, 2, 4 or 8. The nearest that the driver has is used.
-    void set_anti_aliasing(int samples);
-    int anti_aliasing() const;
+    void set_anti_aliasing(int samples) { samples_ = samples; }
+    /// The default is 0: the painter smooths edges by itself, and multisampling is slow without a graphics card.
+    int anti_aliasing() const { return samples_; }
+
+private:
+    class Device;
+    Device& device();
+
+    std::unique_ptr<Device> device_;
+    int samples_ = 0;
 };
 
 Renderer& renderer();
