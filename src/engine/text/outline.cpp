@@ -3,6 +3,8 @@
 #include "engine/render/picture.h"
 
 #include <experimental/simd>
+#include <numeric>
+#include <span>
 
 #include <algorithm>
 #include <cmath>
@@ -18,39 +20,90 @@ constexpr float range = Picture::distance_range;
 /// How far, in texels, a straight edge may stray from its curve.
 constexpr float curve_tolerance = 0.04F;
 
-/// Works out a distance field edge by edge. The centre of texel (x, y) is the point (x, y), and rows run from the top.
+using Edge = Outline::Edge;
+
+float x_at(const Edge& edge, float y) {
+    return glm::mix(edge.from.x, edge.to.x, (y - edge.from.y) / (edge.to.y - edge.from.y));
+}
+
+int direction(const Edge& edge) {
+    return edge.to.y > edge.from.y ? 1 : -1;
+}
+
+bool is_inside(std::span<const Edge> edges, Vec2 point) {
+    int winding = 0;
+    for (const Edge& edge : edges) {
+        if ((edge.from.y <= point.y) != (edge.to.y <= point.y) && x_at(edge, point.y) <= point.x) {
+            winding += direction(edge);
+        }
+    }
+    return winding != 0;
+}
+
+/// The edges in short pieces, without those that have ink on both sides and would show as a seam.
+std::vector<Edge> exposed_pieces(std::span<const Edge> edges) {
+    constexpr float piece_length = 0.5F;
+    constexpr float probe_distance = 0.05F;
+    std::vector<Edge> pieces;
+    for (const auto& [from, to] : edges) {
+        const int count = static_cast<int>(std::ceil(glm::distance(from, to) / piece_length));
+        const Vec2 step = (to - from) / static_cast<float>(count);
+        const Vec2 aside = glm::normalize(Vec2(-step.y, step.x)) * probe_distance;
+        for (int piece = 0; piece < count; ++piece) {
+            const Vec2 start = from + step * static_cast<float>(piece);
+            const Vec2 middle = start + step / 2.0F;
+            if (!is_inside(edges, middle + aside) || !is_inside(edges, middle - aside)) {
+                pieces.push_back({start, start + step});
+            }
+        }
+    }
+    return pieces;
+}
+
+/// Works out a distance field. The centre of texel (x, y) is the point (x, y), and rows run from the top.
 /// An edge visits only the texels within its reach, which is what keeps a new glyph cheap.
 class Field {
 public:
-    explicit Field(IVec2 size)
-        : size_(size),
-          stride_(size.x + lanes),
-          squares_(static_cast<std::size_t>(stride_) * size.y, range * range),
-          crossings_(squares_.size()) {}
-
-    void add(Vec2 from, Vec2 to) {
-        measure(from, to);
-        cross(from, to);
+    Field(std::span<const Edge> edges, IVec2 size)
+        : size_(size), stride_(size.x + lanes), squares_(static_cast<std::size_t>(stride_) * size.y, range * range),
+          windings_(squares_.size()) {
+        wind(edges);
+        const bool contours_overlap = std::ranges::any_of(windings_, [](int turns) { return std::abs(turns) > 1; });
+        const std::vector<Edge> exposed = contours_overlap ? exposed_pieces(edges) : std::vector<Edge>();
+        for (const Edge& edge : contours_overlap ? std::span(exposed) : edges) {
+            measure(edge.from, edge.to);
+        }
     }
 
     std::vector<std::uint8_t> values() const {
+        constexpr float on_edge = 128;
+        constexpr float per_texel = 127.5F / range;
         std::vector<std::uint8_t> values(static_cast<std::size_t>(size_.x) * size_.y);
-        std::vector<float> depths(stride_);
         for (int y = 0; y < size_.y; ++y) {
-            for (int x = 0; x < size_.x; x += lanes) {
-                const Floats depth = simd::sqrt(Floats(&squares_[y * stride_ + x], simd::element_aligned));
-                (depth * (127.5F / range)).copy_to(&depths[x], simd::element_aligned);
-            }
-            int winding = 0;
             for (int x = 0; x < size_.x; ++x) {
-                winding += crossings_[y * stride_ + x];
-                values[y * size_.x + x] = static_cast<std::uint8_t>(128 + (winding != 0 ? depths[x] : -depths[x]));
+                const float depth = std::sqrt(squares_[y * stride_ + x]) * per_texel;
+                const bool inside = windings_[y * stride_ + x] != 0;
+                values[y * size_.x + x] = static_cast<std::uint8_t>(on_edge + (inside ? depth : -depth));
             }
         }
         return values;
     }
 
 private:
+    /// Marks where the edges cross each row. Summed from the left, the marks count the contours around each texel;
+    /// contours are closed, so every row ends at nought and one sum serves them all.
+    void wind(std::span<const Edge> edges) {
+        for (const Edge& edge : edges) {
+            const int first = std::max(static_cast<int>(std::ceil(std::min(edge.from.y, edge.to.y))), 0);
+            const int end = std::min(static_cast<int>(std::ceil(std::max(edge.from.y, edge.to.y))), size_.y);
+            for (int y = first; y < end; ++y) {
+                const int x = std::clamp(static_cast<int>(std::ceil(x_at(edge, static_cast<float>(y)))), 0, size_.x);
+                windings_[y * stride_ + x] += direction(edge);
+            }
+        }
+        std::partial_sum(windings_.begin(), windings_.end(), windings_.begin());
+    }
+
     /// Lowers the squared distance of the texels near the edge.
     void measure(Vec2 from, Vec2 to) {
         const IVec2 low = glm::max(IVec2(glm::ceil(glm::min(from, to) - range)), 0);
@@ -73,21 +126,11 @@ private:
         }
     }
 
-    /// Marks where the edge crosses each row; summed from the left, the marks tell inside from outside.
-    void cross(Vec2 from, Vec2 to) {
-        const int first = std::max(static_cast<int>(std::ceil(std::min(from.y, to.y))), 0);
-        const int end = std::min(static_cast<int>(std::ceil(std::max(from.y, to.y))), size_.y);
-        for (int y = first; y < end; ++y) {
-            const float x = glm::mix(from.x, to.x, (static_cast<float>(y) - from.y) / (to.y - from.y));
-            crossings_[y * stride_ + std::clamp(static_cast<int>(std::ceil(x)), 0, size_.x)] += to.y > from.y ? 1 : -1;
-        }
-    }
-
     IVec2 size_;
     /// Rows have spare room, so that a whole vector may start at any texel.
     int stride_;
     std::vector<float> squares_;
-    std::vector<int> crossings_;
+    std::vector<int> windings_;
 };
 
 } // namespace
@@ -121,15 +164,16 @@ Box Outline::bounds() const {
 
 std::vector<std::uint8_t> Outline::distance_field(IVec2 corner, IVec2 texels) const {
     const Vec2 first_centre = Vec2(corner.x, corner.y + texels.y) + Vec2(0.5F, -0.5F);
-    Field field(texels);
+    std::vector<Edge> edges;
+    edges.reserve(edges_.size());
     for (const Edge& edge : edges_) {
         const Vec2 from = (edge.from - first_centre) * Vec2(1, -1);
         const Vec2 to = (edge.to - first_centre) * Vec2(1, -1);
         if (from != to) {
-            field.add(from, to);
+            edges.push_back({from, to});
         }
     }
-    return field.values();
+    return Field(edges, texels).values();
 }
 
 } // namespace zuv
