@@ -63,7 +63,7 @@ SourceCharacter read_character(std::string_view bytes) {
     }
     const std::optional<Typeface> typeface = choose_typeface(codes);
     if (!typeface) {
-        return {.base = base, .codes = {replacement_mark}, .missing = true};
+        return {.base = base, .codes = U"□", .typeface = Typeface::east_asian, .missing = true};
     }
     if (typeface != Typeface::emoji) {
         codes.resize(std::min(codes.size(), most_codes_in_letter));

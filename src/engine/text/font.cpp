@@ -68,7 +68,9 @@ bool Font::has(char32_t code) const {
 
 const Glyph& Font::glyph(unsigned id) {
     const auto [entry, is_new] = glyphs_.try_emplace(id);
-    if (is_new) {
+    // What a font shows for an accent that it lacks would only hide the letter.
+    constexpr unsigned unknown_glyph = 0;
+    if (is_new && id != unknown_glyph) {
         entry->second = hb_ot_color_has_png(hb_font_get_face(shaper())) != 0 ? coloured_glyph(id) : outline_glyph(id);
     }
     return entry->second;

@@ -3,11 +3,11 @@
 #include "engine/render/picture.h"
 
 #include <experimental/simd>
-#include <numeric>
-#include <span>
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <span>
 
 namespace zuv {
 namespace {
@@ -65,7 +65,9 @@ std::vector<Edge> exposed_pieces(std::span<const Edge> edges) {
 class Field {
 public:
     Field(std::span<const Edge> edges, IVec2 size)
-        : size_(size), stride_(size.x + lanes), squares_(static_cast<std::size_t>(stride_) * size.y, range * range),
+        : size_(size),
+          stride_(size.x + lanes),
+          squares_(static_cast<std::size_t>(stride_) * size.y, range * range),
           windings_(squares_.size()) {
         wind(edges);
         const bool contours_overlap = std::ranges::any_of(windings_, [](int turns) { return std::abs(turns) > 1; });

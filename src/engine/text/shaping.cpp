@@ -119,6 +119,11 @@ utf32_t breaks_like(const SourceCharacter& character) {
     if (character.typeface == Typeface::emoji) {
         return U'一';
     }
+    // No Japanese line starts with a small kana or a long-vowel mark, but the library's tables allow it.
+    constexpr std::u32string_view never_first = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー";
+    if (never_first.find(character.base) != never_first.npos) {
+        return U'々';
+    }
     // Korean is broken between words, as Latin is.
     return character.codes.empty() || is_hangul(character.base) ? U'a' : character.codes.front();
 }

@@ -14,7 +14,7 @@ struct Glyph;
 struct ShapedText;
 
 /// A text shaped, broken into lines and placed in a box, ready to be drawn any number of times.
-/// The text is UTF-8 and is taken literally; broken bytes show as replacement marks.
+/// The text is UTF-8 and is taken literally; broken bytes and characters that no font has show as boxes.
 class TextLayout {
 public:
     TextLayout() = default;

@@ -10,7 +10,8 @@ namespace {
 
 TEST(Utf8, WalksByWholeCharactersInBothDirections) {
     const std::vector<std::string> characters{
-        "a", "é", "e\u0301", "語", "\u1112\u1161\u11AB", "👍🏽", "👨\u200D👩\u200D👧", "🇫🇷", "🇯🇵", "1\uFE0F\u20E3", "\n", "\xFF"};
+        "a",  "é",   "e\u0301", "語", "\u1112\u1161\u11AB", "👍🏽", "👨\u200D👩\u200D👧", "🇫🇷", "🇯🇵", "1\uFE0F\u20E3",
+        "\n", "\xFF"};
     std::string text;
     std::vector<std::size_t> starts{0};
     for (const std::string& character : characters) {
