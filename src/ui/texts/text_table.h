@@ -14,8 +14,6 @@ class TextTable {
 public:
     explicit TextTable(std::string_view csv);
 
-    bool empty() const { return cells_.empty(); }
-
     /// The row's first cell, which tells whoever edits the table what the row is for.
     std::string_view label(int row) const;
 
