@@ -1,4 +1,5 @@
 #include "engine/storage/files.h"
+#include "engine/text/shaping.h"
 #include "ui/texts/text_binding.h"
 #include "ui/texts/text_table.h"
 
@@ -59,6 +60,17 @@ TEST_F(Localisation, EveryNamedRowHasNineTextsWithTheSamePlaceholders) {
             EXPECT_EQ(text.empty(), table.label(row).empty());
             EXPECT_EQ(placeholders(text), expected);
         }
+    }
+}
+
+TEST_F(Localisation, TheFontsHaveEveryCharacter) {
+    for (const auto language : Text_Data::LANGUAGES_ENUMS) {
+        for (int row = 1; row <= last_row; ++row) {
+            EXPECT_TRUE(has_glyphs(table.cell(row, language))) << table.cell(row, language);
+        }
+    }
+    for (const std::string& name : Text_Data::LANGUAGES) {
+        EXPECT_TRUE(has_glyphs(name)) << name;
     }
 }
 

@@ -1,11 +1,7 @@
+#include "support/log_capture.h"
 #include "ui/texts/text_table.h"
 
-#include <memory>
-#include <sstream>
-
 #include <gmock/gmock.h>
-#include <spdlog/sinks/ostream_sink.h>
-#include <spdlog/spdlog.h>
 
 namespace zuv {
 namespace {
@@ -24,16 +20,15 @@ TEST(TextTable, CutsAtCommasAndNowhereElse) {
 }
 
 TEST(TextTable, AMissingCellFallsBackToEnglishAndIsLogged) {
-    static std::ostringstream log;
-    spdlog::default_logger()->sinks().push_back(std::make_shared<spdlog::sinks::ostream_sink_st>(log));
+    const LogCapture log;
     const TextTable table(two_rows);
 
     table.text(1, FRENCH);
-    EXPECT_EQ(log.str(), "");
+    EXPECT_EQ(log.text(), "");
     EXPECT_EQ(table.text(1, GERMAN), "hello");
-    EXPECT_THAT(log.str(), testing::ContainsRegex("row 1 .*deutsch"));
+    EXPECT_THAT(log.text(), testing::ContainsRegex("row 1 .*deutsch"));
     EXPECT_EQ(table.text(739, GERMAN), "");
-    EXPECT_THAT(log.str(), testing::HasSubstr("row 739"));
+    EXPECT_THAT(log.text(), testing::HasSubstr("row 739"));
 }
 
 } // namespace
