@@ -2,6 +2,8 @@
 
 #include "core/level/global_settings.h"
 #include "state/build_settings.h"
+#include "state/store/settings.h"
+#include "ui/texts/text_data.h"
 
 #include <spdlog/spdlog.h>
 
@@ -23,6 +25,7 @@ void apply_options(const Options& options) {
 Game::Game(const Options& options, std::unique_ptr<Platform> platform) : engine_(std::move(platform)) {
     apply_options(options);
     load_build_settings();
+    Text_Data::SET_UP_ALL_TEXT(SaveDataManager::SETTINGS_language);
 }
 
 } // namespace zuv

@@ -8,15 +8,16 @@
 #include "ui/texts/text_data.h"
 #include "ui/texts/text_table.h"
 
+#include <spdlog/spdlog.h>
+
 #include <array>
 #include <string_view>
-
-#include <spdlog/spdlog.h>
 
 namespace zuv::Text_Data {
 namespace {
 
-constexpr std::array<std::string_view, LANGUAGES_ENUMS.size()> shaping_tags{"en", "fr", "es", "it", "de", "zh-Hans", "zh-Hant", "ja", "ko"};
+constexpr std::array<std::string_view, LANGUAGES_ENUMS.size()> shaping_tags{"en",      "fr",      "es", "it", "de",
+                                                                            "zh-Hans", "zh-Hant", "ja", "ko"};
 
 /// Read once, so that only start-up can fail for want of it.
 const TextTable& shipped_table() {

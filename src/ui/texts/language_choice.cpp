@@ -37,7 +37,8 @@ constexpr LocaleLanguage locale_languages[] = {
 std::optional<LANGUAGE_TYPES> language_of(std::string_view locale) {
     // Whole parts only: "kok_IN" is not Korean.
     std::string parts = std::string(locale) + '_';
-    std::ranges::replace_if(parts, [](char c) { return c == '-' || c == '.' || c == '@'; }, '_');
+    std::ranges::replace_if(
+        parts, [](char c) { return c == '-' || c == '.' || c == '@'; }, '_');
     for (const auto& [tag, language] : locale_languages) {
         if (parts.starts_with(std::string(tag) + '_')) {
             return language;

@@ -2,10 +2,10 @@
 
 #include "ui/texts/text_table.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <string_view>
-
-#include <fmt/format.h>
 
 namespace zuv {
 namespace {
@@ -36,8 +36,8 @@ constexpr Credit credits[] = {
 std::string compose_credits(const TextTable& table, Text_Data::LANGUAGE_TYPES language) {
     std::string text;
     for (const Credit& credit : credits) {
-        text += fmt::format("{}{}\n{}", text.empty() ? "" : "\n\n", table.text(credit.heading_row, language),
-                            credit.names);
+        text +=
+            fmt::format("{}{}\n{}", text.empty() ? "" : "\n\n", table.text(credit.heading_row, language), credit.names);
     }
     return text;
 }

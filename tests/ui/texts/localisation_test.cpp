@@ -3,12 +3,12 @@
 #include "ui/texts/text_binding.h"
 #include "ui/texts/text_table.h"
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <map>
 #include <set>
-
-#include <fmt/format.h>
-#include <gmock/gmock.h>
 
 namespace zuv {
 namespace {
