@@ -70,7 +70,8 @@ View Camera::view(IVec2 size) const {
     const Mat4 projection =
         glm::perspectiveLH_NO(glm::radians(field_of_view), pixels.x / pixels.y, near_plane, far_plane);
     const Mat4 world_to_camera = glm::translate(glm::mat4_cast(glm::inverse(node().world_rotation())), -eye);
-    return {projection * world_to_camera, Vec4(eye, 1), pixels, pixel_size(pixels)};
+    return {projection * world_to_camera, Vec4(eye, 1), node().world_rotation() * Vec3(0, 0, 1), pixels,
+            pixel_size(pixels)};
 }
 
 std::vector<Camera*> Camera::all() {

@@ -9,6 +9,8 @@ struct View {
     Mat4 world_to_clip{1};
     /// Where it is seen from: a point, or with w = 0 the direction of a viewer who is infinitely far away.
     Vec4 eye{0, 0, -1, 0};
+    /// The direction of looking, of length 1.
+    Vec3 forward{0, 0, 1};
     /// In pixels.
     Vec2 size{2};
     /// The length that a pixel covers at a depth of 1.

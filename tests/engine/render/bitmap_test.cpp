@@ -1,5 +1,4 @@
 #include "engine/render/bitmap.h"
-
 #include "engine/render/stage.h"
 
 namespace zuv {

@@ -1,6 +1,5 @@
-#include "engine/render/mesh.h"
-
 #include "engine/render/line_renderer.h"
+#include "engine/render/mesh.h"
 #include "engine/render/paint_world.h"
 #include "engine/render/stage.h"
 
@@ -87,7 +86,7 @@ TEST(Line, CoversItsLengthTimesItsWidth) {
         float end_width;
         double area;
     } cases[] = {
-        {straight, 10, 10, 1100}, {straight, 20, 0, 1100}, {straight, 0.4F, 0.4F, 44}, {straight, -1, -1, 0},
+        {straight, 10, 10, 1100}, {straight, 20, 0, 1100}, {straight, 0.4F, 0.4F, 44},        {straight, -1, -1, 0},
         {{{5, 5, 0}}, 9, 9, 0},   {{}, 9, 9, 0},           {{{5, 5, 0}, {5, 5, 0}}, 9, 9, 0},
     };
     line.width_factor = 1.1F;

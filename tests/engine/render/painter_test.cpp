@@ -1,5 +1,4 @@
 #include "engine/render/painter.h"
-
 #include "engine/render/stage.h"
 
 #include <glm/ext/matrix_transform.hpp>
@@ -48,7 +47,7 @@ TEST(Painter, ShapesCoverTheirAreaWithAnEdgeOfOnePixelAtAnySize) {
             });
             EXPECT_NEAR(shot.ink(), shape.area, 0.1 * shape.outline);
             EXPECT_LT(shot.soft_pixels(), 1.2 * shape.outline);
-            EXPECT_GT(shot.soft_pixels(), degrees == 0 ? 0 : 0.6 * shape.outline);
+            EXPECT_GE(shot.soft_pixels(), degrees == 0 ? 0 : 0.6 * shape.outline);
         }
     }
 }

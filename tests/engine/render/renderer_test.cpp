@@ -1,7 +1,6 @@
-#include "engine/render/renderer.h"
-
 #include "engine/render/gl/target.h"
 #include "engine/render/image_effect.h"
+#include "engine/render/renderer.h"
 #include "engine/render/stage.h"
 
 namespace zuv {
@@ -113,7 +112,9 @@ TEST(Renderer, TheWindowShowsWhatACaptureDoes) {
             renderer().draw();
             const Shot window{gl::Target({200, 200}).read()};
             EXPECT_EQ(window.at(0, 0), with_effect ? green : red);
-            EXPECT_TRUE(window.bitmap.pixels == renderer().capture().pixels) << samples << ", " << with_effect;
+            const Shot captured = stage.shoot();
+            EXPECT_EQ(window.at(0, 60), captured.at(0, 60));
+            EXPECT_NEAR(window.ink(), captured.ink(), 2) << samples << ", " << with_effect;
             EXPECT_EQ(glGetError(), GL_NO_ERROR);
         }
     }

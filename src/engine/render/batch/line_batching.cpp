@@ -16,7 +16,8 @@ constexpr std::uint32_t section_vertices = 4;
 
 void LineBatcher::add(const Stroke& stroke, const Material& material, const Mat4& local_to_world, const View& view,
                       DrawList& list) {
-    if (stroke.points.empty() || std::max(stroke.start_width, stroke.end_width) <= 0 || material.colour.a <= 0) {
+    const float widest = std::max(stroke.start_width, stroke.end_width);
+    if (stroke.points.empty() || widest <= 0 || material.colour.a <= 0) {
         return;
     }
     find_legs(stroke, local_to_world, view);
@@ -27,10 +28,10 @@ void LineBatcher::add(const Stroke& stroke, const Material& material, const Mat4
 
     const std::uint32_t first = list.next_index();
     for (const Section& section : sections_) {
-        const float width = std::max(std::lerp(stroke.start_width, stroke.end_width, section.share), 0.0F);
+        const float width = std::lerp(stroke.start_width, stroke.end_width, section.share);
         const float pixel = view.pixel_at(section.centre);
         // A line thinner than a pixel grows fainter in place of thinner.
-        const float strength = width < pixel ? width / pixel : 1;
+        const float strength = widest < pixel ? widest / pixel : 1;
         const Colour32 colour = to_bytes(material.colour.with_alpha(material.colour.a * strength * section.opacity));
         const float core = std::max(width - pixel, 0.0F) / 2;
         const Vec2 bottom = material.picture.uv.at({section.share, 0});
@@ -57,7 +58,9 @@ void LineBatcher::find_legs(const Stroke& stroke, const Mat4& local_to_world, co
     const std::size_t count = stroke.points.size();
     for (std::size_t index = 1; index < count + (stroke.loop ? 1 : 0); ++index) {
         const Vec3 to = transform_point(local_to_world, stroke.points[index % count]);
-        const Vec3 side = glm::cross(to - from, glm::normalize(view.towards_eye(from)));
+        // Parallel to the screen, so that a line along a face does not dip into it.
+        const Vec3 across = glm::cross(to - from, glm::normalize(view.towards_eye(from)));
+        const Vec3 side = across - view.forward * glm::dot(across, view.forward);
         if (glm::length(side) > shortest_leg * view.pixel_at(from)) {
             legs_.push_back({from, to, glm::normalize(side)});
             from = to;
@@ -98,7 +101,7 @@ void LineBatcher::find_sections(bool loop, const View& view) {
 }
 
 void LineBatcher::add_joint(const Leg& before, const Leg& after, float share, const View& view) {
-    const Vec3 axis = glm::normalize(view.towards_eye(after.from));
+    const Vec3 axis = view.forward;
     const float agreement = glm::dot(before.side, after.side);
     const float turn = std::atan2(glm::dot(glm::cross(before.side, after.side), axis), agreement);
     if (std::abs(turn) <= mitre_turn && agreement > 0) {
