@@ -1,0 +1,88 @@
+#include "engine/storage/files.h"
+#include "support/log_capture.h"
+#include "support/test_engine.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+
+namespace zuv {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+TEST(Files, AKilledWriterLeavesTheOldBytesOrTheNew) {
+    const TemporaryFolder folder;
+    const fs::path file = folder / "save";
+    const std::string versions[] = {std::string(400'000, 'a'), std::string(300'000, 'b')};
+    ASSERT_FALSE(replace_file(file, versions[0]));
+
+    for (int round = 0; round < 25; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            for (int turn = 0; turn < 100'000 && !replace_file(file, versions[turn % 2]); ++turn) {
+            }
+            _exit(1);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500 + 370 * round));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        const std::optional<std::string> bytes = read_file(file);
+        ASSERT_TRUE(bytes == versions[0] || bytes == versions[1]) << "round " << round;
+    }
+}
+
+TEST(Files, FailuresAreReported) {
+    const TemporaryFolder folder;
+    fs::create_directories(folder / "taken/inner");
+    EXPECT_TRUE(replace_file(folder / "taken", "bytes"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+    EXPECT_EQ(read_file(folder / "taken"), std::nullopt);
+    EXPECT_THAT([] { read_data_file("absent.txt"); }, testing::ThrowsMessage<std::exception>(HasSubstr("absent.txt")));
+}
+
+TEST(Preferences, AreSavedAtTheEndOfAFrameThatChangedThem) {
+    const TemporaryFolder folder;
+    const fs::path file = folder / "preferences.json";
+    TestEngine test({.data_folder = folder.path()});
+    preferences().set_int("whole", -3);
+    preferences().set_float("real", 2);
+    preferences().set_text("words", "größer\n\"");
+    test.frames();
+
+    const Preferences loaded(file);
+    EXPECT_EQ(loaded.get_int("whole"), -3);
+    EXPECT_EQ(loaded.get_float("real"), 2);
+    EXPECT_EQ(loaded.get_text("words"), "größer\n\"");
+    EXPECT_EQ(loaded.get_int("words", 9), 9);
+
+    fs::remove(file);
+    preferences().set_int("whole", -3);
+    test.frames();
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST(Preferences, ADamagedFileIsKeptAsideAndAFailedSaveIsTriedAgain) {
+    const TemporaryFolder folder;
+    const fs::path file = folder / "preferences.json";
+    ASSERT_FALSE(replace_file(file, "{\"cut"));
+    TestEngine test({.data_folder = folder.path()});
+    EXPECT_EQ(read_file(folder / "preferences.json.damaged"), "{\"cut");
+
+    const LogCapture log;
+    fs::create_directory(file);
+    preferences().set_int("whole", 1);
+    test.frames(200);
+    EXPECT_EQ(std::ranges::count(log.text(), '\n'), 1);
+
+    fs::remove(file);
+    test.frames(70);
+    EXPECT_EQ(Preferences(file).get_int("whole"), 1);
+}
+
+} // namespace
+} // namespace zuv

@@ -1,0 +1,75 @@
+#include "journeys/journey.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <thread>
+
+namespace zuv {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Programs, RefuseWhatIsWrongInOneLine) {
+    const TemporaryFolder folder;
+    const struct {
+        std::string program;
+        std::vector<std::string> arguments;
+        std::string complaint;
+    } cases[] = {
+        {"zuv", {"--fast"}, "--fast"},
+        {"zuv", {"--size", "1280"}, "--size"},
+        {"zuv", {"--data-dir", folder.path()}, "no display"},
+        {"zuv-drive", {"--date", "2026-02-30"}, "--date"},
+        {"zuv-drive", {"--data-dir", "/dev/null/zuv"}, "/dev/null"},
+    };
+    for (const auto& [name, arguments, complaint] : cases) {
+        ChildProgram program(name, arguments, {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"});
+        EXPECT_EQ(program.finish(), 1) << complaint;
+        EXPECT_THAT(program.errors(), HasSubstr(complaint));
+        EXPECT_EQ(std::ranges::count(program.errors(), '\n'), 1) << program.errors();
+    }
+}
+
+TEST(Programs, TheGameRunsWithoutSoundAndQuitsOnSigterm) {
+    const TemporaryFolder folder;
+    ChildProgram game("zuv", {"--data-dir", folder.path(), "--size", "64x64"},
+                      {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=absent"});
+    for (int wait = 0; wait < 3000 && game.errors().find("No sound device") == std::string::npos; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    game.send_signal(SIGTERM);
+    EXPECT_EQ(game.finish(), 0) << game.errors();
+    EXPECT_THAT(game.errors(), HasSubstr("No sound device"));
+}
+
+TEST(Drive, AnswersEveryWrongLineAndGoesOn) {
+    const TemporaryFolder folder;
+    Journey journey(folder.path());
+    for (const char* line : {"", "fly", "frames", "frames -1", "frames 2 3", "click 1 nan", "key Nothing", "press \xff",
+                             "shot /dev/null/a.png", "listen /dev/null/a.wav 1"}) {
+        EXPECT_EQ(journey.ask(line)["ok"], false) << line;
+    }
+    journey.run({"frames 2", "key Left Shift"});
+}
+
+TEST(Drive, WorksTheWidgetsInBothEditions) {
+    for (const std::vector<std::string>& options : {std::vector<std::string>{}, {"--phone"}}) {
+        const TemporaryFolder folder;
+        Journey journey(folder.path(), options);
+        journey.run({"gallery", "press cell 2"});
+        EXPECT_TRUE(journey.sees("pressed cell 2"));
+        EXPECT_FALSE(journey.can_press("disabled"));
+        EXPECT_FALSE(journey.can_press("cell 18"));
+
+        journey.run({"press name", "type two words", "key Return"});
+        EXPECT_TRUE(journey.sees("entered two words"));
+
+        journey.run({"shot " + (folder / "a.png").string(), "listen " + (folder / "a.wav").string() + " 60"});
+        EXPECT_GT(std::filesystem::file_size(folder / "a.png"), 10'000U);
+        EXPECT_EQ(std::filesystem::file_size(folder / "a.wav"), 44U + 48'000 * 4);
+    }
+}
+
+} // namespace
+} // namespace zuv
