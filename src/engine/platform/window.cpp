@@ -12,27 +12,20 @@ namespace {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
 
-/// With no display SDL falls back on a driver that shows nothing. Only one that was asked for by name will do.
-bool fell_back_to_nothing() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
-}
-
 } // namespace
 
 Window::Video::Video(Kind kind) {
     if (kind == Kind::offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        // Left to itself SDL would fall back on a driver that shows nothing. The environment can still name any.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         fail("no display");
-    }
-    if (fell_back_to_nothing()) {
-        SDL_Quit();
-        throw std::runtime_error("no display: neither X11 nor Wayland answers");
     }
 }
 

@@ -40,6 +40,7 @@ public:
     static bool any_focused() { return static_cast<bool>(focused_); }
 
     void on_create() override;
+    void on_start() override { on_late_frame(); }
     void on_disable() override { blur(); }
     void on_frame() override;
     void on_late_frame() override;

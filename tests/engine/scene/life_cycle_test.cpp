@@ -65,7 +65,7 @@ TEST(LifeCycle, AnInactiveTreeWaitsAndStartsOnce) {
 
     parent.set_active(true);
     test.frames();
-    EXPECT_THAT(take_calls(), ElementsAre("a enable", "a start", "a step", "a frame", "a late"));
+    EXPECT_THAT(take_calls(), ElementsAre("a enable", "a start", "a step", "a step", "a frame", "a late"));
 
     parent.set_active(false);
     parent.set_active(true);

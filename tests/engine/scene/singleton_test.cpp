@@ -1,5 +1,4 @@
 #include "engine/scene/singleton.h"
-
 #include "support/log_capture.h"
 #include "support/test_engine.h"
 

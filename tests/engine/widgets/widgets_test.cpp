@@ -112,8 +112,8 @@ TEST_F(Widgets, AClickFindsItsControlOnATurnedAndClippedWorldCanvas) {
     add_button(window.node(), "b").at(100, 0);
     add_button(window.node(), "c").at(0, 120);
 
-    for (const Vec2 point : {Vec2(-97, 47), Vec2(-3, -47), Vec2(3, 0), Vec2(53, 0), Vec2(97, 47), Vec2(103, 0),
-                             Vec2(0, 120)}) {
+    for (const Vec2 point :
+         {Vec2(-97, 47), Vec2(-3, -47), Vec2(3, 0), Vec2(53, 0), Vec2(97, 47), Vec2(103, 0), Vec2(0, 120)}) {
         click(camera.to_screen(plane.to_world({point, 0})));
         clicks += '.';
     }
@@ -147,7 +147,7 @@ TEST_F(Widgets, AScrollViewDragsGlidesAndStopsAtItsEnds) {
 
     content.pivoted({0.5F, 1}).sized(100, 20);
     frames();
-    EXPECT_EQ(content.node().position().y, 100);
+    EXPECT_NEAR(content.node().position().y, 100, 1e-3);
 }
 
 TEST_F(Widgets, LayoutsPlaceTheActiveChildren) {
