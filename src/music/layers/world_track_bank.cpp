@@ -1,0 +1,17 @@
+#include "music/layers/world_track_bank.h"
+
+#include "core/level/global_settings.h"
+#include "engine/audio/audio.h"
+#include "music/clip_family.h"
+
+#include <fmt/format.h>
+
+namespace zuv {
+
+WorldTrackBank WorldTrackBank::load(int number) {
+    const bool exists = number >= 0 && number < bank_count;
+    const std::string folder = fmt::format("{}{}/", GlobalSettings::WORLD_AUDIO_PACK_DIRECTORY, exists ? number : 0);
+    return {load_clip_family<bass_clip_count>(folder + "bass"), audio().clips.load(folder + "start")};
+}
+
+} // namespace zuv
