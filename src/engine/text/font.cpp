@@ -81,6 +81,7 @@ Picture Font::em_square(unsigned id) const {
     Picture picture = picture_of(outline(id), IVec2(-margin), IVec2(side));
     const Vec2 inset(static_cast<float>(margin) / static_cast<float>(side));
     picture.uv = {picture.uv.at(inset), picture.uv.at(1.0F - inset)};
+    picture.margin = margin;
     return picture;
 }
 
