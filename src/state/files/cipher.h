@@ -11,6 +11,7 @@ namespace zuv::EncryptionHelper {
 /// Builds that are to read each other's files must agree on both. The salt is raw bytes.
 void derive_key(std::string_view password, std::string_view salt);
 
+/// Empty only if OpenSSL fails.
 std::string Encrypt(std::string_view clearText);
 /// Nothing if the text was not made by `Encrypt` with this key. Spaces count as plus signs.
 std::optional<std::string> Decrypt(std::string_view cipherText);

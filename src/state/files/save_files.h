@@ -16,5 +16,7 @@ void SAVE_OFFLINE_LEVEL_PROGRESS_BINARY();
 
 /// Puts the device's own four values (state/store/account.h) into the preferences.
 void SAVE_LOCAL_DATA();
+/// Takes them back from there.
+void LOAD_BINARY_LOCAL_FOLDER();
 
 } // namespace zuv::SAVE_LOAD_BINARY

@@ -11,6 +11,13 @@ enum class AccountState { undetermined, no_name, named, has_password };
 /// How far the player has come in going online. There is no traffic at all while it is `never_asked`.
 enum class FirstConnection { never_asked, asked, completed };
 
+namespace GameServiceManager {
+
+/// The player's name at the service; empty until a login has given one.
+inline std::string playerName;
+
+} // namespace GameServiceManager
+
 /// What belongs to this device and never goes to the cloud.
 namespace SaveDataManager {
 
@@ -27,6 +34,9 @@ inline bool MY_ACCOUNT_LOGIN_BLOCKED = false;
 /// Seconds left of the block.
 inline int MY_ACCOUNT_LOGIN_BLOCKED_TIMER = 0;
 inline StoredTime time_account_blocked;
+
+/// Reads what the preferences hold of this, at start-up.
+void load_account();
 
 /// `index` tells the callers apart in the log.
 void set_first_time_played(int index);

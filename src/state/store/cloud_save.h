@@ -18,6 +18,9 @@ inline std::string GENERAL_DATA_OBJECT_STRING;
 inline int CLOUD_SAVE_increment_of_last_upload_local = 0;
 inline std::int64_t CLOUD_SAVE_last_time_local_upload = 0;
 
+/// Reads what the preferences hold of this, at start-up.
+void load_cloud_save_stamps();
+
 void set_increment_last_cloud_save_uploaded(int increment_num);
 void set_time_last_cloud_save_uploaded();
 bool is_last_upload_from_anthother_device_based_on_upload_increment(int last_cloud_upload_num);

@@ -32,6 +32,9 @@ inline std::int64_t OLYMPUS_TIMECODE_NEXT_COMP_COMPLETED = 0;
 inline std::array<std::string, 7> CURRENT_ONLINE_LEVEL_KEY_SPEEDRUN;
 inline std::array<std::string, 10> CURRENT_ONLINE_LEVEL_KEY_ENDURANCE;
 
+/// Reads what the preferences hold of the title, at start-up.
+void load_title_holder();
+
 void set_current_olympus_index(int index_online);
 void set_current_olympus_online_index(int index);
 void change_olympus_active_state(bool state);

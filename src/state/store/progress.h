@@ -19,6 +19,10 @@ inline float time_target_current = 0;
 
 /// Empties the progress in memory, bits included.
 void InitializeData();
+/// The same, and gives its JSON, which also becomes `OFFLINE_LEVEL_PROGRESS`.
+std::string create_data_for_debug();
+/// Takes the progress from its JSON, in memory. False, with nothing changed, if the text is no such record.
+bool replace_progress(const std::string& text);
 /// Serialises the progress and marks its file.
 void Save_offline_level_progress(const char* caller = __builtin_FUNCTION());
 

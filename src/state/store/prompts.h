@@ -1,5 +1,20 @@
 #pragma once
 
+namespace zuv::TUTORIALS {
+
+/// The stage of the editor's tutorial, and the cells painted during it.
+inline int tutorial_create_index = 0;
+inline int num_segments_drawn = 0;
+
+} // namespace zuv::TUTORIALS
+
+namespace zuv::AUTO_POPUP_MANAGER {
+
+/// Offers of a solution that were dismissed in this run.
+inline int TEMP_num_solutions_popups_rejected = 0;
+
+} // namespace zuv::AUTO_POPUP_MANAGER
+
 /// What the tutorials and the automatic pop-ups remember.
 namespace zuv::SaveDataManager {
 

@@ -2,6 +2,8 @@
 
 #include "engine/math/vectors.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 /// The player's settings.
@@ -29,5 +31,18 @@ void set_v_sync(int index);
 void set_fullscreen(int index);
 void set_my_levels_colour_index(int index);
 void set_screen_resoltuions();
+
+/// Takes the language and the sound switch from the preferences, applies the anti-aliasing, and checks the colour.
+void load_settings();
+/// Puts full screen and vertical sync as the player last chose them, if ever.
+void restore_window_settings();
+
+// Any preference by its key. One that is absent reads 0 or empty.
+int get_saved_int(std::string_view preference_name);
+float get_saved_float(std::string_view preference_name);
+std::string get_saved_string(std::string_view preference_name);
+void set_saved_int(std::string_view preference_name, int value);
+void set_saved_float(std::string_view preference_name, float value);
+void set_saved_string(std::string_view preference_name, std::string value);
 
 } // namespace zuv::SaveDataManager
