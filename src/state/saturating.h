@@ -20,7 +20,9 @@ constexpr void add_saturating(int& total, std::int64_t amount) {
 /// The nearest int, halves to even; 0 for what is not a number.
 inline int round_saturating(double value) {
     using Limits = std::numeric_limits<int>;
-    return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(std::nearbyint(value), Limits::min(), Limits::max()));
+    return std::isnan(value)
+               ? 0
+               : static_cast<int>(std::clamp<double>(std::nearbyint(value), Limits::min(), Limits::max()));
 }
 
 /// Times of play are compared in whole hundredths, where the errors of floats cannot decide.

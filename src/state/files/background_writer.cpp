@@ -36,7 +36,8 @@ void BackgroundWriter::work(const std::stop_token& stop) {
 
         lock.unlock();
         const std::string bytes = job.contents();
-        const std::error_code error = bytes.empty() ? make_error_code(std::errc::invalid_argument) : replace_file(job.file, bytes);
+        const std::error_code error =
+            bytes.empty() ? make_error_code(std::errc::invalid_argument) : replace_file(job.file, bytes);
         lock.lock();
 
         busy_ = false;

@@ -18,7 +18,8 @@ std::string key_and_iv(key_size + iv_size, '\0');
 
 std::optional<std::string> run(CipherRun::Direction direction, std::string_view input) {
     const std::string_view derived = key_and_iv;
-    return CipherRun(EVP_aes_256_cbc(), direction, derived.substr(0, key_size), derived.substr(key_size)).process(input);
+    return CipherRun(EVP_aes_256_cbc(), direction, derived.substr(0, key_size), derived.substr(key_size))
+        .process(input);
 }
 
 std::string to_little_endian(std::u16string_view units) {
@@ -40,9 +41,9 @@ std::u16string from_little_endian(std::string_view bytes) {
 
 } // namespace
 
-void derive_key(std::string_view password, std::string_view salt) {
-    if (PKCS5_PBKDF2_HMAC_SHA1(password.data(), raw_size(password), raw(salt), raw_size(salt), derivation_rounds,
-                               raw_size(key_and_iv), raw_output(key_and_iv)) != 1) {
+void derive_key(std::string_view password, std::span<const std::uint8_t> salt) {
+    if (PKCS5_PBKDF2_HMAC_SHA1(password.data(), raw_size(password), salt.data(), static_cast<int>(salt.size()),
+                               derivation_rounds, raw_size(key_and_iv), raw_output(key_and_iv)) != 1) {
         throw std::runtime_error("the key of the save files cannot be derived");
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -8,8 +10,8 @@
 /// discourages editing; secrets go through secret_box.h. Once the key is set, any thread may use it.
 namespace zuv::EncryptionHelper {
 
-/// Builds that are to read each other's files must agree on both. The salt is raw bytes.
-void derive_key(std::string_view password, std::string_view salt);
+/// Builds that are to read each other's files must agree on both.
+void derive_key(std::string_view password, std::span<const std::uint8_t> salt);
 
 /// Empty only if OpenSSL fails.
 std::string Encrypt(std::string_view clearText);

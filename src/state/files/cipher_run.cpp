@@ -5,7 +5,8 @@
 namespace zuv {
 
 CipherRun::CipherRun(const EVP_CIPHER* cipher, Direction direction, std::string_view key, std::string_view iv)
-    : ready_(context_ && EVP_CipherInit_ex(context_.get(), cipher, nullptr, raw(key), raw(iv), static_cast<int>(direction)) == 1) {}
+    : ready_(context_ &&
+             EVP_CipherInit_ex(context_.get(), cipher, nullptr, raw(key), raw(iv), static_cast<int>(direction)) == 1) {}
 
 std::optional<std::string> CipherRun::process(std::string_view input) {
     std::string output(input.size() + EVP_MAX_BLOCK_LENGTH, '\0');

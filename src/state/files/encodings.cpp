@@ -81,7 +81,8 @@ std::string to_utf8(std::u16string_view utf16) {
         const bool high = is_surrogate(code, first_high_surrogate);
         if (high && index + 1 < utf16.size() && is_surrogate(utf16[index + 1], first_low_surrogate)) {
             const char32_t low = utf16[++index];
-            code = first_paired_code + (code - first_high_surrogate) * surrogates_per_half + (low - first_low_surrogate);
+            code =
+                first_paired_code + (code - first_high_surrogate) * surrogates_per_half + (low - first_low_surrogate);
         } else if (high || is_surrogate(code, first_low_surrogate)) {
             code = replacement_mark;
         }

@@ -12,7 +12,8 @@ namespace zuv {
 /// In the order in which they are read and written. The number is the file's name.
 enum class SaveFile { general, played_levels, solutions, progress };
 
-inline constexpr std::array all_save_files{SaveFile::general, SaveFile::played_levels, SaveFile::solutions, SaveFile::progress};
+inline constexpr std::array all_save_files{SaveFile::general, SaveFile::played_levels, SaveFile::solutions,
+                                           SaveFile::progress};
 
 /// How one save file is tied to the store.
 struct FileFormat {

@@ -65,7 +65,8 @@ std::string numbered_text(std::string_view prefix, std::size_t number) {
 void migrate_editor_slots() {
     for (std::size_t slot = 0; slot < EDITOR_SAVED_LEVELS.size(); ++slot) {
         const std::string reduced = numbered_text(GlobalSettings::CLOUD_SAVE_USER_GENERATED_LEVEL_SAVE_KEY, slot);
-        EDITOR_SAVED_LEVELS[slot] = reduced.empty() ? numbered_text(GlobalSettings::USER_GENERATED_LEVEL_SAVE_KEY, slot) : reduced;
+        EDITOR_SAVED_LEVELS[slot] =
+            reduced.empty() ? numbered_text(GlobalSettings::USER_GENERATED_LEVEL_SAVE_KEY, slot) : reduced;
     }
     copy_saved_editor_levels_first_cloud_save_only();
 }

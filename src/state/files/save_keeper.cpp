@@ -153,7 +153,8 @@ void SaveKeeper::note_outcome(SaveFile file, std::error_code error) {
 
 void SaveKeeper::take_outcomes() {
     for (const BackgroundWriter::Outcome& outcome : writer_.take_outcomes()) {
-        const auto file = std::ranges::find(all_save_files, outcome.file, [this](SaveFile each) { return path_of(each); });
+        const auto file =
+            std::ranges::find(all_save_files, outcome.file, [this](SaveFile each) { return path_of(each); });
         note_outcome(*file, outcome.error);
     }
 }

@@ -56,7 +56,8 @@ WorldLevelDefinitions numbered_levels(const std::filesystem::path& folder, int c
 
 void describe(WorldLevelDefinitions& world, const nlohmann::json& description) {
     std::vector<std::string> names;
-    read_fields(description, {{"levelProgressNeededForUnlock", &world.levelProgressNeededForUnlock}, {"levels", &names}});
+    read_fields(description,
+                {{"levelProgressNeededForUnlock", &world.levelProgressNeededForUnlock}, {"levels", &names}});
     names.resize(world.levelDefinitions.size());
     for (std::size_t level = 0; level < names.size(); ++level) {
         world.levelDefinitions[level].levelName = std::move(names[level]);
@@ -79,7 +80,8 @@ void load_world_definitions(const std::filesystem::path& folder) {
     }
 
     for (int slot = 0; slot < world_count; ++slot) {
-        worldData[slot] = numbered_levels(folder / fmt::format("world-{}", slot), GlobalSettings::NUMBER_LEVELS_PER_PLAY_WORLD);
+        worldData[slot] =
+            numbered_levels(folder / fmt::format("world-{}", slot), GlobalSettings::NUMBER_LEVELS_PER_PLAY_WORLD);
         if (const nlohmann::json* description = entry_at(descriptions, slot)) {
             describe(worldData[slot], *description);
         }

@@ -26,11 +26,15 @@ double shortest_double(float value) {
 
 struct Writer {
     template <typename T>
-    ordered_json operator()(T* value) const { return *value; }
+    ordered_json operator()(T* value) const {
+        return *value;
+    }
     ordered_json operator()(float* value) const { return shortest_double(*value); }
     ordered_json operator()(Flag flag) const { return *flag.value ? 1 : 0; }
     ordered_json operator()(StoredTime* time) const { return time->text(); }
-    ordered_json operator()(std::span<std::string> texts) const { return ordered_json::array_t(texts.begin(), texts.end()); }
+    ordered_json operator()(std::span<std::string> texts) const {
+        return ordered_json::array_t(texts.begin(), texts.end());
+    }
     ordered_json operator()(BlankNumber) const { return 0; }
     ordered_json operator()(BlankText) const { return ""; }
 };
@@ -58,7 +62,9 @@ struct Reader {
     const json& value;
 
     void operator()(int* target) const { *target = as_int(value); }
-    void operator()(float* target) const { *target = value.is_number() ? fit_float(value.get<double>()).value_or(0) : 0; }
+    void operator()(float* target) const {
+        *target = value.is_number() ? fit_float(value.get<double>()).value_or(0) : 0;
+    }
     void operator()(bool* target) const { *target = value.is_boolean() && value.get<bool>(); }
     void operator()(Flag flag) const { *flag.value = as_int(value) == 1; }
     void operator()(std::string* target) const { *target = as_text(value); }
@@ -85,7 +91,9 @@ struct KindCheck {
     bool operator()(std::string*) const { return value.is_string(); }
     bool operator()(StoredTime*) const { return value.is_string(); }
     template <typename T>
-    bool operator()(std::vector<T>*) const { return value.is_array(); }
+    bool operator()(std::vector<T>*) const {
+        return value.is_array();
+    }
     bool operator()(std::span<std::string>) const { return value.is_array(); }
     bool operator()(BlankNumber) const { return false; }
     bool operator()(BlankText) const { return false; }
@@ -155,7 +163,8 @@ std::optional<int> fit_int(double number) {
 }
 
 std::optional<float> fit_float(double number) {
-    return std::abs(number) <= std::numeric_limits<float>::max() ? std::optional(static_cast<float>(number)) : std::nullopt;
+    return std::abs(number) <= std::numeric_limits<float>::max() ? std::optional(static_cast<float>(number))
+                                                                 : std::nullopt;
 }
 
 } // namespace zuv

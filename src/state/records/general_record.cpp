@@ -25,7 +25,8 @@ Fields all_fields(PackedLists& competition) {
 
 std::string prepare_general_data_to_SAVE() {
     const PlayedLevelTexts played = PlayedLevelTexts::of(olympus_levels_played, olympus_levels_played_details);
-    PackedLists competition{PrefsArrayPacker::set_string_array(played.ids), PrefsArrayPacker::set_string_array(played.details)};
+    PackedLists competition{PrefsArrayPacker::set_string_array(played.ids),
+                            PrefsArrayPacker::set_string_array(played.details)};
     return write_record(all_fields(competition));
 }
 

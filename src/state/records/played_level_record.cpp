@@ -42,7 +42,8 @@ PlayedLevelTexts PlayedLevelTexts::of(std::vector<std::string> ids, std::span<co
     return texts;
 }
 
-void PlayedLevelTexts::read_into(std::vector<std::string>& paired_ids, std::vector<Online_level_data_class>& records) const {
+void PlayedLevelTexts::read_into(std::vector<std::string>& paired_ids,
+                                 std::vector<Online_level_data_class>& records) const {
     paired_ids.clear();
     records.clear();
     for (std::size_t index = 0; index < std::min(ids.size(), details.size()); ++index) {

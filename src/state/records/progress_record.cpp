@@ -16,14 +16,10 @@ constexpr char bits_key[] = "currencyCollected";
 
 Fields fields_of(IndividualSaveDataEntry& entry) {
     return {
-        {"completed", &entry.completed},
-        {"tapsComplete", &entry.tapsComplete},
-        {"timeComplete", &entry.timeComplete},
-        {"timeRecord", &entry.timeRecord},
-        {"tapsRecord", &entry.tapsRecord},
-        {"tapsSolution", &entry.tapsSolution},
-        {"timeSolution", &entry.timeSolution},
-        {"times_completed", &entry.times_completed},
+        {"completed", &entry.completed},         {"tapsComplete", &entry.tapsComplete},
+        {"timeComplete", &entry.timeComplete},   {"timeRecord", &entry.timeRecord},
+        {"tapsRecord", &entry.tapsRecord},       {"tapsSolution", &entry.tapsSolution},
+        {"timeSolution", &entry.timeSolution},   {"times_completed", &entry.times_completed},
         {"times_started", &entry.times_started},
     };
 }

@@ -50,9 +50,11 @@ public:
 };
 
 void add_prices_and_rewards(Table& table) {
-    table.add("UNLOCK_WORLD_COSTS_{}", 0, UNLOCK_WORLD_COSTS, {0, 1500, 1800, 2100, 2400, 2700, 3000, 6000, 6000, 6000});
+    table.add("UNLOCK_WORLD_COSTS_{}", 0, UNLOCK_WORLD_COSTS,
+              {0, 1500, 1800, 2100, 2400, 2700, 3000, 6000, 6000, 6000});
     table.add("UNLOCK_WORLD_ONLINE_COSTS_{}", 0, UNLOCK_WORLD_ONLINE_COSTS, {1500, 2500, 3500, 7000, 5000});
-    table.add("BACKGROUND_COSTS_{}", 0, BACKGROUND_COSTS, {0, 50, 500, 300, 2000, 1000, 2000, 5000, 10000, 25000, 20, 50, 500, 700, 15, 25, 50, 100});
+    table.add("BACKGROUND_COSTS_{}", 0, BACKGROUND_COSTS,
+              {0, 50, 500, 300, 2000, 1000, 2000, 5000, 10000, 25000, 20, 50, 500, 700, 15, 25, 50, 100});
     table.add("BACKGROUND_COSTS_20", BACKGROUND_COSTS[20], 100000);
     table.add("SPECIAL_PLATFORMS_COSTS_{}", 0, SPECIAL_PLATFORMS_COSTS, {150, 200, 500, 1000, 10}, 3);
     table.add("SPECIAL_PLATFORMS_COSTS_9", SPECIAL_PLATFORMS_COSTS[9], 30);
@@ -154,7 +156,8 @@ struct Apply {
 
 void set_default_values() {
     for (const Setting& setting : all_settings()) {
-        std::visit([](const auto& variable) { *variable.value = variable.initial.value_or(*variable.value); }, setting.variable);
+        std::visit([](const auto& variable) { *variable.value = variable.initial.value_or(*variable.value); },
+                   setting.variable);
     }
     EVENT_ACTIVE = false;
 }

@@ -29,7 +29,6 @@ void load_password() {
 
 } // namespace
 
-
 void load_account() {
     load_password();
     time_account_blocked = StoredTime::from_text(preferences().get_text(blocked_since_key));

@@ -10,6 +10,7 @@
 #include "state/store/progress.h"
 
 #include <spdlog/spdlog.h>
+
 #include <charconv>
 #include <cmath>
 
@@ -80,9 +81,10 @@ bool is_last_upload_from_anthother_device_based_on_time_diff(std::int64_t last_u
 }
 
 bool CLOUD_SAVE_UNSERIALIZE_AND_SAVE(CloudPayload type, const std::string& saved_data) {
-    const bool applied = (type == CloudPayload::progress && apply_progress(saved_data)) || (type == CloudPayload::general && apply_general(saved_data));
+    const bool applied = (type == CloudPayload::progress && apply_progress(saved_data)) ||
+                         (type == CloudPayload::general && apply_general(saved_data));
     if (!applied) {
-    spdlog::error("The cloud save of type {} cannot be used; the local data stays", static_cast<int>(type));
+        spdlog::error("The cloud save of type {} cannot be used; the local data stays", static_cast<int>(type));
     }
     return applied;
 }

@@ -5,6 +5,7 @@
 #include "state/store/changes.h"
 
 #include <spdlog/spdlog.h>
+
 #include <algorithm>
 
 namespace zuv::SaveDataManager {
@@ -20,7 +21,6 @@ std::int64_t whole_seconds_since(StoredTime then) {
 
 } // namespace
 
-
 bool can_i_upload_a_level() {
     if (get_time_left_until_can_upload() > 0) {
         return num_levels_uploaded_spam_check < RemoteVariables::SPAM_LIMIT_LEVELS;
@@ -33,7 +33,6 @@ bool can_i_upload_a_level() {
 void increase_num_uploads_spam_check() {
     add_and_mark(num_levels_uploaded_spam_check);
 }
-
 
 int get_time_left_until_can_upload() {
     const std::int64_t window = std::int64_t{RemoteVariables::SPAM_LIMIT_MINS} * seconds_per_minute;
@@ -60,7 +59,9 @@ int get_time_left_until_can_promote() {
 }
 
 bool check_name_not_on_banned_promoter_list() {
-    return std::ranges::any_of(RemoteVariables::BANNED_PROMOTER, [](const RemoteVariables::Text& name) { return name == GameServiceManager::playerName; });
+    return std::ranges::any_of(RemoteVariables::BANNED_PROMOTER, [](const RemoteVariables::Text& name) {
+        return name == GameServiceManager::playerName;
+    });
 }
 
 void set_following_creator_name(int index, const std::string& creator_name) {

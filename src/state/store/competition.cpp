@@ -5,6 +5,7 @@
 #include "state/store/changes.h"
 
 #include <spdlog/spdlog.h>
+
 #include <cmath>
 
 namespace zuv::SaveDataManager {

@@ -55,7 +55,7 @@ void add_deltas(int extra_deltas) {
     show_balance(Currency::deltas);
     spdlog::info("adding deltas");
     if (extra_deltas > 0) {
-    calcualte_total_deltas(extra_deltas);
+        calcualte_total_deltas(extra_deltas);
     }
 }
 
@@ -97,7 +97,7 @@ int check_if_new_likes_since_last_check() {
     const int change = saturate(std::int64_t{STATS_new_likes} - STATS_likes_at_last_check);
     STATS_likes_at_last_check = STATS_new_likes;
     if (change > 0) {
-    SAVE_LOAD_BINARY::SAVE_GENERAL_DATA_BINARY();
+        SAVE_LOAD_BINARY::SAVE_GENERAL_DATA_BINARY();
     }
     return change;
 }

@@ -28,7 +28,7 @@ void set_daily_active_status(int state) {
 void daily_challenge_complete(int state) {
     set_and_mark(DAILY_challenge_complete, state);
     if (state == 1) {
-    set_dailys_in_a_row();
+        set_dailys_in_a_row();
     }
 }
 
@@ -58,7 +58,7 @@ int get_days_since_last_completed() {
 int get_days_since_last_reset() {
     const int days = whole_days_since(DAILY_last_time_reset);
     if (days > 0) {
-    set_and_mark(DAILY_last_time_reset, StoredTime::today());
+        set_and_mark(DAILY_last_time_reset, StoredTime::today());
     }
     return days;
 }

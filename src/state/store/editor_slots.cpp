@@ -2,7 +2,6 @@
 
 #include "state/store/changes.h"
 
-
 namespace zuv::SaveDataManager {
 
 void SaveUserLevelToSlot(int slotNumber, const IndividualUserGeneratedLevelEntry& entry) {
@@ -16,9 +15,9 @@ std::optional<IndividualUserGeneratedLevelEntry> LoadUserLevelFromSlot(int slotN
 
 void copy_saved_editor_levels_first_cloud_save_only() {
     for (std::string& text : EDITOR_SAVED_LEVELS) {
-    if (const auto entry = IndividualUserGeneratedLevelEntry::from_json(text)) {
-    text = entry->reduced().json();
-    }
+        if (const auto entry = IndividualUserGeneratedLevelEntry::from_json(text)) {
+            text = entry->reduced().json();
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "state/store/statistics.h"
 
 #include <spdlog/spdlog.h>
+
 #include <utility>
 
 namespace zuv::SaveDataManager {

@@ -4,7 +4,6 @@
 #include "state/date_time.h"
 #include "state/store/changes.h"
 
-
 namespace zuv::SaveDataManager {
 
 namespace {

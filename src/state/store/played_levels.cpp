@@ -9,6 +9,7 @@
 #include "state/store/progress.h"
 
 #include <spdlog/spdlog.h>
+
 #include <algorithm>
 
 namespace zuv::SaveDataManager {
@@ -60,7 +61,6 @@ bool meet_target(bool& met, bool now) {
 
 } // namespace
 
-
 bool check_if_level_played_before(PlayedList type, const std::string& level_id) {
     return contains(ids_of(type), level_id);
 }
@@ -79,7 +79,12 @@ Online_level_data_class get_online_level_data(PlayedList type, int current_onlin
 void save_levels(PlayedList type, const std::string& ID, bool taps, bool time, int best_taps, float best_time,
                  int rating, int increment_update_of_level) {
     // Made first, as the id may be the very entry that is erased below.
-    Online_level_data_class record{.id = ID, .taps_complete = taps, .time_complete = time, .taps_best_score = best_taps, .time_best_score = best_time, .rating = rating};
+    Online_level_data_class record{.id = ID,
+                                   .taps_complete = taps,
+                                   .time_complete = time,
+                                   .taps_best_score = best_taps,
+                                   .time_best_score = best_time,
+                                   .rating = rating};
     std::vector<std::string>& ids = ids_of(type);
     std::vector<Online_level_data_class>& records = records_of(type);
     if (const int index = get_level_index(type, ID); type == PlayedList::community && index >= 0) {
@@ -109,7 +114,8 @@ void save_time_or_taps_and_check_if_improved(PlayedList type, int level_index, i
         record->taps_best_score = std::min(record->taps_best_score, current_taps);
         record->time_best_score = std::min(record->time_best_score, current_time);
         const bool paid_taps = meet_target(record->taps_complete, record->taps_best_score <= taps_target);
-        const bool paid_time = meet_target(record->time_complete, to_hundredths(record->time_best_score) <= to_hundredths(time_target));
+        const bool paid_time =
+            meet_target(record->time_complete, to_hundredths(record->time_best_score) <= to_hundredths(time_target));
         mark(type);
         if (paid_taps || paid_time) {
             Save_offline_level_progress();

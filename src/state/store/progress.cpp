@@ -5,6 +5,7 @@
 #include "state/store/currencies.h"
 
 #include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <array>
 
@@ -35,7 +36,6 @@ void achieve(bool& achieved, bool now) {
 }
 
 } // namespace
-
 
 void InitializeData() {
     worldSaveData = {};
@@ -138,7 +138,6 @@ LevelCount GetTapObjectiveComplete(int worldIndex) {
 LevelCount GetTimeObjectiveComplete(int worldIndex) {
     return count_levels(worldIndex, &IndividualSaveDataEntry::timeComplete);
 }
-
 
 int GetLevelsCompleted() {
     int completed = 0;

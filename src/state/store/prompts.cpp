@@ -4,7 +4,6 @@
 #include "state/state_events.h"
 #include "state/store/changes.h"
 
-
 namespace zuv::SaveDataManager {
 
 namespace {
@@ -109,9 +108,9 @@ void num_segments_drawn_add_one() {
     add_saturating(STATS_num_segments_drawn, 1);
     add_saturating(TUTORIALS::num_segments_drawn, 1);
     for (const auto [stage, cells] : painting_stages) {
-    if (TUTORIALS::tutorial_create_index == stage && TUTORIALS::num_segments_drawn > cells) {
-    EventsManager::Raise(CreateTutorialStageDoneEvent{stage});
-    }
+        if (TUTORIALS::tutorial_create_index == stage && TUTORIALS::num_segments_drawn > cells) {
+            EventsManager::Raise(CreateTutorialStageDoneEvent{stage});
+        }
     }
 }
 

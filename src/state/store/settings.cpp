@@ -8,6 +8,7 @@
 #include "state/store/unlocks.h"
 
 #include <spdlog/spdlog.h>
+
 #include <algorithm>
 
 namespace zuv::SaveDataManager {
@@ -44,16 +45,16 @@ void set_anti_aliasing(int multiplier) {
 
 void set_v_sync(int index) {
     if (is_switch(index)) {
-    preferences().set_int(v_sync_key, index);
-    platform().set_vertical_sync(index == 1);
+        preferences().set_int(v_sync_key, index);
+        platform().set_vertical_sync(index == 1);
     }
     spdlog::info("video_v_sync = {}", index);
 }
 
 void set_fullscreen(int index) {
     if (is_switch(index)) {
-    preferences().set_int(full_screen_key, index);
-    platform().set_resolution(platform().screen_size(), index == 1);
+        preferences().set_int(full_screen_key, index);
+        platform().set_resolution(platform().screen_size(), index == 1);
     }
 }
 
@@ -79,10 +80,10 @@ void load_settings() {
 
 void restore_window_settings() {
     if (preferences().has(v_sync_key)) {
-    set_v_sync(preferences().get_int(v_sync_key));
+        set_v_sync(preferences().get_int(v_sync_key));
     }
     if (preferences().get_int(full_screen_key) == 1) {
-    set_fullscreen(1);
+        set_fullscreen(1);
     }
 }
 

@@ -5,7 +5,6 @@
 #include "state/store/level_session.h"
 #include "state/store/prompts.h"
 
-
 namespace zuv::SaveDataManager {
 
 namespace {
@@ -52,10 +51,10 @@ void num_jumps_total(int jumps_this_level) {
 
 void num_taps_current(int taps) {
     if (taps >= GlobalSettings::medium_taps_over_target) {
-    add_and_mark(STATS_num_lvls_over_100_taps);
+        add_and_mark(STATS_num_lvls_over_100_taps);
     }
     if (taps >= GlobalSettings::hard_taps_over_target) {
-    add_and_mark(STATS_num_lvls_over_500_taps);
+        add_and_mark(STATS_num_lvls_over_500_taps);
     }
 }
 
@@ -64,7 +63,8 @@ void num_perfect_taps_add_one(int current_taps, int perfect_taps) {
 }
 
 void num_perfect_time_add_one(float current_time, float perfect_time) {
-    count_against_target(to_hundredths(current_time), to_hundredths(perfect_time), STATS_num_perfect_time, STATS_num_better_perfect_time);
+    count_against_target(to_hundredths(current_time), to_hundredths(perfect_time), STATS_num_perfect_time,
+                         STATS_num_better_perfect_time);
 }
 
 void set_num_ult_lvls_completed_no_solution() {
@@ -129,10 +129,10 @@ void levels_uploaded_shared_add_one() {
 
 void num_likes_per_level(int num_likes) {
     if (num_likes >= well_liked) {
-    set_once(STATS_num_levels_with_50_likes);
+        set_once(STATS_num_levels_with_50_likes);
     }
     if (num_likes >= very_well_liked) {
-    set_num_lvls_500_likes();
+        set_num_lvls_500_likes();
     }
 }
 

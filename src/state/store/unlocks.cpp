@@ -20,7 +20,9 @@ constexpr int core_world_count = 7;
 constexpr int free_profile_colour = 10;
 
 /// In the order of `worlds_online_unlocked_int`.
-constexpr std::array lockable_pages{Page::EXPLORE_TRENDING, Page::EXPLORE_TOP_EASY, Page::EXPLORE_TOP_MED, Page::EXPLORE_TOP_HARD, Page::EXPLORE_TOP_EXTREME, Page::EXPLORE_TOP_CREATORS, Page::EXPLORE_TOP_AUTO, Page::EXPLORE_TOP_HARDER};
+constexpr std::array lockable_pages{Page::EXPLORE_TRENDING, Page::EXPLORE_TOP_EASY,    Page::EXPLORE_TOP_MED,
+                                    Page::EXPLORE_TOP_HARD, Page::EXPLORE_TOP_EXTREME, Page::EXPLORE_TOP_CREATORS,
+                                    Page::EXPLORE_TOP_AUTO, Page::EXPLORE_TOP_HARDER};
 
 int* entry_of(Page page) {
     const auto index = std::ranges::find(lockable_pages, page) - lockable_pages.begin();
@@ -29,7 +31,6 @@ int* entry_of(Page page) {
 
 } // namespace
 
-
 void unlock_world_saved_data(int world) {
     if (const int* slot = entry_at(slot_of_world, world)) {
         set_entry_and_mark(worlds_unlocked_int, *slot, 1);
@@ -37,12 +38,15 @@ void unlock_world_saved_data(int world) {
 }
 
 bool core_worlds_unlocked() {
-    return std::all_of(slot_of_world.begin(), slot_of_world.begin() + core_world_count, [](int slot) { return worlds_unlocked_int[slot] == 1; });
+    return std::all_of(slot_of_world.begin(), slot_of_world.begin() + core_world_count,
+                       [](int slot) { return worlds_unlocked_int[slot] == 1; });
 }
 
 bool check_world_completed(int world) {
     int* announced = entry_at(worlds_completed_int, world);
-    const bool last_level_done = GameManager::GAME_MODE == GameManager::GAMEMODE::OFFLINE && currentLvlIndex == GlobalSettings::NUMBER_LEVELS_PER_PLAY_WORLD - 1 && GetDataForCurrentLevel().completed;
+    const bool last_level_done = GameManager::GAME_MODE == GameManager::GAMEMODE::OFFLINE &&
+                                 currentLvlIndex == GlobalSettings::NUMBER_LEVELS_PER_PLAY_WORLD - 1 &&
+                                 GetDataForCurrentLevel().completed;
     if (!last_level_done || !announced || *announced == 1) {
         return false;
     }
@@ -54,7 +58,7 @@ bool check_world_completed(int world) {
 
 void unlock_world_online_saved_data(Page this_sub_menu) {
     if (int* entry = entry_of(this_sub_menu)) {
-    *entry = 1;
+        *entry = 1;
     }
     SAVE_LOAD_BINARY::SAVE_GENERAL_DATA_BINARY();
 }
