@@ -67,7 +67,7 @@ constexpr const char* paint_distance = R"(
         float reach = min(texels_per_pixel, 3.0 * distance_range);
         vec2 one = (3.0 * across + up) * reach / (8.0 * texels_per_pixel);
         vec2 other = (3.0 * up - across) * reach / (8.0 * texels_per_pixel);
-        float fade = reach / 2.0;
+        float fade = reach / 4.0;
         return vec4(cover(uv + one, fade) + cover(uv - one, fade) + cover(uv + other, fade) + cover(uv - other, fade)) / 4.0;
     })";
 
