@@ -46,29 +46,14 @@ constexpr const char* paint_image = "vec4 paint() { return texture(image, uv); }
 
 // The edge fades over one pixel. The axis that is squeezed most tells how many texels that is, which also holds in
 // the stretched slices of a nine-slice picture.
-// In small text several strokes share a pixel and one distance cannot tell of them all, so four places are looked at.
 constexpr const char* paint_distance = R"(
-    const float most_texels_for_one_look = 4.0;
-
-    float cover(vec2 at, float texels_of_fade) {
-        float texels_inside = (textureLod(image, at, 0.0).r * (255.0 / 128.0) - 1.0) * distance_range;
-        return clamp(texels_inside / texels_of_fade + 0.5, 0.0, 1.0);
-    }
-
     vec4 paint() {
-        vec2 across = dFdx(uv);
-        vec2 up = dFdy(uv);
-        vec2 squeeze = (across * across + up * up) * image_size * image_size;
-        float texels_per_pixel = sqrt(max(max(squeeze.x, squeeze.y), 1e-6));
-        if (texels_per_pixel <= most_texels_for_one_look) {
-            return vec4(cover(uv, texels_per_pixel));
-        }
-        // The places stay close enough not to reach a neighbour in the atlas.
-        float reach = min(texels_per_pixel, 3.0 * distance_range);
-        vec2 one = (3.0 * across + up) * reach / (8.0 * texels_per_pixel);
-        vec2 other = (3.0 * up - across) * reach / (8.0 * texels_per_pixel);
-        float fade = reach / 4.0;
-        return vec4(cover(uv + one, fade) + cover(uv - one, fade) + cover(uv + other, fade) + cover(uv - other, fade)) / 4.0;
+        vec2 across = dFdx(uv) * image_size;
+        vec2 up = dFdy(uv) * image_size;
+        vec2 squeeze = across * across + up * up;
+        float pixels_per_texel = max(inversesqrt(max(max(squeeze.x, squeeze.y), 1e-6)), 0.5 / distance_range);
+        float texels_inside = (texture(image, uv).r * (255.0 / 128.0) - 1.0) * distance_range;
+        return vec4(clamp(texels_inside * pixels_per_texel + 0.5, 0.0, 1.0));
     })";
 
 void set_attribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
