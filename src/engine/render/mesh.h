@@ -3,7 +3,6 @@
 #include "engine/math/colour.h"
 #include "engine/math/vectors.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -35,46 +34,45 @@ struct RingSector {
 /// Triangles that never change, shared by all that show them.
 class Mesh {
 public:
-    struct Triangle {
-        std::array<std::uint16_t, 3> corners;
-        /// Positive on the side from which it is seen.
-        Vec4 plane;
-    };
-
-    /// A side of a triangle that can be part of the outline, and so may need smoothing.
+    /// A side of a face that can be part of the outline, and so may need smoothing.
     struct Edge {
         static constexpr int no_neighbour = -1;
 
         std::uint16_t from;
         std::uint16_t to;
-        /// At a right angle to it in the triangle's plane, away from the triangle.
+        /// At a right angle to it in the face's plane, away from the face.
         Vec3 outward;
-        int triangle;
-        int neighbour;
-        /// The colour changes here, and of the two triangles this is the one that smooths the change.
-        bool crease;
+        /// The face on its other side.
+        int neighbour = no_neighbour;
+        /// The colour changes here, and of the two faces this is the one that smooths the change.
+        bool crease = false;
+    };
+
+    /// A run of triangles in one plane, which are seen or not seen together.
+    struct Face {
+        /// Positive on the side from which it is seen.
+        Vec4 plane;
+        std::vector<Vertex> vertices;
+        std::vector<std::uint16_t> indices;
+        std::vector<Edge> edges;
     };
 
     /// Three indices to a triangle, which is seen only from the side where its corners run clockwise.
-    Mesh(std::vector<Vertex> vertices, const std::vector<std::uint16_t>& indices);
+    Mesh(const std::vector<Vertex>& vertices, const std::vector<std::uint16_t>& indices);
 
     /// `placement` moves it within the mesh's space. Its texture runs clockwise in u and outward in v.
     static std::shared_ptr<const Mesh> ring_sector(const RingSector& sector, const Mat4& placement = Mat4(1));
 
-    const std::vector<Vertex>& vertices() const { return vertices_; }
-    const std::vector<Triangle>& triangles() const { return triangles_; }
-    const std::vector<Edge>& edges() const { return edges_; }
+    const std::vector<Face>& faces() const { return faces_; }
     /// A sphere around it.
     Vec3 centre() const { return centre_; }
     float radius() const { return radius_; }
 
 private:
+    void find_faces(const std::vector<Vertex>& vertices, const std::vector<std::uint16_t>& indices);
     void find_edges();
-    void find_bounds();
 
-    std::vector<Vertex> vertices_;
-    std::vector<Triangle> triangles_;
-    std::vector<Edge> edges_;
+    std::vector<Face> faces_;
     Vec3 centre_{0};
     float radius_ = 0;
 };

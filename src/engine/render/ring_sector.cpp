@@ -1,6 +1,7 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace zuv {
@@ -32,7 +33,7 @@ public:
         }
         add_band(outer_back, inner_back, 1);
         add_band(inner_front, outer_front, 1);
-        return std::make_shared<const Mesh>(std::move(vertices_), indices_);
+        return std::make_shared<const Mesh>(vertices_, indices_);
     }
 
 private:
@@ -54,7 +55,7 @@ private:
         }
     }
 
-    /// The face between two rails, seen from the side where `left` is on the left as one goes clockwise.
+    /// The face between two rails, seen from the side where `left` is on the left of one who walks clockwise.
     void add_band(Rail right, Rail left, float shade) {
         add_rung(right, left, 0, shade);
         for (int step = 1; step <= steps_; ++step) {

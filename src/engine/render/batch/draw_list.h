@@ -63,7 +63,7 @@ class DrawList {
 public:
     void clear();
 
-    /// The batch to add such triangles to, good until the next call.
+    /// The batch to add such triangles to, good until the next call for the same list of batches.
     Batch& batch(const std::shared_ptr<Texture>& texture, Batch::Kind kind, Blend blend);
 
     std::uint32_t next_index() const { return static_cast<std::uint32_t>(vertices_.size()); }

@@ -8,8 +8,11 @@
 namespace zuv {
 namespace {
 
-/// A face that is seen nearly edge-on would need a very long rim to cover a pixel; it gets a thinner one.
-constexpr float least_foreshortening = 0.1F;
+/// A face that is foreshortened beyond this would need a very long rim to cover a pixel. It gets a thinner one, and
+/// its neighbours help out.
+constexpr float grazing_share = 0.1F;
+/// One that is foreshortened beyond this is a sliver that would only flicker.
+constexpr float edge_on_share = 0.01F;
 
 float length_squared(Vec3 vector) {
     return glm::dot(vector, vector);
@@ -20,12 +23,11 @@ Colour32 tinted(Colour32 shade, Colour32 tint) {
     return {product(shade.r, tint.r), product(shade.g, tint.g), product(shade.b, tint.b), product(shade.a, tint.a)};
 }
 
-void add_vertices(const Mesh& mesh, const Material& material, const Mat4& local_to_world, DrawList& list) {
-    const Colour32 tint = to_bytes(material.colour);
-    const Box region = material.picture.uv;
-    const Mat4 m = local_to_world;
-    Vertex* placed = list.add_vertices(mesh.vertices().size());
-    for (const Vertex& vertex : mesh.vertices()) {
+void add_face(const Mesh::Face& face, const Mat4 m, Colour32 tint, const Box region, Batch& batch, DrawList& list) {
+    std::ranges::transform(face.indices, batch.indices.extend(face.indices.size()),
+                           [first = list.next_index()](std::uint32_t corner) { return first + corner; });
+    Vertex* placed = list.add_vertices(face.vertices.size());
+    for (const Vertex& vertex : face.vertices) {
         const Vec3 local = vertex.position;
         *placed++ = {m[0] * local.x + m[1] * local.y + m[2] * local.z + m[3], region.at(vertex.uv),
                      tinted(vertex.colour, tint)};
@@ -47,20 +49,26 @@ void MeshBatcher::add(const Mesh& mesh, const Material& material, const Mat4& lo
     if (material.colour.a <= 0 || !in_view(mesh, local_to_world) || !find_facing(mesh, local_to_world)) {
         return;
     }
-    const std::uint32_t first = list.next_index();
-    add_vertices(mesh, material, local_to_world, list);
-
     const std::shared_ptr<Texture>& texture = material.picture.texture;
-    const Blend blend = material.blend;
-    Batch& faces = list.batch(texture, material.hides() ? Batch::Kind::solid : Batch::Kind::blended, blend);
-    for (std::size_t triangle = 0; triangle < facing_.size(); ++triangle) {
-        if (facing_[triangle]) {
-            std::ranges::transform(mesh.triangles()[triangle].corners, faces.indices.extend(3),
-                                   [first](std::uint32_t corner) { return first + corner; });
+    Batch& faces = list.batch(texture, material.hides() ? Batch::Kind::solid : Batch::Kind::blended, material.blend);
+    Batch& rims = material.hides() ? list.batch(texture, Batch::Kind::rim, material.blend) : faces;
+    const Colour32 tint = to_bytes(material.colour);
+    const glm::mat3 axes = local_to_world;
+
+    for (std::size_t index = 0; index < facing_.size(); ++index) {
+        if (facing_[index] == Facing::away) {
+            continue;
+        }
+        const Mesh::Face& face = mesh.faces()[index];
+        const std::uint32_t first = list.next_index();
+        add_face(face, local_to_world, tint, material.picture.uv, faces, list);
+        for (const Mesh::Edge& edge : face.edges) {
+            if (edge.crease || edge.neighbour == Mesh::Edge::no_neighbour || facing_[edge.neighbour] != Facing::open) {
+                add_rim(list.vertices()[first + edge.from], list.vertices()[first + edge.to], axes * edge.outward,
+                        rims, list);
+            }
         }
     }
-    add_rims(mesh, local_to_world, first, material.hides() ? list.batch(texture, Batch::Kind::rim, blend) : faces,
-             list);
 }
 
 bool MeshBatcher::in_view(const Mesh& mesh, const Mat4& m) const {
@@ -76,46 +84,48 @@ bool MeshBatcher::find_facing(const Mesh& mesh, const Mat4& local_to_world) {
     const float determinant = glm::dot(axes[0], cofactors[0]);
     const Vec4 eye = Vec4(view_.towards_eye(local_to_world[3]) * cofactors, determinant * view_.eye.w) *
                      (determinant < 0 ? -1.0F : 1.0F);
+    const float distance_squared = length_squared(view_.towards_eye(transform_point(local_to_world, mesh.centre())));
 
-    facing_.resize(mesh.triangles().size());
-    std::ranges::transform(mesh.triangles(), facing_.begin(),
-                           [eye](const Mesh::Triangle& triangle) { return glm::dot(triangle.plane, eye) > 0; });
-    return std::ranges::find(facing_, 1) != facing_.end();
+    facing_.resize(mesh.faces().size());
+    std::ranges::transform(mesh.faces(), facing_.begin(), [&](const Mesh::Face& face) {
+        const float height = glm::dot(face.plane, eye);
+        if (height <= 0) {
+            return Facing::away;
+        }
+        const float head_on = std::sqrt(length_squared(cofactors * Vec3(face.plane)) * distance_squared);
+        return height > grazing_share * head_on   ? Facing::open
+               : height > edge_on_share * head_on ? Facing::grazing
+                                                  : Facing::away;
+    });
+    return std::ranges::any_of(facing_, [](Facing facing) { return facing != Facing::away; });
 }
 
-void MeshBatcher::add_rims(const Mesh& mesh, const glm::mat3& axes, std::uint32_t first, Batch& batch,
-                           DrawList& list) const {
+// The ends are copies, as the list that they come from grows here.
+void MeshBatcher::add_rim(Vertex from, Vertex to, Vec3 outward, Batch& batch, DrawList& list) const {
+    // The rim stays in the face's plane, so that it has the depth of whatever else lies in that plane.
+    const Vec3 across = glm::cross(to.position - from.position, view_.towards_eye(from.position));
+    const float seen = glm::dot(outward, across);
+    const float seen_squared =
+        std::max(seen * seen / length_squared(across), length_squared(outward) * grazing_share * grazing_share);
+    if (!(seen_squared > 0)) {
+        return;
+    }
+    const Vec3 step = outward * glm::inversesqrt(seen_squared);
+    const Vec3 from_step = step * view_.pixel_at(from.position);
+    const Vec3 to_step = step * view_.pixel_at(to.position);
     // An opaque rim also covers a pixel of its own face. Where two colours meet, the later rim then hides the earlier.
     const float overlap = batch.kind == Batch::Kind::rim ? 1 : 0;
-    for (const Mesh::Edge& edge : mesh.edges()) {
-        if (!facing_[edge.triangle] ||
-            (edge.neighbour != Mesh::Edge::no_neighbour && facing_[edge.neighbour] && !edge.crease)) {
-            continue;
-        }
-        const Vertex from = list.vertices()[first + edge.from];
-        const Vertex to = list.vertices()[first + edge.to];
 
-        // The rim stays in the face's plane, so that it has the depth of whatever else lies in that plane.
-        const Vec3 outward = axes * edge.outward;
-        const Vec3 across = glm::cross(to.position - from.position, view_.towards_eye(from.position));
-        const float seen = glm::dot(outward, across);
-        const float seen_squared = std::max(seen * seen / length_squared(across),
-                                            length_squared(outward) * least_foreshortening * least_foreshortening);
-        if (!(seen_squared > 0)) {
-            continue;
-        }
-        const Vec3 step = outward / std::sqrt(seen_squared);
-        const Vec3 from_step = step * view_.pixel_at(from.position);
-        const Vec3 to_step = step * view_.pixel_at(to.position);
-
-        const std::uint32_t index = list.next_index();
-        Vertex* corner = list.add_vertices(4);
-        corner[0] = {from.position - from_step * overlap, from.uv, from.colour};
-        corner[1] = {to.position - to_step * overlap, to.uv, to.colour};
-        corner[2] = {to.position + to_step, to.uv, to.colour.with_alpha(0)};
-        corner[3] = {from.position + from_step, from.uv, from.colour.with_alpha(0)};
-        batch.add_quad(index, index + 1, index + 2, index + 3);
-    }
+    const std::uint32_t index = list.next_index();
+    Vertex* corner = list.add_vertices(4);
+    corner[0] = corner[3] = from;
+    corner[1] = corner[2] = to;
+    corner[0].position -= from_step * overlap;
+    corner[1].position -= to_step * overlap;
+    corner[2].position += to_step;
+    corner[3].position += from_step;
+    corner[2].colour.a = corner[3].colour.a = 0;
+    batch.add_quad(index, index + 1, index + 2, index + 3);
 }
 
 } // namespace zuv

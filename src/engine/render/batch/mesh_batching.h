@@ -17,15 +17,17 @@ public:
     void add(const Mesh& mesh, const Material& material, const Mat4& local_to_world, DrawList& list);
 
 private:
+    enum class Facing { away, grazing, open };
+
     bool in_view(const Mesh& mesh, const Mat4& local_to_world) const;
     bool find_facing(const Mesh& mesh, const Mat4& local_to_world);
-    void add_rims(const Mesh& mesh, const glm::mat3& axes, std::uint32_t first, Batch& batch, DrawList& list) const;
+    void add_rim(Vertex from, Vertex to, Vec3 outward, Batch& batch, DrawList& list) const;
 
     View view_;
     /// Left, right, bottom and top, positive inside.
     std::array<Vec4, 4> view_sides_{};
-    /// For each triangle of the mesh at hand.
-    std::vector<int> facing_;
+    /// For each face of the mesh at hand.
+    std::vector<Facing> facing_;
 };
 
 } // namespace zuv

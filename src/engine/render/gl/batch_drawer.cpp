@@ -4,6 +4,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <spdlog/spdlog.h>
 
+#include <bit>
 #include <cstddef>
 
 namespace zuv::gl {
@@ -63,7 +64,9 @@ void set_attribute(GLuint location, GLint count, GLenum type, std::size_t offset
 
 template <typename T>
 void upload(GLenum buffer, std::span<const T> items) {
-    glBufferData(buffer, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), GL_STREAM_DRAW);
+    // A size that seldom changes lets the driver reuse its memory.
+    glBufferData(buffer, static_cast<GLsizeiptr>(std::bit_ceil(items.size_bytes())), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(buffer, 0, static_cast<GLsizeiptr>(items.size_bytes()), items.data());
 }
 
 void set_blend(const Batch& batch) {
