@@ -40,7 +40,8 @@ void Mesh::find_faces(const std::vector<Vertex>& vertices, const std::vector<std
             continue;
         }
         const Vec3 normal = glm::normalize(across);
-        const bool continues = std::ranges::any_of(corners, [&](auto corner) { return index_in_face.contains(corner); });
+        const bool continues =
+            std::ranges::any_of(corners, [&](auto corner) { return index_in_face.contains(corner); });
         if (!continues || glm::dot(normal, Vec3(faces_.back().plane)) < coplanar) {
             faces_.push_back({.plane = Vec4(normal, -glm::dot(normal, origin))});
             index_in_face.clear();

@@ -58,6 +58,7 @@ public:
     };
 
     /// Three indices to a triangle, which is seen only from the side where its corners run clockwise.
+    /// Where meshes touch, edges are smoothest if each lists its walls first and its front and back last.
     Mesh(const std::vector<Vertex>& vertices, const std::vector<std::uint16_t>& indices);
 
     /// `placement` moves it within the mesh's space. Its texture runs clockwise in u and outward in v.

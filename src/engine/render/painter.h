@@ -47,7 +47,7 @@ public:
 
     const View& view() const { return view_; }
     const DrawList& list() const { return list_; }
-    int draw_calls() const { return static_cast<int>(list_.solid().size() + list_.layered().size()); }
+    int draw_calls() const { return list_.draw_calls(); }
 
 private:
     /// How the plane of the present transform lies on the screen around one point.

@@ -32,7 +32,7 @@ TEST(Mesh, WedgesJoinWithoutSeamsAndHaveASmoothOutline) {
 
     Painter painter;
     paint_camera(painter, stage.camera, {200, 200});
-    EXPECT_EQ(painter.draw_calls(), 3);
+    EXPECT_EQ(painter.draw_calls(), 4);
 }
 
 TEST(Mesh, ShowsEachFaceOfAWedgeFromItsOwnSide) {

@@ -38,7 +38,9 @@ struct Batch {
         /// The faces of opaque meshes. They alone are written to the depth buffer.
         solid,
         /// Bands along the outlines of opaque meshes. Their alpha counts twice, so the inner half is opaque.
-        rim,
+        side_rim,
+        /// The same for the last face of each mesh. These go over the other rims, as that face lies before the rest.
+        main_rim,
         blended,
     };
 
@@ -47,6 +49,8 @@ struct Batch {
     Kind kind = Kind::blended;
     Blend blend = Blend::alpha;
     Scratch<std::uint32_t> indices;
+
+    bool is_rim() const { return kind == Kind::side_rim || kind == Kind::main_rim; }
 
     /// Two triangles, of corners that go round.
     void add_quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
@@ -63,7 +67,7 @@ class DrawList {
 public:
     void clear();
 
-    /// The batch to add such triangles to, good until the next call for the same list of batches.
+    /// The batch to add such triangles to, good until the next call.
     Batch& batch(const std::shared_ptr<Texture>& texture, Batch::Kind kind, Blend blend);
 
     std::uint32_t next_index() const { return static_cast<std::uint32_t>(vertices_.size()); }
@@ -74,6 +78,8 @@ public:
     std::span<const Batch> solid() const { return solid_.items(); }
     /// These are drawn one over the other.
     std::span<const Batch> layered() const { return layered_.items(); }
+    /// The batches that have anything in them.
+    int draw_calls() const;
 
 private:
     Scratch<Vertex> vertices_;

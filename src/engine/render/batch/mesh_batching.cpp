@@ -46,26 +46,34 @@ void MeshBatcher::set_view(const View& view) {
 }
 
 void MeshBatcher::add(const Mesh& mesh, const Material& material, const Mat4& local_to_world, DrawList& list) {
-    if (material.colour.a <= 0 || !in_view(mesh, local_to_world) || !find_facing(mesh, local_to_world)) {
+    if (material.colour.a <= 0 || !in_view(mesh, local_to_world)) {
         return;
     }
-    const std::shared_ptr<Texture>& texture = material.picture.texture;
-    Batch& faces = list.batch(texture, material.hides() ? Batch::Kind::solid : Batch::Kind::blended, material.blend);
-    Batch& rims = material.hides() ? list.batch(texture, Batch::Kind::rim, material.blend) : faces;
+    find_facing(mesh, local_to_world);
+    std::size_t face_count = facing_.size();
+    while (face_count > 0 && facing_[face_count - 1] == Facing::away) {
+        --face_count;
+    }
+    const auto batch = [&, hides = material.hides()](Batch::Kind kind) -> Batch& {
+        return list.batch(material.picture.texture, hides ? kind : Batch::Kind::blended, material.blend);
+    };
     const Colour32 tint = to_bytes(material.colour);
     const glm::mat3 axes = local_to_world;
+    // Even if this mesh shows no side, that batch must come first.
+    batch(Batch::Kind::side_rim);
 
-    for (std::size_t index = 0; index < facing_.size(); ++index) {
+    for (std::size_t index = 0; index < face_count; ++index) {
         if (facing_[index] == Facing::away) {
             continue;
         }
         const Mesh::Face& face = mesh.faces()[index];
         const std::uint32_t first = list.next_index();
-        add_face(face, local_to_world, tint, material.picture.uv, faces, list);
+        add_face(face, local_to_world, tint, material.picture.uv, batch(Batch::Kind::solid), list);
+        Batch& rims = batch(index + 1 == face_count ? Batch::Kind::main_rim : Batch::Kind::side_rim);
         for (const Mesh::Edge& edge : face.edges) {
             if (edge.crease || edge.neighbour == Mesh::Edge::no_neighbour || facing_[edge.neighbour] != Facing::open) {
-                add_rim(list.vertices()[first + edge.from], list.vertices()[first + edge.to], axes * edge.outward,
-                        rims, list);
+                add_rim(list.vertices()[first + edge.from], list.vertices()[first + edge.to], axes * edge.outward, rims,
+                        list);
             }
         }
     }
@@ -77,7 +85,7 @@ bool MeshBatcher::in_view(const Mesh& mesh, const Mat4& m) const {
     return std::ranges::all_of(view_sides_, [&](Vec4 side) { return glm::dot(side, centre) >= -radius; });
 }
 
-bool MeshBatcher::find_facing(const Mesh& mesh, const Mat4& local_to_world) {
+void MeshBatcher::find_facing(const Mesh& mesh, const Mat4& local_to_world) {
     // The eye in the mesh's space, by the adjugate: unlike the inverse, it also serves a mesh that is scaled flat.
     const glm::mat3 axes = local_to_world;
     const glm::mat3 cofactors(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]), glm::cross(axes[0], axes[1]));
@@ -97,7 +105,6 @@ bool MeshBatcher::find_facing(const Mesh& mesh, const Mat4& local_to_world) {
                : height > edge_on_share * head_on ? Facing::grazing
                                                   : Facing::away;
     });
-    return std::ranges::any_of(facing_, [](Facing facing) { return facing != Facing::away; });
 }
 
 // The ends are copies, as the list that they come from grows here.
@@ -114,7 +121,7 @@ void MeshBatcher::add_rim(Vertex from, Vertex to, Vec3 outward, Batch& batch, Dr
     const Vec3 from_step = step * view_.pixel_at(from.position);
     const Vec3 to_step = step * view_.pixel_at(to.position);
     // An opaque rim also covers a pixel of its own face. Where two colours meet, the later rim then hides the earlier.
-    const float overlap = batch.kind == Batch::Kind::rim ? 1 : 0;
+    const float overlap = batch.is_rim() ? 1 : 0;
 
     const std::uint32_t index = list.next_index();
     Vertex* corner = list.add_vertices(4);

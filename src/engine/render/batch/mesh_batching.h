@@ -20,7 +20,7 @@ private:
     enum class Facing { away, grazing, open };
 
     bool in_view(const Mesh& mesh, const Mat4& local_to_world) const;
-    bool find_facing(const Mesh& mesh, const Mat4& local_to_world);
+    void find_facing(const Mesh& mesh, const Mat4& local_to_world);
     void add_rim(Vertex from, Vertex to, Vec3 outward, Batch& batch, DrawList& list) const;
 
     View view_;

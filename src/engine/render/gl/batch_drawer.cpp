@@ -125,7 +125,7 @@ void BatchDrawer::draw(const Batch& batch, const View& view) {
     program.use();
     glUniformMatrix4fv(program.uniform("world_to_clip"), 1, GL_FALSE, glm::value_ptr(view.world_to_clip));
     glUniform1f(program.uniform("depth_bias"), batch.kind == Batch::Kind::solid ? 0 : depth_bias);
-    glUniform1f(program.uniform("alpha_gain"), batch.kind == Batch::Kind::rim ? 2 : 1);
+    glUniform1f(program.uniform("alpha_gain"), batch.is_rim() ? 2 : 1);
     if (batch.texture) {
         textures_.bind(batch.texture);
         glUniform2fv(program.uniform("image_size"), 1, glm::value_ptr(Vec2(batch.texture->size())));
