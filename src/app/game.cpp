@@ -1,9 +1,10 @@
 #include "app/game.h"
 
+#include "app/state_connections.h"
 #include "core/level/global_settings.h"
 #include "state/build_settings.h"
+#include "state/start_up.h"
 #include "state/store/settings.h"
-#include "ui/texts/text_data.h"
 
 #include <spdlog/spdlog.h>
 
@@ -17,6 +18,7 @@ void apply_options(const Options& options) {
     GlobalSettings::TESTING_ACTIVE = options.testing;
     GlobalSettings::IS_ADMIN = options.admin;
     GlobalSettings::VIDEO_RECORDING = options.recording;
+    SaveDataManager::STEAM_VERSION = !options.phone;
     input().set_mouse_as_touch(options.phone);
 }
 
@@ -25,7 +27,8 @@ void apply_options(const Options& options) {
 Game::Game(const Options& options, std::unique_ptr<Platform> platform) : engine_(std::move(platform)) {
     apply_options(options);
     load_build_settings();
-    Text_Data::SET_UP_ALL_TEXT(SaveDataManager::SETTINGS_language);
+    connect_game_state();
+    SaveDataManager::start_up();
 }
 
 } // namespace zuv

@@ -1,0 +1,66 @@
+#include "app/state_connections.h"
+
+#include "engine/pending.h"
+#include "engine/scene/events.h"
+#include "engine/scene/world.h"
+#include "music/menu/menu_sounds.h"
+#include "state/state_events.h"
+#include "state/store/account.h"
+#include "state/store/settings.h"
+#include "ui/texts/text_data.h"
+
+#include <spdlog/spdlog.h>
+
+namespace zuv {
+namespace {
+
+using EventsManager::AddListener;
+
+bool uses_the_service() {
+    return SaveDataManager::previously_connected_to_GS != FirstConnection::never_asked;
+}
+
+void connect_play(const Object& owner) {
+    AddListener<BitsAddedEvent>(owner, [](const BitsAddedEvent& bits) {
+        if (AUDIO_UI_play_controller* sounds = AUDIO_UI_play_controller::find()) {
+            sounds->play_buy_money_sound(bits.amount);
+        }
+    });
+}
+
+void connect_interface(const Object& owner) {
+    AddListener<GameStateLoadedEvent>(owner, [] {
+        spdlog::info("set up languages");
+        Text_Data::SET_UP_ALL_TEXT(SaveDataManager::SETTINGS_language);
+    });
+    AddListener<BalanceChangedEvent>(owner, [] { PENDING("show the new balance on that currency's counter"); });
+    AddListener<WorldCompletedEvent>(owner, [] { PENDING("announce the completed world and pay its reward"); });
+    AddListener<CreateTutorialStageDoneEvent>(owner, [] { PENDING("move the editor's tutorial on"); });
+    AddListener<CloudSaveAppliedEvent>(owner, [] { PENDING("build the editor's palette again"); });
+}
+
+void connect_service(const Object& owner) {
+    AddListener<GameStateLoadedEvent>(owner, [] {
+        if (uses_the_service()) {
+            PENDING("give the speedrun and the endurance run their saved bests");
+        }
+    });
+    AddListener<CloudPayloadChangedEvent>(owner, [] {
+        if (uses_the_service()) {
+            PENDING("upload the payload to the cloud save");
+        }
+    });
+    AddListener<CloudSaveAppliedEvent>(owner, [] { PENDING("copy the followed creators and complete the download"); });
+    AddListener<RemoteVariablesDueEvent>(owner, [] { PENDING("ask the service for the remote settings"); });
+    AddListener<GameStateResetEvent>(owner, [] { PENDING("drop the login and forget the stored name"); });
+}
+
+} // namespace
+
+void connect_game_state() {
+    connect_play(world());
+    connect_interface(world());
+    connect_service(world());
+}
+
+} // namespace zuv
