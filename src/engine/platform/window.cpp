@@ -5,6 +5,13 @@
 
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps a few kilobytes for as long as it is loaded. Unloading it would make them look leaked.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace zuv {
 namespace {
 

@@ -34,6 +34,34 @@ void add_face(const Mesh::Face& face, const Mat4 m, Colour32 tint, const Box reg
     }
 }
 
+/// The width of a rim where a pixel covers one unit. It stays in the face's plane, so that it has the depth of
+/// whatever else lies in that plane.
+Vec3 rim_step(Vec3 from, Vec3 to, Vec3 outward, const View& view) {
+    const Vec3 across = glm::cross(to - from, view.towards_eye(from));
+    const float seen = glm::dot(outward, across);
+    const float least_squared = length_squared(outward) * grazing_share * grazing_share;
+    return outward * std::sqrt(std::min(1 / least_squared, length_squared(across) / (seen * seen)));
+}
+
+void add_rim(std::uint32_t from_index, std::uint32_t to_index, Vec3 outward, const View& view, Batch& batch,
+             DrawList& list) {
+    const std::uint32_t first = list.next_index();
+    batch.add_quad(first, first + 1, first + 3, first + 2);
+    Vertex* corner = list.add_vertices(4);
+    const Vertex& from = list.vertices()[from_index];
+    const Vertex& to = list.vertices()[to_index];
+    const Vec3 step = rim_step(from.position, to.position, outward, view);
+    // An opaque rim also covers a pixel of its own face. Where two colours meet, the later rim then hides the earlier.
+    const float overlap = batch.is_rim() ? 1 : 0;
+    for (const Vertex* end : {&from, &to}) {
+        const Vec3 pixel = step * view.pixel_at(end->position);
+        corner[0] = {end->position - pixel * overlap, end->uv, end->colour};
+        corner[1] = {end->position + pixel, end->uv, end->colour};
+        corner[1].colour.a = 0;
+        corner += 2;
+    }
+}
+
 } // namespace
 
 void MeshBatcher::set_view(const View& view) {
@@ -45,7 +73,9 @@ void MeshBatcher::set_view(const View& view) {
     }
 }
 
-void MeshBatcher::add(const Mesh& mesh, const Material& material, const Mat4& local_to_world, DrawList& list) {
+// This runs for every wedge of every picture, and is a good deal quicker with all its calls inlined.
+[[gnu::flatten]] void MeshBatcher::add(const Mesh& mesh, const Material& material, const Mat4& local_to_world,
+                                       DrawList& list) {
     if (material.colour.a <= 0 || !in_view(mesh, local_to_world)) {
         return;
     }
@@ -72,8 +102,7 @@ void MeshBatcher::add(const Mesh& mesh, const Material& material, const Mat4& lo
         Batch& rims = batch(index + 1 == face_count ? Batch::Kind::main_rim : Batch::Kind::side_rim);
         for (const Mesh::Edge& edge : face.edges) {
             if (edge.crease || edge.neighbour == Mesh::Edge::no_neighbour || facing_[edge.neighbour] != Facing::open) {
-                add_rim(list.vertices()[first + edge.from], list.vertices()[first + edge.to], axes * edge.outward, rims,
-                        list);
+                add_rim(first + edge.from, first + edge.to, axes * edge.outward, view_, rims, list);
             }
         }
     }
@@ -105,34 +134,6 @@ void MeshBatcher::find_facing(const Mesh& mesh, const Mat4& local_to_world) {
                : height > edge_on_share * head_on ? Facing::grazing
                                                   : Facing::away;
     });
-}
-
-// The ends are copies, as the list that they come from grows here.
-void MeshBatcher::add_rim(Vertex from, Vertex to, Vec3 outward, Batch& batch, DrawList& list) const {
-    // The rim stays in the face's plane, so that it has the depth of whatever else lies in that plane.
-    const Vec3 across = glm::cross(to.position - from.position, view_.towards_eye(from.position));
-    const float seen = glm::dot(outward, across);
-    const float seen_squared =
-        std::max(seen * seen / length_squared(across), length_squared(outward) * grazing_share * grazing_share);
-    if (!(seen_squared > 0)) {
-        return;
-    }
-    const Vec3 step = outward * glm::inversesqrt(seen_squared);
-    const Vec3 from_step = step * view_.pixel_at(from.position);
-    const Vec3 to_step = step * view_.pixel_at(to.position);
-    // An opaque rim also covers a pixel of its own face. Where two colours meet, the later rim then hides the earlier.
-    const float overlap = batch.is_rim() ? 1 : 0;
-
-    const std::uint32_t index = list.next_index();
-    Vertex* corner = list.add_vertices(4);
-    corner[0] = corner[3] = from;
-    corner[1] = corner[2] = to;
-    corner[0].position -= from_step * overlap;
-    corner[1].position -= to_step * overlap;
-    corner[2].position += to_step;
-    corner[3].position += from_step;
-    corner[2].colour.a = corner[3].colour.a = 0;
-    batch.add_quad(index, index + 1, index + 2, index + 3);
 }
 
 } // namespace zuv

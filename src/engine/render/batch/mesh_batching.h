@@ -21,7 +21,6 @@ private:
 
     bool in_view(const Mesh& mesh, const Mat4& local_to_world) const;
     void find_facing(const Mesh& mesh, const Mat4& local_to_world);
-    void add_rim(Vertex from, Vertex to, Vec3 outward, Batch& batch, DrawList& list) const;
 
     View view_;
     /// Left, right, bottom and top, positive inside.
