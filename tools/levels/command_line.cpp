@@ -1,6 +1,9 @@
 #include "levels/command_line.h"
 
+#include "levels/check_command.h"
+#include "levels/make_command.h"
 #include "levels/play_command.h"
+#include "levels/sheet_command.h"
 
 #include <CLI/CLI.hpp>
 
@@ -14,6 +17,9 @@ int run_level_tool(const std::vector<std::string>& arguments, std::ostream& out,
     CLI::App app("Works on Zuv's levels with the game's own physics.", "zuv-levels");
     app.require_subcommand(1);
     add_play_command(app, out);
+    add_make_command(app, out);
+    add_check_command(app, out);
+    add_sheet_command(app);
 
     try {
         // The parser takes its arguments from the back.

@@ -14,6 +14,7 @@ class CellChanges {
 public:
     bool is_gone(int index) const { return (gone_[word_of(index)] & bit_of(index)) != 0; }
     void remove(int index) { gone_[word_of(index)] |= bit_of(index); }
+    void restore(int index) { gone_[word_of(index)] &= ~bit_of(index); }
 
     /// The player touched this fade cell. It goes soon after the last touch, or at once when touched too often.
     void set_platform_to_activated(int index);

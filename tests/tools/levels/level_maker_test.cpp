@@ -1,0 +1,116 @@
+#include "core/rules/playback.h"
+#include "levels/design/design_file.h"
+#include "levels/design/stroke.h"
+#include "levels/level_file.h"
+#include "levels/level_maker.h"
+#include "levels/proof/likeness.h"
+#include "levels/proof/route_facts.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+namespace zuv {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+const Project project{ZUV_SOURCE_DIR};
+const LevelSet& first_world = level_sets().front();
+
+Level drawn(const std::vector<std::vector<std::string>>& strokes) {
+    Level level;
+    for (const std::vector<std::string>& stroke : strokes) {
+        paint_stroke(level, stroke, {});
+    }
+    return level;
+}
+
+TEST(LevelMaker, ReproducesShippedLevels) {
+    const std::vector<Design> designs = read_design_file(project.design_file(first_world), first_world);
+    for (const int number : {1, 3, 8}) {
+        const Slot slot{&first_world, number};
+        EXPECT_EQ(make_level(designs.at(number - 1).level, slot).level.text() + '\n',
+                  read_whole_file(project.level_file(slot)));
+    }
+}
+
+TEST(LevelMaker, SaysWhyALevelFails) {
+    const std::pair<Level, const char*> cases[] = {
+        {drawn({{"8", "#"}}), "0 coins"},
+        {drawn({{"8", "#"}, {"9@20", "o"}}), "won without a tap"},
+        {drawn({{"8@10", "#o"}}), "no floor"},
+        {drawn({{"8", "#S"}, {"12@20", "o"}}), "may not use speed"},
+        {drawn({{"8", "#"}, {"20@20", "o"}}), "never reached: 20@20"},
+        {drawn({{"8", "#"}, {"13@8", "o"}}), "too short"},
+        {drawn({{"12@0", "#16"}, {"16@18", "#6"}, {"17@23", "o"}}), "has 6"},
+    };
+    for (const auto& [level, fault] : cases) {
+        EXPECT_THAT(make_level(level, {&first_world, 1}).faults, Contains(HasSubstr(fault)));
+    }
+}
+
+TEST(LevelFaults, CatchSpoiledSolutions) {
+    const Slot slot{find_level_set("daily-0"), 1};
+    Level design = drawn({{"8", "#"}, {"13@20", "o"}});
+    design.set_daily_option(0, {1, 1, 0});
+    design.set_daily_option(1, {3, 3, 0});
+    const MadeLevel made = make_level(design, slot);
+    ASSERT_THAT(made.faults, testing::IsEmpty());
+
+    const std::pair<std::function<void(Level&)>, const char*> cases[] = {
+        {[](Level& level) { level.set_taps_target(2); }, "taps target"},
+        {[](Level& level) { level.set_time_target(level.time_target() + 1); }, "time target"},
+        {[](Level& level) { level.set_same_solutions(!level.same_solutions()); }, "marker"},
+        {[](Level& level) { level.set_solution(SolutionKind::time, Taps{100}); }, "does not win"},
+        {[](Level& level) {
+             level.set_daily_option(1, {3, 3, 8});
+         },
+         "daily option 2"},
+        {[](Level& level) {
+             level.set_daily_option(0, {1, 1, 5});
+         },
+         "daily option 1"},
+    };
+    for (const auto& [spoil, fault] : cases) {
+        Level level = made.level;
+        spoil(level);
+        EXPECT_THAT(solution_faults(level, slot), Contains(HasSubstr(fault)));
+    }
+}
+
+TEST(Leeway, AgreesWithPlainPlayback) {
+    const Level level = read_level_file(project.level_file({&first_world, 9}));
+    const Course course(level);
+    const Replay replay(course, stored_taps(level, SolutionKind::taps));
+    for (int tap = 0; tap < std::ssize(replay.taps()); ++tap) {
+        const Leeway run = replay.leeway(tap, 100);
+        for (int tick = run.first - 1; tick <= run.last + 1; ++tick) {
+            Taps moved = replay.taps();
+            moved[tap] = tick;
+            EXPECT_EQ(play_back(course, moved, replay.ticks() + 200).outcome() == Outcome::won,
+                      tick >= run.first && tick <= run.last);
+        }
+    }
+}
+
+TEST(RouteFacts, DeathCountsOnlyWhereItThreatens) {
+    for (const auto& [place, threatens] : {std::pair{"8@10", true}, std::pair{"4@10", false}}) {
+        const Level level = make_level(drawn({{"8", "#"}, {place, "X"}, {"13@20", "o"}}), slot_of_file("x")).level;
+        const Course course(level);
+        EXPECT_EQ(depends_on(level, Replay(course, stored_taps(level, SolutionKind::taps)), CELL_ID::DEATH), threatens);
+    }
+}
+
+TEST(Likeness, SeesThroughATurnAndASmallChange) {
+    const Level level = drawn({{"8@0", "#20"}, {"22@3", "#9"}});
+    Level turned = level;
+    turn_level(turned, 11);
+    turned.set_cell(100, CELL_ID::COIN);
+    EXPECT_TRUE(Likeness(level).is_like(Likeness(turned)));
+    EXPECT_FALSE(Likeness(level).is_like(Likeness(drawn({{"8@0", "#20"}, {"22@13", "#9"}}))));
+}
+
+} // namespace
+} // namespace zuv

@@ -1,0 +1,91 @@
+#include "levels/proof/set_faults.h"
+
+#include "levels/design/notation.h"
+#include "levels/proof/daily_options.h"
+#include "levels/proof/route_facts.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
+
+namespace zuv {
+namespace {
+
+void check_own_kind(const LevelSet& set, std::span<const Level> levels, Faults& faults) {
+    constexpr int most_exceptions = 3;
+    std::vector<int> exceptions;
+    for (int number = 1; const Level& level : levels) {
+        const Course course(level);
+        if (!depends_on(level, Replay(course, stored_taps(level, SolutionKind::taps)), set.newest_kind)) {
+            exceptions.push_back(number);
+        }
+        ++number;
+    }
+    if (std::ssize(exceptions) > most_exceptions) {
+        faults.push_back(fmt::format("levels {} do not depend on {} cells; only {} may", fmt::join(exceptions, ", "),
+                                     kind_name(set.newest_kind), most_exceptions));
+    }
+}
+
+void check_all_kinds_appear(const LevelSet& set, std::span<const Level> levels, Faults& faults) {
+    for (const CELL_ID kind : special_kinds) {
+        if (set.allows(kind) &&
+            std::ranges::none_of(levels, [kind](const Level& level) { return level.count(kind) > 0; })) {
+            faults.push_back(fmt::format("no level has {} cells", kind_name(kind)));
+        }
+    }
+}
+
+void check_daily_variety(std::span<const Level> levels, Faults& faults) {
+    constexpr std::size_t challenge_types = 3;
+    for (int option = 0; option < shipped_daily_options; ++option) {
+        std::set<int> types;
+        for (const Level& level : levels) {
+            types.insert(level.daily_option(option).type);
+        }
+        if (types.size() < challenge_types) {
+            faults.push_back(fmt::format("daily option {} lacks a taps, a time or a bits challenge", option + 1));
+        }
+    }
+}
+
+void check_open_to_newcomers(std::span<const Level> levels, Faults& faults) {
+    constexpr int newest = 12;
+    constexpr int least_open = 4;
+    const auto is_open = [](const Level& level) {
+        return std::ranges::all_of(
+            special_kinds, [&](CELL_ID kind) { return level_sets().front().allows(kind) || level.count(kind) == 0; });
+    };
+    if (std::ranges::count_if(levels.last(newest), is_open) < least_open) {
+        faults.push_back(
+            fmt::format("fewer than {} of the last {} use only the first world's kinds", least_open, newest));
+    }
+}
+
+} // namespace
+
+Faults set_faults(const LevelSet& set, std::span<const Level> levels) {
+    Faults faults;
+    if (set.role == SetRole::core_world) {
+        check_own_kind(set, levels, faults);
+    }
+    if (&set == &level_sets().front() && !levels.empty() && levels.front().taps_target() != 1) {
+        faults.emplace_back("the first level should take one tap");
+    }
+    if (std::ssize(levels) < set.size) {
+        return faults;
+    }
+    if (set.role == SetRole::themed_world || set.role == SetRole::daily) {
+        check_all_kinds_appear(set, levels, faults);
+    }
+    if (set.role == SetRole::daily) {
+        check_daily_variety(levels, faults);
+    }
+    if (set.role == SetRole::community) {
+        check_open_to_newcomers(levels, faults);
+    }
+    return faults;
+}
+
+} // namespace zuv
