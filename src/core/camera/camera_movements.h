@@ -32,7 +32,6 @@ private:
     void InGameRoutine();
     void EndOfGameRoutine();
     void move_with_music(int effect, int period);
-    void go_to_next_next_index(int effect);
     float ease_distance(int effect, bool follows_player);
 
     static constexpr float start_distance = -90;

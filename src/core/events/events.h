@@ -33,6 +33,9 @@ struct PauseEvent {
 /// Follows a death; the music is silent until the next reset.
 struct mute_music {};
 
+/// A daily challenge for bits has been won, perhaps with coins left. The fireworks of the last coin are due.
+struct CoinTargetReachedEvent {};
+
 struct EndCelebrationEvent {};
 
 /// The celebration is over and the results are due.

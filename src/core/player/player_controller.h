@@ -30,7 +30,7 @@ public:
     const Attempt& attempt() const { return attempt_; }
     int get_screen_tap_timer() const { return attempt_.tick(); }
     float get_player_position() const { return attempt_.height(); }
-    /// The middle of the figure as it is drawn; within the step of a teleport, where it was before.
+    /// The middle of the figure as it was last drawn, so within the step of a teleport where it was before.
     Vec3 GetPlayerGraphicPos() const;
 
     /// Wins with whatever coins are left.

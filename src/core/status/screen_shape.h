@@ -14,6 +14,9 @@ inline bool ASPECT_RATIO_LANDSCAPE = false;
 inline float world_cam_angle = 83;
 inline int game_world_cam_angle = 40;
 
+/// The character spacing of nearly every text.
+inline constexpr int main_font_kerning = -2;
+
 /// Sets all of the above for a screen of that many pixels.
 void measure_screen(IVec2 size);
 
