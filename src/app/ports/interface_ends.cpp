@@ -1,0 +1,99 @@
+#include "app/ports/connect_ports.h"
+#include "core/game/game_manager.h"
+#include "core/ports/interface_ports.h"
+#include "core/status/current_popup.h"
+#include "core/status/screen_shape.h"
+#include "effects/colours/colours.h"
+#include "engine/pending.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/text.h"
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+namespace zuv {
+namespace {
+
+/// For the holes that every plain attempt reaches: they are logged only with --verbose.
+void QUIETLY_PENDING(std::string_view what_it_will_do) {
+    if (spdlog::should_log(spdlog::level::info)) {
+        PENDING(what_it_will_do);
+    }
+}
+
+struct Menus final : MenuPort {
+    void hide_menus() override { QUIETLY_PENDING("hide the main menu's canvas"); }
+    void open_in_game_popup() override {
+        POP_UP_generic::current_popup = POP_UP_generic::POPUP_TYPE::INGAME;
+        QUIETLY_PENDING("open INGAME through the pop-up stack");
+    }
+    void attempt_begins() override { QUIETLY_PENDING("choose the start-of-level pop-up and count the retry"); }
+    void leave_unreadable_level() override { PENDING("return to the menu or the editor that opened the level"); }
+};
+
+class Keyboard final : public KeyboardPort {
+public:
+    void return_released() override { QUIETLY_PENDING("confirm the open text entry"); }
+    void arrow_released(Arrow) override { PENDING("steer the menus with the arrow keys"); }
+
+    void show_wipe_progress(int percent) override {
+        if (!wipe_label_) {
+            wipe_label_ = add_wipe_label();
+        }
+        wipe_label_->node().set_active(percent > 0);
+        wipe_label_->set_text(fmt::format("RESET GAME {}%", percent));
+    }
+
+private:
+    static Text& add_wipe_label() {
+        Node& canvas = world().persistent().add_child("Wipe canvas");
+        canvas.add<OverlayCanvas>(Vec2(640, 1136), 0.55F).sorting_order = 1000;
+        const TextStyle style{.size = 37, .colour = Colours::white, .character_spacing = UI_layout::main_font_kerning};
+        return add_text(canvas, "RESETTING GAME", style).sized(440, 100).at(0, 480);
+    }
+
+    Ref<Text> wipe_label_;
+};
+
+struct PauseScreen final : PausePort {
+    void reset() override { QUIETLY_PENDING("show the pause button again"); }
+    void offer_skip() override { QUIETLY_PENDING("decide whether the level may be skipped"); }
+    void hide_skip_button() override { PENDING("hide the skip button"); }
+    void hide_solutions() override { QUIETLY_PENDING("disable the pause pop-up's solution buttons"); }
+    void show_solution_text(SolutionText) override { PENDING("say which solution is being played"); }
+    void retry(bool) override {
+        QUIETLY_PENDING("retry through the pause manager, by the rules of the mode");
+        GameManager::Instance()->Reset();
+    }
+    void resume() override { PENDING("resume from the pause pop-up"); }
+    void set_pause_previous(float) override { QUIETLY_PENDING("set the time scale that a resume restores"); }
+};
+
+struct Results final : ResultsPort {
+    void level_built(Node& scene) override {
+        QUIETLY_PENDING("make the results screen and colour the share card; until then a win resets the level");
+        EventsManager::AddListener<OnLevelCompleteEvent>(scene, [] { GameManager::Instance()->Reset(); });
+        QUIETLY_PENDING("leave the end of the celebration to the celebration's manager");
+        EventsManager::AddListener<OnAllCoinsCollected>(
+            scene, [&scene] { after(scene, delay(2), [] { EventsManager::Raise(EndCelebrationEvent{}); }); });
+    }
+    void capture_level() override { QUIETLY_PENDING("take the share card's picture of the level"); }
+    void reset() override { QUIETLY_PENDING("forget the kind of results screen"); }
+    void player_died() override { QUIETLY_PENDING("report the death to the analytics hook"); }
+};
+
+struct Tutorials final : TutorialPort {
+    void level_opened() override { QUIETLY_PENDING("connect every call of TutorialPort to the tutorials"); }
+};
+
+} // namespace
+
+void connect_interface_ports() {
+    ports::menus.connect<Menus>();
+    ports::keyboard.connect<Keyboard>();
+    ports::pause_screen.connect<PauseScreen>();
+    ports::results.connect<Results>();
+    ports::tutorials.connect<Tutorials>();
+}
+
+} // namespace zuv

@@ -1,0 +1,44 @@
+#include "app/ports/connect_ports.h"
+#include "core/ports/mode_ports.h"
+#include "engine/pending.h"
+
+namespace zuv {
+namespace {
+
+struct Daily final : DailyPort {
+    void load_editor_challenge() override { PENDING("set the daily challenge up from the editor's level"); }
+    void show_progress() override { PENDING("show the daily challenge's progress and apply its limits"); }
+    int target_coins() override {
+        PENDING("ask the daily challenge for its coin target");
+        return DailyPort::target_coins();
+    }
+};
+
+struct Competitions final : CompetitionPort {
+    void load_best_time(Race) override { PENDING("fetch the best time of the speedrun or its practice"); }
+    void show_running_time(Race) override { PENDING("show and compare the running time"); }
+    void show_final_time(Race) override { PENDING("show and compare the final time"); }
+    void reset_time_texts() override { PENDING("reset the speedrun's time texts"); }
+    void count_failed_try() override { PENDING("add the failed try to the level's time"); }
+    void restart_endurance() override { PENDING("start the endurance run again from its first level"); }
+};
+
+struct Community final : CommunityPort {
+    void report_level_started() override { PENDING("report the start of a community level to the service"); }
+};
+
+struct Verification final : VerificationPort {
+    void prepare_next_try() override { PENDING("prepare the difficulty run's next try"); }
+    void last_coin_collected() override { PENDING("cancel the difficulty run's death countdown"); }
+};
+
+} // namespace
+
+void connect_mode_ports() {
+    ports::daily.connect<Daily>();
+    ports::competitions.connect<Competitions>();
+    ports::community.connect<Community>();
+    ports::verification.connect<Verification>();
+}
+
+} // namespace zuv

@@ -1,0 +1,75 @@
+#include "app/scenes/game_scene.h"
+
+#include "core/camera/camera_movements.h"
+#include "core/camera/vignette.h"
+#include "core/disc/level_generator.h"
+#include "core/disc/level_schematic_manager.h"
+#include "core/disc/start_marker.h"
+#include "core/game/game_manager.h"
+#include "core/game/pre_level_manager.h"
+#include "core/player/player_controller.h"
+#include "core/player/player_figure.h"
+#include "core/pool/object_pooler.h"
+#include "core/status/layers.h"
+#include "core/status/scene_names.h"
+#include "core/status/screen_shape.h"
+#include "effects/colours/theme.h"
+#include "engine/platform/platform.h"
+#include "engine/render/camera.h"
+#include "engine/render/image_effect.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
+#include "music/level_music.h"
+
+namespace zuv {
+namespace {
+
+Camera_Movements_2& add_camera(Node& scene, const PlayerController& player) {
+    Node& node = scene.add_child("Game camera");
+    Camera& camera = node.add<Camera>();
+    camera.set_layers({layers::game});
+    camera.depth = camera_depths::game;
+    // The camera keeps its distance, and the figure lies only a hair in front of the wedges.
+    camera.near_plane = 2;
+    auto& movements = node.add<Camera_Movements_2>(camera, player);
+    movements.cam_overlay = node.add<CameraOverlay>(vignette());
+    return movements;
+}
+
+/// The whole screen, unseen and below every other control.
+Button& add_start_button(Node& scene) {
+    Node& canvas = scene.add_child("Start canvas");
+    canvas.add<OverlayCanvas>(Vec2(1), 0.0F).sorting_order = -100;
+    return make_button(add_image(canvas, {}, Colour32{}).stretched(), "start").plain();
+}
+
+void build_game_scene(Node& scene) {
+    scene.set_layer(layers::game);
+    UI_layout::measure_screen(platform().screen_size());
+    Colours::restore_default_colours();
+
+    auto& disc = scene.add_child("Disc").add<LevelSchematicManager>();
+    disc.node().add_child("Start marker").add<StartMarker>();
+    auto& player = scene.add_child("Player").add<PlayerController>(disc);
+    auto& figure = player.node().add<PlayerFigure>(player);
+    Camera_Movements_2& camera = add_camera(scene, player);
+
+    Node& managers = scene.add_child("Managers");
+    auto& generator = managers.add<LevelGenerator>(disc);
+    Button& start_button = add_start_button(scene);
+    auto& start_sequence = managers.add<PreLevelManager>(disc, player, start_button.node());
+    start_button.does([&start_sequence] { start_sequence.OnStartPressed(); });
+    managers.add<GameManager>(GameManager::Crew{generator, player, figure, start_sequence, camera});
+
+    scene.add_child("Pool").add<OBJECT_POOLER>();
+    add_level_music(scene);
+}
+
+} // namespace
+
+void define_game_scene() {
+    world().define_scene(scene_names::game, build_game_scene);
+}
+
+} // namespace zuv

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zuv {
+
+/// Defines `scene_names::game`: the disc, the player, the camera and their managers, with the music and the effects.
+void define_game_scene();
+
+} // namespace zuv
