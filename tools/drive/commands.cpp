@@ -1,6 +1,7 @@
 #include "drive/commands.h"
 
 #include "drive/input_commands.h"
+#include "drive/level_commands.h"
 #include "drive/output_commands.h"
 #include "engine/engine.h"
 #include "gallery/gallery.h"
@@ -45,6 +46,9 @@ constexpr Command commands[] = {
     {"look", "", "list the pop-up, the texts and the controls on screen", look},
     {"shot", "FILE.png", "save the picture", save_picture},
     {"listen", "FILE.wav N", "run N frames and save their sound", save_sound},
+    {"level", "FILE", "open a level text in the game scene, waiting for the start press", open_level},
+    {"taps", "12,40", "from now on, tap at these ticks of each attempt", set_taps},
+    {"attempt", "", "tell the outcome, ticks, taps and coins of the attempt", describe_attempt},
     {"gallery", "", "open the scene that shows every widget", open_gallery},
 };
 

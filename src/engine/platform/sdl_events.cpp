@@ -32,6 +32,10 @@ TouchChange touch_of(const SDL_TouchFingerEvent& finger, Vec2 screen_size) {
 
 std::vector<InputEvent> take_sdl_events(IVec2 screen_size, float pixels_per_point) {
     const auto move_to = [&](int x, int y) {
+        // A locked pointer stays in the centre, wherever the unseen one has wandered.
+        if (SDL_GetRelativeMouseMode() == SDL_TRUE) {
+            return MouseMove{Vec2(screen_size) / 2.0F};
+        }
         return MouseMove{Vec2(0, screen_size.y) + Vec2(x, -y) * pixels_per_point};
     };
 

@@ -1,4 +1,5 @@
 #include "core/rules/attempt.h"
+#include "core/rules/attempt_support.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -9,16 +10,6 @@
 
 namespace zuv {
 namespace {
-
-/// The fixture has one digit for each cell, from the first.
-Level level_of(const std::string& digits) {
-    Level level;
-    int index = level_index::first_cell;
-    for (const char digit : digits) {
-        level.set_cell(index++, static_cast<CELL_ID>(digit - '0'));
-    }
-    return level;
-}
 
 void check_play(const nlohmann::json& play) {
     const Course course(level_of(play["cells"]));
