@@ -1,6 +1,10 @@
 #include "app/game.h"
 
 #include "app/state_connections.h"
+#include "app/ports/connect_ports.h"
+#include "app/scenes/direct_play.h"
+#include "app/scenes/game_scene.h"
+#include "core/controls/control_manager.h"
 #include "core/level/global_settings.h"
 #include "state/build_settings.h"
 #include "state/start_up.h"
@@ -29,6 +33,11 @@ Game::Game(const Options& options, std::unique_ptr<Platform> platform) : engine_
     load_build_settings();
     connect_game_state();
     SaveDataManager::start_up();
+    connect_interface_ports();
+    connect_mode_ports();
+    CONTROL_MANAGER::Instance();
+    define_game_scene();
+    open_first_level();
 }
 
 } // namespace zuv
