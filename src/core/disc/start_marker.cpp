@@ -3,6 +3,7 @@
 #include "core/disc/rimmed_sprite.h"
 #include "core/events/events.h"
 #include "effects/colours/colours.h"
+#include "engine/scene/node.h"
 
 #include <algorithm>
 
