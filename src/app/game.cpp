@@ -1,9 +1,9 @@
 #include "app/game.h"
 
-#include "app/state_connections.h"
 #include "app/ports/connect_ports.h"
 #include "app/scenes/direct_play.h"
 #include "app/scenes/game_scene.h"
+#include "app/state_connections.h"
 #include "core/controls/control_manager.h"
 #include "core/level/global_settings.h"
 #include "state/build_settings.h"

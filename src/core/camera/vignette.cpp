@@ -5,7 +5,7 @@ namespace zuv {
 Picture vignette() {
     static const Picture picture = [] {
         constexpr int texels = 128;
-        constexpr Colour corner{0.02F, 0.01F, 0.08F, 0.34F};
+        constexpr Colour corner{0.02F, 0.01F, 0.08F, 0.28F};
         // In halves of the picture's width.
         constexpr float clear_radius = 0.35F;
         constexpr float dark_radius = 1.6F;

@@ -39,10 +39,12 @@ void GameManager::on_create() {
     AddListener<OnAllCoinsCollected>(*this, [this] { OnLevelComplete(); });
     AddListener<OnPlayerDeath>(*this, [this] { on_death(); });
     AddListener<EndCelebrationEvent>(*this, [this] { on_celebration_end(); });
-    AddListener<AbilityCellOverlapEvent>(
-        *this, [this](const AbilityCellOverlapEvent& touch) { change_background_colour_dynamic(touch.cellOverlapped); });
-    AddListener<PlatformFlashEvent>(
-        *this, [this](const PlatformFlashEvent& flash) { crew_.generator.make_this_platform_go_white(flash.cellIndex); });
+    AddListener<AbilityCellOverlapEvent>(*this, [this](const AbilityCellOverlapEvent& touch) {
+        change_background_colour_dynamic(touch.cellOverlapped);
+    });
+    AddListener<PlatformFlashEvent>(*this, [this](const PlatformFlashEvent& flash) {
+        crew_.generator.make_this_platform_go_white(flash.cellIndex);
+    });
     crew_.player.OnCoinCollected.connect(*this, [this](const OnCoinCollect& coin) { OnCoinCollected(coin); });
     ports::menus->hide_menus();
 }

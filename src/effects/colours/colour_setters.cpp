@@ -17,10 +17,19 @@ namespace {
 
 Colour colour_of(Set_Object_Colour::Swatch swatch) {
     using namespace Colours;
-    const std::array<Colour, 13> these_colours = {
-        Colour32{},           background,  background_light, default_button,     plain_material(CELL_ID::NORMAL)->colour,
-        default_button_light, UI_watch_ad, coin_colour,      UI_my_level_colour, white,
-        background_light_50,  menu_green,  background_dark};
+    const std::array<Colour, 13> these_colours = {Colour32{},
+                                                  background,
+                                                  background_light,
+                                                  default_button,
+                                                  plain_material(CELL_ID::NORMAL)->colour,
+                                                  default_button_light,
+                                                  UI_watch_ad,
+                                                  coin_colour,
+                                                  UI_my_level_colour,
+                                                  white,
+                                                  background_light_50,
+                                                  menu_green,
+                                                  background_dark};
     return these_colours[static_cast<std::size_t>(swatch)];
 }
 

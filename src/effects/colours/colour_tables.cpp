@@ -152,12 +152,14 @@ constexpr std::array<Colour32, 22> PLAY_menu_colour_ = {
 };
 
 constexpr std::array<Colour32, 22> UI_editor_palette_ = {
-    rgb(0xaaaaaa), rgb(0xffffff), rgb(0xfff528), PLAY_menu_colour_[0], PLAY_menu_colour_[1],
+    rgb(0xaaaaaa),        rgb(0xffffff),        rgb(0xfff528),        PLAY_menu_colour_[0], PLAY_menu_colour_[1],
     PLAY_menu_colour_[2], PLAY_menu_colour_[3], PLAY_menu_colour_[4], PLAY_menu_colour_[5], PLAY_menu_colour_[9],
 };
 
 constexpr std::array<Colour32, 21> MY_LEVEL_COLOURS_ = {
-    rgb(0x23d7fd), rgb(0xfd3999), rgb(0xf55274), rgb(0xf07655), rgb(0xfdaf39), rgb(0xfdf746), rgb(0xa9ff59), rgb(0x02ff40), rgb(0x30ff9a), rgb(0xc65bd4), rgb(0x2396ff), rgb(0x535ce2), rgb(0x432b87), rgb(0x1e6d8c), rgb(0x5f2945), rgb(0x181d22), rgb(0x969696), rgb(0xdededb), rgb(0x9360f3),
+    rgb(0x23d7fd), rgb(0xfd3999), rgb(0xf55274), rgb(0xf07655), rgb(0xfdaf39), rgb(0xfdf746), rgb(0xa9ff59),
+    rgb(0x02ff40), rgb(0x30ff9a), rgb(0xc65bd4), rgb(0x2396ff), rgb(0x535ce2), rgb(0x432b87), rgb(0x1e6d8c),
+    rgb(0x5f2945), rgb(0x181d22), rgb(0x969696), rgb(0xdededb), rgb(0x9360f3),
 };
 
 Colour32 get_dynamic_bg_colour(int index) {
@@ -175,7 +177,9 @@ int get_my_levels_colours(int index) {
 }
 
 int get_background_colours(int editor_button_index) {
-    constexpr std::array buttons = {0, 1, 11, 12, 9, 8, 7, 17, 33, 15, 10, 4, 6, 21, 14, 32, 31, 25, 26, 27, 5, 2, 29, 16, 34, 22, 23, 24, 20, 47, 41, 42, 43, 38, 49, 40, 51, 39, 37, 44, 45, 46, 48, 58, 57, 54, 55, 56};
+    constexpr std::array buttons = {0,  1,  11, 12, 9,  8,  7,  17, 33, 15, 10, 4,  6,  21, 14, 32,
+                                    31, 25, 26, 27, 5,  2,  29, 16, 34, 22, 23, 24, 20, 47, 41, 42,
+                                    43, 38, 49, 40, 51, 39, 37, 44, 45, 46, 48, 58, 57, 54, 55, 56};
     return entry_of(buttons, editor_button_index);
 }
 

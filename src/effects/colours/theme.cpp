@@ -56,7 +56,8 @@ int known_or_first(int theme) {
 const CellMaterials& block_mats_colour() {
     static const CellMaterials materials = [] {
         CellMaterials made;
-        std::ranges::transform(GAME_platforms_default, made.begin(), [](Colour colour) { return make_material(colour); });
+        std::ranges::transform(GAME_platforms_default, made.begin(),
+                               [](Colour colour) { return make_material(colour); });
         return made;
     }();
     return materials;

@@ -1,5 +1,4 @@
 #include "core/camera/camera_movements.h"
-
 #include "effects/effects_manager.h"
 #include "engine/render/camera.h"
 #include "music/music_clock.h"

@@ -1,5 +1,4 @@
 #include "core/controls/control_manager.h"
-
 #include "core/ports/interface_ports.h"
 #include "core/status/current_popup.h"
 #include "state/store/settings.h"

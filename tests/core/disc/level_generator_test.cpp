@@ -1,5 +1,4 @@
 #include "core/disc/level_generator.h"
-
 #include "core/disc/level_schematic_manager.h"
 #include "core/disc/platform_controller.h"
 #include "core/status/play_modes.h"
@@ -44,10 +43,7 @@ TEST_F(Disc, CellsAreDrawnWhereTheGridHasThem) {
         level.set_cell(index, cell.kind);
         open(level);
         const auto& shown = *disc().get_below<MeshRenderer>();
-        Vec3 middle{0};
-        for (const Vertex& vertex : shown.mesh->vertices()) {
-            middle += shown.node().to_world(vertex.position) / static_cast<float>(shown.mesh->vertices().size());
-        }
+        const Vec3 middle = shown.node().to_world(shown.mesh->centre());
         EXPECT_EQ(Utilities::GetArrayIndexFromPosition(middle.x, middle.y, disc().angle()), index);
         EXPECT_EQ(LevelGenerator::MAX_LAYER_FOR_LEVEL, cell.ring);
     }

@@ -1,7 +1,6 @@
-#include "core/game/game_manager.h"
-
 #include "core/disc/level_generator.h"
 #include "core/disc/level_schematic_manager.h"
+#include "core/game/game_manager.h"
 #include "core/game/score.h"
 #include "core/ports/interface_ports.h"
 #include "core/rules/attempt_support.h"

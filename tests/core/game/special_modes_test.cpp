@@ -1,5 +1,4 @@
 #include "core/game/special_modes.h"
-
 #include "core/ports/mode_ports.h"
 #include "core/solutions/developer_taps.h"
 #include "core/status/play_modes.h"

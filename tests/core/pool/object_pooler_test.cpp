@@ -1,5 +1,4 @@
 #include "core/pool/object_pooler.h"
-
 #include "support/test_engine.h"
 
 #include <gtest/gtest.h>

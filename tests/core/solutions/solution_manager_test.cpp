@@ -1,8 +1,7 @@
-#include "core/solutions/solution_manager.h"
-
 #include "core/rules/attempt_support.h"
 #include "core/rules/playback.h"
 #include "core/solutions/developer_taps.h"
+#include "core/solutions/solution_manager.h"
 #include "support/test_level_scene.h"
 
 #include <gmock/gmock.h>
@@ -19,7 +18,8 @@ using testing::ElementsAre;
 class Solutions : public testing::Test, public TestLevelScene {
 protected:
     /// The state at the end of the step in which the attempt ended or reached that tick.
-    AttemptState play_and_keep(int last_tick, const std::function<void()>& each_frame = [] {}) {
+    AttemptState play_and_keep(
+        int last_tick, const std::function<void()>& each_frame = [] {}) {
         std::optional<AttemptState> kept;
         const Object watcher;
         start_routine(watcher, watch(last_tick, kept));

@@ -1,7 +1,6 @@
-#include "effects/colours/theme.h"
-
 #include "core/disc/rimmed_sprite.h"
 #include "effects/colours/colour_tables.h"
+#include "effects/colours/theme.h"
 #include "engine/render/image_effect.h"
 #include "support/test_level_scene.h"
 
@@ -13,7 +12,8 @@ namespace {
 using namespace Colours;
 
 TEST(ColourTables, DerivedColoursAreTruncatedAndHeldAtWhite) {
-    for (const auto& [theme, button] : {std::pair(0, 0x7479fe), {5, 0x1cfffd}, {16, 0xcdcdcd}, {31, 0x9d44ff}, {61, 0}}) {
+    for (const auto& [theme, button] :
+         {std::pair(0, 0x7479fe), {5, 0x1cfffd}, {16, 0xcdcdcd}, {31, 0x9d44ff}, {61, 0}}) {
         EXPECT_EQ(WORLD_button_colour_[theme], rgb(button)) << theme;
     }
     EXPECT_EQ(PLAY_menu_colour_[8], rgb(0xff219a));
