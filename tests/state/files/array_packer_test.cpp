@@ -13,11 +13,7 @@ using Texts = std::vector<std::string>;
 
 TEST(PackedTexts, GoThereAndBack) {
     const Texts cases[] = {
-        {},
-        {"a", "", "bc"},
-        {"one|two", "|", "||x"},
-        {std::string(255, 'z')},
-        {"Zoë", "雪", "🎵 two units"},
+        {}, {"a", "", "bc"}, {"one|two", "|", "||x"}, {std::string(255, 'z')}, {"Zoë", "雪", "🎵 two units"},
     };
     for (const Texts& texts : cases) {
         const std::string packed = set_string_array(texts);
@@ -35,11 +31,11 @@ TEST(PackedTexts, RefuseWhatTheyCannotHoldAndReadDamageAsNothing) {
         Texts texts;
     } cases[] = {
         {"", {}},
-        {"Aw|", {}},                  // the bar too early
+        {"Aw|", {}}, // the bar too early
         {"no bar at all", {}},
-        {"A?==|abc", {}},             // a header that is no Base64
-        {"AQI=|ab", {}},              // an integer array's type
-        {"AwIC|abc", {}},             // two texts of two, and three characters
+        {"A?==|abc", {}},               // a header that is no Base64
+        {"AQI=|ab", {}},                // an integer array's type
+        {"AwIC|abc", {}},               // two texts of two, and three characters
         {"AwIC|abcdefg", {"ab", "cd"}}, // the rest is ignored
     };
     for (const auto& [packed, texts] : cases) {

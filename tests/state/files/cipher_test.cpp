@@ -56,9 +56,9 @@ TEST_F(Cipher, IsTheSameEachTimeAndSurvivesPlusSignsTurnedToSpaces) {
 
 TEST_F(Cipher, RefusesWhatItDidNotMake) {
     const std::string sealed = EncryptionHelper::Encrypt("{\"world2\":1}");
-    for (const std::string& damaged : {std::string(), sealed.substr(0, 20), sealed.substr(0, sealed.size() - 4),
-                                       std::string("not base64 at all!"), std::string(sealed.size(), 'A'),
-                                       "AAAA" + sealed.substr(4)}) {
+    for (const std::string& damaged :
+         {std::string(), sealed.substr(0, 20), sealed.substr(0, sealed.size() - 4), std::string("not base64 at all!"),
+          std::string(sealed.size(), 'A'), "AAAA" + sealed.substr(4)}) {
         const std::optional<std::string> clear = EncryptionHelper::Decrypt(damaged);
         EXPECT_TRUE(!clear || *clear != "{\"world2\":1}") << damaged;
     }
@@ -110,7 +110,8 @@ TEST(SaveCipher, TheOpensslCommandReadsTheGeneralFileWithTheSettings) {
     for (const Field& field : GENERAL_DATA_CLASS::fields()) {
         expected.push_back(field.key);
     }
-    expected.insert(expected.end(), {GENERAL_DATA_CLASS::competition_ids_key, GENERAL_DATA_CLASS::competition_details_key});
+    expected.insert(expected.end(),
+                    {GENERAL_DATA_CLASS::competition_ids_key, GENERAL_DATA_CLASS::competition_details_key});
     EXPECT_EQ(keys, expected);
     ASSERT_EQ(keys.size(), 379U);
     EXPECT_EQ(keys.front(), "ads_showing");

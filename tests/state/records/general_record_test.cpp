@@ -31,7 +31,9 @@ struct Distinct {
     void operator()(bool* value) const { *value = true; }
     void operator()(Flag flag) const { *flag.value = ++next % 2 == 0; }
     void operator()(std::string* value) const { *value = fmt::format("name {}", ++next); }
-    void operator()(StoredTime* value) const { *value = StoredTime::from_text(std::to_string(638'000'000'000 + ++next)); }
+    void operator()(StoredTime* value) const {
+        *value = StoredTime::from_text(std::to_string(638'000'000'000 + ++next));
+    }
     void operator()(std::span<std::string> values) const {
         for (std::string& value : values) {
             value = fmt::format("{{\"levelName\":\"slot {}\"}}", ++next);
