@@ -48,7 +48,7 @@ TEST(PackedPreferences, ReadTheirKindOrNothing) {
     const TestEngine engine;
     EXPECT_TRUE(GetBool("never", true));
     EXPECT_FALSE(GetBool("never", false));
-    SetBool("switch", true);
+    EXPECT_TRUE(SetBool("switch", true));
     EXPECT_TRUE(GetBool("switch", false));
     SetBool("switch", false);
     EXPECT_FALSE(GetBool("switch", true));
