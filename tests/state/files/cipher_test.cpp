@@ -118,6 +118,11 @@ TEST(SaveCipher, TheOpensslCommandReadsTheGeneralFileWithTheSettings) {
     EXPECT_EQ(keys[12], "world2");
     EXPECT_EQ(keys[376], "editor_saved_slot");
     EXPECT_EQ(record["olympus_lvls_played"], "Aw==|");
+    // Spelt as other builds spell them.
+    for (const char* key : {"tutorial_num_coin_pallette_butt_pressed", "stats_num_levels_100_likes", "best_ultimate",
+                            "tutorial_number_since_last_retry", "following_slot_30", "inst_replay_14"}) {
+        EXPECT_TRUE(record.contains(key)) << key;
+    }
     EXPECT_EQ(record["palette4"], 1);
     EXPECT_EQ(record["palette5"], 0);
 }

@@ -10,6 +10,7 @@
 #include "state/store/competition.h"
 #include "state/store/currencies.h"
 #include "state/store/progress.h"
+#include "state/store/statistics.h"
 #include "state/store/unlocks.h"
 #include "support/log_capture.h"
 
@@ -55,6 +56,7 @@ TEST_F(Cloud, APayloadThatIsNotARecordChangesNothing) {
 TEST_F(Cloud, APayloadReplacesTheLocalRecordAfterWhatWasMarkedIsWritten) {
     SavedGame game(folder.path());
     add_deltas(7);
+    num_levels_completed_add_one();
     game.frames(2);
     AddCoins(50); // marked, but not written yet
 
@@ -62,6 +64,7 @@ TEST_F(Cloud, APayloadReplacesTheLocalRecordAfterWhatWasMarkedIsWritten) {
     EXPECT_EQ(DELTAS, 500);
     EXPECT_EQ(worlds_unlocked_int[4], 1);
     EXPECT_EQ(worlds_unlocked_int[0], 1);
+    EXPECT_EQ(STATS_num_levels_completed, 0); // replaced, not merged
     EXPECT_EQ(GetCurrencyCollected(), 50);
     EXPECT_EQ(general_file()["deltas_real"], 500);
 
