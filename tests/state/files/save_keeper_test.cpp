@@ -7,8 +7,11 @@
 #include "state/saved_game.h"
 #include "state/state_events.h"
 #include "state/store/account.h"
+#include "state/store/cloud_save.h"
+#include "state/store/competition.h"
 #include "state/store/currencies.h"
 #include "state/store/editor_slots.h"
+#include "state/store/offers.h"
 #include "state/store/played_levels.h"
 #include "state/store/progress.h"
 #include "state/store/prompts.h"
@@ -101,6 +104,7 @@ TEST_F(SaveFiles, FirstStartWritesAllFourAndTheDevicesRecord) {
 TEST_F(SaveFiles, EverySavedValueSurvivesARestartEvenWithoutAFrameBeforeQuitting) {
     std::string general;
     std::string progress;
+    std::int64_t uploaded_at = 0;
     {
         SavedGame game(folder.path());
         game.frames(2);
@@ -123,6 +127,12 @@ TEST_F(SaveFiles, EverySavedValueSurvivesARestartEvenWithoutAFrameBeforeQuitting
         previously_connected_to_GS = FirstConnection::completed;
         set_first_time_played(1);
         turn_audio_on_off();
+        change_login_blocked_state(true);
+        set_increment_last_cloud_save_uploaded(12);
+        set_time_last_cloud_save_uploaded();
+        uploaded_at = CLOUD_SAVE_last_time_local_upload;
+        update_current_god_of_olympus("zed");
+        reduce_number_ads_remaining();
     }
     EXPECT_EQ(file_text(folder / "preferences.json").find("s3cret"), std::string::npos);
 
@@ -137,6 +147,11 @@ TEST_F(SaveFiles, EverySavedValueSurvivesARestartEvenWithoutAFrameBeforeQuitting
     EXPECT_EQ(previously_connected_to_GS, FirstConnection::completed);
     EXPECT_EQ(first_time_played, 1);
     EXPECT_EQ(AUDIO_is_on, 0);
+    EXPECT_TRUE(MY_ACCOUNT_LOGIN_BLOCKED);
+    EXPECT_EQ(CLOUD_SAVE_increment_of_last_upload_local, 12);
+    EXPECT_EQ(CLOUD_SAVE_last_time_local_upload, uploaded_at);
+    EXPECT_EQ(CURRENT_GOD_OF_OLYMPUS, "zed");
+    EXPECT_EQ(ADS_remaining_this_sesion, 0);
 }
 
 TEST_F(SaveFiles, WriteEachMarkedFileOnceAFrameAndNothingWhenIdle) {
