@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <numeric>
 
 namespace zuv {
@@ -73,6 +74,11 @@ void load_full_profile(benchmark::State& state) {
         SET_START_DATA();
     }
     state.counters["played_levels"] = static_cast<double>(online_levels_played.size());
+    double bytes = 0;
+    for (const char* name : {"0.dat", "1.dat", "2.dat", "3.dat"}) {
+        bytes += static_cast<double>(std::filesystem::file_size(platform().data_folder() / name));
+    }
+    state.counters["file_bytes"] = bytes;
 }
 BENCHMARK(load_full_profile)->Unit(benchmark::kMillisecond);
 
