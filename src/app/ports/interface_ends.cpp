@@ -74,7 +74,8 @@ struct PauseScreen final : PausePort {
     void set_pause_previous(float) override { QUIETLY_PENDING("set the time scale that a resume restores"); }
 };
 
-/// What the results screen of a built-in level stores, so that a win counts before that screen is built.
+/// What the results screen of a built-in level stores, so that a win counts before that screen is built. The screen
+/// takes this over whole: were both to run, every first would be paid twice.
 void store_built_in_win(const OnLevelCompleteEvent& win) {
     using namespace SaveDataManager;
     if (win.mode != GAMEMODE::OFFLINE || DAILY_challenges::daily_challenge_gamemode) {
