@@ -14,6 +14,7 @@
 #include "core/status/scene_names.h"
 #include "core/status/screen_shape.h"
 #include "effects/colours/theme.h"
+#include "effects/post_processing/post_processing.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_effect.h"
@@ -34,6 +35,10 @@ Camera_Movements_2& add_camera(Node& scene, const PlayerController& player) {
     camera.near_plane = 2;
     auto& movements = node.add<Camera_Movements_2>(camera, player);
     movements.cam_overlay = node.add<CameraOverlay>(vignette());
+    node.add<camera_post_processing_controller>();
+    auto& pixelation = node.add<PixelateImageEffect>();
+    pixelation.set_enabled(false);
+    movements.pixelation = pixelation;
     return movements;
 }
 
