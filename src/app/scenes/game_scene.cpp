@@ -17,7 +17,10 @@
 #include "effects/celebration/celebration_manager.h"
 #include "effects/colours/colours.h"
 #include "effects/colours/theme.h"
+#include "effects/particles/player_particles.h"
 #include "effects/post_processing/post_processing.h"
+#include "effects/rings/ripple_pools.h"
+#include "effects/trails/trail_manager.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_effect.h"
@@ -88,7 +91,10 @@ void build_game_scene(Node& scene) {
     start_button.does([&start_sequence] { start_sequence.OnStartPressed(); });
     managers.add<GameManager>(GameManager::Crew{generator, player, figure, start_sequence, camera});
 
-    scene.add_child("Pool").add<OBJECT_POOLER>();
+    auto& pool = scene.add_child("Pool").add<OBJECT_POOLER>();
+    add_particles(scene, pool);
+    add_trails(scene, pool);
+    add_ring_pools(scene);
     add_level_music(scene);
 }
 
