@@ -16,8 +16,9 @@
 namespace zuv {
 namespace {
 
-/// A spark of scale 1 is this wide in the world.
-constexpr float unit_size = 0.2F;
+/// A spark of scale 1 is this wide in the world. Fireworks and bars are sized from their speed, and far larger.
+constexpr float spray_unit = 0.12F;
+constexpr float streak_unit = 0.06F;
 constexpr float spread = 1.8F;
 constexpr float drag = 0.95F;
 constexpr float shrinking = 0.2F;
@@ -49,7 +50,7 @@ Colour firework_colour(Colour kept) {
 } // namespace
 
 void PARTICLES_behaviour::on_create() {
-    sprite_ = &node().add<SpriteRenderer>(shapes::circle(), Vec2(unit_size), Colours::pure_white);
+    sprite_ = &node().add<SpriteRenderer>(shapes::circle(), Vec2(spray_unit), Colours::pure_white);
 }
 
 void PARTICLES_behaviour::set_up(float this_scale_here, float speed_multiplier, float spray_aspect_ratio, float x_pos,
@@ -65,6 +66,7 @@ void PARTICLES_behaviour::set_up(float this_scale_here, float speed_multiplier, 
     effect_multiplier = switch_on(bigger_fireworks) ? this_scale_here : 5;
 
     sprite_->picture = shapes::circle();
+    sprite_->size = Vec2(type == ParticleKind::death_spray ? spray_unit : streak_unit);
     if (type == ParticleKind::death_spray) {
         this_scale = node().scale().x;
         angle = static_cast<float>(rng().range(0, 360));
