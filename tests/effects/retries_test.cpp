@@ -30,7 +30,8 @@ std::vector<int> holdings() {
 /// Each attempt collects a coin, runs a speed trail and dies into a spray.
 TEST(Retries, LeaveThePoolsAsTheyWere) {
     TestLevelScene test;
-    test.open(floor_level({{7, 3, CELL_ID::COIN}, {15, 0, CELL_ID::COIN}, {6, 5, CELL_ID::SPEED}, {6, 9, CELL_ID::DEATH}}));
+    test.open(
+        floor_level({{7, 3, CELL_ID::COIN}, {15, 0, CELL_ID::COIN}, {6, 5, CELL_ID::SPEED}, {6, 9, CELL_ID::DEATH}}));
     const int& notes = test.count<CoinAddedToTrackEvent>();
     const int& boosts = test.count<SpecialAbilityEvent>();
     std::vector<int> settled;
