@@ -61,6 +61,14 @@ TEST_F(Celebration, EndsByItselfOnceOnTheStepAfterItsDelay) {
     }
 }
 
+TEST(CelebrationDelay, OnlyTheTwoLengthsAreTaken) {
+    CelebrationManager::set_delay_time(2);
+    CelebrationManager::set_delay_time(3);
+    EXPECT_EQ(CelebrationManager::win_screen_delay, 576);
+    CelebrationManager::set_delay_time(1);
+    EXPECT_EQ(CelebrationManager::win_screen_delay, 288);
+}
+
 TEST_F(Celebration, ATapOrItsButtonEndsItOnce) {
     win();
     frames(30);
@@ -88,18 +96,27 @@ TEST_F(Celebration, AResetCancelsIt) {
 }
 
 TEST_F(Celebration, TheDiscTurnsOnAfterItsEndUntilTheReset) {
-    win();
-    const LevelSchematicManager& disc = *LevelSchematicManager::find();
-    const auto turn_of_a_frame = [&] {
-        const float before = disc.node().angle();
+    const auto turn_of_a_frame = [this] {
+        const Node& disc = LevelSchematicManager::find()->node();
+        const float before = disc.angle();
         frames();
-        return std::fmod(disc.node().angle() - before + 360, 360.0F);
+        return std::remainder(disc.angle() - before, 360.0F);
     };
+    win();
     frames(5);
     EXPECT_NEAR(turn_of_a_frame(), 0.20833332F, 1e-4);
     run_until([this] { return completions > 0; });
     frames(60);
     EXPECT_NEAR(turn_of_a_frame(), 0.20833332F, 1e-4);
+
+    // A wall since the reset turns it the other way.
+    game().Reset();
+    open(floor_level({{7, 5, CELL_ID::COIN}}));
+    start();
+    EventsManager::Raise(OnWallHitEvent{});
+    play_to_the_end();
+    frames(5);
+    EXPECT_NEAR(turn_of_a_frame(), -0.20833332F, 1e-4);
 }
 
 } // namespace
