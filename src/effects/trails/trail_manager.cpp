@@ -55,6 +55,8 @@ void start_trail(CELL_ID cell) {
 } // namespace
 
 void TrailManager::on_create() {
+    // A trail that ran when the last scene ended never cleared its flag, and this scene's trails cannot.
+    speed_trail_active = float_trail_active = stick_trail_active = false;
     EventsManager::AddListener<SpecialAbilityEvent>(
         *this, [this](const SpecialAbilityEvent& evt) { CreateEffect(evt.overlappedCell); });
     // A teleport stops the speed trail; if the boost outlasts it, the trail starts again from the new place.

@@ -40,6 +40,13 @@ TEST_F(Trails, JumpsRunSideBySideAndASpeedTrailRunsAlone) {
     EXPECT_EQ(running("TRAILS_speed"), 2);
 }
 
+TEST_F(Trails, ALevelLeftWhileATrailRanDoesNotHoldUpTheNext) {
+    touch(CELL_ID::SPEED);
+    open(floor_level());
+    touch(CELL_ID::SPEED);
+    EXPECT_EQ(running("TRAILS_speed"), 1);
+}
+
 TEST_F(Trails, AStickyTrailEndsOnALandingAfterTheModeChanged) {
     touch(CELL_ID::STICKY);
     EventsManager::Raise(BasePhysicsHandlerChange{});
