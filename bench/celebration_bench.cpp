@@ -2,6 +2,7 @@
 #include "core/pool/object_pooler.h"
 #include "effects/celebration/celebration_manager.h"
 #include "engine/render/camera.h"
+#include "engine/render/image_effect.h"
 #include "engine/render/paint_world.h"
 #include "engine/render/painter.h"
 #include "engine/render/renderer.h"
@@ -65,6 +66,14 @@ void celebration_picture_by_theme(benchmark::State& state) {
         renderer().draw();
         glFinish();
     }
+    int extra_passes = 0;
+    for (const auto& component : Camera_Movements_2::find()->camera().node().components()) {
+        if (const auto* effect = dynamic_cast<const ImageEffect*>(component.get()); effect && effect->running()) {
+            extra_passes += static_cast<int>(effect->passes.size());
+        }
+    }
+    state.counters["full_screen_passes"] = extra_passes;
+    state.counters["overlay"] = Camera_Movements_2::find()->camera().node().get<CameraOverlay>()->running() ? 1 : 0;
     CelebrationManager::set_delay_time(1);
 }
 BENCHMARK(celebration_picture_by_theme)
