@@ -96,9 +96,6 @@ struct Results final : ResultsPort {
             store_built_in_win(win);
             GameManager::Instance()->Reset();
         });
-        QUIETLY_PENDING("leave the end of the celebration to the celebration's manager");
-        EventsManager::AddListener<OnAllCoinsCollected>(
-            scene, [&scene] { after(scene, delay(2), [] { EventsManager::Raise(EndCelebrationEvent{}); }); });
     }
     void capture_level() override { QUIETLY_PENDING("take the share card's picture of the level"); }
     void reset() override { QUIETLY_PENDING("forget the kind of results screen"); }
