@@ -27,16 +27,6 @@ struct EventLog : AttemptObserver {
     }
 };
 
-/// The reference plays have one digit for each cell, from the first.
-inline Level level_of(const std::string& digits) {
-    Level level;
-    int index = level_index::first_cell;
-    for (const char digit : digits) {
-        level.set_cell(index++, static_cast<CELL_ID>(digit - '0'));
-    }
-    return level;
-}
-
 /// A disc strewn with every kind of cell, and with few that kill.
 inline Level strewn_level(std::mt19937& random) {
     Level level;
