@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/level/disc_grid.h"
 #include "core/rules/attempt.h"
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <variant>
@@ -26,6 +28,14 @@ struct EventLog : AttemptObserver {
         return found;
     }
 };
+
+/// Sets every cell of a ring, or the segments from `first` up to `end`.
+inline Level with_ring(Level level, int ring, CELL_ID kind, int first = 0, int end = 64) {
+    for (int segment = first; segment < std::min(end, Utilities::GetNumberOfSegmentsInLayer(ring)); ++segment) {
+        level.set_cell(Utilities::cell_index(ring, segment), kind);
+    }
+    return level;
+}
 
 /// A disc strewn with every kind of cell, and with few that kill.
 inline Level strewn_level(std::mt19937& random) {

@@ -16,13 +16,6 @@ using testing::ElementsAre;
 
 constexpr int floor_ring = 15;
 
-Level with_ring(Level level, int ring, CELL_ID kind) {
-    for (int segment = 0; segment < Utilities::GetNumberOfSegmentsInLayer(ring); ++segment) {
-        level.set_cell(Utilities::cell_index(ring, segment), kind);
-    }
-    return level;
-}
-
 Level floor_of(CELL_ID kind) {
     return with_ring({}, floor_ring, kind);
 }
