@@ -51,7 +51,9 @@ TEST_F(PlayCommand, PrintsOneLineOfJson) {
 
 // Every step of every reference play, as the command prints it.
 TEST_F(PlayCommand, AgreesWithTheReferencePlays) {
-    for (const ReferencePlay& play : reference_plays()) {
+    const std::vector<ReferencePlay> plays = reference_plays();
+    EXPECT_EQ(plays.size(), 30U);
+    for (const ReferencePlay& play : plays) {
         SCOPED_TRACE(play.name);
         std::ofstream(file) << play.level.text();
         std::string taps;
