@@ -3,6 +3,8 @@
 #include "core/level/disc_grid.h"
 #include "core/rules/attempt.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <random>
 #include <string>
@@ -28,6 +30,15 @@ struct EventLog : AttemptObserver {
         return found;
     }
 };
+
+/// Steps without tapping until the log holds such an event.
+template <typename Event>
+inline void step_until(Attempt& attempt, EventLog& log) {
+    for (int steps = 0; log.all<Event>().empty(); ++steps) {
+        ASSERT_LT(steps, 1000);
+        attempt.step(false, &log);
+    }
+}
 
 /// Sets every cell of a ring, or the segments from `first` up to `end`.
 inline Level with_ring(Level level, int ring, CELL_ID kind, int first = 0, int end = 64) {

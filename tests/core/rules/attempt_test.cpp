@@ -20,15 +20,6 @@ Level floor_of(CELL_ID kind) {
     return with_ring({}, floor_ring, kind);
 }
 
-/// Steps without tapping until the log holds such an event.
-template <typename Event>
-void step_until(Attempt& attempt, EventLog& log) {
-    for (int steps = 0; log.all<Event>().empty(); ++steps) {
-        ASSERT_LT(steps, 1000);
-        attempt.step(false, &log);
-    }
-}
-
 template <typename Event>
 int tick_of_first(const Course& course) {
     Attempt attempt(course);

@@ -179,5 +179,28 @@ TEST(CellKinds, ALandingEndsThePauseInTapsAfterAFloat) {
     EXPECT_THAT(accepted, testing::Each(true));
 }
 
+TEST(CellKinds, AFadeWallTurnsThePlayerOnceAndIsGoneWhenItComesRound) {
+    Level level = with_ring({}, floor_ring, CELL_ID::NORMAL);
+    const int wall = Utilities::cell_index(floor_ring + 1, 4);
+    level.set_cell(wall, CELL_ID::FADE);
+    const Course course(level);
+    Attempt attempt(course);
+    EventLog log;
+    step_until<OnWallHitEvent>(attempt, log);
+    const int hit = attempt.tick();
+    EXPECT_EQ(log.all<AbilityCellOverlapEvent>().back().cellIndex, wall);
+    while (attempt.tick() < hit + 8) {
+        EXPECT_EQ(attempt.cell(wall), CELL_ID::FADE) << attempt.tick();
+        attempt.step(false, &log);
+    }
+    EXPECT_EQ(attempt.cell(wall), CELL_ID::NONE);
+    // Round the other way and through where the wall stood.
+    while (attempt.tick() < hit + 1200) {
+        attempt.step(false, &log);
+    }
+    EXPECT_EQ(log.all<OnWallHitEvent>().size(), 1U);
+    EXPECT_EQ(attempt.outcome(), Outcome::playing);
+}
+
 } // namespace
 } // namespace zuv
