@@ -247,5 +247,20 @@ TEST(FadeCells, GoNineTicksAfterTheLastTouchOrOnTheTwentyFifth) {
     EXPECT_FALSE(cells.is_any_fading());
 }
 
+TEST(FadeCells, EveryCellTouchedWithinOneCountdownKeepsItsOwn) {
+    // Three new cells a tick, as many reports as one tick can make.
+    constexpr int per_tick = 3;
+    CellChanges cells;
+    for (int tick = 0; tick < 30; ++tick) {
+        for (int report = 0; report < per_tick; ++report) {
+            cells.set_platform_to_activated(100 + per_tick * tick + report);
+        }
+        cells.step_fade_cells();
+        for (int touched = 0; touched <= tick; ++touched) {
+            ASSERT_EQ(cells.is_gone(100 + per_tick * touched), touched <= tick - 8) << tick << " " << touched;
+        }
+    }
+}
+
 } // namespace
 } // namespace zuv
