@@ -196,7 +196,7 @@ TEST_F(LevelMusic, ARunAtAHundredTimesTheSpeedIsSilent) {
     EXPECT_EQ(sound.peak(), 0);
 }
 
-TEST_F(LevelMusic, EverythingAtOnceStaysBelowFullScale) {
+TEST_F(LevelMusic, EverythingAtOnceStaysBelowFullScaleWithoutAClick) {
     for (int group = 0; group < 16; ++group) {
         for (int ring = 2 + group; ring < 26; ring += 3) {
             level.set_cell(cell_index(ring, 2 * group), CELL_ID::JUMP);
@@ -217,6 +217,7 @@ TEST_F(LevelMusic, EverythingAtOnceStaysBelowFullScale) {
         sound.until(time_of(64));
         EXPECT_GT(sound.peak(), 0.4F) << world;
         EXPECT_LT(sound.peak(), 0.8F) << world;
+        EXPECT_EQ(sound.first_click(), std::nullopt) << world;
     }
 }
 

@@ -16,6 +16,8 @@ void show_beat(AudioSequencerTrack track) {
         PENDING("show the snare's beat effect");
     } else if (track == AudioSequencerTrack::GLITCH) {
         PENDING("show the glitch's beat effect");
+    } else if (track == AudioSequencerTrack::COIN) {
+        PENDING("show the coin note's beat effect");
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <numeric>
 #include <regex>
 
 namespace zuv {
@@ -117,10 +118,12 @@ TEST(Sounds, CoinNotesAndPadTonesRise) {
     }
 }
 
-TEST(Sounds, NoClipClicksAtEitherEndAndLoopsAreSeamless) {
+TEST(Sounds, NoClipClicksAtEitherEndOrSitsOffCentreAndLoopsAreSeamless) {
     for (const std::string& name : all_clips()) {
         std::vector<double> wave = wave_of(name);
         ASSERT_GT(wave.size(), 4800) << name;
+        // A wave off centre thumps when it starts and stops, and takes headroom from the mix.
+        EXPECT_LT(std::abs(std::reduce(wave.begin(), wave.end()) / static_cast<double>(wave.size())), 1e-3) << name;
         if (!std::regex_match(name, loops)) {
             EXPECT_LT(std::abs(wave[0]) + std::abs(wave[1]), 0.003) << name;
             EXPECT_TRUE(std::all_of(wave.end() - 48, wave.end(), [](double x) { return std::abs(x) < 1e-4; })) << name;
