@@ -16,7 +16,9 @@ namespace {
 
 const std::filesystem::path folder = "../data/sounds";
 const std::regex loops(".*/(drone|submenu_.|details|speed|hover)");
-const std::regex unpitched(".*/(glitch_.|snare|kick|kick_soft|death|firework.*)");
+const std::regex unpitched(".*/glitch_.");
+/// Drums and bursts of noise: their strongest tone is in the scale, but much of the rest is noise.
+const std::regex noisy(".*/(snare|kick|kick_soft|death|firework.*)");
 
 std::vector<std::string> all_clips() {
     std::vector<std::string> names;
@@ -93,7 +95,13 @@ TEST(Sounds, PitchedClipsAreInTheOneScale) {
             continue;
         }
         const Spectrum spectrum(wave_of(name));
-        EXPECT_LT(cents_off_the_scale(spectrum.strongest()), 15) << name << ": " << spectrum.strongest() << " Hz";
+        // A drum's pitch falls into its note, which leaves the strongest tone a little sharp.
+        const bool is_noisy = std::regex_match(name, noisy);
+        EXPECT_LT(cents_off_the_scale(spectrum.strongest()), is_noisy ? 40 : 15)
+            << name << ": " << spectrum.strongest() << " Hz";
+        if (is_noisy) {
+            continue;
+        }
 
         // A short, deep note is a broad peak, so this finds wrong notes in chords and tunes only above the bass.
         double all = 0;
