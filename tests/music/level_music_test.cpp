@@ -212,6 +212,11 @@ TEST_F(LevelMusic, EverythingAtOnceStaysBelowFullScaleWithoutAClick) {
             collect_at(1 + 2 * coin, 1, 4 + coin);
         }
         touch_at(1, 1, CELL_ID::SPEED);
+        // The end of the level brings its own sounds over the fullest loop.
+        raise_at(40, 1, OnAllCoinsCollected{});
+        at(44, 1, [] { OneShotSoundEffectManager::Instance()->play_firework_all_complete(); });
+        at(48, 1, [] { OneShotSoundEffectManager::Instance()->play_firework_sound(); });
+        at(52, 1, [] { OneShotSoundEffectManager::Instance()->play_win_screen_pop_up(); });
         game.frames(32 * 11);
         sound = Recording(game);
         sound.until(time_of(64));
