@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/storage/files.h"
+#include "engine/text/fonts.h"
 
 #include <cassert>
 
@@ -30,6 +31,8 @@ Engine::Engine(std::unique_ptr<Platform> platform)
       random_(platform_->random_seed()),
       preferences_(platform_->data_folder() / "preferences.json"),
       audio_(data_path("sounds")) {
+    // Here rather than at the first text, so that a missing font stops the start with its name, not a later frame.
+    require_fonts();
     platform_->play_sound_from(&audio_.mixer);
 }
 

@@ -31,6 +31,15 @@ TEST(Programs, RefuseWhatIsWrongInOneLine) {
     }
 }
 
+TEST(Programs, AMissingFontStopsTheStartWithItsName) {
+    const TemporaryFolder folder;
+    const std::string no_fonts = std::filesystem::absolute("fixtures/no_fonts.conf");
+    ChildProgram drive("zuv-drive", {"--data-dir", folder.path()}, {"FONTCONFIG_FILE=" + no_fonts});
+    EXPECT_EQ(drive.finish(), 1);
+    EXPECT_THAT(drive.errors(), HasSubstr("fonts-manrope"));
+    EXPECT_EQ(std::ranges::count(drive.errors(), '\n'), 1) << drive.errors();
+}
+
 TEST(Programs, TheGameRunsWithoutSoundAndQuitsOnSigterm) {
     const TemporaryFolder folder;
     ChildProgram game("zuv", {"--data-dir", folder.path(), "--size", "64x64"},
