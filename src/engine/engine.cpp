@@ -3,6 +3,8 @@
 #include "engine/storage/files.h"
 #include "engine/text/fonts.h"
 
+#include <spdlog/spdlog.h>
+
 #include <cassert>
 
 namespace zuv {
@@ -65,6 +67,7 @@ void Engine::frame() {
 }
 
 void Engine::run() {
+    bool shown_first_picture = false;
     const std::chrono::nanoseconds start = platform_->uptime();
     FrameSpan next{0};
     while (!quitting_) {
@@ -79,6 +82,10 @@ void Engine::run() {
         }
         renderer_.draw();
         platform_->present();
+        if (!shown_first_picture) {
+            shown_first_picture = true;
+            spdlog::info("The first picture is on the screen");
+        }
     }
 }
 
