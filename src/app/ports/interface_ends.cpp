@@ -73,9 +73,6 @@ struct Results final : ResultsPort {
     void level_built(Node& scene) override {
         QUIETLY_PENDING("make the results screen and colour the share card; until then a win resets the level");
         EventsManager::AddListener<OnLevelCompleteEvent>(scene, [] { GameManager::Instance()->Reset(); });
-        QUIETLY_PENDING("leave the end of the celebration to the celebration's manager");
-        EventsManager::AddListener<OnAllCoinsCollected>(
-            scene, [&scene] { after(scene, delay(2), [] { EventsManager::Raise(EndCelebrationEvent{}); }); });
     }
     void capture_level() override { QUIETLY_PENDING("take the share card's picture of the level"); }
     void reset() override { QUIETLY_PENDING("forget the kind of results screen"); }
