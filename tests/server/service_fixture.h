@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/operator_commands.h"
 #include "server/service.h"
 #include "support/temporary_folder.h"
 
