@@ -49,6 +49,7 @@ void Engine::frame() {
     GameTime& time = world_.time();
     time.begin_frame();
     input_.begin_frame(platform_->take_input());
+    http_.poll(platform_->waits_for_network());
     polling();
 
     while (time.begin_step()) {
@@ -116,6 +117,10 @@ Pointer& pointer() {
 
 Renderer& renderer() {
     return engine().renderer_;
+}
+
+Http& http() {
+    return engine().http_;
 }
 
 } // namespace zuv

@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
+#include "engine/net/http.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/signal.h"
@@ -42,6 +43,7 @@ private:
     friend Input& input();
     friend Pointer& pointer();
     friend Renderer& renderer();
+    friend Http& http();
 
     /// The first member, so that the others can reach the engine while they are made and destroyed.
     struct Registration {
@@ -55,6 +57,7 @@ private:
     Input input_;
     Pointer pointer_;
     Audio audio_;
+    Http http_;
     Renderer renderer_;
     World world_;
     bool quitting_ = false;
