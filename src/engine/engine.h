@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/signal.h"
 #include "engine/scene/world.h"
+#include "engine/storage/file_writer.h"
 #include "engine/storage/preferences.h"
 #include "engine/widgets/pointer.h"
 
@@ -44,6 +45,7 @@ private:
     friend Pointer& pointer();
     friend Renderer& renderer();
     friend Http& http();
+    friend FileWriter& file_writer();
 
     /// The first member, so that the others can reach the engine while they are made and destroyed.
     struct Registration {
@@ -58,6 +60,7 @@ private:
     Pointer pointer_;
     Audio audio_;
     Http http_;
+    FileWriter file_writer_;
     Renderer renderer_;
     World world_;
     bool quitting_ = false;
