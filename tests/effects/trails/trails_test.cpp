@@ -1,3 +1,4 @@
+#include "core/disc/level_schematic_manager.h"
 #include "core/pool/object_pooler.h"
 #include "effects/trails/trail_controller.h"
 #include "effects/trails/trail_manager.h"
@@ -5,6 +6,9 @@
 #include "support/test_level_scene.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace zuv {
 namespace {
@@ -65,6 +69,28 @@ TEST_F(Trails, ATeleportDrawsOneJumpAndSaysSo) {
     EXPECT_EQ(finished, 1);
     frames(60);
     EXPECT_EQ(running("TRAILS_warp"), 0);
+}
+
+/// A boost that outlasts a teleport: its trail stops at the old place and a new one starts from the new place.
+TEST_F(Trails, ASpeedTrailStartsAgainAfterATeleportWithinItsBoost) {
+    open(floor_level(
+        {{6, 4, CELL_ID::SPEED}, {6, 8, CELL_ID::TELEPORT}, {9, 20, CELL_ID::TELEPORT}, {7, 28, CELL_ID::COIN}}));
+    const int& teleports = count<WarpEvent_finished>();
+    start();
+    run_until([&teleports] { return teleports > 0; });
+    ASSERT_EQ(teleports, 1);
+    ASSERT_TRUE(attempt().state().boost.is_active());
+    std::vector<bool> speed_trails;
+    for (const auto& child :
+         OBJECT_POOLER::SharedInstance->node().scene().get_below<LevelSchematicManager>()->node().children_view()) {
+        if (const auto* trail = child->get<TRAIL_controller>();
+            trail && child->active() && child->name() == "TRAILS_speed") {
+            speed_trails.push_back(trail->recording());
+        }
+    }
+    EXPECT_EQ(speed_trails.size(), 2U);
+    EXPECT_EQ(std::ranges::count(speed_trails, true), 1);
+    EXPECT_TRUE(TrailManager::speed_trail_active);
 }
 
 TEST_F(Trails, TheLastCoinFadesThemAndAResetRemovesThemAtOnce) {
