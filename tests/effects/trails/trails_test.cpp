@@ -1,5 +1,6 @@
 #include "core/disc/level_schematic_manager.h"
 #include "core/pool/object_pooler.h"
+#include "effects/colours/theme.h"
 #include "effects/trails/trail_controller.h"
 #include "effects/trails/trail_manager.h"
 #include "engine/render/line_renderer.h"
@@ -7,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace zuv {
@@ -22,6 +22,15 @@ protected:
 
     static void touch(CELL_ID cell) { EventsManager::Raise(SpecialAbilityEvent{cell}); }
     static int running(const char* tag) { return OBJECT_POOLER::SharedInstance->num_objects_active(tag); }
+    static std::vector<const TRAIL_controller*> trails(const char* tag) {
+        std::vector<const TRAIL_controller*> found;
+        for (const auto& child : LevelSchematicManager::find()->node().children_view()) {
+            if (child->active() && child->name() == tag) {
+                found.push_back(child->get<TRAIL_controller>());
+            }
+        }
+        return found;
+    }
 };
 
 TEST_F(Trails, JumpsRunSideBySideAndASpeedTrailRunsAlone) {
@@ -42,6 +51,21 @@ TEST_F(Trails, JumpsRunSideBySideAndASpeedTrailRunsAlone) {
     EXPECT_FALSE(TrailManager::speed_trail_active);
     touch(CELL_ID::SPEED);
     EXPECT_EQ(running("TRAILS_speed"), 2);
+}
+
+/// The material is the kind's shared one, so a trail takes each theme's colour; the textured theme draws all alike.
+TEST_F(Trails, TakeTheMaterialOfTheirKind) {
+    touch(CELL_ID::SPEED);
+    ASSERT_EQ(trails("TRAILS_speed").size(), 1U);
+    EXPECT_EQ(trails("TRAILS_speed")[0]->line().material, Colours::plain_material(CELL_ID::SPEED));
+
+    Level level = floor_level();
+    level.set_background(Colours::textured_theme);
+    open(level);
+    touch(CELL_ID::SPEED);
+    ASSERT_EQ(trails("TRAILS_speed").size(), 1U);
+    EXPECT_EQ(trails("TRAILS_speed")[0]->line().material, Colours::block_material(CELL_ID::NORMAL));
+    EXPECT_NE(Colours::block_material(CELL_ID::NORMAL), Colours::plain_material(CELL_ID::NORMAL));
 }
 
 TEST_F(Trails, ALevelLeftWhileATrailRanDoesNotHoldUpTheNext) {
@@ -80,16 +104,9 @@ TEST_F(Trails, ASpeedTrailStartsAgainAfterATeleportWithinItsBoost) {
     run_until([&teleports] { return teleports > 0; });
     ASSERT_EQ(teleports, 1);
     ASSERT_TRUE(attempt().state().boost.is_active());
-    std::vector<bool> speed_trails;
-    for (const auto& child :
-         OBJECT_POOLER::SharedInstance->node().scene().get_below<LevelSchematicManager>()->node().children_view()) {
-        if (const auto* trail = child->get<TRAIL_controller>();
-            trail && child->active() && child->name() == "TRAILS_speed") {
-            speed_trails.push_back(trail->recording());
-        }
-    }
-    EXPECT_EQ(speed_trails.size(), 2U);
-    EXPECT_EQ(std::ranges::count(speed_trails, true), 1);
+    const auto speed_trails = trails("TRAILS_speed");
+    ASSERT_EQ(speed_trails.size(), 2U);
+    EXPECT_NE(speed_trails[0]->recording(), speed_trails[1]->recording());
     EXPECT_TRUE(TrailManager::speed_trail_active);
 }
 
