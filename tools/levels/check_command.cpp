@@ -23,9 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// While this is false, a set may be short of levels.
-constexpr bool sets_must_be_full = false;
-
 class Checker {
 public:
     explicit Checker(std::ostream& out) : out_(out) {}
@@ -117,7 +114,7 @@ private:
     /// `next_searched` gives the design's levels in order, as `make` would write them.
     void check_set(const Project& project, const LevelSet& set, const std::vector<Design>& designs,
                    const std::function<Level()>& next_searched) {
-        if (sets_must_be_full && std::ssize(designs) < set.size) {
+        if (std::ssize(designs) < set.size) {
             report(set.name, {fmt::format("{} levels of {}", designs.size(), set.size)});
         }
         std::vector<Level> levels;
