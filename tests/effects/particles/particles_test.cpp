@@ -144,6 +144,7 @@ TEST_F(Particles, AChainedFireworkGradesThePlay) {
         GameManager::GAME_MODE = GAMEMODE::OFFLINE;
         LevelGenerator::current_taps_target = play.taps_now ? 100 : -1;
         LevelGenerator::current_time_target = play.time_now ? 100 : -100;
+        LevelGenerator::current_time_target_ticks = play.time_now ? 10000 : -10000;
         record.tapsComplete = play.taps_before;
         record.timeComplete = play.time_before;
         player_particles::make_all_particles_inactive = false;
