@@ -3,12 +3,14 @@
 #include "app/ports/connect_ports.h"
 #include "app/scenes/direct_play.h"
 #include "app/scenes/game_scene.h"
+#include "app/scenes/start_up_intro.h"
 #include "app/state_connections.h"
 #include "core/controls/control_manager.h"
 #include "core/level/global_settings.h"
 #include "state/build_settings.h"
 #include "state/start_up.h"
 #include "state/store/settings.h"
+#include "ui/popups/standard_rules.h"
 
 #include <spdlog/spdlog.h>
 
@@ -36,8 +38,10 @@ Game::Game(const Options& options, std::unique_ptr<Platform> platform) : engine_
     connect_interface_ports();
     connect_mode_ports();
     CONTROL_MANAGER::Instance();
+    POP_UP_generic::fill_standard_close_rules();
     define_game_scene();
     open_first_level();
+    start_up_intro();
 }
 
 } // namespace zuv

@@ -1,0 +1,69 @@
+#include "ui/popups/standard_rules.h"
+
+#include "state/remote/remote_variables.h"
+#include "state/store/currencies.h"
+#include "ui/popups/stack.h"
+#include "ui/tutorials/tutorials.h"
+
+namespace zuv::POP_UP_generic {
+namespace {
+
+struct PlainRule {
+    POPUP_TYPE type;
+    CloseAction action;
+    Latch latch;
+};
+
+constexpr PlainRule plain_rules[] = {
+    {POPUP_TYPE::EDITOR_add_user_name, CloseAction::plain, Latch::off},
+    {POPUP_TYPE::EDITOR_confirm_lv_upload, CloseAction::plain, Latch::unchanged},
+    {POPUP_TYPE::EDITOR_backgrounds, CloseAction::plain, Latch::off},
+    {POPUP_TYPE::EDITOR_effects, CloseAction::plain, Latch::off},
+    {POPUP_TYPE::EDITOR_canvas_size, CloseAction::plain, Latch::off},
+    {POPUP_TYPE::MY_LEVELS, CloseAction::none, Latch::off},
+    {POPUP_TYPE::REFRESH_NETWORK, CloseAction::plain, Latch::unchanged},
+    {POPUP_TYPE::OFFER_CARD, CloseAction::none, Latch::unchanged},
+    {POPUP_TYPE::LEVEL_LEADERBOARD, CloseAction::none, Latch::off},
+    {POPUP_TYPE::MY_LEVELS_COLOURS, CloseAction::plain, Latch::off},
+    {POPUP_TYPE::INSTANT_REPLAY, CloseAction::plain, Latch::off},
+    {POPUP_TYPE::SETTINGS_video, CloseAction::plain, Latch::off},
+    {POPUP_TYPE::REACTIONS, CloseAction::none, Latch::unchanged},
+};
+
+/// Closes, pops and turns the latch off, or refuses while a tutorial runs anywhere but at `allowed_step`.
+CloseRule closes_outside_tutorial(int allowed_step) {
+    return {.close = [allowed_step](const Closing& closing) {
+        if (TUTORIALS::tutorial_active && TUTORIALS::tutorial_create_index != allowed_step) {
+            return false;
+        }
+        start_close(closing, CloseAction::plain);
+        close_select_current();
+        latch_off();
+        return true;
+    }};
+}
+
+bool close_achievement(const Closing& closing) {
+    start_close(closing, CloseAction::next_automatic_pop_up);
+    const int tier = closing.close.this_num_3;
+    if (closing.close.this_bool_1 && tier >= 0 &&
+        tier < static_cast<int>(RemoteVariables::ACHIEVEMENT_COIN_REWARD.size())) {
+        SaveDataManager::AddCoins(RemoteVariables::ACHIEVEMENT_COIN_REWARD[static_cast<std::size_t>(tier)]);
+    }
+    close_select_current();
+    latch_off();
+    return true;
+}
+
+} // namespace
+
+void fill_standard_close_rules() {
+    for (const PlainRule& rule : plain_rules) {
+        set_close_rule(rule.type, closes_with(rule.action, rule.latch));
+    }
+    set_close_rule(POPUP_TYPE::EDITOR_load_save, closes_outside_tutorial(15));
+    set_close_rule(POPUP_TYPE::EDITOR_add_level_name, closes_outside_tutorial(9));
+    set_close_rule(POPUP_TYPE::ACHIEVEMENT, {.close = close_achievement});
+}
+
+} // namespace zuv::POP_UP_generic
