@@ -40,8 +40,8 @@ Game::Game(const Options& options, std::unique_ptr<Platform> platform) : engine_
     CONTROL_MANAGER::Instance();
     POP_UP_generic::fill_standard_close_rules();
     define_game_scene();
+    request_start_up_intro();
     open_first_level();
-    start_up_intro();
 }
 
 } // namespace zuv

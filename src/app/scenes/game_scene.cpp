@@ -1,5 +1,6 @@
 #include "app/scenes/game_scene.h"
 
+#include "app/scenes/start_up_intro.h"
 #include "core/camera/camera_movements.h"
 #include "core/camera/vignette.h"
 #include "core/disc/level_generator.h"
@@ -64,6 +65,7 @@ void build_game_scene(Node& scene) {
 
     scene.add_child("Pool").add<OBJECT_POOLER>();
     add_level_music(scene);
+    start_requested_intro(scene);
 }
 
 } // namespace

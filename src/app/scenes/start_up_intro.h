@@ -2,7 +2,11 @@
 
 namespace zuv {
 
-/// Plays the intro over what the game opens first, asking a first run for the privacy acceptance.
-void start_up_intro();
+class Node;
+
+/// The intro plays over the first scene that the game opens, and leaving that scene leaves the intro too.
+void request_start_up_intro();
+/// Plays the intro in this scene if one was asked for, asking a first run for the privacy acceptance.
+void start_requested_intro(Node& scene);
 
 } // namespace zuv

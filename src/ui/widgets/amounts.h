@@ -1,13 +1,11 @@
 #pragma once
 
 #include "engine/widgets/text.h"
+#include "state/store/currencies.h"
 
 #include <string>
 
 namespace zuv {
-
-/// The three currencies, by the numbers that purchases store.
-enum class Currency { bits = 1, likes = 2, deltas = 3 };
 
 /// An amount with its currency's icon before it: the amount's text, whose first child is the icon. A centred
 /// badge keeps icon and amount together in the middle; otherwise the amount starts just after the icon.
