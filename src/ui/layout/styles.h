@@ -26,6 +26,15 @@ inline constexpr TextStyle details_left{.size = static_cast<float>(UI_layout::fo
                                         .character_spacing = UI_layout::main_font_kerning,
                                         .shrink_to = 16};
 
+/// Left-aligned from the top of its box.
+inline constexpr TextStyle paragraph{.size = static_cast<float>(UI_layout::fontsize_medium_canvas),
+                                     .colour = Colours::white,
+                                     .weight = Weight::regular,
+                                     .align = Align::left,
+                                     .vertical_align = VerticalAlign::top,
+                                     .character_spacing = UI_layout::main_font_kerning,
+                                     .shrink_to = 16};
+
 inline constexpr TextStyle hint{.size = static_cast<float>(UI_layout::fontsize_small_medium_canvas),
                                 .colour = Colours::light_01,
                                 .weight = Weight::regular,
