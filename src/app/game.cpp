@@ -7,6 +7,7 @@
 #include "app/state_connections.h"
 #include "core/controls/control_manager.h"
 #include "core/level/global_settings.h"
+#include "popups/messages/notifications.h"
 #include "state/build_settings.h"
 #include "state/start_up.h"
 #include "state/store/settings.h"
@@ -39,6 +40,7 @@ Game::Game(const Options& options, std::unique_ptr<Platform> platform) : engine_
     connect_mode_ports();
     CONTROL_MANAGER::Instance();
     POP_UP_generic::fill_standard_close_rules();
+    POP_UP_generic::fill_notification_close_rule();
     define_game_scene();
     request_start_up_intro();
     open_first_level();

@@ -6,6 +6,7 @@
 #include "drive/output_commands.h"
 #include "engine/engine.h"
 #include "gallery/gallery.h"
+#include "popups/messages/notifications.h"
 #include "ui/texts/text_data.h"
 
 #include <fmt/format.h>
@@ -32,6 +33,13 @@ void open_button_sheet(Request& request) {
     Text_Data::SET_UP_ALL_TEXT(language);
     world().define_scene("Button sheet", build_button_sheet);
     world().load_scene("Button sheet");
+    request.player.frames();
+}
+
+/// The message that a world is complete, over whatever is open.
+void show_world_complete_message(Request& request) {
+    request.end();
+    POP_UP_generic::show_world_complete();
     request.player.frames();
 }
 
@@ -62,6 +70,7 @@ constexpr Command commands[] = {
     {"taps", "12,40", "from now on, tap at these ticks of each attempt", set_taps},
     {"attempt", "", "tell the outcome, ticks, taps and coins of the attempt", describe_attempt},
     {"gallery", "", "open the scene that shows every widget", open_gallery},
+    {"world-complete", "", "show the message that a world is complete", show_world_complete_message},
     {"buttons", "LANGUAGE", "show every button code in a language of the list, from 1", open_button_sheet},
 };
 

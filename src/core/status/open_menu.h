@@ -8,6 +8,8 @@ namespace zuv::Create_Main_Menu {
 enum class MenuType { title = 1, play, explore, shop, options, achievements, competitions, create, daily };
 
 inline MenuType menu_type = MenuType::title;
+/// 1 in the menus, 2 while a level or the editor is open.
+inline int game_state = 1;
 /// The input latch: the menus take no press while it is off.
 inline bool play_button_active = true;
 /// Worlds 1 to 5 and 9 are all unlocked.
