@@ -1,0 +1,66 @@
+#include "support/test_engine.h"
+#include "ui/popups/stack.h"
+#include "ui/widgets/competition_countdown.h"
+#include "ui/widgets/slide_menu_on_off.h"
+#include "ui/widgets/unlock_celebration.h"
+
+#include <gmock/gmock.h>
+
+namespace zuv {
+namespace {
+
+class Banners : public testing::Test, public TestEngine {};
+
+TEST_F(Banners, ASlideOutDuringASlideInLeavesTheScreenAndComesBackWhenAsked) {
+    int left = 0;
+    auto& slide = scene.add_child().add<slide_menu_on_off>(1136, [&] { ++left; });
+    frames(3);
+    slide.slide_off_screen();
+    frames(60);
+    EXPECT_FALSE(slide.sliding());
+    EXPECT_EQ(slide.y(), -1136);
+    EXPECT_EQ(left, 1);
+
+    slide.slide_on_screen();
+    frames(60);
+    EXPECT_FALSE(slide.sliding());
+    EXPECT_GT(slide.y(), -5);
+    EXPECT_EQ(left, 1);
+}
+
+TEST_F(Banners, ACelebrationLastsByItsKindAndASecondOneFinishesTheFirst) {
+    std::string done;
+    using enum Congratulations::Unlock;
+    Congratulations::set_follow_up(world, [&](int index) { done += "world " + std::to_string(index) + ";"; });
+    Congratulations::set_follow_up(canvas_size, [&](int) { done += "canvas;"; });
+    auto& celebration = scene.add_child().add<Congratulations>(scene);
+
+    celebration.unlock_padlock(canvas_size, 0, 0, 0);
+    EXPECT_EQ(POP_UP_generic::first_pop_up_onscreen, 1);
+    frames(9);
+    EXPECT_EQ(done, "");
+    frames();
+    EXPECT_EQ(done, "canvas;");
+    EXPECT_FALSE(Congratulations::unlocking);
+    EXPECT_EQ(POP_UP_generic::first_pop_up_onscreen, 0);
+
+    celebration.unlock_padlock(world, 1, 0, 60);
+    frames(30);
+    celebration.unlock_padlock(canvas_size, 0, 0, 0);
+    EXPECT_EQ(done, "canvas;world 1;");
+    EXPECT_TRUE(Congratulations::unlocking);
+    frames(10);
+    EXPECT_EQ(done, "canvas;world 1;canvas;");
+    frames(60);
+    EXPECT_EQ(done, "canvas;world 1;canvas;");
+}
+
+TEST_F(Banners, ACountdownReadsDaysToSecondsAndStopsAtZero) {
+    EXPECT_EQ(countdown_text(86400 + 2 * 3600 + 3 * 60 + 4), "01:02:03:04");
+    EXPECT_EQ(countdown_text(100 * 86400), "100:00:00:00");
+    EXPECT_EQ(countdown_text(0), "00:00:00:00");
+    EXPECT_EQ(countdown_text(-75), "00:00:00:00");
+}
+
+} // namespace
+} // namespace zuv
