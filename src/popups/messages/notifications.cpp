@@ -78,7 +78,7 @@ void show_world_complete() {
     const int reward = 2 * RemoteVariables::WORLD_COMPLETE_REWARD;
 
     add_text(panel, Text_Data::NOTIFICATIONS_world_complete, styles::title).at(0, UI_layout::title_smallback_y);
-    add_amount(panel, Currency::bits, fmt::format("+{}", reward), true).at(0, 10).scaled(1.5F);
+    add_amount(panel, Currency::bits, fmt::format("+{}", reward)).at(0, 10).scaled(1.5F);
     once_open(make_dynamic_button(panel, Width::wide, Content::ok, Paint::white, Across::centre, Height::y_minus_110),
               close_pop_up);
     set_up_close_popup(static_cast<int>(Message::world_complete), reward, 0, false);

@@ -202,9 +202,10 @@ void add_price(Button& button) {
     if (currency < 1 || currency > 3) {
         return;
     }
-    Text& amount = add_amount(button.node(), static_cast<Currency>(currency),
-                              fmt::format("{}", POP_UP_generic::this_coin_cost), currency != 1)
-                       .at(10, 0);
+    Text& amount =
+        add_amount(button.node(), static_cast<Currency>(currency), fmt::format("{}", POP_UP_generic::this_coin_cost),
+                   currency == 1 ? AmountAlign::usual : AmountAlign::other)
+            .at(10, 0);
     amount.coloured(Colours::background);
     amount.node().child(0)->get<Image>()->coloured(Colours::background);
 }

@@ -9,7 +9,6 @@ namespace zuv {
 namespace {
 
 constexpr float icon_size = 24;
-constexpr float badge_width = 200;
 
 Picture currency_picture(Currency currency) {
     switch (currency) {
@@ -23,6 +22,28 @@ Picture currency_picture(Currency currency) {
     return {};
 }
 
+/// Keeps the amount's rectangle as wide as its number.
+class FitsItsNumber final : public Component {
+public:
+    explicit FitsItsNumber(Text& text) : text_(&text) {}
+    void on_late_frame() override { fit(); }
+    void fit() {
+        if (text_) {
+            text_->rect().set_size({std::max(text_->width(), 1.0F), 40});
+        }
+    }
+
+private:
+    Ref<Text> text_;
+};
+
+Vec2 pivot(Currency currency, AmountAlign align) {
+    if (currency == Currency::bits) {
+        return align == AmountAlign::usual ? Vec2{0.5F, 0.5F} : Vec2{1, 0.5F};
+    }
+    return align == AmountAlign::usual ? Vec2{0, 0.5F} : Vec2{0.5F, 0.5F};
+}
+
 } // namespace
 
 Colour currency_colour(Currency currency) {
@@ -30,28 +51,69 @@ Colour currency_colour(Currency currency) {
     case Currency::bits:
         return Colours::coin_colour;
     case Currency::likes:
-        return Colours::UI_explore_heart_5;
+        return Colours::UI_explore;
     case Currency::deltas:
         return Colours::UI_olympus;
     }
     return Colours::white;
 }
 
-Text& add_amount(Node& parent, Currency currency, std::string amount, bool centred) {
+Text& add_amount(Node& parent, Currency currency, std::string amount, AmountAlign align) {
     const TextStyle style{.size = static_cast<float>(UI_layout::coins_canvas_font_size),
-                          .colour = Colours::white,
+                          .colour = currency_colour(currency),
                           .weight = Weight::bold,
-                          .align = centred ? Align::centre : Align::left,
+                          .align = Align::left,
                           .character_spacing = UI_layout::main_font_kerning,
                           .wrap = false};
-    Text& text = add_text(parent, std::move(amount), style).sized(badge_width, 40);
-    // The icon stands just before the first character, so that a centred amount keeps it close.
-    const float text_left = centred ? -text.width() * 0.5F : -badge_width * 0.5F + icon_size + 8;
+    Text& text = add_text(parent, std::move(amount), style);
+    text.node().add<FitsItsNumber>(text).fit();
     add_image(text.node(), currency_picture(currency), currency_colour(currency))
         .decorative()
         .sized(icon_size, icon_size)
-        .at(text_left - icon_size * 0.5F - 6, 0);
+        .anchored({0, 0.5F}, {-icon_size * 0.5F - 8, 0});
+    set_up(text, currency, align);
     return text;
+}
+
+void set_up(Text& amount, Currency currency, AmountAlign align) {
+    amount.rect().set_pivot(pivot(currency, align));
+}
+
+void currency_alpha::show_currency_likes(int pos) {
+    if (likes_ && (pos == 1 || pos == 2)) {
+        likes_->set_position(likes_->position().x, pos == 1 ? likes_start_y_ : likes_start_y_ - 45);
+    }
+    show_likes_ = true;
+}
+
+void currency_alpha::on_start() {
+    for (Ref<Node>* container : {&coin_, &likes_, &zuvs_}) {
+        if (*container) {
+            (*container)->get_or_add<Group>().set_alpha(0);
+        }
+    }
+    if (likes_) {
+        likes_start_y_ = likes_->position().y;
+    }
+}
+
+void currency_alpha::on_frame() {
+    const Counter counters[] = {{coin_, show_coins_}, {likes_, show_likes_}, {zuvs_, show_zuvs_}};
+    for (const Counter& counter : counters) {
+        if (!counter.container) {
+            continue;
+        }
+        auto& group = counter.container->get_or_add<Group>();
+        if (counter.shown) {
+            counter.container->set_active(true);
+        }
+        group.set_alpha(group.alpha() + (counter.shown ? change_rate : -change_rate));
+    }
+    for (const Counter& counter : counters) {
+        if (counter.container && counter.container->get_or_add<Group>().alpha() <= 0) {
+            counter.container->set_active(false);
+        }
+    }
 }
 
 } // namespace zuv
