@@ -7,6 +7,7 @@
 #include "engine/pending.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
+#include "ui/tutorials/tutorials.h"
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
@@ -83,7 +84,14 @@ struct Results final : ResultsPort {
 };
 
 struct Tutorials final : TutorialPort {
-    void level_opened() override { QUIETLY_PENDING("connect every call of TutorialPort to the tutorials"); }
+    void level_opened() override {
+        if (!TUTORIALS::Tutorials_driver::find()) {
+            GameManager::Instance()->node().scene().add_child("Tutorials").add<TUTORIALS::Tutorials_driver>();
+        }
+        QUIETLY_PENDING("show the create tutorial's card when it stands at the test play");
+    }
+    void restart_tap_hint() override { TUTORIALS::TUTORIAL_show_tap_screen(); }
+    void hide_tap_hint() override { TUTORIALS::TUTORIAL_hide_tap_screen(); }
 };
 
 } // namespace
