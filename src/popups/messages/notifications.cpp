@@ -10,6 +10,7 @@
 #include "ui/popups/panels.h"
 #include "ui/texts/text_data.h"
 #include "ui/widgets/amounts.h"
+#include "ui/widgets/coin_counter.h"
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
@@ -31,6 +32,9 @@ void follow_up(Message type, const Closing& closing) {
             close_select_current();
         }
         SaveDataManager::AddCoins(closing.close.this_num_2);
+        if (auto* counter = CoinCollectedUI::find()) {
+            counter->refresh_coins();
+        }
         PENDING("bring the interstitial timer to half its interval");
         break;
     case Message::return_to_sub_menu:

@@ -4,6 +4,7 @@
 #include "state/store/currencies.h"
 #include "ui/popups/stack.h"
 #include "ui/tutorials/tutorials.h"
+#include "ui/widgets/coin_counter.h"
 
 namespace zuv::POP_UP_generic {
 namespace {
@@ -49,6 +50,9 @@ bool close_achievement(const Closing& closing) {
     if (closing.close.this_bool_1 && tier >= 0 &&
         tier < static_cast<int>(RemoteVariables::ACHIEVEMENT_COIN_REWARD.size())) {
         SaveDataManager::AddCoins(RemoteVariables::ACHIEVEMENT_COIN_REWARD[static_cast<std::size_t>(tier)]);
+        if (auto* counter = CoinCollectedUI::find()) {
+            counter->refresh_coins();
+        }
     }
     close_select_current();
     latch_off();
