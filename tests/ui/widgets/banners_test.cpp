@@ -1,6 +1,9 @@
+#include "core/status/open_menu.h"
 #include "support/test_engine.h"
 #include "ui/popups/stack.h"
+#include "ui/texts/text_data.h"
 #include "ui/widgets/competition_countdown.h"
+#include "ui/widgets/info_banner.h"
 #include "ui/widgets/slide_menu_on_off.h"
 #include "ui/widgets/unlock_celebration.h"
 
@@ -60,6 +63,26 @@ TEST_F(Banners, ACountdownReadsDaysToSecondsAndStopsAtZero) {
     EXPECT_EQ(countdown_text(100 * 86400), "100:00:00:00");
     EXPECT_EQ(countdown_text(0), "00:00:00:00");
     EXPECT_EQ(countdown_text(-75), "00:00:00:00");
+}
+
+TEST_F(Banners, TheInformationStripKeepsItsNoticeAndStaysAwayFromTheCreateMenu) {
+    Text_Data::SETUP_cloud_save_inactive_no_internet_connection = "offline";
+    Text_Data::SETUP_cloud_save_progress_not_saved = "not saved";
+    auto& info = scene.add_child().add<INFO>(scene);
+    EXPECT_FALSE(info.shown());
+    info.cloud_save_inactive(2);
+    EXPECT_TRUE(info.shown());
+    EXPECT_EQ(info.text(), "offline\nnot saved");
+    info.hide_info();
+    info.cloud_save_inactive(3);
+    EXPECT_EQ(info.text(), "offline\nnot saved");
+    EXPECT_TRUE(info.shown());
+
+    info.hide_info();
+    Create_Main_Menu::menu_type = Create_Main_Menu::MenuType::create;
+    info.cloud_save_inactive(2);
+    EXPECT_FALSE(info.shown());
+    Create_Main_Menu::menu_type = Create_Main_Menu::MenuType::title;
 }
 
 } // namespace
