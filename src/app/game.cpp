@@ -40,6 +40,7 @@ Game::Game(const Options& options, std::unique_ptr<Platform> platform) : engine_
     connect_mode_ports();
     CONTROL_MANAGER::Instance();
     POP_UP_generic::fill_standard_close_rules();
+    POP_UP_generic::fill_standard_close_actions();
     POP_UP_generic::fill_notification_close_rule();
     define_game_scene();
     request_start_up_intro();

@@ -7,6 +7,7 @@
 #include "engine/pending.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
+#include "ui/popups/stack.h"
 #include "ui/tutorials/tutorials.h"
 
 #include <fmt/format.h>
@@ -34,7 +35,7 @@ struct Menus final : MenuPort {
 
 class Keyboard final : public KeyboardPort {
 public:
-    void return_released() override { QUIETLY_PENDING("confirm the open text entry"); }
+    void return_released() override { POP_UP_generic::return_button_pressed(); }
     void arrow_released(Arrow) override { PENDING("steer the menus with the arrow keys"); }
 
     void show_wipe_progress(int percent) override {

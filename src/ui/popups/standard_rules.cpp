@@ -1,8 +1,12 @@
 #include "ui/popups/standard_rules.h"
 
+#include "engine/pending.h"
 #include "state/remote/remote_variables.h"
 #include "state/store/currencies.h"
+#include "ui/popups/panel_animator.h"
 #include "ui/popups/stack.h"
+#include "ui/screens/game_mask.h"
+#include "ui/screens/transitions.h"
 #include "ui/tutorials/tutorials.h"
 #include "ui/widgets/coin_counter.h"
 
@@ -60,6 +64,29 @@ bool close_achievement(const Closing& closing) {
 }
 
 } // namespace
+
+void go_to_new_menu(int menu_to_go_to, int page_to_go_to) {
+    if (Transition_Manager* transitions = Transition_Manager::find()) {
+        transitions->auto_navigate(menu_to_go_to, page_to_go_to);
+    } else {
+        PENDING("navigate the menus, once they are open");
+    }
+}
+
+void go_to_create_from_anywhere() {
+    go_to_new_menu(6, 0);
+}
+
+void fill_standard_close_actions() {
+    set_close_action(CloseAction::fade_in_game, [](Scroll_pop_ups&) {
+        if (game_mask_fadeout* mask = game_mask_fadeout::find()) {
+            mask->fade_in(game_mask_fadeout::FadeIn::exit_to_menu);
+        }
+    });
+    set_close_action(CloseAction::navigate,
+                     [](Scroll_pop_ups& panel) { go_to_new_menu(panel.menu_dest(), panel.page_dest()); });
+    set_close_action(CloseAction::go_to_shop, [](Scroll_pop_ups&) { go_to_new_menu(2, 0); });
+}
 
 void fill_standard_close_rules() {
     for (const PlainRule& rule : plain_rules) {

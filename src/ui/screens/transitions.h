@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/scene/singleton.h"
 
 #include <functional>
 
@@ -9,7 +9,7 @@ namespace zuv {
 /// The moves of the menu camera between its three layers: the title wheel (1), the sub-menu wheel of the chosen wedge
 /// (2) and the game (3), where the level scene opens after the level's name has been shown. The menu camera eases to
 /// the target layer, calls `transitioning` every frame meanwhile and `transition_finished` when it arrives.
-class Transition_Manager final : public Component {
+class Transition_Manager final : public SceneSingleton<Transition_Manager> {
 public:
     /// The move codes.
     enum Move {

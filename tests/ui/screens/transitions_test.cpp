@@ -1,5 +1,6 @@
 #include "core/status/open_menu.h"
 #include "support/test_engine.h"
+#include "ui/screens/game_mask.h"
 #include "ui/screens/transitions.h"
 
 #include <gmock/gmock.h>
@@ -101,6 +102,25 @@ TEST_F(Transitions, AutomaticNavigationTurnsTheWheelAndOpensTheMenuOnce) {
     Rotate_main_menus::current_sub_menu_index = 0;
     frames();
     EXPECT_FALSE(Transition_Manager::auto_nav);
+}
+
+TEST_F(Transitions, TheGameMaskFadesAwayAndBackInOnce) {
+    std::vector<game_mask_fadeout::FadeIn> completed;
+    game_mask_fadeout::fade_in_completed = [&](game_mask_fadeout::FadeIn type) { completed.push_back(type); };
+    auto& mask = scene.add_child().add<game_mask_fadeout>(scene);
+    frames(35);
+    EXPECT_GT(mask.alpha(), 0);
+    frames();
+    EXPECT_EQ(mask.alpha(), 0);
+
+    mask.fade_in(game_mask_fadeout::FadeIn::leave_level);
+    frames(8);
+    EXPECT_TRUE(completed.empty());
+    frames();
+    EXPECT_EQ(completed, std::vector{game_mask_fadeout::FadeIn::leave_level});
+    frames(20);
+    EXPECT_EQ(completed.size(), 1U);
+    game_mask_fadeout::fade_in_completed = {};
 }
 
 } // namespace
