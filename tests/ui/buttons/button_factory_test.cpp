@@ -6,6 +6,7 @@
 #include "support/test_engine.h"
 #include "ui/buttons/button_content.h"
 #include "ui/buttons/buttons.h"
+#include "ui/buttons/scrolling_canvas.h"
 #include "ui/texts/text_data.h"
 #include "ui/widgets/amounts.h"
 
@@ -110,6 +111,29 @@ TEST_F(ButtonFactory, APriceShowsItsCurrencyOrNothing) {
     EXPECT_EQ(deltas.node().child(0)->get<Text>()->text(), "250");
     POP_UP_generic::CURRENT_CURRENCY = 0;
     EXPECT_EQ(make(Width::wide, Across::centre, Height::y_20, Content::price).node().child_count(), 0);
+}
+
+TEST_F(ButtonFactory, AListGrowsByItsRowsAndATogglePlacesItsHeightOnlyWhenAsked) {
+    const struct {
+        float count;
+        float height;
+    } lists[] = {{7, 545}, {0, 50}, {9, 545}};
+    for (const auto& [count, height] : lists) {
+        ScrollView& view = scrolling_canvas(parent, {.num_levels_float = count,
+                                                     .cell_size = {120, 120},
+                                                     .spacing = {40, 40},
+                                                     .num_columns = 3,
+                                                     .scroller_buttons_size_multiplier = 165,
+                                                     .scroller_constant = 50,
+                                                     .start_corner = 1});
+        EXPECT_EQ(view.content()->size().y, height) << count;
+        EXPECT_EQ(view.node().child(0)->name(), "container");
+    }
+    EXPECT_EQ(make_dynamic_button_toggle(parent, 1, 1, 1, 0).node().position().y +
+                  make_dynamic_button_toggle(parent, 1, 1, 1, 0).rect().box().centre().y,
+              0);
+    const Toggle& raised = make_dynamic_button_toggle(parent, 1, 1, 1, 18);
+    EXPECT_EQ(raised.node().position().y + raised.rect().box().centre().y, 1);
 }
 
 } // namespace
