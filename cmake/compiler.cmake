@@ -27,6 +27,8 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # By default mold returns while a child of its own still holds the program open, and a build step that runs the
+    # program at once, such as the sound rendering, can then fail with "Text file busy".
+    add_link_options(-fuse-ld=mold -Wl,--no-fork)
 endif()
 add_link_options(-Wl,--as-needed)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of packages.txt that are missing. With --ci, also those that only CI needs.
+# Installs the Debian packages of packages.txt that are missing. With --ci or --dev, also those that only CI or
+# a developer measuring by hand needs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -7,6 +8,7 @@ missing=()
 while read -r package mark; do
     [[ -z $package || $package == \#* ]] && continue
     [[ $mark == ci && ${1:-} != --ci ]] && continue
+    [[ $mark == dev && ${1:-} != --dev ]] && continue
     [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
 done <packages.txt
 ((${#missing[@]})) || exit 0

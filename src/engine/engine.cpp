@@ -1,6 +1,9 @@
 #include "engine/engine.h"
 
 #include "engine/storage/files.h"
+#include "engine/text/fonts.h"
+
+#include <spdlog/spdlog.h>
 
 #include <cassert>
 
@@ -30,6 +33,8 @@ Engine::Engine(std::unique_ptr<Platform> platform)
       random_(platform_->random_seed()),
       preferences_(platform_->data_folder() / "preferences.json"),
       audio_(data_path("sounds")) {
+    // Here rather than at the first text, so that a missing font stops the start with its name, not a later frame.
+    require_fonts();
     platform_->play_sound_from(&audio_.mixer);
 }
 
@@ -62,6 +67,7 @@ void Engine::frame() {
 }
 
 void Engine::run() {
+    bool shown_first_picture = false;
     const std::chrono::nanoseconds start = platform_->uptime();
     FrameSpan next{0};
     while (!quitting_) {
@@ -76,6 +82,10 @@ void Engine::run() {
         }
         renderer_.draw();
         platform_->present();
+        if (!shown_first_picture) {
+            shown_first_picture = true;
+            spdlog::info("The first picture is on the screen");
+        }
     }
 }
 

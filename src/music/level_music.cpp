@@ -2,14 +2,18 @@
 
 #include "core/events/events.h"
 #include "core/game/game_manager.h"
+#include "core/level/global_settings.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/events.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "music/clip_family.h"
 #include "music/layers/bass_track.h"
 #include "music/layers/coin_track.h"
 #include "music/layers/level_analysis.h"
 #include "music/layers/world_track_bank.h"
 #include "music/music_clock.h"
+#include "music/on_screen_beat.h"
 #include "music/sequencing/sequencer.h"
 #include "music/sequencing/source_pool.h"
 #include "music/sound_effects.h"
@@ -68,6 +72,16 @@ int bass_bank_for(const Level& level) {
     return built_in ? SaveDataManager::currentWorldIndex : level.background() % banks_by_background;
 }
 
+/// A dot in the corner that blinks on every beat, so that one can see whether the picture keeps time with the sound.
+void add_beat_marker(Node& scene) {
+    constexpr int steps_per_beat = 4;
+    Node& canvas = scene.add_child("Beat marker");
+    canvas.add<OverlayCanvas>(Vec2(640, 1136), 0.55F);
+    const Image& dot =
+        add_image(canvas, {}, Colour{1, 1, 1, 0.8F}).decorative().sized(20, 20).anchored({1, 1}, {-40, -40});
+    scene.add<OnScreenBeat>(dot.node(), steps_per_beat);
+}
+
 } // namespace
 
 void add_level_music(Node& scene) {
@@ -76,6 +90,9 @@ void add_level_music(Node& scene) {
     music.add<AudioSourcePoolManager>();
     music.add<OneShotSoundEffectManager>();
     music.add<AudioInitialization>();
+    if (GlobalSettings::TESTING_ACTIVE) {
+        add_beat_marker(scene);
+    }
 }
 
 void AudioInitialization::OnLevelGenerated(const Level& level) {

@@ -7,6 +7,7 @@
 #include "music/sequencing/sound_queue.h"
 #include "music/sequencing/source_pool.h"
 
+#include <algorithm>
 #include <ranges>
 #include <string>
 
@@ -124,13 +125,22 @@ void OneShotSoundEffectManager::play_step(int step) {
     if (step_has_changed_) {
         const auto is_due = [step](const CachedEvent& held) { return held.targetSegment == step; };
         for (const CachedEvent& held : cachedEvents_ | std::views::filter(is_due)) {
-            AudioSource& source = AudioSourcePoolManager::Instance()->RequestAudioSource(held.clip);
-            sfxManager_->QueueAudioSource(source, AUDIO_TIME_SETTER::next_sample_time);
+            schedule_once(held.clip);
         }
         std::erase_if(cachedEvents_, is_due);
     }
     speed_.start_if_due(step);
     hover_.start_if_due(step);
+}
+
+void OneShotSoundEffectManager::schedule_once(const AudioClip& clip) {
+    // Copies that start on the same sample sound as one, only louder: a burst of fireworks would eat the headroom.
+    const Scheduled coming{clip, AUDIO_TIME_SETTER::next_sample_time};
+    std::erase_if(scheduled_, [&](const Scheduled& each) { return each.start != coming.start; });
+    if (std::ranges::find(scheduled_, coming) == scheduled_.end()) {
+        scheduled_.push_back(coming);
+        sfxManager_->QueueAudioSource(AudioSourcePoolManager::Instance()->RequestAudioSource(clip), coming.start);
+    }
 }
 
 void OneShotSoundEffectManager::RunningSound::start_if_due(int step) {

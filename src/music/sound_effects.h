@@ -41,6 +41,13 @@ private:
         int targetSegment = 0;
     };
 
+    struct Scheduled {
+        AudioClip clip;
+        SampleTime start = 0;
+
+        bool operator==(const Scheduled&) const = default;
+    };
+
     /// A loop that starts on a step and runs until its ability ends.
     struct RunningSound {
         AudioSource source;
@@ -51,6 +58,8 @@ private:
 
     void on_touch(const SpecialAbilityEvent& touch);
     void hold(const AudioClip& clip);
+    /// Schedules a held clip for the coming boundary, unless it is already there.
+    void schedule_once(const AudioClip& clip);
     void play_step(int step);
     void update_running_volume();
     void reset();
@@ -69,6 +78,7 @@ private:
     std::array<AudioSource, 3> win_segments_AudioSource_;
 
     std::vector<CachedEvent> cachedEvents_;
+    std::vector<Scheduled> scheduled_; ///< The held clips that start at the coming boundary.
     QueuedSFXManager* sfxManager_ = nullptr;
     AttemptFollower attempt_; ///< Made first, so it has heard of a pause or a reset before this does.
     bool muted_ = false;

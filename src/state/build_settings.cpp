@@ -1,5 +1,6 @@
 #include "state/build_settings.h"
 
+#include "engine/platform/address.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/files.h"
 
@@ -43,9 +44,8 @@ bool open_external_address(std::string_view name, std::string_view mail_subject)
         spdlog::warn("Nothing to open: {} has no address for \"{}\"", settings_file, name);
         return false;
     }
-    const bool opened = platform().open_address(
-        mail_subject.empty() ? address->second
-                             : fmt::format("mailto:{}?subject={}&body=", address->second, mail_subject));
+    const bool opened =
+        platform().open_address(mail_subject.empty() ? address->second : mail_address(address->second, mail_subject));
     if (!opened) {
         spdlog::warn("Nothing could open {}", address->second);
     }

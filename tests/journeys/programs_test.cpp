@@ -12,23 +12,38 @@ using testing::HasSubstr;
 
 TEST(Programs, RefuseWhatIsWrongInOneLine) {
     const TemporaryFolder folder;
+    const std::vector<std::string> no_display = {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"};
+    // A display, but a graphics driver that cannot be found.
+    const std::vector<std::string> no_graphics = {"SDL_VIDEODRIVER=offscreen", "LIBGL_DRIVERS_PATH=/nonexistent",
+                                                  "SDL_AUDIODRIVER=absent"};
     const struct {
         std::string program;
         std::vector<std::string> arguments;
         std::string complaint;
+        const std::vector<std::string>& environment;
     } cases[] = {
-        {"zuv", {"--fast"}, "--fast"},
-        {"zuv", {"--size", "1280"}, "--size"},
-        {"zuv", {"--data-dir", folder.path()}, "no display"},
-        {"zuv-drive", {"--date", "2026-02-30"}, "--date"},
-        {"zuv-drive", {"--data-dir", "/dev/null/zuv"}, "/dev/null"},
+        {"zuv", {"--fast"}, "--fast", no_display},
+        {"zuv", {"--size", "1280"}, "--size", no_display},
+        {"zuv", {"--data-dir", folder.path()}, "no display", no_display},
+        {"zuv", {"--data-dir", folder.path()}, "no usable graphics", no_graphics},
+        {"zuv-drive", {"--date", "2026-02-30"}, "--date", no_display},
+        {"zuv-drive", {"--data-dir", "/dev/null/zuv"}, "/dev/null", no_display},
     };
-    for (const auto& [name, arguments, complaint] : cases) {
-        ChildProgram program(name, arguments, {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"});
+    for (const auto& [name, arguments, complaint, environment] : cases) {
+        ChildProgram program(name, arguments, environment);
         EXPECT_EQ(program.finish(), 1) << complaint;
         EXPECT_THAT(program.errors(), HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(program.errors(), '\n'), 1) << program.errors();
     }
+}
+
+TEST(Programs, AMissingFontStopsTheStartWithItsName) {
+    const TemporaryFolder folder;
+    const std::string no_fonts = std::filesystem::absolute("fixtures/no_fonts.conf");
+    ChildProgram drive("zuv-drive", {"--data-dir", folder.path()}, {"FONTCONFIG_FILE=" + no_fonts});
+    EXPECT_EQ(drive.finish(), 1);
+    EXPECT_THAT(drive.errors(), HasSubstr("fonts-manrope"));
+    EXPECT_EQ(std::ranges::count(drive.errors(), '\n'), 1) << drive.errors();
 }
 
 TEST(Programs, TheGameRunsWithoutSoundAndQuitsOnSigterm) {

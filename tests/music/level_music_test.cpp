@@ -196,7 +196,7 @@ TEST_F(LevelMusic, ARunAtAHundredTimesTheSpeedIsSilent) {
     EXPECT_EQ(sound.peak(), 0);
 }
 
-TEST_F(LevelMusic, EverythingAtOnceStaysBelowFullScale) {
+TEST_F(LevelMusic, EverythingAtOnceStaysBelowFullScaleWithoutAClick) {
     for (int group = 0; group < 16; ++group) {
         for (int ring = 2 + group; ring < 26; ring += 3) {
             level.set_cell(cell_index(ring, 2 * group), CELL_ID::JUMP);
@@ -212,11 +212,17 @@ TEST_F(LevelMusic, EverythingAtOnceStaysBelowFullScale) {
             collect_at(1 + 2 * coin, 1, 4 + coin);
         }
         touch_at(1, 1, CELL_ID::SPEED);
+        // The end of the level brings its own sounds over the fullest loop.
+        raise_at(40, 1, OnAllCoinsCollected{});
+        at(44, 1, [] { OneShotSoundEffectManager::Instance()->play_firework_all_complete(); });
+        at(48, 1, [] { OneShotSoundEffectManager::Instance()->play_firework_sound(); });
+        at(52, 1, [] { OneShotSoundEffectManager::Instance()->play_win_screen_pop_up(); });
         game.frames(32 * 11);
         sound = Recording(game);
         sound.until(time_of(64));
         EXPECT_GT(sound.peak(), 0.4F) << world;
         EXPECT_LT(sound.peak(), 0.8F) << world;
+        EXPECT_EQ(sound.first_click(), std::nullopt) << world;
     }
 }
 

@@ -2,12 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace zuv {
 namespace {
 
 float fade(SampleTime since) {
     return std::clamp(static_cast<float>(since + 1) / Glide::duration, 0.0F, 1.0F);
+}
+
+/// Near zero for every wave but the highest: a bend in the wave shows as a spike.
+std::vector<double> fourth_differences(const std::vector<float>& heard, int channel) {
+    std::vector<double> bends(heard.size() / stereo);
+    for (std::size_t i = 2; i + 2 < bends.size(); ++i) {
+        const auto at = [&](std::size_t j) { return double{heard[j * stereo + channel]}; };
+        bends[i] = at(i - 2) - 4 * at(i - 1) + 6 * at(i) - 4 * at(i + 1) + at(i + 2);
+    }
+    return bends;
 }
 
 } // namespace
@@ -54,6 +65,34 @@ testing::AssertionResult Recording::matches_score() const {
         }
     }
     return testing::AssertionSuccess();
+}
+
+std::optional<SampleTime> Recording::first_click() const {
+    // A click stands far above the 5 ms on both sides of it. The attack of a noise or a drum goes on into its body,
+    // and a sharp attack at a low level is not heard.
+    constexpr std::size_t window = sample_rate / 200;
+    constexpr std::size_t gap = 4;
+    constexpr double least_heard = 0.01;
+    constexpr double above_surroundings = 20;
+    std::optional<SampleTime> first;
+    for (int channel = 0; channel < stereo; ++channel) {
+        const std::vector<double> bends = fourth_differences(heard_, channel);
+        std::vector<double> energy(bends.size() + 1);
+        std::transform_inclusive_scan(bends.begin(), bends.end(), energy.begin() + 1, std::plus{},
+                                      [](double bend) { return bend * bend; });
+        const auto loudness = [&](std::size_t from) {
+            return std::sqrt((energy[from + window] - energy[from]) / window);
+        };
+        for (std::size_t i = window + gap; i + gap + window < bends.size(); ++i) {
+            const double surroundings = std::max(loudness(i - gap - window), loudness(i + gap + 1));
+            if (std::abs(bends[i]) > std::max(least_heard, above_surroundings * surroundings)) {
+                const SampleTime at = begin_ + static_cast<SampleTime>(i);
+                first = std::min(first.value_or(at), at);
+                break;
+            }
+        }
+    }
+    return first;
 }
 
 float Recording::peak(SampleTime from) const {

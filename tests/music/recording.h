@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     testing::AssertionResult matches_score() const;
     /// The highest sample from that time on.
     float peak(SampleTime from = 0) const;
+    /// The first sudden bend in the wave that nothing like it surrounds, as a clip that starts or stops dead makes.
+    std::optional<SampleTime> first_click() const;
 
 private:
     struct Entry {

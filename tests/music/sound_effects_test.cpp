@@ -27,7 +27,10 @@ TEST_F(SoundEffects, AreHeldForTheTargetStep) {
     touch_at(4, 12, CELL_ID::TELEPORT);
     touch_at(30, 17, CELL_ID::FADE);
     raise_at(8, 0, OnAllCoinsCollected{});
+    // A burst of fireworks in one step is heard once, at the loudness of one.
     at(12, 10, [&] { effects.play_firework_sound(); });
+    at(12, 12, [&] { effects.play_firework_sound(); });
+    at(13, 2, [&] { effects.play_firework_sound(); });
     at(16, 1, [&] { effects.play_firework_all_complete(); });
     at(20, 1, [&] { effects.play_win_screen_pop_up(); });
     sound.until(time_of(50));

@@ -1,12 +1,17 @@
 #include "app/ports/connect_ports.h"
 #include "core/game/game_manager.h"
+#include "core/game/score.h"
 #include "core/ports/interface_ports.h"
 #include "core/status/current_popup.h"
+#include "core/status/play_modes.h"
 #include "core/status/screen_shape.h"
 #include "effects/colours/colours.h"
 #include "engine/pending.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
+#include "state/store/level_session.h"
+#include "state/store/progress.h"
+#include "state/store/statistics.h"
 #include "ui/popups/stack.h"
 #include "ui/tutorials/tutorials.h"
 
@@ -25,10 +30,7 @@ void QUIETLY_PENDING(std::string_view what_it_will_do) {
 
 struct Menus final : MenuPort {
     void hide_menus() override { QUIETLY_PENDING("hide the main menu's canvas"); }
-    void open_in_game_popup() override {
-        POP_UP_generic::current_popup = POP_UP_generic::POPUP_TYPE::INGAME;
-        QUIETLY_PENDING("open INGAME through the pop-up stack");
-    }
+    void open_in_game_popup() override { POP_UP_generic::open_pop_up(POP_UP_generic::POPUP_TYPE::INGAME); }
     void attempt_begins() override { QUIETLY_PENDING("choose the start-of-level pop-up and count the retry"); }
     void leave_unreadable_level() override { PENDING("return to the menu or the editor that opened the level"); }
 };
@@ -71,13 +73,28 @@ struct PauseScreen final : PausePort {
     void set_pause_previous(float) override { QUIETLY_PENDING("set the time scale that a resume restores"); }
 };
 
+/// What the results screen of a built-in level stores, so that a win counts before that screen is built. The screen
+/// takes this over whole: were both to run, every first would be paid twice.
+void store_built_in_win(const OnLevelCompleteEvent& win) {
+    using namespace SaveDataManager;
+    if (win.mode != GAMEMODE::OFFLINE || DAILY_challenges::daily_challenge_gamemode) {
+        return;
+    }
+    num_jumps_total(STATS_num_jumps_in_current_level);
+    num_levels_completed_add_one();
+    update_time_played_this_level_session(ScoreManager::Timer());
+    UPDATE_GAME_STATS_AFTER_LEVEL();
+    // The timer counts whole hundredths already.
+    SaveOfflineLevel(ScoreManager::TapsCompleted(), ScoreManager::Timer(), win.coinsInLevel);
+}
+
 struct Results final : ResultsPort {
     void level_built(Node& scene) override {
         QUIETLY_PENDING("make the results screen and colour the share card; until then a win resets the level");
-        EventsManager::AddListener<OnLevelCompleteEvent>(scene, [] { GameManager::Instance()->Reset(); });
-        QUIETLY_PENDING("leave the end of the celebration to the celebration's manager");
-        EventsManager::AddListener<OnAllCoinsCollected>(
-            scene, [&scene] { after(scene, delay(2), [] { EventsManager::Raise(EndCelebrationEvent{}); }); });
+        EventsManager::AddListener<OnLevelCompleteEvent>(scene, [](const OnLevelCompleteEvent& win) {
+            store_built_in_win(win);
+            GameManager::Instance()->Reset();
+        });
     }
     void capture_level() override { QUIETLY_PENDING("take the share card's picture of the level"); }
     void reset() override { QUIETLY_PENDING("forget the kind of results screen"); }

@@ -14,10 +14,18 @@
 #include "core/status/layers.h"
 #include "core/status/scene_names.h"
 #include "core/status/screen_shape.h"
+#include "effects/celebration/celebration_circle.h"
+#include "effects/celebration/celebration_manager.h"
+#include "effects/colours/colours.h"
 #include "effects/colours/theme.h"
+#include "effects/particles/player_particles.h"
+#include "effects/post_processing/post_processing.h"
+#include "effects/rings/ripple_pools.h"
+#include "effects/trails/trail_manager.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_effect.h"
+#include "engine/text/icons.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
@@ -35,6 +43,10 @@ Camera_Movements_2& add_camera(Node& scene, const PlayerController& player) {
     camera.near_plane = 2;
     auto& movements = node.add<Camera_Movements_2>(camera, player);
     movements.cam_overlay = node.add<CameraOverlay>(vignette());
+    node.add<camera_post_processing_controller>();
+    auto& pixelation = node.add<PixelateImageEffect>();
+    pixelation.set_enabled(false);
+    movements.pixelation = pixelation;
     return movements;
 }
 
@@ -43,6 +55,21 @@ Button& add_start_button(Node& scene) {
     Node& canvas = scene.add_child("Start canvas");
     canvas.add<OverlayCanvas>(Vec2(1), 0.0F).sorting_order = -100;
     return make_button(add_image(canvas, {}, Colour32{}).stretched(), "start").plain();
+}
+
+/// Ends the celebration early. The celebration shows it while it runs.
+Node& add_end_button(Node& scene) {
+    Node& canvas = scene.add_child("End canvas");
+    canvas.add<OverlayCanvas>(Vec2(640, 1136), 0.55F).sorting_order = 10;
+    Image& face =
+        add_image(canvas, shapes::circle(), Colours::pure_white.with_alpha(0.92F)).sized(112, 112).at(0, -440);
+    add_image(face.node(), icon("skip_next"), Colours::background).sized(68, 68);
+    make_button(face, "continue").does([] {
+        if (auto* celebration = CelebrationManager::find()) {
+            celebration->EndCelebration();
+        }
+    });
+    return canvas;
 }
 
 void build_game_scene(Node& scene) {
@@ -58,12 +85,17 @@ void build_game_scene(Node& scene) {
 
     Node& managers = scene.add_child("Managers");
     auto& generator = managers.add<LevelGenerator>(disc);
+    managers.add<CelebrationManager>(disc, add_end_button(scene));
+    scene.add_child("Celebration circle").add<CelebrationCircle>();
     Button& start_button = add_start_button(scene);
     auto& start_sequence = managers.add<PreLevelManager>(disc, player, start_button.node());
     start_button.does([&start_sequence] { start_sequence.OnStartPressed(); });
     managers.add<GameManager>(GameManager::Crew{generator, player, figure, start_sequence, camera});
 
-    scene.add_child("Pool").add<OBJECT_POOLER>();
+    auto& pool = scene.add_child("Pool").add<OBJECT_POOLER>();
+    add_particles(scene, pool);
+    add_trails(scene, pool);
+    add_ring_pools(scene);
     add_level_music(scene);
     start_requested_intro(scene);
 }

@@ -82,7 +82,7 @@ void Camera_Movements_2::pan(int dist) {
 void Camera_Movements_2::PreGameRoutine() {
     state_dist_smoothing = phase_smoothing;
     dist_game_state_target = preGameCameraDistance;
-    CELEBRATION_ACTIVE = false;
+    EFFECTS_MANAGER::set_celebration_state(false);
     position_ = {0, 0, position_.z};
     effect_target_ = {};
     positions_taken_ = 0;
@@ -96,7 +96,7 @@ void Camera_Movements_2::InGameRoutine() {
 void Camera_Movements_2::EndOfGameRoutine() {
     state_dist_smoothing = celebration_smoothing;
     dist_game_state_target = dist_game_state + celebration_step_back;
-    CELEBRATION_ACTIVE = true;
+    EFFECTS_MANAGER::set_celebration_state(true);
 }
 
 void Camera_Movements_2::on_frame() {

@@ -6,6 +6,7 @@
 #include "core/disc/level_schematic_manager.h"
 #include "core/disc/platform_controller.h"
 #include "core/level/disc_grid.h"
+#include "effects/celebration/celebration_manager.h"
 #include "effects/colours/theme.h"
 #include "engine/render/mesh_renderer.h"
 
@@ -35,6 +36,10 @@ bool LevelGenerator::has_celebration_effects() {
 void LevelGenerator::GenerateLevelPlatforms(const Level& level) {
     level_ = level;
     read_header(level);
+    CelebrationManager::set_delay_time(1);
+    if (has_celebration_effects()) {
+        CelebrationManager::set_delay_time(2);
+    }
     Colours::update_special_platform_colours(back_colour);
     MAX_LAYER_FOR_LEVEL = -1;
     for (int index = level_index::first_cell; index < level_index::cells_end; ++index) {

@@ -35,8 +35,9 @@ private:
     };
 
     static constexpr int word_bits = 64;
-    /// More than the player can touch within one countdown.
-    static constexpr int most_fading = 10;
+    /// As many as the player can touch within one countdown: in each of its nine ticks, the wall probe, a landing or
+    /// a head hit, and the edge report can each find another one.
+    static constexpr int most_fading = 27;
 
     static constexpr unsigned word_of(unsigned index) { return (index - level_index::first_cell) / word_bits; }
     static constexpr std::uint64_t bit_of(unsigned index) { return std::uint64_t{1} << (index % word_bits); }

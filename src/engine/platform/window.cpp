@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -22,6 +23,8 @@ namespace {
 } // namespace
 
 Window::Video::Video(Kind kind) {
+    // The driver's own warnings would come before the one line that says why the game cannot start.
+    setenv("EGL_LOG_LEVEL", "fatal", 0);
     if (kind == Kind::offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

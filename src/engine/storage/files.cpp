@@ -91,6 +91,18 @@ std::error_code replace_file(const fs::path& path, std::string_view bytes, FileA
     return {};
 }
 
+void remove_unfinished_copies(const fs::path& path) {
+    std::error_code error;
+    const std::string prefix = path.filename().string() + '.';
+    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && name.ends_with(".new") &&
+            name.find_first_not_of("0123456789", prefix.size()) == name.size() - 4) {
+            fs::remove(entry.path(), error);
+        }
+    }
+}
+
 std::optional<fs::path> set_aside(const fs::path& path) {
     std::error_code error;
     fs::path aside = path.string() + ".damaged";

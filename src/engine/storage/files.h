@@ -18,6 +18,10 @@ enum class FileAccess { ordinary, owner_only };
 [[nodiscard]] std::error_code replace_file(const std::filesystem::path& path, std::string_view bytes,
                                            FileAccess access = FileAccess::ordinary);
 
+/// Deletes the partial copies that writers of this file left when they were killed in the middle of `replace_file`.
+/// Only while nothing else may be writing it.
+void remove_unfinished_copies(const std::filesystem::path& path);
+
 /// Renames a damaged file to a free name beside it, so that it is neither read again nor overwritten.
 /// Returns the new name, or nothing if it could not be renamed.
 std::optional<std::filesystem::path> set_aside(const std::filesystem::path& path);

@@ -39,7 +39,8 @@ private:
         if (Text* text = node.get<Text>(); text && text->enabled() && alpha * text->colour.a >= faintest_alpha) {
             // The box is given whole, so that a text which runs off the screen can be told.
             const Box box = view.to_screen(node, text->layout().bounds());
-            if (!text->text().empty() && !box.intersection(visible).empty()) {
+            if (!text->text().empty() && !box.intersection(visible).empty() &&
+                shows_through_clips(view, node, text->layout().bounds(), visible)) {
                 contents_.texts.push_back({text->text(), box});
             }
         }
@@ -47,12 +48,34 @@ private:
             probe(*control, view.to_screen(node, control->rect().box()).intersection(visible));
         }
 
-        if (const Rect* rect = node.get<Rect>(); rect && rect->clips) {
+        const Rect* rect = node.get<Rect>();
+        const bool clips = rect && rect->clips;
+        if (clips) {
             visible = visible.intersection(view.to_screen(node, rect->box()));
+            clips_.push_back(rect);
         }
         for (const auto& child : node.children_view()) {
             visit(view, *child, visible, alpha);
         }
+        if (clips) {
+            clips_.pop_back();
+        }
+    }
+
+    /// The upright box around a turned clip is larger than the clip, so some point of the text must be inside each.
+    bool shows_through_clips(const CanvasView& view, const Node& node, const Box& bounds, const Box& visible) const {
+        for (const float y : probes) {
+            for (const float x : probes) {
+                const std::optional<Vec2> point = view.to_screen(node, bounds.at({x, y}));
+                if (point && visible.contains(*point) && std::ranges::all_of(clips_, [&](const Rect* clip) {
+                        const std::optional<Vec2> inside = view.to_local(clip->node(), *point);
+                        return inside && clip->box().contains(*inside);
+                    })) {
+                    return true;
+                }
+            }
+        }
+        return false;
     }
 
     void probe(const Control& control, const Box& box) {
@@ -71,6 +94,8 @@ private:
     }
 
     const std::vector<CanvasView> views_ = CanvasView::all();
+    /// The rectangles that clip the node being visited, the outermost first.
+    std::vector<const Rect*> clips_;
     ScreenContents contents_;
 };
 

@@ -2,8 +2,8 @@
 
 #include "core/events/events.h"
 #include "core/level/disc_grid.h"
+#include "effects/particles/player_particles.h"
 #include "engine/audio/audio.h"
-#include "engine/pending.h"
 #include "engine/scene/events.h"
 #include "music/clip_family.h"
 #include "music/sequencing/sequencer.h"
@@ -64,7 +64,9 @@ void CoinTrackManager::on_coin(const OnCoinCollect& coin) {
         type = COIN_TYPE::PAD_PULSE;
     }
     if (coin.finalCoin) {
-        PENDING("start the fireworks of the end of the level");
+        if (auto* particles = player_particles::find()) {
+            particles->end_of_level_fireworks();
+        }
         type = COIN_TYPE::FINAL;
     }
     EventsManager::Raise(CoinAddedToTrackEvent{type, coin.location});

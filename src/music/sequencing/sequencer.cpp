@@ -1,7 +1,7 @@
 #include "music/sequencing/sequencer.h"
 
 #include "core/events/events.h"
-#include "engine/pending.h"
+#include "effects/effects_manager.h"
 #include "engine/scene/events.h"
 #include "music/sequencing/sound_queue.h"
 #include "music/sequencing/source_pool.h"
@@ -11,11 +11,11 @@ namespace {
 
 void show_beat(AudioSequencerTrack track) {
     if (track == AudioSequencerTrack::KICK) {
-        PENDING("show the kick's beat effect");
+        EFFECTS_MANAGER::kick_effect();
     } else if (track == AudioSequencerTrack::SNARE) {
-        PENDING("show the snare's beat effect");
+        EFFECTS_MANAGER::snare_effect();
     } else if (track == AudioSequencerTrack::GLITCH) {
-        PENDING("show the glitch's beat effect");
+        EFFECTS_MANAGER::glitch_effect();
     }
 }
 

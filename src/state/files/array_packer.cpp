@@ -69,8 +69,9 @@ std::vector<std::string> unpack(std::string_view packed, std::string_view name) 
 
 } // namespace
 
-void SetBool(std::string_view name, bool value) {
+bool SetBool(std::string_view name, bool value) {
     preferences().set_int(name, value ? 1 : 0);
+    return true;
 }
 
 bool GetBool(std::string_view name, bool defaultValue) {

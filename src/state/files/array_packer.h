@@ -12,7 +12,8 @@
 /// integers are Base64 of the byte 1 and four little-endian bytes for each.
 namespace zuv::PrefsArrayPacker {
 
-void SetBool(std::string_view name, bool value);
+/// Always true: the preferences cannot refuse a value.
+bool SetBool(std::string_view name, bool value);
 bool GetBool(std::string_view name, bool defaultValue);
 
 /// Fails if a text is longer than 255 units.

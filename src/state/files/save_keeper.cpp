@@ -23,7 +23,11 @@ constexpr char retired_file[] = "4.dat";
 
 } // namespace
 
-SaveKeeper::SaveKeeper(std::filesystem::path folder) : folder_(std::move(folder)) {}
+SaveKeeper::SaveKeeper(std::filesystem::path folder) : folder_(std::move(folder)) {
+    for (const SaveFile file : all_save_files) {
+        remove_unfinished_copies(path_of(file));
+    }
+}
 
 void SaveKeeper::mark(SaveFile file) {
     status_of(file).marked = true;

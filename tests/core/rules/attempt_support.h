@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/level/disc_grid.h"
 #include "core/rules/attempt.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <random>
 #include <string>
 #include <variant>
@@ -27,12 +31,19 @@ struct EventLog : AttemptObserver {
     }
 };
 
-/// The reference plays have one digit for each cell, from the first.
-inline Level level_of(const std::string& digits) {
-    Level level;
-    int index = level_index::first_cell;
-    for (const char digit : digits) {
-        level.set_cell(index++, static_cast<CELL_ID>(digit - '0'));
+/// Steps without tapping until the log holds such an event.
+template <typename Event>
+inline void step_until(Attempt& attempt, EventLog& log) {
+    for (int steps = 0; log.all<Event>().empty(); ++steps) {
+        ASSERT_LT(steps, 1000);
+        attempt.step(false, &log);
+    }
+}
+
+/// Sets every cell of a ring, or the segments from `first` up to `end`.
+inline Level with_ring(Level level, int ring, CELL_ID kind, int first = 0, int end = 64) {
+    for (int segment = first; segment < std::min(end, Utilities::GetNumberOfSegmentsInLayer(ring)); ++segment) {
+        level.set_cell(Utilities::cell_index(ring, segment), kind);
     }
     return level;
 }

@@ -16,24 +16,8 @@ using testing::ElementsAre;
 
 constexpr int floor_ring = 15;
 
-Level with_ring(Level level, int ring, CELL_ID kind) {
-    for (int segment = 0; segment < Utilities::GetNumberOfSegmentsInLayer(ring); ++segment) {
-        level.set_cell(Utilities::cell_index(ring, segment), kind);
-    }
-    return level;
-}
-
 Level floor_of(CELL_ID kind) {
     return with_ring({}, floor_ring, kind);
-}
-
-/// Steps without tapping until the log holds such an event.
-template <typename Event>
-void step_until(Attempt& attempt, EventLog& log) {
-    for (int steps = 0; log.all<Event>().empty(); ++steps) {
-        ASSERT_LT(steps, 1000);
-        attempt.step(false, &log);
-    }
 }
 
 template <typename Event>
@@ -261,6 +245,21 @@ TEST(FadeCells, GoNineTicksAfterTheLastTouchOrOnTheTwentyFifth) {
         EXPECT_EQ(cells.is_gone(stood_on), tick == 25) << tick;
     }
     EXPECT_FALSE(cells.is_any_fading());
+}
+
+TEST(FadeCells, EveryCellTouchedWithinOneCountdownKeepsItsOwn) {
+    // Three new cells a tick, as many reports as one tick can make.
+    constexpr int per_tick = 3;
+    CellChanges cells;
+    for (int tick = 0; tick < 30; ++tick) {
+        for (int report = 0; report < per_tick; ++report) {
+            cells.set_platform_to_activated(100 + per_tick * tick + report);
+        }
+        cells.step_fade_cells();
+        for (int touched = 0; touched <= tick; ++touched) {
+            ASSERT_EQ(cells.is_gone(100 + per_tick * touched), touched <= tick - 8) << tick << " " << touched;
+        }
+    }
 }
 
 } // namespace

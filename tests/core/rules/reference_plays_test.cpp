@@ -1,49 +1,53 @@
 #include "core/rules/attempt.h"
-#include "core/rules/attempt_support.h"
+#include "core/rules/reference_plays.h"
 
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace zuv {
 namespace {
 
-void check_play(const nlohmann::json& play) {
-    const Course course(level_of(play["cells"]));
-    const std::vector<int> taps = play["taps"];
+const char* name_of(Outcome outcome) {
+    constexpr const char* names[] = {"timeout", "won", "died"};
+    return names[static_cast<int>(outcome)];
+}
+
+const char* name_of(PHYSICS_ABILITY_CHANGE ability) {
+    constexpr const char* names[] = {"default", "float", "flappy", "sticky", "warp", "celebration", "invalid"};
+    return names[static_cast<int>(ability)];
+}
+
+void check_play(const ReferencePlay& play) {
+    const Course course(play.level);
     Attempt attempt(course);
     std::vector<int> coin_ticks;
-    for (const auto& sample : play["samples"]) {
-        const auto [tick, height, rotation, ability] = sample.get<std::tuple<int, float, float, int>>();
-        while (attempt.tick() < tick) {
-            ASSERT_FALSE(attempt.is_over()) << "at tick " << attempt.tick();
-            attempt.step(attempt.is_tap_due(taps));
-            coin_ticks.resize(attempt.coins(), attempt.tick());
-        }
-        ASSERT_NEAR(attempt.height(), height, 0.0001) << "at tick " << tick;
-        ASSERT_NEAR(attempt.rotation(), rotation, 0.0001) << "at tick " << tick;
-        ASSERT_EQ(static_cast<int>(attempt.ability()), ability) << "at tick " << tick;
+    const auto& trace = play.expected["trace"];
+    for (const auto& sample : trace) {
+        ASSERT_FALSE(attempt.is_over()) << "still playing at tick " << attempt.tick();
+        attempt.step(attempt.is_tap_due(play.taps));
+        coin_ticks.resize(attempt.coins(), attempt.tick());
+        ASSERT_EQ(attempt.tick(), sample["tick"]);
+        ASSERT_NEAR(attempt.height(), sample["height"].get<float>(), 0.0001) << "at tick " << attempt.tick();
+        ASSERT_NEAR(attempt.rotation(), sample["rotation"].get<float>(), 0.0001) << "at tick " << attempt.tick();
+        ASSERT_EQ(name_of(attempt.ability()), sample["ability"].get<std::string>()) << "at tick " << attempt.tick();
     }
-    EXPECT_EQ(attempt.tick(), play["ticks"]);
-    EXPECT_EQ(attempt.outcome() == Outcome::won, play["outcome"] == "won");
-    EXPECT_EQ(attempt.outcome() == Outcome::died, play["outcome"] == "died");
-    EXPECT_EQ(attempt.taps(), play["accepted"]);
-    EXPECT_EQ(coin_ticks, play["coins"].get<std::vector<int>>());
+    EXPECT_EQ(trace.size(), play.expected["ticks"]);
+    EXPECT_TRUE(attempt.is_over() || attempt.tick() == play.max_ticks);
+    EXPECT_EQ(name_of(attempt.outcome()), play.expected["outcome"].get<std::string>());
+    EXPECT_EQ(attempt.taps(), play.expected["taps"]);
+    EXPECT_EQ(coin_ticks, play.expected["coins"].get<std::vector<int>>());
 }
 
 // If this fails, the physics has changed, and every stored solution may have broken with it.
-TEST(ReferencePlays, GoAsTheyAlwaysHave) {
-    std::ifstream file("fixtures/plays.jsonl");
-    int plays = 0;
-    for (std::string line; std::getline(file, line); ++plays) {
-        const auto play = nlohmann::json::parse(line);
-        SCOPED_TRACE(play["name"].get<std::string>());
+TEST(ReferencePlays, AgreeAtEveryTick) {
+    const std::vector<ReferencePlay> plays = reference_plays();
+    for (const ReferencePlay& play : plays) {
+        SCOPED_TRACE(play.name);
         check_play(play);
     }
-    EXPECT_EQ(plays, 30);
+    EXPECT_EQ(plays.size(), 30U);
 }
 
 } // namespace

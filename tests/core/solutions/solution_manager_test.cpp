@@ -1,13 +1,11 @@
 #include "core/rules/attempt_support.h"
 #include "core/rules/playback.h"
+#include "core/rules/reference_plays.h"
 #include "core/solutions/developer_taps.h"
 #include "core/solutions/solution_manager.h"
 #include "support/test_level_scene.h"
 
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
-
-#include <fstream>
 
 namespace zuv {
 namespace {
@@ -40,21 +38,18 @@ private:
 };
 
 TEST_F(Solutions, TheSceneEndsEveryReferencePlayInTheStateThatTheRulesDo) {
-    std::ifstream file("fixtures/plays.jsonl");
-    int plays = 0;
-    for (std::string line; std::getline(file, line); ++plays) {
-        const auto play = nlohmann::json::parse(line);
-        const Level level = level_of(play["cells"]);
-        const Course course(level);
-        driven_taps = play["taps"].get<std::vector<int>>();
-        open(level);
+    const std::vector<ReferencePlay> plays = reference_plays();
+    for (const ReferencePlay& play : plays) {
+        const Course course(play.level);
+        const int ticks = play.expected["ticks"];
+        driven_taps = play.taps;
+        open(play.level);
         game_time().set_scale(7);
         key_down(Key::space);
-        EXPECT_TRUE(play_and_keep(play["ticks"]) == play_back(course, driven_taps, play["ticks"]).state())
-            << play["name"];
+        EXPECT_TRUE(play_and_keep(ticks) == play_back(course, driven_taps, ticks).state()) << play.name;
         key_up(Key::space);
     }
-    EXPECT_EQ(plays, 30);
+    EXPECT_EQ(plays.size(), 30U);
 }
 
 TEST_F(Solutions, LivePlayReplaysToTheSameTickAfterARetryAndAtAnySpeed) {

@@ -21,6 +21,19 @@ TEST(ColourTables, DerivedColoursAreTruncatedAndHeldAtWhite) {
     EXPECT_EQ(get_dynamic_bg_colour(9), rgb(0x331fd8));
 }
 
+/// Rows that break the pattern of their neighbours, as they were designed.
+TEST(ColourTables, KeepTheIrregularThemes) {
+    for (const auto& [theme, kind, colour] : {std::tuple(12, CELL_ID::FADE, 0x313fdf),
+                                              {12, CELL_ID::NORMAL, 0x193264},
+                                              {37, CELL_ID::DEATH, 0x3afff3},
+                                              {37, CELL_ID::JUMP, 0xe02658},
+                                              {37, CELL_ID::COIN, 0x552fff},
+                                              {55, CELL_ID::COIN, 0x282828},
+                                              {55, CELL_ID::FADE, 0x646464}}) {
+        EXPECT_EQ(GAME_platforms_back_[theme][column(kind)], rgb(colour)) << theme;
+    }
+}
+
 TEST(ColourTables, ButtonsBeyondTheListsGiveTheFirstChoice) {
     EXPECT_EQ(get_my_levels_colours(17), 17);
     EXPECT_EQ(get_background_colours(47), 56);

@@ -1,4 +1,5 @@
 #include "engine/scene/events.h"
+#include "support/test_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,31 @@ TEST(Events, ARaiseKeepsItsListButSkipsTheDestroyed) {
     EXPECT_EQ(heard, "a!r");
     EventsManager::Raise(Ping{});
     EXPECT_EQ(heard, "a!rn");
+}
+
+/// A component keeps its memory until the end of the frame, so only the bus itself can keep a destroyed one from
+/// hearing.
+struct Panel : Component {
+    void on_create() override { EventsManager::AddListener(this, &Panel::on_ping); }
+    void on_ping(const Ping&) {
+        ++heard;
+        if (doomed) {
+            doomed->node().destroy();
+        }
+    }
+
+    int heard = 0;
+    Ref<Panel> doomed;
+};
+
+TEST(Events, AListenerDestroyedDuringARaiseIsNotCalled) {
+    TestEngine test;
+    auto& first = test.scene.add_child().add<Panel>();
+    auto& second = test.scene.add_child().add<Panel>();
+    first.doomed = second;
+    EventsManager::Raise(Ping{});
+    EXPECT_EQ(first.heard, 1);
+    EXPECT_EQ(second.heard, 0);
 }
 
 } // namespace

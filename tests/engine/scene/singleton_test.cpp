@@ -16,6 +16,24 @@ struct Treasurer : Singleton<Treasurer> {
     Treasurer* seen_while_created = nullptr;
 };
 
+struct Ledger;
+
+/// Start-up in small: the store's first access binds the texts, which ask the store for the language.
+struct Store : Singleton<Store> {
+    void on_create() override;
+    Ledger* ledger = nullptr;
+};
+
+struct Ledger : ResourcesSingleton<Ledger> {
+    static void build(Node& node) { node.add<Ledger>(); }
+    void on_create() override { store = Store::Instance(); }
+    Store* store = nullptr;
+};
+
+void Store::on_create() {
+    ledger = Ledger::Instance();
+}
+
 struct Painted : ResourcesSingleton<Painted> {
     static void build(Node& node) { node.add<Painted>(); }
 };
@@ -51,6 +69,16 @@ TEST(Singletons, APersistentManagerIsMadeOnceAndMayAskForItselfMeanwhile) {
     test.frames();
     ASSERT_TRUE(made);
     EXPECT_EQ(Treasurer::Instance(), made.get());
+}
+
+TEST(Singletons, ManagersThatAskForEachOtherWhileTheyAreMadeGetEachOther) {
+    TestEngine test;
+    Store* store = Store::Instance();
+    ASSERT_NE(store, nullptr);
+    ASSERT_NE(store->ledger, nullptr);
+    EXPECT_EQ(store->ledger->store, store);
+    EXPECT_EQ(Ledger::Instance(), store->ledger);
+    EXPECT_EQ(world().persistent().child_count(), 2);
 }
 
 TEST(Singletons, OneFoundInASceneDiesWithItAndIsNotMadeAgain) {

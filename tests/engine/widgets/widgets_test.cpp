@@ -108,9 +108,9 @@ TEST_F(Widgets, AClickFindsItsControlOnATurnedAndClippedWorldCanvas) {
     plane.set_rotation(euler_rotation({20, 40, 30}));
     Rect& window = add_rect(plane, {200, 100});
     window.clips = true;
-    add_button(window.node(), "a").at(-50, 0);
+    add_text(add_button(window.node(), "a").at(-50, 0).node(), "seen", {.size = 20}).sized(60, 30);
     add_button(window.node(), "b").at(100, 0);
-    add_button(window.node(), "c").at(0, 120);
+    add_text(add_button(window.node(), "c").at(0, 120).node(), "cut off", {.size = 20}).sized(60, 30);
 
     for (const Vec2 point :
          {Vec2(-97, 47), Vec2(-3, -47), Vec2(3, 0), Vec2(53, 0), Vec2(97, 47), Vec2(103, 0), Vec2(0, 120)}) {
@@ -118,8 +118,10 @@ TEST_F(Widgets, AClickFindsItsControlOnATurnedAndClippedWorldCanvas) {
         clicks += '.';
     }
     EXPECT_EQ(clicks, "a.a..b.b...");
-    EXPECT_TRUE(inspect_screen().control("b"));
-    EXPECT_FALSE(inspect_screen().control("c"));
+    const ScreenContents contents = inspect_screen();
+    EXPECT_TRUE(contents.control("b"));
+    EXPECT_FALSE(contents.control("c"));
+    EXPECT_THAT(contents.texts, testing::ElementsAre(testing::Field(&ScreenContents::ShownText::text, "seen")));
 
     plane.set_layer(Layer{1});
     EXPECT_FALSE(press("a"));

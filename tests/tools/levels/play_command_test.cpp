@@ -1,4 +1,5 @@
 #include "core/level/level.h"
+#include "core/rules/reference_plays.h"
 #include "levels/command_line.h"
 
 #include <gmock/gmock.h>
@@ -6,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace zuv {
 namespace {
@@ -44,6 +47,34 @@ TEST_F(PlayCommand, PrintsOneLineOfJson) {
     EXPECT_EQ(run({"play", file, "--taps", "", "--max-ticks", "1", "--trace"}), 0);
     EXPECT_THAT(out.str(), StartsWith(R"({"outcome":"timeout","ticks":1,"taps":0,"coins":[],)"
                                       R"("trace":[{"tick":1,"height":22.4852)"));
+}
+
+// Every step of every reference play, as the command prints it.
+TEST_F(PlayCommand, AgreesWithTheReferencePlays) {
+    const std::vector<ReferencePlay> plays = reference_plays();
+    EXPECT_EQ(plays.size(), 30U);
+    for (const ReferencePlay& play : plays) {
+        SCOPED_TRACE(play.name);
+        std::ofstream(file) << play.level.text();
+        std::string taps;
+        for (const int tick : play.taps) {
+            taps += (taps.empty() ? "" : ",") + std::to_string(tick);
+        }
+        ASSERT_EQ(run({"play", file, "--taps", taps, "--max-ticks", std::to_string(play.max_ticks), "--trace"}), 0);
+        const auto printed = nlohmann::json::parse(out.str());
+        for (const char* field : {"outcome", "ticks", "taps", "coins"}) {
+            EXPECT_EQ(printed[field], play.expected[field]) << field;
+        }
+        const auto& trace = printed["trace"];
+        const auto& expected = play.expected["trace"];
+        ASSERT_EQ(trace.size(), expected.size());
+        for (std::size_t step = 0; step < trace.size(); ++step) {
+            ASSERT_EQ(trace[step]["tick"], expected[step]["tick"]);
+            ASSERT_NEAR(trace[step]["height"], expected[step]["height"], 0.0001) << "at step " << step;
+            ASSERT_NEAR(trace[step]["rotation"], expected[step]["rotation"], 0.0001) << "at step " << step;
+            ASSERT_EQ(trace[step]["ability"], expected[step]["ability"]) << "at step " << step;
+        }
+    }
 }
 
 TEST_F(PlayCommand, FailsWithOneLine) {

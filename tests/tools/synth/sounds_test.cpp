@@ -8,6 +8,7 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <numeric>
 #include <regex>
 
 namespace zuv {
@@ -15,7 +16,9 @@ namespace {
 
 const std::filesystem::path folder = "../data/sounds";
 const std::regex loops(".*/(drone|submenu_.|details|speed|hover)");
-const std::regex unpitched(".*/(glitch_.|snare|kick|kick_soft|death|firework.*)");
+const std::regex unpitched(".*/glitch_.");
+/// Drums and bursts of noise: their strongest tone is in the scale, but much of the rest is noise.
+const std::regex noisy(".*/(snare|kick|kick_soft|death|firework.*)");
 
 std::vector<std::string> all_clips() {
     std::vector<std::string> names;
@@ -92,7 +95,13 @@ TEST(Sounds, PitchedClipsAreInTheOneScale) {
             continue;
         }
         const Spectrum spectrum(wave_of(name));
-        EXPECT_LT(cents_off_the_scale(spectrum.strongest()), 15) << name << ": " << spectrum.strongest() << " Hz";
+        // A drum's pitch falls into its note, which leaves the strongest tone a little sharp.
+        const bool is_noisy = std::regex_match(name, noisy);
+        EXPECT_LT(cents_off_the_scale(spectrum.strongest()), is_noisy ? 40 : 15)
+            << name << ": " << spectrum.strongest() << " Hz";
+        if (is_noisy) {
+            continue;
+        }
 
         // A short, deep note is a broad peak, so this finds wrong notes in chords and tunes only above the bass.
         double all = 0;
@@ -117,10 +126,12 @@ TEST(Sounds, CoinNotesAndPadTonesRise) {
     }
 }
 
-TEST(Sounds, NoClipClicksAtEitherEndAndLoopsAreSeamless) {
+TEST(Sounds, NoClipClicksAtEitherEndOrSitsOffCentreAndLoopsAreSeamless) {
     for (const std::string& name : all_clips()) {
         std::vector<double> wave = wave_of(name);
         ASSERT_GT(wave.size(), 4800) << name;
+        // A wave off centre thumps when it starts and stops, and takes headroom from the mix.
+        EXPECT_LT(std::abs(std::reduce(wave.begin(), wave.end()) / static_cast<double>(wave.size())), 1e-3) << name;
         if (!std::regex_match(name, loops)) {
             EXPECT_LT(std::abs(wave[0]) + std::abs(wave[1]), 0.003) << name;
             EXPECT_TRUE(std::all_of(wave.end() - 48, wave.end(), [](double x) { return std::abs(x) < 1e-4; })) << name;
