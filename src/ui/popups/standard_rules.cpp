@@ -10,6 +10,8 @@
 #include "ui/tutorials/tutorials.h"
 #include "ui/widgets/coin_counter.h"
 
+#include <spdlog/spdlog.h>
+
 namespace zuv::POP_UP_generic {
 namespace {
 
@@ -63,7 +65,47 @@ bool close_achievement(const Closing& closing) {
     return true;
 }
 
+void call(const std::function<void()>& exit, std::string_view what) {
+    if (exit) {
+        exit();
+    } else {
+        PENDING(what);
+    }
+}
+
+/// Escape on the pause pop-up leaves the level, once its background is fully shown.
+bool close_pause(const Closing&) {
+    if (level_exits.pause_background_shown && level_exits.pause_background_shown()) {
+        pause_leave_game();
+        return true;
+    }
+    return false;
+}
+
+bool close_results(const Closing& closing) {
+    close_select_current();
+    close_select_current();
+    call(level_exits.exit_results_to_menu, "leave the results screen for the menus");
+    if (current_popup == POPUP_TYPE::PAUSE) {
+        close_pause(closing);
+    }
+    return true;
+}
+
 } // namespace
+
+void pause_leave_game() {
+    close_select_current();
+    close_select_current();
+    call(level_exits.leave_from_pause, "leave the level from the pause pop-up");
+}
+
+void pause_restart_endurance() {
+    spdlog::info("PAUSE restart endurance");
+    close_select_current();
+    close_select_current();
+    call(level_exits.restart_endurance, "restart the endurance run");
+}
 
 void go_to_new_menu(int menu_to_go_to, int page_to_go_to) {
     if (Transition_Manager* transitions = Transition_Manager::find()) {
@@ -95,6 +137,8 @@ void fill_standard_close_rules() {
     set_close_rule(POPUP_TYPE::EDITOR_load_save, closes_outside_tutorial(15));
     set_close_rule(POPUP_TYPE::EDITOR_add_level_name, closes_outside_tutorial(9));
     set_close_rule(POPUP_TYPE::ACHIEVEMENT, {.close = close_achievement});
+    set_close_rule(POPUP_TYPE::PAUSE, {.needs_open_panel = false, .close = close_pause});
+    set_close_rule(POPUP_TYPE::WIN_SCREEN, {.needs_open_panel = false, .close = close_results});
 }
 
 } // namespace zuv::POP_UP_generic

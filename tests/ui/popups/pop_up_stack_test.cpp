@@ -209,6 +209,33 @@ TEST_F(PopUpStack, OneEnterConfirmsOneForm) {
     EXPECT_EQ(confirmed, "rename;");
 }
 
+TEST_F(PopUpStack, EscapeOnThePausePopUpLeavesTheLevelAndTheResultsLeaveThroughIt) {
+    bool background_shown = false;
+    int left = 0;
+    level_exits = {.pause_background_shown = [&] { return background_shown; },
+                   .leave_from_pause = [&] { ++left; },
+                   .restart_endurance = {},
+                   .exit_results_to_menu = [&] { actions += "menus;"; }};
+    open_pop_up(INGAME);
+    open_pop_up(PAUSE);
+    close_pop_up();
+    EXPECT_EQ(current_popup, PAUSE) << "its background is still fading in";
+    background_shown = true;
+    close_pop_up();
+    EXPECT_EQ(current_popup, EMPTY);
+    EXPECT_EQ(left, 1);
+
+    open_pop_up(INGAME);
+    open_pop_up(PAUSE);
+    open_pop_up(INGAME);
+    open_pop_up(WIN_SCREEN);
+    close_pop_up();
+    EXPECT_EQ(actions, "menus;");
+    EXPECT_EQ(left, 2);
+    EXPECT_EQ(current_popup, EMPTY);
+    level_exits = {};
+}
+
 TEST_F(PopUpStack, APopUpWithoutAPanelOrARuleIsNotClosed) {
     open_pop_up(SETTINGS_video);
     close_pop_up();
