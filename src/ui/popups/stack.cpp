@@ -39,6 +39,11 @@ void push(POPUP_TYPE type) {
     ++first_pop_up_onscreen;
 }
 
+std::map<PanelSlot, Ref<Node>>& numbered_panels() {
+    static std::map<PanelSlot, Ref<Node>> table;
+    return table;
+}
+
 bool still_opening(const Scroll_pop_ups* panel) {
     return panel && !panel->fully_open() && !panel->closing();
 }
@@ -108,6 +113,24 @@ bool check_popup_fully_opened(const Node& button) {
     return group && group->alpha() >= 1.0F;
 }
 
+void register_panel(PanelSlot slot, Node& panel) {
+    numbered_panels()[slot] = &panel;
+}
+
+void destroy_pop_up(int pop_up_index) {
+    const auto found = numbered_panels().find(static_cast<PanelSlot>(pop_up_index));
+    if (found == numbered_panels().end() || !found->second) {
+        return;
+    }
+    // The palette is no pop-up: it goes by itself.
+    Node& panel = *found->second;
+    if (Scroll_pop_ups* animator = panel.get<Scroll_pop_ups>()) {
+        animator->destroy_this_and_parent();
+    } else {
+        panel.destroy();
+    }
+}
+
 void set_up_close_popup(int this_type_general, int this_num_2, int this_num_3, bool this_bool_1) {
     entries[0].close = {this_type_general, this_num_2, this_num_3, this_bool_1};
 }
@@ -171,6 +194,7 @@ void reset_stack() {
     add_level_name_type = 0;
     close_rules().clear();
     enter_actions().clear();
+    numbered_panels().clear();
 }
 
 } // namespace zuv::POP_UP_generic

@@ -70,6 +70,27 @@ bool check_popup_fully_opened(const Node& button);
 void set_up_close_popup(int this_type_general, int this_num_2, int this_num_3, bool this_bool_1);
 CloseParameters& close_parameters();
 
+/// The panels that can be removed at once by number, as the unlock celebrations rebuild them: 3 background colours,
+/// 4 music, 5 the editor's palette, 6 the save list, 7 canvas sizes, 8 a level's details, 9 search results,
+/// 11 profile colours, 12 and 13 effects, 14 instant replays. Their builders register them.
+enum class PanelSlot {
+    background_colours = 3,
+    music = 4,
+    palette = 5,
+    load_save = 6,
+    canvas_size = 7,
+    my_level_details = 8,
+    search = 9,
+    my_level_colours = 11,
+    camera_effects = 12,
+    shape_effects = 13,
+    instant_replay = 14,
+};
+void register_panel(PanelSlot slot, Node& panel);
+/// Removes that panel and its back fade at once, without touching the history or the latch. Nothing happens for a
+/// number without a panel.
+void destroy_pop_up(int pop_up_index);
+
 /// Rises by one for each type pushed; a builder asked to open as layer 1 sets it to 1, and such a panel sets it
 /// back to 0 when its close starts.
 inline int first_pop_up_onscreen = 0;

@@ -236,6 +236,19 @@ TEST_F(PopUpStack, EscapeOnThePausePopUpLeavesTheLevelAndTheResultsLeaveThroughI
     level_exits = {};
 }
 
+TEST_F(PopUpStack, ANumberedPanelGoesAtOnceWithItsBackFadeAndLeavesTheHistory) {
+    const PopUp pop_up = open(EDITOR_canvas_size);
+    Ref<Node> fade = &pop_up.back_fade;
+    register_panel(PanelSlot::canvas_size, pop_up.panel);
+    destroy_pop_up(10);
+    destroy_pop_up(3);
+    EXPECT_TRUE(fade);
+    destroy_pop_up(7);
+    EXPECT_FALSE(fade);
+    EXPECT_EQ(current_popup, EDITOR_canvas_size);
+    destroy_pop_up(7);
+}
+
 TEST_F(PopUpStack, APopUpWithoutAPanelOrARuleIsNotClosed) {
     open_pop_up(SETTINGS_video);
     close_pop_up();
