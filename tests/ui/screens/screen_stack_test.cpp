@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 #include "support/test_engine.h"
 #include "ui/screens/screen_stack.h"
+#include "ui/screens/screen_zoom.h"
 
 #include <gmock/gmock.h>
 
@@ -42,6 +43,33 @@ TEST_F(ScreenStack, AScreenHidesUnderTheNextAndComesBackWhenThatOneIsRemoved) {
     EXPECT_TRUE(first->node().active());
     EXPECT_EQ(world().find_scene("second"), nullptr);
     EXPECT_EQ(done, "left;");
+}
+
+TEST_F(ScreenStack, MenuScreensZoomOutForwardAndComeBackBackward) {
+    world().define_scene("menu", [](Node& scene) { scene.add<PreGameUIScreen>(); });
+    world().define_scene("next", [](Node& scene) { scene.add<PreGameUIScreen>(); });
+    world().load_scene("menu", World::Load::additive);
+    frames(70);
+    auto* menu = ScreenStackManager::GetActiveScreen();
+    const auto& zoom = *menu->node().get<UniformScaleSetter>();
+    EXPECT_EQ(zoom.scale(), 1);
+
+    ScreenStackManager::OnNewSceneRequested("next", [] { world().load_scene("next", World::Load::additive); });
+    frames(60);
+    EXPECT_GT(zoom.scale(), 2);
+    frames(70);
+    EXPECT_EQ(zoom.scale(), 6);
+    EXPECT_FALSE(zoom.forward());
+    EXPECT_EQ(ScreenStackManager::size(), 2);
+
+    frames(70);
+    back_button_pressed(false);
+    ScreenStackManager::OnBackButtonPressed();
+    frames(200);
+    EXPECT_EQ(ScreenStackManager::size(), 1);
+    EXPECT_EQ(ScreenStackManager::GetActiveScreen(), menu);
+    EXPECT_EQ(zoom.scale(), 1);
+    EXPECT_TRUE(zoom.forward());
 }
 
 } // namespace
