@@ -1,8 +1,12 @@
 #include "ui/widgets/small_widgets.h"
 
 #include "core/status/open_menu.h"
+#include "effects/effects_manager.h"
 #include "engine/scene/node.h"
 #include "music/music_clock.h"
+#include "ui/layout/ui_layout.h"
+#include "ui/screens/transitions.h"
+#include "ui/widgets/intro.h"
 
 #include <cmath>
 
@@ -170,6 +174,99 @@ void pulsing_next_level_button::on_frame() {
         pulsing_scale_ += (pulsing_scale_ - pulsing_scale_target_) * -0.03F;
     }
     node().set_scale({this_scale_ + pulsing_scale_, this_scale_ + pulsing_scale_, 1});
+}
+
+void Alpha_button_icons::on_create() {
+    group_ = &node().get_or_add<Group>();
+}
+
+void Alpha_button_icons::on_frame() {
+    if (!Transition_Manager::MENU_LEVEL_GLOBAL_2) {
+        add_to(*group_, 0.2F);
+    } else if (group_->alpha() > 0) {
+        add_to(*group_, -0.2F);
+    }
+}
+
+void Alpha_zuv_title::on_create() {
+    trans_ = &node().get_or_add<Group>();
+    trans_->set_alpha(0);
+}
+
+void Alpha_zuv_title::raise() {
+    if (trans_->alpha() < 1) {
+        alpha_flick_prevention_ += 0.25F;
+        trans_->set_alpha(alpha_flick_prevention_);
+    }
+}
+
+void Alpha_zuv_title::lower(float rate) {
+    if (trans_->alpha() > 0) {
+        alpha_flick_prevention_ -= rate;
+        trans_->set_alpha(alpha_flick_prevention_);
+        if (UI_layout::ASPECT_RATIO_LANDSCAPE && arrows_) {
+            trans_->set_alpha(1);
+        }
+    }
+}
+
+void Alpha_zuv_title::on_frame() {
+    if (Transition_Manager::MENU_LEVEL_GLOBAL_1 && main_zuv_title_) {
+        raise();
+    }
+    if (!Transition_Manager::MENU_LEVEL_GLOBAL_1 && Transition_Manager::TRANSITIONING_IN) {
+        lower(0.25F);
+        timer1_ = 0;
+    }
+    if (Create_Main_Menu::target_menu_zoom_layer == 1 && timer1_ < 100) {
+        timer1_ += 1;
+        if (timer1_ > 20) {
+            raise();
+        }
+    }
+    if (INTRO_SEQUENCE::intro_sequence_index == 2 && !main_zuv_title_) {
+        trans_->set_alpha(INTRO_SEQUENCE::intro_alpha);
+    }
+    // In portrait the arrows stand over the wheel: faded out, they let its drags through.
+    if (!UI_layout::ASPECT_RATIO_LANDSCAPE && arrows_) {
+        if (trans_->alpha() < 0.1F) {
+            trans_->interactable = false;
+            trans_->takes_pointer = false;
+        } else if (trans_->alpha() > 0.5F) {
+            trans_->interactable = true;
+            trans_->takes_pointer = true;
+        }
+    }
+}
+
+void Active_Inactive::on_frame() {
+    const auto switch_canvases = [this](bool active) {
+        for (const Ref<Node>& canvas : canvases_) {
+            if (canvas) {
+                canvas->set_active(active);
+            }
+        }
+    };
+    if (Create_Main_Menu::game_state == 1 && !setup_UI_) {
+        setup_UI_ = true;
+        setup_GAME_ = false;
+        switch_canvases(true);
+        EFFECTS_MANAGER::SET_TIME_SPEED(EFFECTS_MANAGER::TimeSpeed::menus);
+    }
+    if (Create_Main_Menu::game_state == 2 && !setup_GAME_) {
+        setup_UI_ = false;
+        setup_GAME_ = true;
+        switch_canvases(false);
+    }
+}
+
+void button_offscreen::on_frame() {
+    const float y = node().world_position().y;
+    if (Group* group = node().get<Group>()) {
+        group->shown = y >= 0 && y <= 1000;
+    } else {
+        node().add<Group>().shown = y >= 0 && y <= 1000;
+    }
 }
 
 void animated_PC_screen::on_frame() {

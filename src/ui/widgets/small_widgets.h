@@ -2,6 +2,7 @@
 
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
+#include "engine/scene/singleton.h"
 #include "engine/widgets/group.h"
 #include "engine/widgets/image.h"
 
@@ -126,6 +127,55 @@ private:
     bool get_larger_ = false;
     bool start_pulse_ = false;
     bool pulse_now_ = false;
+};
+
+/// Shown while no sub-menu layer is: 0.2 a frame either way.
+class Alpha_button_icons final : public Component {
+public:
+    void on_create() override;
+    void on_frame() override;
+
+private:
+    Ref<Group> group_;
+};
+
+/// The title's pictures: the main title rises on the title layer, all fall on the way to a sub-menu and rise again
+/// 20 frames after the camera turns back to the title; during the intro's title fade they take its alpha. The first
+/// rise starts four frames late, as its shadow starts at -1.
+class Alpha_zuv_title final : public Component {
+public:
+    Alpha_zuv_title(bool main_zuv_title, bool arrows) : main_zuv_title_(main_zuv_title), arrows_(arrows) {}
+    void on_create() override;
+    void on_frame() override;
+
+private:
+    void raise();
+    void lower(float rate);
+
+    Ref<Group> trans_;
+    bool main_zuv_title_;
+    bool arrows_;
+    float timer1_ = 0;
+    float alpha_flick_prevention_ = -1;
+};
+
+/// Switches the menus' canvases on in the menus and off while a level is open, once per change.
+class Active_Inactive final : public SceneSingleton<Active_Inactive> {
+public:
+    explicit Active_Inactive(std::vector<Ref<Node>> canvases) : canvases_(std::move(canvases)) {}
+    void on_frame() override;
+
+private:
+    std::vector<Ref<Node>> canvases_;
+    bool setup_UI_ = false;
+    bool setup_GAME_ = false;
+};
+
+/// Draws its node only while it stands in the band from 0 to 1000 units up the list, so long lists draw only what is
+/// near the screen.
+class button_offscreen final : public Component {
+public:
+    void on_frame() override;
 };
 
 /// A flip-book: the next picture every 10 frames.

@@ -57,5 +57,27 @@ TEST_F(SmallWidgets, LoadingFlashesEveryThirtyFrames) {
     EXPECT_FLOAT_EQ(pulse.node().get<Group>()->alpha(), 0.95F);
 }
 
+TEST_F(SmallWidgets, TheTitleRisesFourFramesLateTheFirstTime) {
+    auto& title = scene.add_child().add<Alpha_zuv_title>(true, false);
+    const Group& group = *title.node().get<Group>();
+    frames(4);
+    EXPECT_EQ(group.alpha(), 0);
+    frames(3);
+    EXPECT_LT(group.alpha(), 1);
+    frames();
+    EXPECT_EQ(group.alpha(), 1);
+}
+
+TEST_F(SmallWidgets, TheMenusCanvasesFollowTheGameState) {
+    Node& canvas = scene.add_child("menu canvas");
+    scene.add_child().add<Active_Inactive>(std::vector<Ref<Node>>{&canvas});
+    Create_Main_Menu::game_state = 2;
+    frames();
+    EXPECT_FALSE(canvas.active());
+    Create_Main_Menu::game_state = 1;
+    frames();
+    EXPECT_TRUE(canvas.active());
+}
+
 } // namespace
 } // namespace zuv
