@@ -36,6 +36,7 @@ TEST_F(Cloud, APayloadThatIsNotARecordChangesNothing) {
     add_deltas(7);
     AddCoins(50);
     game.frames(2);
+    ASSERT_TRUE(SaveKeeper::find()->flush()); // the file is written aside from the frames
     const std::string progress = OFFLINE_LEVEL_PROGRESS;
     const std::string general = file_text(folder / "0.dat");
 
@@ -46,6 +47,7 @@ TEST_F(Cloud, APayloadThatIsNotARecordChangesNothing) {
     }
     EXPECT_FALSE(CLOUD_SAVE_UNSERIALIZE_AND_SAVE(CloudPayload{3}, R"({"deltas_real":1})"));
     game.frames(2);
+    ASSERT_TRUE(SaveKeeper::find()->flush());
     EXPECT_EQ(DELTAS, 7);
     EXPECT_EQ(GetCurrencyCollected(), 50);
     EXPECT_EQ(OFFLINE_LEVEL_PROGRESS, progress);

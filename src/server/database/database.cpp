@@ -1,0 +1,93 @@
+#include "server/database/database.h"
+
+#include <soci/postgresql/soci-postgresql.h>
+#include <soci/sqlite3/soci-sqlite3.h>
+
+namespace zuv::server {
+
+namespace {
+
+/// "postgresql://USER:PASSWORD@HOST:PORT/NAME" in the keyword form that the database library passes on intact.
+std::string keyword_form(const std::string& address) {
+    std::string rest = address.substr(address.find("://") + 3);
+    std::string keywords;
+    const auto add = [&keywords](const char* name, const std::string& value) {
+        if (!value.empty()) {
+            std::string quoted;
+            for (char c : value) {
+                if (c == '\\' || c == '\'') {
+                    quoted += '\\';
+                }
+                quoted += c;
+            }
+            keywords += std::string(keywords.empty() ? "" : " ") + name + "='" + quoted + "'";
+        }
+    };
+    const auto slash = rest.find('/');
+    const std::string name = slash == std::string::npos ? std::string() : rest.substr(slash + 1);
+    rest = rest.substr(0, slash);
+    if (const auto at = rest.rfind('@'); at != std::string::npos) {
+        const std::string login = rest.substr(0, at);
+        rest = rest.substr(at + 1);
+        const auto colon = login.find(':');
+        add("user", login.substr(0, colon));
+        if (colon != std::string::npos) {
+            add("password", login.substr(colon + 1));
+        }
+    }
+    const auto colon = rest.rfind(':');
+    add("host", rest.substr(0, colon));
+    if (colon != std::string::npos) {
+        add("port", rest.substr(colon + 1));
+    }
+    add("dbname", name.substr(0, name.find('?')));
+    return keywords;
+}
+
+} // namespace
+
+bool Database::is_postgresql(const std::string& target) {
+    return target.starts_with("postgresql://") || target.starts_with("postgres://");
+}
+
+Database::Database(const std::string& target, std::size_t connections)
+    : kind_(is_postgresql(target) ? DATABASE_KIND::postgresql : DATABASE_KIND::sqlite),
+      size_(connections),
+      pool_(std::make_unique<soci::connection_pool>(connections)) {
+    for (std::size_t i = 0; i < connections; ++i) {
+        soci::session& sql = pool_->at(i);
+        if (kind_ == DATABASE_KIND::postgresql) {
+            sql.open(soci::postgresql, keyword_form(target));
+            sql << "SET client_min_messages TO WARNING";
+        } else {
+            sql.open(soci::sqlite3, "db=" + target + " timeout=30");
+            // A written transaction survives the process being killed; several readers go beside one writer.
+            sql << "PRAGMA journal_mode=WAL";
+            sql << "PRAGMA synchronous=NORMAL";
+            sql << "PRAGMA foreign_keys=ON";
+        }
+    }
+}
+
+Database::~Database() = default;
+
+Write_Transaction::Write_Transaction(soci::session& sql, DATABASE_KIND kind) : sql_(sql) {
+    sql_ << (kind == DATABASE_KIND::sqlite ? "BEGIN IMMEDIATE" : "BEGIN");
+}
+
+Write_Transaction::~Write_Transaction() {
+    if (open_) {
+        try {
+            sql_ << "ROLLBACK";
+        } catch (const std::exception&) {
+            // The connection is gone; the database dropped the transaction with it.
+        }
+    }
+}
+
+void Write_Transaction::commit() {
+    sql_ << "COMMIT";
+    open_ = false;
+}
+
+} // namespace zuv::server

@@ -1,0 +1,155 @@
+#include "server/database/migrations.h"
+
+#include "server/database/seed.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zuv::server {
+
+namespace {
+
+/// One step: SQL in which "{id}" stands for an auto-numbered key, then optional code.
+struct Migration {
+    int number;
+    std::vector<std::string_view> statements;
+    std::function<void(soci::session&, DATABASE_KIND, const Seed&)> fill;
+};
+
+const std::vector<Migration>& migrations() {
+    static const std::vector<Migration> steps = {
+        {1,
+         {
+             R"(CREATE TABLE players (
+                 id {id},
+                 public_id TEXT NOT NULL UNIQUE,
+                 display_name TEXT NOT NULL DEFAULT '',
+                 display_key TEXT UNIQUE,
+                 user_key TEXT UNIQUE,
+                 password_hash TEXT NOT NULL DEFAULT '',
+                 registering_device BIGINT NOT NULL DEFAULT 0,
+                 failed_logins INTEGER NOT NULL DEFAULT 0,
+                 locked_until BIGINT NOT NULL DEFAULT 0,
+                 is_admin INTEGER NOT NULL DEFAULT 0,
+                 blocked INTEGER NOT NULL DEFAULT 0,
+                 created BIGINT NOT NULL))",
+             R"(CREATE TABLE devices (
+                 id {id},
+                 device_key TEXT NOT NULL UNIQUE,
+                 secret_hash TEXT NOT NULL,
+                 player_id BIGINT NOT NULL REFERENCES players(id)))",
+             R"(CREATE TABLE tokens (
+                 token_hash TEXT PRIMARY KEY,
+                 player_id BIGINT NOT NULL REFERENCES players(id),
+                 device_id BIGINT NOT NULL REFERENCES devices(id),
+                 created BIGINT NOT NULL,
+                 ended INTEGER NOT NULL DEFAULT 0))",
+             "CREATE INDEX tokens_by_player ON tokens(player_id)",
+             R"(CREATE TABLE messages (
+                 id {id},
+                 player_id BIGINT NOT NULL REFERENCES players(id),
+                 device_id BIGINT NOT NULL REFERENCES devices(id),
+                 kind TEXT NOT NULL,
+                 data TEXT NOT NULL,
+                 created BIGINT NOT NULL))",
+             "CREATE INDEX messages_by_login ON messages(player_id, device_id, id)",
+         },
+         {}},
+        {2,
+         {
+             R"(CREATE TABLE settings (
+                 key TEXT PRIMARY KEY,
+                 value TEXT NOT NULL))",
+         },
+         fill_settings},
+        {3,
+         {
+             R"(CREATE TABLE levels (
+                 id {id},
+                 upload_id TEXT NOT NULL UNIQUE,
+                 creator_id BIGINT NOT NULL REFERENCES players(id),
+                 level_name TEXT NOT NULL,
+                 name_key TEXT NOT NULL,
+                 uploaded_data TEXT NOT NULL,
+                 level_text TEXT NOT NULL,
+                 created BIGINT NOT NULL,
+                 deleted INTEGER NOT NULL DEFAULT 0))",
+             "CREATE INDEX levels_by_name ON levels(name_key)",
+             "CREATE INDEX levels_by_creator ON levels(creator_id)",
+             "CREATE INDEX levels_by_date ON levels(created)",
+             R"(CREATE TABLE uploads (
+                 code_hash TEXT PRIMARY KEY,
+                 player_id BIGINT NOT NULL REFERENCES players(id),
+                 device_id BIGINT NOT NULL REFERENCES devices(id),
+                 uploaded_data TEXT NOT NULL,
+                 expires BIGINT NOT NULL,
+                 used INTEGER NOT NULL DEFAULT 0))",
+         },
+         fill_community_levels},
+    };
+    return steps;
+}
+
+std::string with_kind(std::string_view statement, DATABASE_KIND kind) {
+    std::string text(statement);
+    const std::string_view id =
+        kind == DATABASE_KIND::sqlite ? "INTEGER PRIMARY KEY AUTOINCREMENT" : "BIGSERIAL PRIMARY KEY";
+    for (auto at = text.find("{id}"); at != std::string::npos; at = text.find("{id}")) {
+        text.replace(at, 4, id);
+    }
+    return text;
+}
+
+int current_schema(soci::session& sql) {
+    int version = 0;
+    soci::indicator present = soci::i_null;
+    sql << "SELECT MAX(version) FROM schema_version", soci::into(version, present);
+    return present == soci::i_ok ? version : 0;
+}
+
+} // namespace
+
+int newest_schema() {
+    return migrations().back().number;
+}
+
+int migrate(Database& database, const Seed& seed) {
+    soci::session sql(database.pool());
+    const DATABASE_KIND kind = database.kind();
+    if (kind == DATABASE_KIND::postgresql) {
+        // One process migrates at a time; the others then find the work done.
+        sql << "SELECT pg_advisory_lock(87500)";
+    }
+    int ran = 0;
+    try {
+        sql << "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER PRIMARY KEY)";
+        for (const Migration& step : migrations()) {
+            Write_Transaction transaction(sql, kind);
+            if (current_schema(sql) >= step.number) {
+                continue;
+            }
+            for (std::string_view statement : step.statements) {
+                sql << with_kind(statement, kind);
+            }
+            if (step.fill) {
+                step.fill(sql, kind, seed);
+            }
+            sql << "INSERT INTO schema_version (version) VALUES (:v)", soci::use(step.number);
+            transaction.commit();
+            ++ran;
+        }
+    } catch (...) {
+        if (kind == DATABASE_KIND::postgresql) {
+            sql << "SELECT pg_advisory_unlock(87500)";
+        }
+        throw;
+    }
+    if (kind == DATABASE_KIND::postgresql) {
+        sql << "SELECT pg_advisory_unlock(87500)";
+    }
+    return ran;
+}
+
+} // namespace zuv::server

@@ -1,0 +1,106 @@
+#include "server/database/migrations.h"
+#include "server/operator_commands.h"
+#include "server/service.h"
+
+#include <CLI/CLI.hpp>
+#include <spdlog/spdlog.h>
+
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+using namespace zuv::server;
+
+namespace {
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        throw std::runtime_error("cannot read " + path);
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::filesystem::path community_levels() {
+    std::error_code ignored;
+    return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "data/levels/community";
+}
+
+volatile std::sig_atomic_t stopping = 0;
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Zuv's community service");
+    std::string listen = "127.0.0.1:8750";
+    std::string database = "zuv-community.sqlite";
+    std::string tls_cert;
+    std::string tls_key;
+    app.add_option("--listen", listen, "HOST:PORT to listen on");
+    app.add_option("--database", database, "A SQLite file or a postgresql:// address");
+    app.add_option("--tls-cert", tls_cert, "PEM certificate file");
+    app.add_option("--tls-key", tls_key, "PEM key file");
+
+    std::string name;
+    auto* admin = app.add_subcommand("admin", "Make a player an administrator");
+    admin->add_option("NAME", name, "The player's public name")->required();
+    auto* block = app.add_subcommand("block", "Block a player: still logs in and reads, writes nothing");
+    block->add_option("NAME", name, "The player's public name")->required();
+    std::string key;
+    std::string value;
+    auto* set = app.add_subcommand("set", "Change a setting");
+    set->add_option("KEY", key)->required();
+    set->add_option("VALUE", value)->required();
+    app.require_subcommand(0, 1);
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        if (admin->parsed() || block->parsed() || set->parsed()) {
+            Database opened(database, 1);
+            migrate(opened, Seed{community_levels(), System_Clock().now_ms()});
+            std::string reason;
+            const bool done = admin->parsed()   ? make_administrator(opened, name, reason)
+                              : block->parsed() ? block_player(opened, name, reason)
+                                                : change_setting(opened, key, value, reason);
+            if (!done) {
+                std::cerr << "zuv-server: " << reason << "\n";
+                return 1;
+            }
+            return 0;
+        }
+
+        const auto colon = listen.rfind(':');
+        if (colon == std::string::npos) {
+            std::cerr << "zuv-server: --listen takes HOST:PORT\n";
+            return 2;
+        }
+        Http_Options http;
+        http.host = listen.substr(0, colon);
+        http.port = std::stoi(listen.substr(colon + 1));
+        if (tls_cert.empty() != tls_key.empty()) {
+            std::cerr << "zuv-server: --tls-cert and --tls-key go together\n";
+            return 2;
+        }
+        if (!tls_cert.empty()) {
+            http.tls_certificate = read_file(tls_cert);
+            http.tls_key = read_file(tls_key);
+        }
+        static System_Clock clock;
+        Service_Options options{database, community_levels(), static_cast<std::size_t>(http.threads), {}};
+        Running_Service running(options, http, clock);
+        spdlog::info("listening on {}", running.address());
+        std::signal(SIGINT, [](int) { stopping = 1; });
+        std::signal(SIGTERM, [](int) { stopping = 1; });
+        while (!stopping) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "zuv-server: " << error.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,121 @@
+#include "protocol/events.h"
+#include "protocol/requests.h"
+#include "service_fixture.h"
+
+namespace zuv::server {
+namespace {
+
+namespace request = protocol::request;
+namespace event = protocol::event;
+
+class Accounts : public Service_Test {
+protected:
+    Http_Answer password_login(const std::string& user, const std::string& password,
+                               const std::string& device = "device-one", const std::string& secret = secret_one) {
+        return post_json(std::string(request::authentication),
+                         {{"userName", user}, {"password", password}, {"deviceId", device}, {"deviceSecret", secret}});
+    }
+    Http_Answer register_player(const std::string& token, const std::string& name, const std::string& password = "") {
+        return post_json(std::string(request::registration),
+                         {{"displayName", name}, {"userName", name}, {"password", password}}, token);
+    }
+    Json messages(const std::string& token) { return get(std::string(request::messages), token).json()["messages"]; }
+};
+
+TEST_P(Accounts, a_device_keeps_its_account_and_a_wrong_secret_is_refused) {
+    const auto first = post_json(std::string(request::device_authentication),
+                                 {{"deviceId", "device-one"}, {"deviceSecret", secret_one}})
+                           .json();
+    EXPECT_TRUE(first["newPlayer"].get<bool>());
+    const auto again = post_json(std::string(request::device_authentication),
+                                 {{"deviceId", "device-one"}, {"deviceSecret", secret_one}})
+                           .json();
+    EXPECT_FALSE(again["newPlayer"].get<bool>());
+    EXPECT_EQ(again["userId"], first["userId"]);
+    // A reconnect replaces the device's earlier login without telling it.
+    EXPECT_EQ(messages(again["authToken"].get<std::string>()).size(), 0U);
+
+    const auto forged = post_json(std::string(request::device_authentication),
+                                  {{"deviceId", "device-one"}, {"deviceSecret", "ffffffffffffffffffffffffffffffff"}});
+    EXPECT_EQ(forged.status, 401);
+    EXPECT_NE(forged.body.find("UNRECOGNISED"), std::string::npos);
+}
+
+TEST_P(Accounts, an_empty_password_opens_only_on_the_registering_device) {
+    const std::string token = device_login();
+    const auto registered = register_player(token, "Mira");
+    ASSERT_EQ(registered.status, 200) << registered.body;
+    EXPECT_EQ(registered.json()["displayName"], "Mira");
+
+    EXPECT_EQ(password_login("mira", "").status, 200);
+    device_login("device-two", "abcdefabcdefabcdefabcdefabcdefab");
+    const auto elsewhere = password_login("Mira", "", "device-two", "abcdefabcdefabcdefabcdefabcdefab");
+    EXPECT_EQ(elsewhere.status, 401);
+    EXPECT_NE(elsewhere.body.find("UNRECOGNISED"), std::string::npos);
+    // Nor does the device's id alone, without its secret.
+    EXPECT_EQ(password_login("Mira", "", "device-one", "abcdefabcdefabcdefabcdefabcdefab").status, 401);
+}
+
+TEST_P(Accounts, names_are_unique_whatever_their_case) {
+    const std::string token = device_login();
+    ASSERT_EQ(register_player(token, "Mira").status, 200);
+    const auto again = register_player(device_login("device-two", secret_one), "MIRA");
+    EXPECT_EQ(again.status, 409);
+    EXPECT_EQ(again.json()["errors"]["USERNAME"], "taken");
+
+    const std::string other = register_player(device_login("device-three", secret_one), "Olek").json()["authToken"];
+    const auto change = post_json(std::string(request::change_user_name), {{"userName", "mira"}}, other);
+    EXPECT_EQ(change.status, 409);
+    EXPECT_NE(change.body.find("TAKEN"), std::string::npos);
+    EXPECT_EQ(post_json(std::string(request::change_user_name), {{"userName", "olek-login"}}, other).status, 200);
+    EXPECT_EQ(password_login("olek-login", "", "device-three").status, 200);
+}
+
+TEST_P(Accounts, a_password_replaces_the_device_secret_and_repeated_failures_lock) {
+    const std::string token = named_player("Mira", "device-one");
+    EXPECT_EQ(password_login("Mira", "").status, 401);
+    EXPECT_EQ(password_login("Mira", "secret-Mira").status, 200);
+
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        EXPECT_EQ(password_login("Mira", "wrong-password").status, 401);
+    }
+    const auto locked = password_login("Mira", "secret-Mira");
+    EXPECT_EQ(locked.status, 429);
+    EXPECT_NE(locked.body.find("LOCKED"), std::string::npos);
+    clock.advance_ms(16 * 60 * 1000);
+    EXPECT_EQ(password_login("Mira", "secret-Mira").status, 200);
+}
+
+TEST_P(Accounts, a_login_on_a_second_device_ends_the_first) {
+    const std::string first = named_player("Mira", "device-one");
+    device_login("device-two", secret_one);
+    const auto second = password_login("Mira", "secret-Mira", "device-two");
+    ASSERT_EQ(second.status, 200);
+
+    const auto refused = event(first, std::string(event::level_count));
+    EXPECT_EQ(refused.status, 401);
+    EXPECT_NE(refused.body.find("SESSION_TERMINATED"), std::string::npos);
+    const auto told = messages(first);
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told[0]["kind"], "SessionTerminatedMessage");
+    EXPECT_EQ(event(second.json()["authToken"], std::string(event::level_count)).status, 200);
+}
+
+TEST_P(Accounts, passwords_are_stored_only_as_salted_hashes) {
+    named_player("Mira", "device-one");
+    named_player("Olek", "device-two");
+    soci::session sql(running->service().database().pool());
+    std::vector<std::string> hashes(4);
+    sql << "SELECT password_hash FROM players WHERE password_hash <> '' ORDER BY id", soci::into(hashes);
+    ASSERT_EQ(hashes.size(), 2U);
+    for (const auto& hash : hashes) {
+        EXPECT_TRUE(hash.starts_with("scrypt$")) << hash;
+        EXPECT_EQ(hash.find("secret-"), std::string::npos);
+    }
+    EXPECT_NE(hashes[0].substr(0, 40), hashes[1].substr(0, 40));
+}
+
+ZUV_ON_BOTH_DATABASES(Accounts);
+
+} // namespace
+} // namespace zuv::server
