@@ -80,6 +80,13 @@ void BaseUIScreen::ReadyToRemoveScreen() {
     }
 }
 
+void OpenScene::OpenNewScene() {
+    world().load_scene(sceneToLoad, additive_ ? World::Load::additive : World::Load::single);
+    for (const auto& action : onSceneChange) {
+        action();
+    }
+}
+
 bool GameUIScreen::StartRemoveScreenFromStack(bool to_remove_from_stack) {
     if (!BaseUIScreen::StartRemoveScreenFromStack(to_remove_from_stack)) {
         return false;

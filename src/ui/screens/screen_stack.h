@@ -51,6 +51,20 @@ public:
     bool StartRemoveScreenFromStack(bool to_remove_from_stack) override;
 };
 
+/// Opens a scene, single or beside the others, and then runs what follows the change. Controls and screens carry it.
+class OpenScene final : public Component {
+public:
+    OpenScene(std::string scene_to_load, bool additive) : sceneToLoad(std::move(scene_to_load)), additive_(additive) {}
+
+    std::string sceneToLoad;
+    std::vector<std::function<void()>> onSceneChange;
+
+    void OpenNewScene();
+
+private:
+    bool additive_;
+};
+
 /// The open screens, the one shown on top. It lives for the whole run.
 namespace ScreenStackManager {
 

@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(ScreenStack, AScreenHidesUnderTheNextAndComesBackWhenThatOneIsRemoved) {
-    world().load_scene("first", World::Load::additive);
+    scene.add<OpenScene>("first", true).OpenNewScene();
     frames();
     BaseUIScreen* first = ScreenStackManager::GetActiveScreen();
     ASSERT_NE(first, nullptr);
