@@ -1,13 +1,16 @@
 #include "ui/popups/standard_rules.h"
 
+#include "core/status/open_menu.h"
 #include "engine/pending.h"
 #include "state/remote/remote_variables.h"
 #include "state/store/currencies.h"
+#include "state/store/prompts.h"
 #include "ui/popups/panel_animator.h"
 #include "ui/popups/stack.h"
 #include "ui/screens/game_mask.h"
 #include "ui/screens/transitions.h"
 #include "ui/tutorials/tutorials.h"
+#include "ui/widgets/amounts.h"
 #include "ui/widgets/coin_counter.h"
 
 #include <spdlog/spdlog.h>
@@ -92,6 +95,77 @@ bool close_results(const Closing& closing) {
     return true;
 }
 
+/// The bits and likes counters come back when the community's list pop-ups close.
+void show_community_counters() {
+    if (currency_alpha* counters = currency_alpha::find()) {
+        counters->show_currency_coins();
+        counters->show_currency_likes(1);
+    }
+}
+
+bool close_community_list(const Closing& closing, CloseAction action) {
+    start_close(closing, action);
+    close_select_current();
+    show_community_counters();
+    latch_off();
+    return true;
+}
+
+bool close_upload_result(const Closing& closing) {
+    start_close(closing, CloseAction::fade_in_game);
+    first_pop_up_onscreen = 0;
+    PENDING("ask the service for the creator's quality again");
+    set_all_popups_to_empty();
+    return true;
+}
+
+/// The question types whose "no" the game counts, and the types that then go on to the next level.
+enum class Question {
+    next_world = 3,
+    explore_prompt = 4,
+    create_prompt = 5,
+    solution_1 = 6,
+    solution_2 = 9,
+    solution_3 = 10
+};
+
+bool close_question(const Closing& closing) {
+    if (!closing.panel || !closing.panel->fully_open()) {
+        return false;
+    }
+    const auto type = static_cast<Question>(closing.close.this_type_general);
+    const bool in_level = Create_Main_Menu::game_state == 2;
+    switch (type) {
+    case Question::next_world:
+        start_close(closing, CloseAction::plain);
+        if (in_level) {
+            start_close(closing, CloseAction::next_level);
+            TUTORIALS::show_new_available_world = 0;
+        }
+        break;
+    case Question::explore_prompt:
+        start_close(closing, CloseAction::next_level);
+        SaveDataManager::num_explore_popups_rejected_add_one();
+        break;
+    case Question::create_prompt:
+        start_close(closing, CloseAction::next_level);
+        SaveDataManager::num_create_popups_rejected_add_one();
+        break;
+    case Question::solution_1:
+    case Question::solution_2:
+    case Question::solution_3:
+        start_close(closing, CloseAction::none);
+        SaveDataManager::num_solutions_popups_rejected_add_one();
+        break;
+    default:
+        start_close(closing, CloseAction::none);
+        break;
+    }
+    close_select_current();
+    latch_off();
+    return true;
+}
+
 } // namespace
 
 void pause_leave_game() {
@@ -137,6 +211,14 @@ void fill_standard_close_rules() {
     set_close_rule(POPUP_TYPE::EDITOR_load_save, closes_outside_tutorial(15));
     set_close_rule(POPUP_TYPE::EDITOR_add_level_name, closes_outside_tutorial(9));
     set_close_rule(POPUP_TYPE::ACHIEVEMENT, {.close = close_achievement});
+    set_close_rule(POPUP_TYPE::EDITOR_upload_screenshot, {.close = close_upload_result});
+    set_close_rule(POPUP_TYPE::QUESTION, {.needs_open_panel = false, .close = close_question});
+    set_close_rule(POPUP_TYPE::EXPLORE_search_result_pop_up,
+                   {.close = [](const Closing& closing) { return close_community_list(closing, CloseAction::plain); }});
+    set_close_rule(POPUP_TYPE::EXPLORE_followers, {.close = [](const Closing& closing) {
+                       spdlog::info("close select here new_background_followers");
+                       return close_community_list(closing, CloseAction::none);
+                   }});
     set_close_rule(POPUP_TYPE::PAUSE, {.needs_open_panel = false, .close = close_pause});
     set_close_rule(POPUP_TYPE::WIN_SCREEN, {.needs_open_panel = false, .close = close_results});
 }

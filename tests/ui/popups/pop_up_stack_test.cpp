@@ -249,6 +249,29 @@ TEST_F(PopUpStack, ANumberedPanelGoesAtOnceWithItsBackFadeAndLeavesTheHistory) {
     destroy_pop_up(7);
 }
 
+TEST_F(PopUpStack, ARefusedQuestionEndsByItsType) {
+    const struct {
+        int type;
+        int game_state;
+        CloseAction action;
+    } cases[] = {{3, 2, CloseAction::next_level},
+                 {3, 1, CloseAction::plain},
+                 {4, 1, CloseAction::next_level},
+                 {6, 2, CloseAction::none},
+                 {12, 2, CloseAction::none}};
+    for (const auto& [type, game_state, action] : cases) {
+        Create_Main_Menu::game_state = game_state;
+        const PopUp pop_up = open(QUESTION, {.this_type_general = type});
+        close_pop_up();
+        EXPECT_EQ(current_popup, QUESTION) << "not open yet";
+        frames(17);
+        close_pop_up();
+        EXPECT_EQ(current_popup, EMPTY);
+        EXPECT_EQ(pop_up.animator.transition_type(), action) << type;
+    }
+    Create_Main_Menu::game_state = 1;
+}
+
 TEST_F(PopUpStack, APopUpWithoutAPanelOrARuleIsNotClosed) {
     open_pop_up(SETTINGS_video);
     close_pop_up();
