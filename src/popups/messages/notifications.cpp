@@ -37,6 +37,10 @@ void follow_up(Message type, const Closing& closing) {
         }
         PENDING("bring the interstitial timer to half its interval");
         break;
+    case Message::likes_info:
+    case Message::likes_info_2:
+        likes_info_active = false;
+        break;
     case Message::return_to_sub_menu:
         PENDING("return from the game layer to the sub-menu layer");
         break;

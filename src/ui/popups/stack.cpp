@@ -169,16 +169,18 @@ void set_enter_action(POPUP_TYPE type, int mode, std::function<void()> action) {
 }
 
 void return_button_pressed() {
-    const int mode = current_popup == POPUP_TYPE::EMPTY ? 0 : add_level_name_type;
-    if (current_popup == POPUP_TYPE::EDITOR_add_level_name) {
+    // The form and its mode are read once, so a confirmation that changes them confirms nothing more.
+    const POPUP_TYPE form = current_popup;
+    const int mode = add_level_name_type;
+    if (form == POPUP_TYPE::EDITOR_add_level_name) {
         spdlog::info("ENTER PRESSED : {}", mode);
-    } else if (current_popup == POPUP_TYPE::EDITOR_add_user_name) {
+    } else if (form == POPUP_TYPE::EDITOR_add_user_name) {
         spdlog::info("ENTER PRESSED USER : {}", mode);
     } else {
         return;
     }
-    const int form = current_popup == POPUP_TYPE::EDITOR_add_user_name ? 0 : mode;
-    if (const auto action = enter_actions().find({current_popup, form}); action != enter_actions().end()) {
+    const int key = form == POPUP_TYPE::EDITOR_add_user_name ? 0 : mode;
+    if (const auto action = enter_actions().find({form, key}); action != enter_actions().end()) {
         // A copy: the confirmation may replace the table's entry.
         const auto confirm = action->second;
         confirm();

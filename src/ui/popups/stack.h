@@ -96,6 +96,10 @@ void destroy_pop_up(int pop_up_index);
 inline int first_pop_up_onscreen = 0;
 /// Set at every close; the search pop-up reads it.
 inline bool can_search_with_enter_button = true;
+/// What the purchase pop-up offers (12 skips a level); the close rule of `CONFIRM_PURCHASE` reads it.
+inline int current_purchase_type = 0;
+/// The likes explanation is open.
+inline bool likes_info_active = false;
 /// Where the unlock celebrations of the close actions stand.
 inline float congrats_x = 0;
 inline float congrats_y = 0;

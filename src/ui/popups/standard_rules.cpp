@@ -166,6 +166,25 @@ bool close_question(const Closing& closing) {
     return true;
 }
 
+bool close_purchase(const Closing& closing) {
+    start_close(closing, CloseAction::none);
+    if (current_purchase_type == 12) {
+        PENDING("carry on with the level whose skip was not bought");
+    }
+    const bool counters_go = Rotate_main_menus::current_main_menu_index == 6 || Create_Main_Menu::game_state == 2 ||
+                             current_purchase_type == 17 || current_purchase_type == 14;
+    if (counters_go) {
+        if (currency_alpha* counters = currency_alpha::find()) {
+            counters->hide_currency_coins();
+            counters->hide_currency_likes();
+            counters->hide_currency_deltas();
+        }
+    }
+    close_select_current();
+    latch_off();
+    return true;
+}
+
 } // namespace
 
 void pause_leave_game() {
@@ -212,6 +231,7 @@ void fill_standard_close_rules() {
     set_close_rule(POPUP_TYPE::EDITOR_add_level_name, closes_outside_tutorial(9));
     set_close_rule(POPUP_TYPE::ACHIEVEMENT, {.close = close_achievement});
     set_close_rule(POPUP_TYPE::EDITOR_upload_screenshot, {.close = close_upload_result});
+    set_close_rule(POPUP_TYPE::CONFIRM_PURCHASE, {.close = close_purchase});
     set_close_rule(POPUP_TYPE::QUESTION, {.needs_open_panel = false, .close = close_question});
     set_close_rule(POPUP_TYPE::EXPLORE_search_result_pop_up,
                    {.close = [](const Closing& closing) { return close_community_list(closing, CloseAction::plain); }});
