@@ -16,6 +16,8 @@ TEST(FirstRun, WaitsForThePrivacyAcceptanceThenShowsTheLogosAndTheHeadphonesHint
             EXPECT_TRUE(journey.can_press("accept"));
             EXPECT_FALSE(journey.can_press("start"));
             EXPECT_FALSE(journey.sees("zuv online"));
+            journey.run({"key space", "frames 90"});
+            EXPECT_EQ(journey.ask("attempt")["outcome"], "waiting") << "nothing plays under the notice";
 
             journey.run({"press accept", "frames 30"});
             EXPECT_FALSE(journey.sees("saves your progress"));
@@ -28,7 +30,8 @@ TEST(FirstRun, WaitsForThePrivacyAcceptanceThenShowsTheLogosAndTheHeadphonesHint
 
             journey.run({"frames 200"});
             EXPECT_FALSE(journey.sees("headphones"));
-            EXPECT_TRUE(journey.can_press("start"));
+            journey.run({"press start", "frames 90"});
+            EXPECT_EQ(journey.ask("attempt")["outcome"], "playing");
         }
         // The acceptance is remembered: the next start plays the intro at once.
         Journey again(folder.path(), options);

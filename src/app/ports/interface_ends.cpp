@@ -14,6 +14,7 @@
 #include "state/store/statistics.h"
 #include "ui/popups/stack.h"
 #include "ui/tutorials/tutorials.h"
+#include "ui/widgets/intro.h"
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
@@ -107,6 +108,12 @@ struct Tutorials final : TutorialPort {
             GameManager::Instance()->node().scene().add_child("Tutorials").add<TUTORIALS::Tutorials_driver>();
         }
         QUIETLY_PENDING("show the create tutorial's card when it stands at the test play");
+    }
+    /// Not while the intro holds the input, nor while the first card of the taps-solution tutorial waits.
+    bool allows_start() override {
+        const bool first_solution_card =
+            TUTORIALS::tutorial_taps_solution_active && TUTORIALS::tutorial_taps_solution_index == 1;
+        return !INTRO_SEQUENCE_CONTROLLER::holds_input() && !first_solution_card;
     }
     void restart_tap_hint() override { TUTORIALS::TUTORIAL_show_tap_screen(); }
     void hide_tap_hint() override { TUTORIALS::TUTORIAL_hide_tap_screen(); }

@@ -22,8 +22,11 @@ void start_requested_intro(Node& scene) {
     }
     INTRO_SEQUENCE_CONTROLLER::START_INTRO_SEQUENCE(
         scene, {.ask_for_privacy = POP_UP_generic::privacy_acceptance,
-                // Until the menus exist the level that opened behind the cover is what the intro hands over to.
-                .begin_start_sequence = INTRO_SEQUENCE_CONTROLLER::set_intro_sequence_inactive});
+                // Until the menus exist the level that opened behind the cover is what the intro hands over to: it
+                // may start once it can be seen.
+                .begin_start_sequence = INTRO_SEQUENCE_CONTROLLER::set_intro_sequence_inactive,
+                .show_bits_counter = {},
+                .cover_lifted = INTRO_SEQUENCE_CONTROLLER::set_intro_sequence_inactive});
 }
 
 } // namespace zuv

@@ -126,7 +126,21 @@ void INTRO_SEQUENCE::run_timeline() {
             testing_text_->destroy();
         }
     }
-    destroy_below_zero(blank_screen_, alpha_blank_);
+    if (blank_screen_ && alpha_blank_ < 0) {
+        blank_screen_->node().destroy();
+        lift_cover();
+    }
+}
+
+void INTRO_SEQUENCE::lift_cover() {
+    if (!cover_lifted_ && hand_overs_.cover_lifted) {
+        cover_lifted_ = true;
+        hand_overs_.cover_lifted();
+    }
+}
+
+void INTRO_SEQUENCE::on_destroy() {
+    lift_cover();
 }
 
 namespace INTRO_SEQUENCE_CONTROLLER {
@@ -146,6 +160,10 @@ void START_INTRO_SEQUENCE(Node& parent, INTRO_SEQUENCE::Hand_overs hand_overs) {
 
 bool get_intro_sequence_state() {
     return intro_sequence_active;
+}
+
+bool holds_input() {
+    return game_started && intro_sequence_active;
 }
 
 void set_intro_sequence_inactive() {

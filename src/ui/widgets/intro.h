@@ -23,12 +23,16 @@ public:
         std::function<void(Node& canvas)> ask_for_privacy;
         std::function<void()> begin_start_sequence;
         std::function<void()> show_bits_counter;
+        /// The blank cover has gone: what lies under it can be seen.
+        std::function<void()> cover_lifted;
     };
     explicit INTRO_SEQUENCE(Hand_overs hand_overs) : hand_overs_(std::move(hand_overs)) {}
 
     /// Makes the cover and the logos, and asks for the privacy acceptance on a first run.
     void start_intro_sequence();
     void on_frame() override;
+    /// An intro that leaves with its scene before the cover lifted still hands over.
+    void on_destroy() override;
 
     int timer() const { return timer1_; }
 
@@ -36,6 +40,7 @@ private:
     static constexpr int interval = 80;
 
     void run_timeline();
+    void lift_cover();
 
     Hand_overs hand_overs_;
     Ref<Group> quorvane_;
@@ -43,6 +48,7 @@ private:
     Ref<Group> headphones_recommended_;
     Ref<Group> blank_screen_;
     Ref<Node> testing_text_;
+    bool cover_lifted_ = false;
     int timer1_ = 0;
     float alpha_quorvane_ = 0;
     float alpha_headphones_ = 0;
@@ -56,6 +62,8 @@ namespace INTRO_SEQUENCE_CONTROLLER {
 void START_INTRO_SEQUENCE(Node& parent, INTRO_SEQUENCE::Hand_overs hand_overs);
 /// True from the start until the menu camera first reaches the title wheel.
 bool get_intro_sequence_state();
+/// An intro has begun in this run and still holds the input.
+bool holds_input();
 void set_intro_sequence_inactive();
 /// For a fresh start.
 void reset();
