@@ -1,5 +1,6 @@
 #include "ui/widgets/unlock_celebration.h"
 
+#include "engine/math/random.h"
 #include "engine/pending.h"
 #include "engine/widgets/image.h"
 #include "ui/popups/stack.h"
@@ -67,6 +68,18 @@ void Congratulations::finish() {
     } else {
         PENDING("build again what was unlocked, and play the unlock sound");
     }
+}
+
+void congrats_shake_explode::on_create() {
+    this_x_pos_ = node().position().x;
+    this_y_pos_ = node().position().y;
+}
+
+void congrats_shake_explode::on_frame() {
+    shake_range_ += 0.1F;
+    const float shake_x = rng().range(-shake_range_, shake_range_);
+    const float shake_y = rng().range(-shake_range_, shake_range_);
+    node().set_position({this_x_pos_ + shake_x, this_y_pos_ + shake_y, 1});
 }
 
 } // namespace zuv

@@ -56,4 +56,18 @@ private:
     float zoom_cam_z_this_target_ = 0;
 };
 
+/// Shakes a picture of the celebration ever harder: its amplitude grows by 0.1 units a frame.
+class congrats_shake_explode final : public Component {
+public:
+    explicit congrats_shake_explode(float shake_range = 0) : shake_range_(shake_range) {}
+    void on_create() override;
+    void on_frame() override;
+    float shake_range() const { return shake_range_; }
+
+private:
+    float this_x_pos_ = 0;
+    float this_y_pos_ = 0;
+    float shake_range_;
+};
+
 } // namespace zuv

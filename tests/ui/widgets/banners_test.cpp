@@ -58,6 +58,18 @@ TEST_F(Banners, ACelebrationLastsByItsKindAndASecondOneFinishesTheFirst) {
     EXPECT_EQ(done, "canvas;world 1;canvas;");
 }
 
+TEST_F(Banners, AShakeSpansATenthOfAUnitMoreEachFrame) {
+    Node& picture = scene.add_child();
+    picture.set_position(5, 7);
+    auto& shake = picture.add<congrats_shake_explode>();
+    for (int frame = 1; frame <= 100; ++frame) {
+        frames();
+        EXPECT_LE(std::abs(picture.position().x - 5), shake.shake_range());
+        EXPECT_LE(std::abs(picture.position().y - 7), shake.shake_range());
+    }
+    EXPECT_NEAR(shake.shake_range(), 10, 1e-3);
+}
+
 TEST_F(Banners, ACountdownReadsDaysToSecondsAndStopsAtZero) {
     EXPECT_EQ(countdown_text(86400 + 2 * 3600 + 3 * 60 + 4), "01:02:03:04");
     EXPECT_EQ(countdown_text(100 * 86400), "100:00:00:00");
