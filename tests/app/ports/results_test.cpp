@@ -18,6 +18,7 @@ using namespace SaveDataManager;
 TEST(BuiltInWin, PaysTheFirstTimeAndCountsEveryTime) {
     const TemporaryFolder folder;
     TestGame game({.data_dir = folder.path()});
+    game.pass_the_first_intro();
     // The taps solution of the first level, which takes its five coins with one tap and meets both targets.
     Solution_Manager::driven_taps = {319};
     for (const int completions : {1, 2}) {
