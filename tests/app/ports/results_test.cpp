@@ -43,6 +43,7 @@ TEST(BuiltInWin, PaysTheFirstTimeAndCountsEveryTime) {
 TEST(BuiltInWin, LeavesNoSoundOfItsEndToTheNextAttempt) {
     const TemporaryFolder folder;
     TestGame game({.data_dir = folder.path()});
+    game.pass_the_first_intro();
     Solution_Manager::driven_taps = {319};
     std::vector<std::vector<float>> heard;
     for (const int completions : {1, 2}) {
