@@ -80,6 +80,24 @@ TEST(LevelFaults, CatchSpoiledSolutions) {
     }
 }
 
+TEST(LevelFaults, CatchValuesThatTheFormatWantsZero) {
+    const Level made = read_level_file(project.level_file({&first_world, 3}));
+    ASSERT_THAT(layout_faults(made, {&first_world, 3}), testing::IsEmpty());
+    const int after_last_tap = level_index::taps_solution + made.taps_target() + 5;
+    const std::pair<std::pair<int, int>, const char*> cases[] = {
+        {{5, 7}, "header value 5"},
+        {{level_index::shape_effects + 2, 2}, "music shape 2"},
+        {{1090, 3}, "reserved value 1090"},
+        {{level_index::same_solutions, 12345}, "marker is 12345"},
+        {{after_last_tap, 900}, "goes on after its last tap"},
+    };
+    for (const auto& [change, fault] : cases) {
+        std::vector<int> values(made.values().begin(), made.values().end());
+        values[change.first] = change.second;
+        EXPECT_THAT(layout_faults(*Level::from_values(values), {&first_world, 3}), Contains(HasSubstr(fault))) << fault;
+    }
+}
+
 TEST(Leeway, AgreesWithPlainPlayback) {
     const Level level = read_level_file(project.level_file({&first_world, 9}));
     const Course course(level);
