@@ -5,6 +5,7 @@
 #include "levels/level_maker.h"
 #include "levels/proof/likeness.h"
 #include "levels/proof/route_facts.h"
+#include "levels/proof/set_faults.h"
 
 #include <gmock/gmock.h>
 
@@ -95,6 +96,23 @@ TEST(LevelFaults, CatchValuesThatTheFormatWantsZero) {
         std::vector<int> values(made.values().begin(), made.values().end());
         values[change.first] = change.second;
         EXPECT_THAT(layout_faults(*Level::from_values(values), {&first_world, 3}), Contains(HasSubstr(fault))) << fault;
+    }
+}
+
+TEST(SetFaults, WantAWorldToOpenWithOneTapAndEndOnItsHardest) {
+    std::vector<Level> world;
+    for (Slot slot{&first_world, 1}; slot.number <= first_world.size; ++slot.number) {
+        world.push_back(read_level_file(project.level_file(slot)));
+    }
+    ASSERT_THAT(set_faults(first_world, world), testing::IsEmpty());
+    const std::pair<std::pair<int, int>, const char*> swaps[] = {
+        {{13, 14}, "level 14 is harder than the last"},
+        {{0, 3}, "the first level should take one tap"},
+    };
+    for (const auto& [levels, fault] : swaps) {
+        std::vector<Level> shuffled = world;
+        std::swap(shuffled[levels.first], shuffled[levels.second]);
+        EXPECT_THAT(set_faults(first_world, shuffled), Contains(HasSubstr(fault))) << fault;
     }
 }
 
