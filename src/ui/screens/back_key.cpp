@@ -10,6 +10,7 @@
 #include "ui/popups/stack.h"
 #include "ui/screens/transitions.h"
 #include "ui/tutorials/tutorials.h"
+#include "ui/widgets/amounts.h"
 
 namespace zuv {
 namespace {
@@ -38,6 +39,16 @@ void android_back_button_controller::on_frame() {
     }
 }
 
+void android_back_button_controller::retun_to_main_menu() {
+    if (Transition_Manager* transitions = Transition_Manager::find()) {
+        transitions->transition_started(Transition_Manager::to_title);
+    }
+    if (currency_alpha* counters = currency_alpha::find()) {
+        counters->hide_currency_likes();
+        counters->hide_currency_deltas();
+    }
+}
+
 void android_back_button_controller::android_back_pressed() {
     if (asks(hands.network_busy)) {
         return;
@@ -59,11 +70,7 @@ void android_back_button_controller::android_back_pressed() {
         }
         if (Transition_Manager::MENU_LEVEL_GLOBAL_2 && POP_UP_generic::current_popup == POPUP_TYPE::EMPTY &&
             Create_Main_Menu::current_menu_zoom_layer >= 1) {
-            if (hands.retun_to_main_menu) {
-                hands.retun_to_main_menu();
-            } else {
-                PENDING("go back to the title wheel");
-            }
+            retun_to_main_menu();
         }
     }
     if (Transition_Manager::MENU_LEVEL_GLOBAL_3 && !TUTORIALS::tutorial_taps_solution_active && no_pop_up() &&
