@@ -40,13 +40,18 @@ constexpr PlainRule plain_rules[] = {
     {POPUP_TYPE::REACTIONS, CloseAction::none, Latch::unchanged},
 };
 
-/// Closes, pops and turns the latch off, or refuses while a tutorial runs anywhere but at `allowed_step`.
-CloseRule closes_outside_tutorial(int allowed_step) {
-    return {.close = [allowed_step](const Closing& closing) {
-        if (TUTORIALS::tutorial_active && TUTORIALS::tutorial_create_index != allowed_step) {
+/// Closes, pops and turns the latch off, or refuses while a tutorial runs anywhere but at `allowed_step`. The save
+/// list's close is itself a step of the create tutorial, which then moves on.
+CloseRule closes_outside_tutorial(int allowed_step, bool moves_tutorial_on = false) {
+    return {.close = [allowed_step, moves_tutorial_on](const Closing& closing) {
+        const bool at_step = TUTORIALS::tutorial_create_index == allowed_step;
+        if (TUTORIALS::tutorial_active && !at_step) {
             return false;
         }
         start_close(closing, CloseAction::plain);
+        if (moves_tutorial_on && at_step) {
+            TUTORIALS::TUTORIAL_CREATE(allowed_step);
+        }
         close_select_current();
         latch_off();
         return true;
@@ -227,7 +232,7 @@ void fill_standard_close_rules() {
     for (const PlainRule& rule : plain_rules) {
         set_close_rule(rule.type, closes_with(rule.action, rule.latch));
     }
-    set_close_rule(POPUP_TYPE::EDITOR_load_save, closes_outside_tutorial(15));
+    set_close_rule(POPUP_TYPE::EDITOR_load_save, closes_outside_tutorial(15, true));
     set_close_rule(POPUP_TYPE::EDITOR_add_level_name, closes_outside_tutorial(9));
     set_close_rule(POPUP_TYPE::ACHIEVEMENT, {.close = close_achievement});
     set_close_rule(POPUP_TYPE::EDITOR_upload_screenshot, {.close = close_upload_result});
