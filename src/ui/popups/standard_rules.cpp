@@ -12,6 +12,7 @@
 #include "ui/tutorials/tutorials.h"
 #include "ui/widgets/amounts.h"
 #include "ui/widgets/coin_counter.h"
+#include "ui/widgets/unlock_celebration.h"
 
 #include <spdlog/spdlog.h>
 
@@ -190,6 +191,24 @@ bool close_purchase(const Closing& closing) {
     return true;
 }
 
+/// The close actions that celebrate a purchase, by the kind of unlock. A world is celebrated in the middle of the
+/// screen, everything else where the purchase pop-up stood.
+struct Celebration {
+    CloseAction code;
+    Congratulations::Unlock unlock;
+};
+
+constexpr Celebration celebrations[] = {
+    {CloseAction::unlock_padlock_1, Congratulations::Unlock::world},
+    {CloseAction::unlock_padlock_2, Congratulations::Unlock::editor_background},
+    {CloseAction::unlock_padlock_4, Congratulations::Unlock::palette_cell},
+    {CloseAction::unlock_padlock_5, Congratulations::Unlock::canvas_size},
+    {CloseAction::unlock_padlock_6, Congratulations::Unlock::profile_colour},
+    {CloseAction::unlock_padlock_7, Congratulations::Unlock::camera_effect},
+    {CloseAction::unlock_padlock_8, Congratulations::Unlock::music_shape},
+    {CloseAction::unlock_padlock_9, Congratulations::Unlock::instant_replay},
+};
+
 } // namespace
 
 void pause_leave_game() {
@@ -218,6 +237,18 @@ void go_to_create_from_anywhere() {
 }
 
 void fill_standard_close_actions() {
+    for (const Celebration& celebration : celebrations) {
+        set_close_action(celebration.code, [celebration](Scroll_pop_ups&) {
+            Congratulations* congratulations = Congratulations::find();
+            if (!congratulations) {
+                PENDING("celebrate the unlock once the menus hold their celebration");
+                return;
+            }
+            const bool in_the_middle = celebration.unlock == Congratulations::Unlock::world;
+            congratulations->unlock_padlock(celebration.unlock, 0, in_the_middle ? 0 : congrats_x,
+                                            in_the_middle ? 60 : congrats_y);
+        });
+    }
     set_close_action(CloseAction::fade_in_game, [](Scroll_pop_ups&) {
         if (game_mask_fadeout* mask = game_mask_fadeout::find()) {
             mask->fade_in(game_mask_fadeout::FadeIn::exit_to_menu);
