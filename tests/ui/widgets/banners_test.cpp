@@ -61,6 +61,18 @@ TEST_F(Banners, ACelebrationLastsByItsKindAndASecondOneFinishesTheFirst) {
     EXPECT_EQ(done, "canvas;world 1;canvas;");
 }
 
+TEST_F(Banners, ACelebrationRemovesThePanelThatShowedTheItemLockedBeforeItIsBuiltAgain) {
+    Ref<Node> stale = &scene.add_child("canvas sizes");
+    POP_UP_generic::register_panel(POP_UP_generic::PanelSlot::canvas_size, *stale);
+    bool gone_before_rebuild = false;
+    Congratulations::set_follow_up(Congratulations::Unlock::canvas_size, [&](int) { gone_before_rebuild = !stale; });
+    auto& celebration = scene.add_child().add<Congratulations>(scene);
+    celebration.unlock_padlock(Congratulations::Unlock::canvas_size, 0, 0, 0);
+    frames(10);
+    EXPECT_TRUE(gone_before_rebuild);
+    POP_UP_generic::reset_stack();
+}
+
 TEST_F(Banners, APurchasePopUpThatClosesWithAnUnlockCodeCelebratesThatKind) {
     std::string done;
     using enum Congratulations::Unlock;
