@@ -4,6 +4,7 @@
 #include "core/level/global_settings.h"
 #include "core/status/current_popup.h"
 #include "core/status/open_menu.h"
+#include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/pending.h"
 #include "state/store/account.h"
@@ -11,6 +12,8 @@
 #include "ui/screens/transitions.h"
 #include "ui/tutorials/tutorials.h"
 #include "ui/widgets/amounts.h"
+
+#include <spdlog/spdlog.h>
 
 namespace zuv {
 namespace {
@@ -47,6 +50,11 @@ void android_back_button_controller::retun_to_main_menu() {
         counters->hide_currency_likes();
         counters->hide_currency_deltas();
     }
+}
+
+void android_back_button_controller::QUIT_GAME() {
+    engine().quit();
+    spdlog::info("QUIT GAME");
 }
 
 void android_back_button_controller::android_back_pressed() {

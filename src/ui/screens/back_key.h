@@ -26,6 +26,8 @@ public:
     void android_back_pressed();
     /// Zooms back to the title wheel and hides the likes and deltas counters.
     static void retun_to_main_menu();
+    /// Quits the game, when the player has said yes to the question that the key asked on the title wheel.
+    static void QUIT_GAME();
     void on_frame() override;
 };
 
