@@ -176,10 +176,12 @@ TEST_F(Particles, ChainedFireworksDieOutOrLastUntilTheReset) {
             frames();
         }
         EXPECT_EQ(sparks().empty(), !extra_chain);
+        const int& bursts = count<CoinAddedToTrackEvent>();
         game().Reset();
-        // Sparks that burn out in the first frame after it may still start one last burst.
-        frames(3);
+        // Not even the sparks that burn out in the first frame after it start one last burst.
+        frames();
         EXPECT_TRUE(sparks().empty());
+        EXPECT_EQ(bursts, 0);
     }
     GameManager::GAME_MODE = GAMEMODE::OFFLINE;
 }
