@@ -118,6 +118,11 @@ void Congratulations::unlock_padlock(Unlock unlock_type, int index, float x_pos,
     unlock_complete_ = unlock_type == Unlock::world ? 60 : 10;
     unlocking = true;
     POP_UP_generic::first_pop_up_onscreen = 1;
+    if (hands.set_can_swipe) {
+        hands.set_can_swipe(false);
+    } else {
+        PENDING("keep the menu wheel still while the celebration runs");
+    }
     this_unlock_type_ = unlock_type;
     this_index_ = index;
     temp_x = x_pos;
@@ -176,6 +181,9 @@ void Congratulations::finish() {
         local_back_fade_->destroy();
     }
     POP_UP_generic::first_pop_up_onscreen = 0;
+    if (hands.set_can_swipe && !(hands.themes_unlocking && hands.themes_unlocking())) {
+        hands.set_can_swipe(true);
+    }
 }
 
 void congrats_shake_explode::on_create() {

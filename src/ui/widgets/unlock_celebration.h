@@ -33,12 +33,15 @@ public:
     /// What happens when a kind's celebration ends, given by the screens that sell it.
     using FollowUp = std::function<void(int index)>;
     static void set_follow_up(Unlock unlock, FollowUp follow_up);
-    /// What a world's celebration asks of the menus, given by them: the canvas over the wheel that holds the large
-    /// explosion, and the menu camera's depth now and the depth it eases to.
+    /// What a celebration asks of the menus, given by them: the canvas over the wheel that holds a world's large
+    /// explosion, the menu camera's depth now and the depth it eases to, and the wheel's drag.
     struct Hands {
         std::function<Node*()> canvas_unlock_world_parent;
         std::function<void(float depth)> change_cam_z;
         std::function<void(float depth)> change_cam_z_target;
+        /// The menu wheel's drag, off while a celebration runs; it stays off while the themed worlds are unlocked.
+        std::function<void(bool can_swipe)> set_can_swipe;
+        std::function<bool()> themes_unlocking;
     };
     static inline Hands hands;
     /// The depth the menu camera rests at on a sub-menu, given by the menus.

@@ -150,6 +150,22 @@ TEST_F(Banners, AWorldUnlockLeansTheCameraInThenBurstsOverTheWheelAndPushesTheCa
     Congratulations::cam_z_target_sub_menu = 0;
 }
 
+TEST_F(Banners, TheWheelStaysStillDuringACelebrationAndAfterItWhileTheThemedWorldsOpen) {
+    std::vector<bool> swipes;
+    bool themes_unlocking = false;
+    Congratulations::hands = {.set_can_swipe = [&](bool can_swipe) { swipes.push_back(can_swipe); },
+                              .themes_unlocking = [&] { return themes_unlocking; }};
+    auto& celebration = scene.add_child().add<Congratulations>(scene);
+    celebration.unlock_padlock(Congratulations::Unlock::palette_cell, 0, 0, 0);
+    frames(10);
+    EXPECT_THAT(swipes, testing::ElementsAre(false, true));
+    themes_unlocking = true;
+    celebration.unlock_padlock(Congratulations::Unlock::palette_cell, 0, 0, 0);
+    frames(10);
+    EXPECT_THAT(swipes, testing::ElementsAre(false, true, false));
+    Congratulations::hands = {};
+}
+
 TEST_F(Banners, AWorldUnlockBeforeTheMenusHoldTheirCanvasAndCameraStillEnds) {
     auto& celebration = scene.add_child().add<Congratulations>(scene);
     celebration.unlock_padlock(Congratulations::Unlock::world, 0, 0, 60);
