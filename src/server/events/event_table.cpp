@@ -17,6 +17,16 @@ constexpr Event_Entry events[] = {
     {event::remote_settings, EVENT_RIGHT::reader, remote_settings},
     {event::level_count, EVENT_RIGHT::reader, level_count},
     {event::check_level_name, EVENT_RIGHT::reader, check_level_name},
+    // A player's own cloud save is not community data: a blocked account keeps it.
+    {event::cloud_upload_increment, EVENT_RIGHT::reader, cloud_increment},
+    {event::cloud_num_online_completed, EVENT_RIGHT::reader, cloud_count},
+    {event::cloud_upload_online_completed, EVENT_RIGHT::reader, cloud_upload_results},
+    {event::cloud_upload_online_unlocked, EVENT_RIGHT::reader, cloud_upload_unlocked},
+    {event::cloud_upload_offline_completed, EVENT_RIGHT::reader, cloud_upload_offline},
+    {event::cloud_upload_general_data, EVENT_RIGHT::reader, cloud_upload_general},
+    {event::cloud_upload_individual_unlocked, EVENT_RIGHT::reader, cloud_upload_one_unlocked},
+    {event::cloud_set_to_activated, EVENT_RIGHT::reader, cloud_activate},
+    {event::cloud_download, EVENT_RIGHT::reader, cloud_download},
 };
 
 void check_right(EVENT_RIGHT right, const Caller& caller) {

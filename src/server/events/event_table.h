@@ -42,4 +42,14 @@ nlohmann::ordered_json remote_settings(Event_Context& event);
 nlohmann::ordered_json level_count(Event_Context& event);
 nlohmann::ordered_json check_level_name(Event_Context& event);
 
+nlohmann::ordered_json cloud_increment(Event_Context& event);
+nlohmann::ordered_json cloud_count(Event_Context& event);
+nlohmann::ordered_json cloud_upload_results(Event_Context& event);
+nlohmann::ordered_json cloud_upload_unlocked(Event_Context& event);
+nlohmann::ordered_json cloud_upload_offline(Event_Context& event);
+nlohmann::ordered_json cloud_upload_general(Event_Context& event);
+nlohmann::ordered_json cloud_upload_one_unlocked(Event_Context& event);
+nlohmann::ordered_json cloud_activate(Event_Context& event);
+nlohmann::ordered_json cloud_download(Event_Context& event);
+
 } // namespace zuv::server
