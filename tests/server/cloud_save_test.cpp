@@ -8,11 +8,6 @@ namespace event = protocol::event;
 
 class Cloud_Save : public Service_Test {
 protected:
-    Json script(const std::string& token, std::string_view code, const Json& attributes = Json::object()) {
-        const auto answer = event(token, std::string(code), attributes);
-        EXPECT_EQ(answer.status, 200) << code << ": " << answer.body;
-        return answer.json()["scriptData"];
-    }
     Json upload_results(const std::string& token, const std::string& batch) {
         return script(token, event::cloud_upload_online_completed,
                       {{"player_name", "Mira"}, {"current_bits", 10}, {"completed_online_levels_1", batch}});

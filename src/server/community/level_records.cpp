@@ -73,8 +73,9 @@ void add_players(soci::session& sql, const Level_Row& level, nlohmann::ordered_j
 
 } // namespace
 
-std::string difficulty_sql() {
-    return "(CAST(starts AS DOUBLE PRECISION) / (CASE WHEN plays > 1 THEN plays ELSE 1 END))";
+std::string difficulty_sql(const std::string& prefix) {
+    return "(CAST(" + prefix + "starts AS DOUBLE PRECISION) / (CASE WHEN " + prefix + "plays > 1 THEN " + prefix +
+           "plays ELSE 1 END))";
 }
 
 std::string iso_date(std::int64_t ms) {

@@ -15,7 +15,8 @@ inline constexpr int list_length = 90;
 inline constexpr int record_players = 100;
 
 /// The difficulty of a level: how many starts each completion took.
-std::string difficulty_sql();
+/// `prefix` names the level row, such as "l.".
+std::string difficulty_sql(const std::string& prefix);
 
 /// The level records of the given levels, in their order; deleted and unknown levels are left out.
 nlohmann::ordered_json level_records(soci::session& sql, const std::vector<std::int64_t>& levels);
