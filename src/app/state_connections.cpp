@@ -1,5 +1,6 @@
 #include "app/state_connections.h"
 
+#include "effects/colours/colour_tables.h"
 #include "engine/pending.h"
 #include "engine/scene/events.h"
 #include "engine/scene/world.h"
@@ -21,6 +22,7 @@ bool uses_the_service() {
 }
 
 void connect_play(const Object& owner) {
+    AddListener<MyLevelsColourChangedEvent>(owner, [] { Colours::update_my_level_colours(); });
     AddListener<BitsAddedEvent>(owner, [](const BitsAddedEvent& bits) {
         if (AUDIO_UI_play_controller* sounds = AUDIO_UI_play_controller::find()) {
             sounds->play_buy_money_sound(bits.amount);
@@ -32,6 +34,11 @@ void connect_interface(const Object& owner) {
     AddListener<GameStateLoadedEvent>(owner, [] {
         spdlog::info("set up languages");
         Text_Data::SET_UP_ALL_TEXT(SaveDataManager::SETTINGS_language);
+        spdlog::info("start intro");
+        // Every start reaches it, so it speaks only when asked to.
+        if (spdlog::should_log(spdlog::level::info)) {
+            PENDING("start the intro sequence, which does nothing once it has started");
+        }
     });
     AddListener<BalanceChangedEvent>(owner, [] { PENDING("show the new balance on that currency's counter"); });
     AddListener<WorldCompletedEvent>(owner, [] { PENDING("announce the completed world and pay its reward"); });

@@ -4,6 +4,7 @@
 #include "levels/level_file.h"
 #include "levels/level_maker.h"
 #include "levels/listings.h"
+#include "levels/parallel_work.h"
 #include "levels/proof/likeness.h"
 #include "levels/proof/route_facts.h"
 #include "levels/proof/set_faults.h"
@@ -22,9 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// While this is false, a set may be short of levels.
-constexpr bool sets_must_be_full = false;
-
 class Checker {
 public:
     explicit Checker(std::ostream& out) : out_(out) {}
@@ -38,9 +36,22 @@ public:
         }
     }
 
+    /// Each level is solved again, on all cores, to prove that its solutions and targets are the search's best.
     void check_project(const Project& project) {
+        std::vector<std::vector<Design>> designs;
+        std::vector<std::function<Level()>> searches;
         for (const LevelSet& set : level_sets()) {
-            check_set(project, set);
+            const fs::path file = project.design_file(set);
+            designs.push_back(fs::exists(file) ? read_design_file(file, set) : std::vector<Design>{});
+            for (Slot slot{&set, 1}; slot.number <= std::ssize(designs.back()); ++slot.number) {
+                searches.emplace_back(
+                    [slot, &drawn = designs.back()[slot.number - 1].level] { return make_level(drawn, slot).level; });
+            }
+        }
+        ParallelWork<Level> searched(std::move(searches), usual_worker_count());
+        std::size_t next = 0;
+        for (std::size_t set = 0; set < designs.size(); ++set) {
+            check_set(project, level_sets()[set], designs[set], [&] { return searched.take(next++); });
         }
         for (const Listing& listing : listings_of(project)) {
             if (!fs::exists(listing.file) || read_whole_file(listing.file) != listing.text) {
@@ -88,30 +99,27 @@ private:
     }
 
     /// The level, if it has no faults of its own.
-    std::optional<Level> check_shipped_level(const Project& project, Slot slot, const Design& design) {
+    std::optional<Level> check_shipped_level(const Project& project, Slot slot, const Level& searched) {
         if (!fs::exists(project.level_file(slot))) {
             report(slot.name(), {"missing; run make"});
             return std::nullopt;
         }
         const std::optional<Level> level = check_level(slot.name(), project.level_file(slot), slot);
-        if (level) {
-            const std::optional<MadeLevel> remade = remake_level(design.level, slot, *level);
-            if (!remade || remade->level != *level) {
-                report(slot.name(), {"differs from its design; run make"});
-            }
+        if (level && searched != *level) {
+            report(slot.name(), {"differs from what make finds for its design; run make"});
         }
         return level;
     }
 
-    void check_set(const Project& project, const LevelSet& set) {
-        const fs::path file = project.design_file(set);
-        const std::vector<Design> designs = fs::exists(file) ? read_design_file(file, set) : std::vector<Design>{};
-        if (sets_must_be_full && std::ssize(designs) < set.size) {
+    /// `next_searched` gives the design's levels in order, as `make` would write them.
+    void check_set(const Project& project, const LevelSet& set, const std::vector<Design>& designs,
+                   const std::function<Level()>& next_searched) {
+        if (std::ssize(designs) < set.size) {
             report(set.name, {fmt::format("{} levels of {}", designs.size(), set.size)});
         }
         std::vector<Level> levels;
         for (Slot slot{&set, 1}; slot.number <= std::ssize(designs); ++slot.number) {
-            if (const std::optional<Level> level = check_shipped_level(project, slot, designs[slot.number - 1])) {
+            if (const std::optional<Level> level = check_shipped_level(project, slot, next_searched())) {
                 levels.push_back(*level);
             }
         }

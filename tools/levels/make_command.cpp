@@ -5,18 +5,16 @@
 #include "levels/level_file.h"
 #include "levels/level_maker.h"
 #include "levels/listings.h"
+#include "levels/parallel_work.h"
 #include "levels/route_report.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <atomic>
-#include <future>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
-#include <thread>
 
 namespace zuv {
 namespace {
@@ -26,7 +24,7 @@ struct MakeOptions {
     bool changed = false;
     bool route = false;
     bool map = false;
-    unsigned threads = std::max(1U, std::thread::hardware_concurrency());
+    unsigned threads = usual_worker_count();
 };
 
 struct Job {
@@ -96,23 +94,14 @@ JobResult run_job(const Project& project, const Job& job, const MakeOptions& opt
 
 /// Works on several levels at once, and reports them in order. Gives the number that failed.
 int run_jobs(const Project& project, const std::vector<Job>& jobs, const MakeOptions& options, std::ostream& out) {
-    std::vector<std::packaged_task<JobResult()>> tasks;
-    std::vector<std::future<JobResult>> results;
+    std::vector<std::function<JobResult()>> work;
     for (const Job& job : jobs) {
-        results.push_back(tasks.emplace_back([&] { return run_job(project, job, options); }).get_future());
+        work.emplace_back([&] { return run_job(project, job, options); });
     }
-    std::atomic<std::size_t> next = 0;
-    std::vector<std::jthread> workers;
-    for (unsigned worker = 0; worker < options.threads; ++worker) {
-        workers.emplace_back([&] {
-            for (std::size_t task = next++; task < tasks.size(); task = next++) {
-                tasks[task]();
-            }
-        });
-    }
+    ParallelWork<JobResult> results(std::move(work), options.threads);
     int failures = 0;
-    for (std::future<JobResult>& pending : results) {
-        const JobResult result = pending.get();
+    for (std::size_t index = 0; index < results.size(); ++index) {
+        const JobResult result = results.take(index);
         out << result.report << std::flush;
         failures += result.failed ? 1 : 0;
     }

@@ -19,6 +19,8 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace zuv::SaveDataManager {
 
@@ -27,6 +29,12 @@ namespace {
 using PrefsArrayPacker::GetStringArray;
 
 constexpr int free_palettes = 4;
+
+/// Numbers of the general record that the older system kept under no key of their name. The other blank members,
+/// which the record never reads, still had their preferences.
+constexpr std::array<std::string_view, 5> unkept_numbers{"time_remaining_until_skip_ad", "time_skip_ads_reset",
+                                                         "daily_current_world", "daily_current_level",
+                                                         "daily_current_challenge_option"};
 
 void set_first_run_values() {
     DAILY_last_time_reset = StoredTime::today();
@@ -135,7 +143,10 @@ void CLOUD_SAVE_SERIALIZE_GENERAL_DATA() {
         } else if (std::holds_alternative<BlankText>(target)) {
             record[key] = "";
         } else {
-            record[key] = std::holds_alternative<int*>(target) ? preferences().get_int(key) : 0;
+            const bool kept = std::holds_alternative<int*>(target) ||
+                              (std::holds_alternative<BlankNumber>(target) &&
+                               std::ranges::find(unkept_numbers, key) == unkept_numbers.end());
+            record[key] = kept ? preferences().get_int(key) : 0;
         }
     }
     nlohmann::ordered_json slots;

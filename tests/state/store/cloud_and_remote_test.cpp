@@ -1,5 +1,6 @@
 #include "engine/storage/preferences.h"
 #include "state/files/cipher.h"
+#include "state/files/migration.h"
 #include "state/files/save_keeper.h"
 #include "state/records/general_record.h"
 #include "state/remote/remote_variables.h"
@@ -80,6 +81,44 @@ TEST_F(Cloud, APayloadReplacesTheLocalRecordAfterWhatWasMarkedIsWritten) {
                   ->currencyCollected,
               1200);
     EXPECT_EQ(GENERAL_DATA_OBJECT_STRING, GENERAL_DATA_CLASS::prepare_general_data_to_SAVE());
+}
+
+TEST_F(Cloud, TheOlderPreferencesMakeAGeneralPayloadOfTheirOwn) {
+    SavedGame game(folder.path());
+    DELTAS = 7;
+    Preferences& older = preferences();
+    older.set_int("deltas_real", 40);
+    older.set_int("ads_remaining", 1);
+    older.set_int("stats_num_solutions_popups_rejected", 4);
+    older.set_int("daily_current_world", 2);
+    older.set_int("show_discord_pop_up", 1);
+    older.set_float("speedrun_best_2", 3.5F);
+    older.set_text("following_01", "ann");
+    older.set_text("last_daily_reset", "123");
+    older.set_text("date_completed", "456");
+    older.set_text("time_skip_ads_reset", "789");
+    older.set_text("CLOUD_SAVE_USER_GENERATED_LEVELS3", "slot");
+
+    CLOUD_SAVE_SERIALIZE_GENERAL_DATA();
+    const auto record = nlohmann::ordered_json::parse(GENERAL_DATA_OBJECT_STRING);
+    EXPECT_EQ(record.size(), GENERAL_DATA_CLASS::fields().size() + 2);
+    for (const auto& [key, expected] : std::vector<std::pair<std::string, nlohmann::ordered_json>>{
+             {"deltas_real", 40},
+             {"ads_remaining", 1},
+             {"stats_num_solutions_popups_rejected", 4},
+             {"daily_current_world", 0},
+             {"show_discord_pop_up", 0},
+             {"speedrun_best_2", 3.5},
+             {"following_01", "ann"},
+             {"last_daily_reset", "123"},
+             {"date_completed", ""},
+             {"time_skip_ads_reset", 0},
+             {"olympus_lvls_played", ""},
+         }) {
+        EXPECT_EQ(record[key], expected) << key;
+    }
+    EXPECT_EQ(record["editor_saved_slot"][3], "slot");
+    EXPECT_EQ(DELTAS, 7);
 }
 
 /// An answer with every setting, each at `value`, found by asking for what is missing.

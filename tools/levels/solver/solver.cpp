@@ -100,9 +100,15 @@ Solutions explain_failure(MoveGraph& graph, Findings findings, int leeway) {
 
 Solutions solve(const Course& course, int leeway) {
     MoveGraph graph(course);
-    const Findings findings = find_fewest_taps(graph, leeway);
+    Findings findings = find_fewest_taps(graph, leeway);
     if (!findings.best) {
-        return explain_failure(graph, findings, leeway);
+        // The search's nearest route, once centred, can have the room that its first proof missed.
+        Solutions failed = explain_failure(graph, findings, leeway);
+        if (Replay nearest(course, failed.fewest_taps); nearest.has_leeway(leeway)) {
+            findings.best = std::move(nearest);
+        } else {
+            return failed;
+        }
     }
     Replay fewest = centred(course, *findings.best, leeway, longest_level_ticks);
     Replay quickest = find_least_time(graph, fewest, 0);
