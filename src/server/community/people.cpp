@@ -35,26 +35,19 @@ Creator_Figures creator_figures(soci::session& sql, std::int64_t player) {
 
 int creator_rank(soci::session& sql, int likes) {
     int above = 0;
-    sql << "SELECT COUNT(*) FROM (SELECT creator_id FROM levels WHERE deleted = 0 GROUP BY creator_id "
-           "HAVING SUM(likes) > :m) ahead",
-        soci::use(likes), soci::into(above);
+    sql << "SELECT COUNT(*) FROM players WHERE creator_likes > :m", soci::use(likes), soci::into(above);
     return above + 1;
 }
 
-int player_score(soci::session& sql, std::int64_t player, const Band_Thresholds& bands) {
+int player_score(soci::session& sql, std::int64_t player) {
     int score = 0;
-    sql << "SELECT COALESCE(SUM(" + weight_sql(bands) +
-               "), 0) FROM completions c JOIN levels l ON l.id = c.level_id WHERE c.player_id = :p",
-        soci::use(player), soci::into(score);
+    sql << "SELECT player_score FROM players WHERE id = :p", soci::use(player), soci::into(score);
     return score;
 }
 
-int player_rank(soci::session& sql, int score, const Band_Thresholds& bands) {
+int player_rank(soci::session& sql, int score) {
     int above = 0;
-    sql << "SELECT COUNT(*) FROM (SELECT c.player_id FROM completions c JOIN levels l ON l.id = c.level_id "
-           "GROUP BY c.player_id HAVING SUM(" +
-               weight_sql(bands) + ") > :s) ahead",
-        soci::use(score), soci::into(above);
+    sql << "SELECT COUNT(*) FROM players WHERE player_score > :s", soci::use(score), soci::into(above);
     return above + 1;
 }
 
@@ -106,7 +99,7 @@ Player_Row player_row(soci::session& sql, std::int64_t player) {
 
 } // namespace
 
-nlohmann::ordered_json creator_record(soci::session& sql, std::int64_t player, const Band_Thresholds& bands) {
+nlohmann::ordered_json creator_record(soci::session& sql, std::int64_t player) {
     const Player_Row row = player_row(sql, player);
     const Creator_Figures figures = creator_figures(sql, player);
     nlohmann::ordered_json ids = nlohmann::ordered_json::array();
@@ -130,7 +123,7 @@ nlohmann::ordered_json creator_record(soci::session& sql, std::int64_t player, c
     record[key::creator_difficulty] = static_cast<int>(figures.difficulty);
     record[key::creator_total_level_plays] = figures.plays;
     record[key::my_colour] = row.colour;
-    record[key::player_ranking] = player_rank(sql, player_score(sql, player, bands), bands);
+    record[key::player_ranking] = player_rank(sql, player_score(sql, player));
     return record;
 }
 
@@ -139,7 +132,7 @@ nlohmann::ordered_json top_player_record(soci::session& sql, std::int64_t player
     nlohmann::ordered_json record;
     record[key::display_name] = row.name;
     record[key::player_id] = row.public_id;
-    record[key::player_ranking] = player_rank(sql, player_score(sql, player, bands), bands);
+    record[key::player_ranking] = player_rank(sql, player_score(sql, player));
     add_completions(record, completions_by_band(sql, player, bands));
     return record;
 }
@@ -147,7 +140,7 @@ nlohmann::ordered_json top_player_record(soci::session& sql, std::int64_t player
 nlohmann::ordered_json own_player_record(soci::session& sql, std::int64_t player, const Band_Thresholds& bands) {
     const Player_Row row = player_row(sql, player);
     const Creator_Figures figures = creator_figures(sql, player);
-    const int score = player_score(sql, player, bands);
+    const int score = player_score(sql, player);
     nlohmann::ordered_json followers = nlohmann::ordered_json::array();
     {
         std::string name;
@@ -169,7 +162,7 @@ nlohmann::ordered_json own_player_record(soci::session& sql, std::int64_t player
     record[key::followers] = {{key::follower_name, followers}};
     record[key::creator_ranking] = creator_rank(sql, figures.likes);
     record[key::creator_score] = figures.likes;
-    record[key::player_ranking] = player_rank(sql, score, bands);
+    record[key::player_ranking] = player_rank(sql, score);
     record[key::player_score] = score;
     record[key::creator_total_level_plays] = figures.plays;
     record[key::creator_total_likes] = figures.likes;
@@ -183,12 +176,11 @@ nlohmann::ordered_json own_player_record(soci::session& sql, std::int64_t player
     return record;
 }
 
-std::vector<std::int64_t> top_players(soci::session& sql, const Band_Thresholds& bands, int limit) {
+std::vector<std::int64_t> top_players(soci::session& sql, int limit) {
     std::vector<std::int64_t> players;
     std::int64_t player = 0;
-    soci::statement rows = (sql.prepare << "SELECT c.player_id FROM completions c JOIN levels l ON l.id = c.level_id "
-                                           "GROUP BY c.player_id ORDER BY SUM(" +
-                                               weight_sql(bands) + ") DESC, c.player_id LIMIT :l",
+    soci::statement rows = (sql.prepare << "SELECT id FROM players WHERE player_score > 0 "
+                                           "ORDER BY player_score DESC, id LIMIT :l",
                             soci::use(limit), soci::into(player));
     rows.execute();
     while (rows.fetch()) {
@@ -200,9 +192,10 @@ std::vector<std::int64_t> top_players(soci::session& sql, const Band_Thresholds&
 std::vector<std::int64_t> top_creators(soci::session& sql, int limit) {
     std::vector<std::int64_t> creators;
     std::int64_t creator = 0;
-    soci::statement rows = (sql.prepare << "SELECT creator_id FROM levels WHERE deleted = 0 GROUP BY creator_id "
-                                           "ORDER BY SUM(likes) DESC, creator_id LIMIT :l",
-                            soci::use(limit), soci::into(creator));
+    soci::statement rows =
+        (sql.prepare << "SELECT p.id FROM players p WHERE EXISTS (SELECT 1 FROM levels l WHERE l.creator_id = p.id AND "
+                        "l.deleted = 0) ORDER BY p.creator_likes DESC, p.id LIMIT :l",
+         soci::use(limit), soci::into(creator));
     rows.execute();
     while (rows.fetch()) {
         creators.push_back(creator);

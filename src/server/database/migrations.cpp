@@ -105,6 +105,12 @@ const std::vector<Migration>& migrations() {
              "ALTER TABLE players ADD COLUMN speedrun_wins INTEGER NOT NULL DEFAULT 0",
              "ALTER TABLE players ADD COLUMN endurance_wins INTEGER NOT NULL DEFAULT 0",
              "ALTER TABLE players ADD COLUMN holder_days INTEGER NOT NULL DEFAULT 0",
+             // Kept up to date by each like and each first completion, so that ranks need no pass over every level.
+             "ALTER TABLE players ADD COLUMN creator_likes INTEGER NOT NULL DEFAULT 0",
+             "ALTER TABLE players ADD COLUMN player_score INTEGER NOT NULL DEFAULT 0",
+             "CREATE INDEX players_by_likes ON players(creator_likes)",
+             "CREATE INDEX players_by_score ON players(player_score)",
+             "CREATE INDEX levels_by_likes ON levels(likes)",
              R"(CREATE TABLE cloud_saves (
                  player_id BIGINT PRIMARY KEY REFERENCES players(id),
                  increment INTEGER NOT NULL DEFAULT 0,

@@ -1,5 +1,6 @@
 #include "protocol/keys.h"
 #include "server/accounts/names.h"
+#include "server/community/bands.h"
 #include "server/community/cloud_save.h"
 #include "server/community/competition.h"
 #include "server/community/level_records.h"
@@ -80,9 +81,15 @@ nlohmann::ordered_json rate_level(Event_Context& event) {
         like.execute(true);
         if (affected(like) == 1) {
             sql << "UPDATE levels SET likes = likes + 1 WHERE id = :l", soci::use(level);
+            sql << "UPDATE players SET creator_likes = creator_likes + 1 WHERE id = "
+                   "(SELECT creator_id FROM levels WHERE id = :l)",
+                soci::use(level);
         }
     } else if (remove(sql, "DELETE FROM likes WHERE player_id = :p AND level_id = :l", player, level)) {
         sql << "UPDATE levels SET likes = likes - 1 WHERE id = :l", soci::use(level);
+        sql << "UPDATE players SET creator_likes = creator_likes - 1 WHERE id = "
+               "(SELECT creator_id FROM levels WHERE id = :l)",
+            soci::use(level);
     }
     nlohmann::ordered_json answer = nlohmann::ordered_json::object();
     if (event.caller.has_password && direction > 0) {
@@ -139,6 +146,15 @@ nlohmann::ordered_json level_result(Event_Context& event) {
     // The level's table of results is community data; the player's cloud copy is their own and outlives the level.
     const std::int64_t level = level_id(sql, result.upload_id);
     if (level != 0 && !event.caller.blocked) {
+        int earlier = 0;
+        sql << "SELECT COUNT(*) FROM completions WHERE player_id = :p AND level_id = :l", soci::use(player),
+            soci::use(level), soci::into(earlier);
+        if (earlier == 0) {
+            // A first completion adds the weight of the level's band as it stands now.
+            sql << "UPDATE players SET player_score = player_score + (SELECT " + weight_sql(band_thresholds(sql)) +
+                       " FROM levels l WHERE l.id = :l) WHERE id = :p",
+                soci::use(level), soci::use(player);
+        }
         sql << "INSERT INTO completions (player_id, level_id, hundredths, taps) VALUES (:p, :l, :h, :t) "
                "ON CONFLICT (player_id, level_id) DO UPDATE SET "
                "hundredths = CASE WHEN excluded.hundredths < completions.hundredths THEN excluded.hundredths "
@@ -213,6 +229,8 @@ nlohmann::ordered_json delete_level(Event_Context& event) {
     if (focus != 0) {
         throw Request_Error(HTTP_STATUS::conflict, std::string(key::level_id), "IN_COMPETITION");
     }
+    sql << "UPDATE players SET creator_likes = creator_likes - (SELECT likes FROM levels WHERE id = :l) WHERE id = :c",
+        soci::use(level), soci::use(creator);
     sql << "UPDATE levels SET deleted = 1 WHERE id = :l", soci::use(level);
     sql << "UPDATE promotion_slots SET until = 0 WHERE level_id = :l", soci::use(level);
     transaction.commit();

@@ -205,7 +205,7 @@ nlohmann::ordered_json top_players_section(Event_Context& event) {
     auto& sql = event.context.sql;
     const auto bands = band_thresholds(sql);
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const std::int64_t player : top_players(sql, bands, list_length)) {
+    for (const std::int64_t player : top_players(sql, list_length)) {
         list.push_back(top_player_record(sql, player, bands));
     }
     return section(ONLINE_LEVEL_MODE::TOP_PLAYERS, list);
@@ -219,17 +219,15 @@ nlohmann::ordered_json my_player_info(Event_Context& event) {
 
 nlohmann::ordered_json top_creators_section(Event_Context& event) {
     auto& sql = event.context.sql;
-    const auto bands = band_thresholds(sql);
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const std::int64_t creator : top_creators(sql, list_length)) {
-        list.push_back(creator_record(sql, creator, bands));
+        list.push_back(creator_record(sql, creator));
     }
     return section(ONLINE_LEVEL_MODE::TOP_CREATORS, list);
 }
 
 nlohmann::ordered_json following_creators(Event_Context& event) {
     auto& sql = event.context.sql;
-    const auto bands = band_thresholds(sql);
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     std::vector<std::int64_t> listed;
     for (int slot = 1; slot <= followed_slots; ++slot) {
@@ -244,7 +242,7 @@ nlohmann::ordered_json following_creators(Event_Context& event) {
         sql << "SELECT id FROM players WHERE display_key = :k", soci::use(wanted), soci::into(creator, found);
         if (found == soci::i_ok && std::find(listed.begin(), listed.end(), creator) == listed.end()) {
             listed.push_back(creator);
-            list.push_back(creator_record(sql, creator, bands));
+            list.push_back(creator_record(sql, creator));
         }
     }
     return section(ONLINE_LEVEL_MODE::FOLLOWING, list);
@@ -258,7 +256,7 @@ nlohmann::ordered_json check_creator_exists(Event_Context& event) {
     soci::indicator found = soci::i_null;
     sql << "SELECT id FROM players WHERE display_key = :k", soci::use(wanted), soci::into(creator, found);
     if (found == soci::i_ok) {
-        list.push_back(creator_record(sql, creator, band_thresholds(sql)));
+        list.push_back(creator_record(sql, creator));
     }
     return section(ONLINE_LEVEL_MODE::CHECK_CREATOR_EXISTS, list);
 }
@@ -279,10 +277,9 @@ nlohmann::ordered_json search_creator_name(Event_Context& event) {
                               "SELECT id FROM players WHERE display_key LIKE :t ESCAPE '\\' "
                               "ORDER BY display_key LIMIT :l",
                               {pattern, std::nullopt}, list_length);
-    const auto bands = band_thresholds(sql);
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const std::int64_t creator : creators) {
-        list.push_back(creator_record(sql, creator, bands));
+        list.push_back(creator_record(sql, creator));
     }
     return section(ONLINE_LEVEL_MODE::FRIENDS, list);
 }
