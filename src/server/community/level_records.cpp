@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <ctime>
+#include <map>
 
 namespace zuv::server {
 
@@ -24,51 +25,88 @@ struct Level_Row {
     int likes = 0;
     int verified = -1;
     int focus = 0;
-    int deleted = 0;
+    int touched = 0;
 };
 
-void add_players(soci::session& sql, const Level_Row& level, nlohmann::ordered_json& record) {
+/// The players' results of some levels, each level's at most `record_players`, best time first.
+struct Level_Players {
     nlohmann::ordered_json names = nlohmann::ordered_json::array();
     nlohmann::ordered_json times = nlohmann::ordered_json::array();
     nlohmann::ordered_json taps = nlohmann::ordered_json::array();
     nlohmann::ordered_json emojis = nlohmann::ordered_json::array();
+    nlohmann::ordered_json liked = nlohmann::ordered_json::array();
+};
+
+/// "(1,2,3)": the ids are the database's own integers, so the list can stand in the statement.
+std::string id_list(const std::vector<std::int64_t>& levels) {
+    std::string list = "(";
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        list += (i ? "," : "") + std::to_string(levels[i]);
+    }
+    return list + ")";
+}
+
+std::map<std::int64_t, Level_Row> level_rows(soci::session& sql, const std::string& ids, int competition) {
+    std::map<std::int64_t, Level_Row> rows;
+    Level_Row row;
+    soci::statement query =
+        (sql.prepare << "SELECT l.id, l.upload_id, p.display_name, l.uploaded_data, l.created, l.plays, l.starts, "
+                        "l.likes, l.verified, l.focus, (SELECT COUNT(*) FROM touches t WHERE t.competition = :c AND "
+                        "t.level_id = l.id) FROM levels l JOIN players p ON p.id = l.creator_id WHERE l.deleted = 0 "
+                        "AND l.id IN " +
+                            ids,
+         soci::use(competition), soci::into(row.id), soci::into(row.upload_id), soci::into(row.creator),
+         soci::into(row.uploaded_data), soci::into(row.created), soci::into(row.plays), soci::into(row.starts),
+         soci::into(row.likes), soci::into(row.verified), soci::into(row.focus), soci::into(row.touched));
+    query.execute();
+    while (query.fetch()) {
+        rows[row.id] = row;
+    }
+    return rows;
+}
+
+std::map<std::int64_t, Level_Players> level_players(soci::session& sql, const std::string& ids) {
+    std::map<std::int64_t, Level_Players> players;
     {
+        std::int64_t level = 0;
         std::string name;
         int hundredths = 0;
         int tap_count = 0;
         int emoji = 0;
         soci::indicator reacted = soci::i_null;
         soci::statement rows =
-            (sql.prepare << "SELECT p.display_name, c.hundredths, c.taps, r.emoji FROM completions c "
-                            "JOIN players p ON p.id = c.player_id "
-                            "LEFT JOIN reactions r ON r.player_id = c.player_id AND r.level_id = c.level_id "
-                            "WHERE c.level_id = :l ORDER BY c.hundredths, c.player_id LIMIT :n",
-             soci::use(level.id), soci::use(record_players), soci::into(name), soci::into(hundredths),
+            (sql.prepare << "SELECT c.level_id, p.display_name, c.hundredths, c.taps, r.emoji FROM (SELECT level_id, "
+                            "player_id, hundredths, taps, ROW_NUMBER() OVER (PARTITION BY level_id ORDER BY "
+                            "hundredths, player_id) AS place FROM completions WHERE level_id IN " +
+                                ids +
+                                ") c JOIN players p ON p.id = c.player_id "
+                                "LEFT JOIN reactions r ON r.player_id = c.player_id AND r.level_id = c.level_id "
+                                "WHERE c.place <= :n ORDER BY c.level_id, c.place",
+             soci::use(record_players), soci::into(level), soci::into(name), soci::into(hundredths),
              soci::into(tap_count), soci::into(emoji, reacted));
         rows.execute();
         while (rows.fetch()) {
-            names.push_back(name);
-            times.push_back(hundredths);
-            taps.push_back(tap_count);
-            emojis.push_back(reacted == soci::i_ok ? emoji : 0);
+            Level_Players& each = players[level];
+            each.names.push_back(name);
+            each.times.push_back(hundredths);
+            each.taps.push_back(tap_count);
+            each.emojis.push_back(reacted == soci::i_ok ? emoji : 0);
         }
     }
-    nlohmann::ordered_json liked = nlohmann::ordered_json::array();
-    {
-        std::string name;
-        soci::statement rows = (sql.prepare << "SELECT p.display_name FROM likes k JOIN players p ON p.id = "
-                                               "k.player_id WHERE k.level_id = :l ORDER BY k.created LIMIT :n",
-                                soci::use(level.id), soci::use(record_players), soci::into(name));
-        rows.execute();
-        while (rows.fetch()) {
-            liked.push_back(name);
-        }
+    std::int64_t level = 0;
+    std::string name;
+    soci::statement rows = (sql.prepare << "SELECT k.level_id, p.display_name FROM (SELECT level_id, player_id, "
+                                           "ROW_NUMBER() OVER (PARTITION BY level_id ORDER BY created, player_id) AS "
+                                           "place FROM likes WHERE level_id IN " +
+                                               ids +
+                                               ") k JOIN players p ON p.id = k.player_id WHERE k.place <= :n "
+                                               "ORDER BY k.level_id, k.place",
+                            soci::use(record_players), soci::into(level), soci::into(name));
+    rows.execute();
+    while (rows.fetch()) {
+        players[level].liked.push_back(name);
     }
-    record[key::completed_by] = {{key::player_names, names}};
-    record[key::liked_by] = {{key::player_names, liked}};
-    record[key::time_completed] = {{key::time, times}};
-    record[key::taps_completed] = {{key::taps, taps}};
-    record[key::reactions] = {{key::emojis, emojis}};
+    return players;
 }
 
 } // namespace
@@ -106,23 +144,23 @@ std::vector<std::int64_t> level_ids(soci::session& sql, const std::string& query
 
 nlohmann::ordered_json level_records(soci::session& sql, const std::vector<std::int64_t>& levels) {
     nlohmann::ordered_json records = nlohmann::ordered_json::array();
-    int touched_competition = 0;
-    sql << "SELECT COALESCE(MAX(number), 0) FROM competitions", soci::into(touched_competition);
+    if (levels.empty()) {
+        return records;
+    }
+    int competition = 0;
+    sql << "SELECT COALESCE(MAX(number), 0) FROM competitions", soci::into(competition);
+    const std::string ids = id_list(levels);
+    const auto rows = level_rows(sql, ids, competition);
+    const auto players = level_players(sql, ids);
+    static const Level_Players nobody;
     for (const std::int64_t id : levels) {
-        Level_Row level;
-        soci::indicator found = soci::i_null;
-        sql << "SELECT l.id, l.upload_id, p.display_name, l.uploaded_data, l.created, l.plays, l.starts, l.likes, "
-               "l.verified, l.focus, l.deleted FROM levels l JOIN players p ON p.id = l.creator_id WHERE l.id = :i",
-            soci::use(id), soci::into(level.id, found), soci::into(level.upload_id), soci::into(level.creator),
-            soci::into(level.uploaded_data), soci::into(level.created), soci::into(level.plays),
-            soci::into(level.starts), soci::into(level.likes), soci::into(level.verified), soci::into(level.focus),
-            soci::into(level.deleted);
-        if (found != soci::i_ok || level.deleted != 0) {
+        const auto found = rows.find(id);
+        if (found == rows.end()) {
             continue;
         }
-        int touched = 0;
-        sql << "SELECT COUNT(*) FROM touches WHERE competition = :c AND level_id = :l", soci::use(touched_competition),
-            soci::use(level.id), soci::into(touched);
+        const Level_Row& level = found->second;
+        const auto results = players.find(id);
+        const Level_Players& played = results == players.end() ? nobody : results->second;
         auto data = nlohmann::ordered_json::parse(level.uploaded_data, nullptr, false);
         if (!data.is_object()) {
             data = nlohmann::ordered_json::object();
@@ -137,10 +175,14 @@ nlohmann::ordered_json level_records(soci::session& sql, const std::vector<std::
         record[key::quality] = level.plays > 0 ? 100.0 * level.likes / level.plays : 0.0;
         record[key::times_started] = level.starts;
         record[key::date] = {{key::date_value, iso_date(level.created)}};
-        add_players(sql, level, record);
+        record[key::completed_by] = {{key::player_names, played.names}};
+        record[key::liked_by] = {{key::player_names, played.liked}};
+        record[key::time_completed] = {{key::time, played.times}};
+        record[key::taps_completed] = {{key::taps, played.taps}};
+        record[key::reactions] = {{key::emojis, played.emojis}};
         record[key::num_times_retried] = std::max(0, level.starts - level.plays);
         record[key::focus] = level.focus;
-        if (touched > 0) {
+        if (level.touched > 0) {
             record[key::tog] = 1;
         }
         record[key::verified] = level.verified;
