@@ -1,3 +1,4 @@
+#include "core/level/level.h"
 #include "protocol/events.h"
 #include "protocol/sections.h"
 #include "service_fixture.h"
@@ -82,8 +83,12 @@ TEST_P(Community, every_section_answers_its_key_and_the_own_record_always_exists
     EXPECT_EQ(list(token, event::following_creators, "following_creators", following)[0]["num_levels_uploaded"], 2);
     const Json house = list(token, event::new_levels, "newLevels");
     ASSERT_EQ(house.size(), 2U);
-    EXPECT_NE(house[0]["uploadedData"]["upload_taps"], 55555);
-    EXPECT_TRUE(house[0]["uploadedData"].contains("upload_time"));
+    // The house levels carry their own text's targets, where the game would otherwise read 55555.
+    const auto first = Level::from_text(level_text());
+    ASSERT_TRUE(first);
+    const Json seeded = house[0]["uploadedData"]["levelName"] == "first" ? house[0] : house[1];
+    EXPECT_EQ(seeded["uploadedData"]["upload_taps"], first->taps_target());
+    EXPECT_EQ(seeded["uploadedData"]["upload_time"], first->time_target() / 100.0);
     EXPECT_EQ(list(token, event::new_uploads, "uploadedData").size(), 2U);
 }
 
