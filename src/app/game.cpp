@@ -3,12 +3,15 @@
 #include "app/ports/connect_ports.h"
 #include "app/scenes/direct_play.h"
 #include "app/scenes/game_scene.h"
+#include "app/scenes/start_up_intro.h"
 #include "app/state_connections.h"
 #include "core/controls/control_manager.h"
 #include "core/level/global_settings.h"
+#include "popups/messages/notifications.h"
 #include "state/build_settings.h"
 #include "state/start_up.h"
 #include "state/store/settings.h"
+#include "ui/popups/standard_rules.h"
 
 #include <spdlog/spdlog.h>
 
@@ -36,7 +39,11 @@ Game::Game(const Options& options, std::unique_ptr<Platform> platform) : engine_
     connect_interface_ports();
     connect_mode_ports();
     CONTROL_MANAGER::Instance();
+    POP_UP_generic::fill_standard_close_rules();
+    POP_UP_generic::fill_standard_close_actions();
+    POP_UP_generic::fill_notification_close_rule();
     define_game_scene();
+    request_start_up_intro();
     open_first_level();
 }
 

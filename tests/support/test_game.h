@@ -11,6 +11,13 @@ class TestGame : public Headless<Game> {
 public:
     explicit TestGame(const Options& options = {})
         : Headless({.data_folder = options.data_dir, .screen_size = options.window_size()}, options) {}
+
+    /// Accepts the privacy notice of a first run and waits until the intro lets the level start.
+    void pass_the_first_intro() {
+        frames(20);
+        static_cast<void>(press("accept"));
+        frames(340);
+    }
 };
 
 } // namespace zuv

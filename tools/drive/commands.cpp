@@ -1,10 +1,13 @@
 #include "drive/commands.h"
 
+#include "drive/button_sheet.h"
 #include "drive/input_commands.h"
 #include "drive/level_commands.h"
 #include "drive/output_commands.h"
 #include "engine/engine.h"
 #include "gallery/gallery.h"
+#include "popups/messages/notifications.h"
+#include "ui/texts/text_data.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -20,6 +23,23 @@ void open_gallery(Request& request) {
     request.end();
     world().define_scene("Gallery", build_gallery);
     world().load_scene("Gallery");
+    request.player.frames();
+}
+
+/// Every button code, in one of the languages by its place in the language list, from 1.
+void open_button_sheet(Request& request) {
+    const int language = request.count();
+    request.end();
+    Text_Data::SET_UP_ALL_TEXT(language);
+    world().define_scene("Button sheet", build_button_sheet);
+    world().load_scene("Button sheet");
+    request.player.frames();
+}
+
+/// The message that a world is complete, over whatever is open.
+void show_world_complete_message(Request& request) {
+    request.end();
+    POP_UP_generic::show_world_complete();
     request.player.frames();
 }
 
@@ -50,6 +70,8 @@ constexpr Command commands[] = {
     {"taps", "12,40", "from now on, tap at these ticks of each attempt", set_taps},
     {"attempt", "", "tell the outcome, ticks, taps and coins of the attempt", describe_attempt},
     {"gallery", "", "open the scene that shows every widget", open_gallery},
+    {"world-complete", "", "show the message that a world is complete", show_world_complete_message},
+    {"buttons", "LANGUAGE", "show every button code in a language of the list, from 1", open_button_sheet},
 };
 
 void carry_out(Request request) {

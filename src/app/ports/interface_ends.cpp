@@ -12,6 +12,9 @@
 #include "state/store/level_session.h"
 #include "state/store/progress.h"
 #include "state/store/statistics.h"
+#include "ui/popups/stack.h"
+#include "ui/tutorials/tutorials.h"
+#include "ui/widgets/intro.h"
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
@@ -28,17 +31,14 @@ void QUIETLY_PENDING(std::string_view what_it_will_do) {
 
 struct Menus final : MenuPort {
     void hide_menus() override { QUIETLY_PENDING("hide the main menu's canvas"); }
-    void open_in_game_popup() override {
-        POP_UP_generic::current_popup = POP_UP_generic::POPUP_TYPE::INGAME;
-        QUIETLY_PENDING("open INGAME through the pop-up stack");
-    }
+    void open_in_game_popup() override { POP_UP_generic::open_pop_up(POP_UP_generic::POPUP_TYPE::INGAME); }
     void attempt_begins() override { QUIETLY_PENDING("choose the start-of-level pop-up and count the retry"); }
     void leave_unreadable_level() override { PENDING("return to the menu or the editor that opened the level"); }
 };
 
 class Keyboard final : public KeyboardPort {
 public:
-    void return_released() override { QUIETLY_PENDING("confirm the open text entry"); }
+    void return_released() override { POP_UP_generic::return_button_pressed(); }
     void arrow_released(Arrow) override { PENDING("steer the menus with the arrow keys"); }
 
     void show_wipe_progress(int percent) override {
@@ -103,7 +103,20 @@ struct Results final : ResultsPort {
 };
 
 struct Tutorials final : TutorialPort {
-    void level_opened() override { QUIETLY_PENDING("connect every call of TutorialPort to the tutorials"); }
+    void level_opened() override {
+        if (!TUTORIALS::Tutorials_driver::find()) {
+            GameManager::Instance()->node().scene().add_child("Tutorials").add<TUTORIALS::Tutorials_driver>();
+        }
+        QUIETLY_PENDING("show the create tutorial's card when it stands at the test play");
+    }
+    /// Not while the intro holds the input, nor while the first card of the taps-solution tutorial waits.
+    bool allows_start() override {
+        const bool first_solution_card =
+            TUTORIALS::tutorial_taps_solution_active && TUTORIALS::tutorial_taps_solution_index == 1;
+        return !INTRO_SEQUENCE_CONTROLLER::holds_input() && !first_solution_card;
+    }
+    void restart_tap_hint() override { TUTORIALS::TUTORIAL_show_tap_screen(); }
+    void hide_tap_hint() override { TUTORIALS::TUTORIAL_hide_tap_screen(); }
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/scenes/game_scene.h"
 
+#include "app/scenes/start_up_intro.h"
 #include "core/camera/camera_movements.h"
 #include "core/camera/vignette.h"
 #include "core/disc/level_generator.h"
@@ -96,6 +97,7 @@ void build_game_scene(Node& scene) {
     add_trails(scene, pool);
     add_ring_pools(scene);
     add_level_music(scene);
+    start_requested_intro(scene);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 // Where the player is in the menus. The menus keep this up to date; every floor reads it.
 
 namespace zuv::Create_Main_Menu {
@@ -8,12 +10,30 @@ namespace zuv::Create_Main_Menu {
 enum class MenuType { title = 1, play, explore, shop, options, achievements, competitions, create, daily };
 
 inline MenuType menu_type = MenuType::title;
+/// 1 in the menus, 2 while a level or the editor is open.
+inline int game_state = 1;
+/// The menu camera's layers: 0 its start, 1 the title wheel, 2 a sub-menu wheel, 3 the game. The camera copies the
+/// target into the current layer when it arrives.
+inline int target_menu_zoom_layer = 0;
+inline int current_menu_zoom_layer = 0;
+/// The title wedge that the wheel turns to.
+inline int index_to_rotate_to = 0;
 /// The input latch: the menus take no press while it is off.
 inline bool play_button_active = true;
 /// Worlds 1 to 5 and 9 are all unlocked.
 inline bool core_play_worlds_open = false;
 
 } // namespace zuv::Create_Main_Menu
+
+namespace zuv::Rotate_main_menus {
+
+/// The title wedge that faces the player, and the page of its sub-menu wheel.
+inline int current_main_menu_index = 0;
+inline int current_sub_menu_index = 0;
+/// By menu type, the page that its sub-menu wheel turns to.
+inline std::array<int, 10> sub_menu_index{};
+
+} // namespace zuv::Rotate_main_menus
 
 namespace zuv::MENUS {
 

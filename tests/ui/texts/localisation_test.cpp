@@ -2,6 +2,7 @@
 #include "engine/text/shaping.h"
 #include "ui/texts/text_binding.h"
 #include "ui/texts/text_table.h"
+#include "ui/widgets/emojis.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -71,6 +72,14 @@ TEST_F(Localisation, TheFontsHaveEveryCharacter) {
     }
     for (const std::string& name : Text_Data::LANGUAGES) {
         EXPECT_TRUE(has_glyphs(name)) << name;
+    }
+}
+
+TEST_F(Localisation, EveryReactionIsADifferentEmojiThatTheFontsHave) {
+    const std::set<std::string_view> different(POP_UP_generic::emojis.begin(), POP_UP_generic::emojis.end());
+    EXPECT_EQ(different.size(), POP_UP_generic::emojis.size());
+    for (const std::string_view emoji : POP_UP_generic::emojis) {
+        EXPECT_TRUE(has_glyphs(emoji)) << emoji;
     }
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace zuv {
+
+class Node;
+
+/// The intro plays over the first scene that the game opens, and leaving that scene leaves the intro too.
+void request_start_up_intro();
+/// Plays the intro in this scene if one was asked for, asking a first run for the privacy acceptance.
+void start_requested_intro(Node& scene);
+
+} // namespace zuv

@@ -1,0 +1,65 @@
+#include "ui/popups/close_actions.h"
+
+#include "engine/pending.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <string_view>
+
+namespace zuv::POP_UP_generic {
+namespace {
+
+/// What each code will do once its feature fills it in.
+struct Awaited {
+    CloseAction code;
+    std::string_view what;
+};
+
+constexpr Awaited awaited[] = {
+    {CloseAction::unlock_padlock_1, "celebrate an unlock of kind 1 in the middle of the screen"},
+    {CloseAction::unlock_padlock_2, "celebrate an unlock of kind 2 where it was bought"},
+    {CloseAction::unlock_padlock_4, "celebrate an unlock of kind 4 where it was bought"},
+    {CloseAction::go_to_shop, "navigate the menus to the shop"},
+    {CloseAction::rebuild_saves, "rebuild the editor's save list in place"},
+    {CloseAction::unlock_padlock_5, "celebrate an unlock of kind 5 where it was bought"},
+    {CloseAction::next_level, "open the next level from the results screen"},
+    {CloseAction::hide_results, "hide the results screen"},
+    {CloseAction::fade_in_game, "fade the game's mask back in"},
+    {CloseAction::navigate, "navigate the menus to the chosen menu and page"},
+    {CloseAction::resume_game, "resume the game from the pause pop-up"},
+    {CloseAction::next_automatic_pop_up, "show the next automatic pop-up of this moment"},
+    {CloseAction::free_taps_solution, "unlock the taps solution, free the first time"},
+    {CloseAction::buy_taps_solution, "offer the taps solution for bits"},
+    {CloseAction::buy_time_solution, "offer the time solution for bits"},
+    {CloseAction::level_report_sent, "say that the level report was sent"},
+    {CloseAction::unlock_padlock_6, "celebrate an unlock of kind 6 where it was bought"},
+    {CloseAction::unlock_padlock_7, "celebrate an unlock of kind 7 where it was bought"},
+    {CloseAction::unlock_padlock_8, "celebrate an unlock of kind 8 where it was bought"},
+    {CloseAction::unlock_padlock_9, "celebrate an unlock of kind 9 where it was bought"},
+};
+
+std::map<CloseAction, CloseActionBody>& bodies() {
+    static std::map<CloseAction, CloseActionBody> table;
+    return table;
+}
+
+} // namespace
+
+void set_close_action(CloseAction code, CloseActionBody body) {
+    bodies()[code] = std::move(body);
+}
+
+void run_close_action(CloseAction code, Scroll_pop_ups& panel) {
+    if (const auto body = bodies().find(code); body != bodies().end() && body->second) {
+        body->second(panel);
+        return;
+    }
+    for (const Awaited& entry : awaited) {
+        if (entry.code == code) {
+            PENDING(entry.what);
+        }
+    }
+}
+
+} // namespace zuv::POP_UP_generic

@@ -1,0 +1,78 @@
+#include "ui/screens/back_key.h"
+
+#include "core/game/game_manager.h"
+#include "core/level/global_settings.h"
+#include "core/status/current_popup.h"
+#include "core/status/open_menu.h"
+#include "engine/input/input.h"
+#include "engine/pending.h"
+#include "state/store/account.h"
+#include "ui/popups/stack.h"
+#include "ui/screens/transitions.h"
+#include "ui/tutorials/tutorials.h"
+
+namespace zuv {
+namespace {
+
+using POP_UP_generic::POPUP_TYPE;
+
+bool asks(const std::function<bool()>& question) {
+    return question && question();
+}
+
+bool no_pop_up() {
+    return POP_UP_generic::current_popup == POPUP_TYPE::EMPTY || POP_UP_generic::current_popup == POPUP_TYPE::INGAME;
+}
+
+void pause_or_resume() {
+    if (android_back_button_controller::hands.pause_back_pressed) {
+        android_back_button_controller::hands.pause_back_pressed();
+    }
+}
+
+} // namespace
+
+void android_back_button_controller::on_frame() {
+    if (input().pressed(Key::escape) && !asks(hands.logged_out_restart)) {
+        android_back_pressed();
+    }
+}
+
+void android_back_button_controller::android_back_pressed() {
+    if (asks(hands.network_busy)) {
+        return;
+    }
+    const bool accepted = SaveDataManager::first_time_played == 1;
+    if (!TUTORIALS::tutorial_active) {
+        if (!no_pop_up() && Create_Main_Menu::play_button_active) {
+            if (accepted) {
+                POP_UP_generic::close_pop_up();
+            }
+            return;
+        }
+        if (Transition_Manager::MENU_LEVEL_GLOBAL_1 && POP_UP_generic::current_popup == POPUP_TYPE::EMPTY && accepted) {
+            if (hands.ask_to_quit) {
+                hands.ask_to_quit();
+            } else {
+                PENDING("ask whether to quit the game");
+            }
+        }
+        if (Transition_Manager::MENU_LEVEL_GLOBAL_2 && POP_UP_generic::current_popup == POPUP_TYPE::EMPTY &&
+            Create_Main_Menu::current_menu_zoom_layer >= 1) {
+            if (hands.retun_to_main_menu) {
+                hands.retun_to_main_menu();
+            } else {
+                PENDING("go back to the title wheel");
+            }
+        }
+    }
+    if (Transition_Manager::MENU_LEVEL_GLOBAL_3 && !TUTORIALS::tutorial_taps_solution_active && no_pop_up() &&
+        !GameManager::level_complete) {
+        pause_or_resume();
+    }
+    if (GlobalSettings::VIDEO_RECORDING && POP_UP_generic::current_popup == POPUP_TYPE::INGAME) {
+        pause_or_resume();
+    }
+}
+
+} // namespace zuv

@@ -1,0 +1,101 @@
+#include "core/status/open_menu.h"
+#include "support/test_engine.h"
+#include "ui/popups/stack.h"
+#include "ui/texts/text_data.h"
+#include "ui/widgets/competition_countdown.h"
+#include "ui/widgets/info_banner.h"
+#include "ui/widgets/slide_menu_on_off.h"
+#include "ui/widgets/unlock_celebration.h"
+
+#include <gmock/gmock.h>
+
+namespace zuv {
+namespace {
+
+class Banners : public testing::Test, public TestEngine {};
+
+TEST_F(Banners, ASlideOutDuringASlideInLeavesTheScreenAndComesBackWhenAsked) {
+    int left = 0;
+    auto& slide = scene.add_child().add<slide_menu_on_off>(1136, [&] { ++left; });
+    frames(3);
+    slide.slide_off_screen();
+    frames(60);
+    EXPECT_FALSE(slide.sliding());
+    EXPECT_EQ(slide.y(), -1136);
+    EXPECT_EQ(left, 1);
+
+    slide.slide_on_screen();
+    frames(60);
+    EXPECT_FALSE(slide.sliding());
+    EXPECT_GT(slide.y(), -5);
+    EXPECT_EQ(left, 1);
+}
+
+TEST_F(Banners, ACelebrationLastsByItsKindAndASecondOneFinishesTheFirst) {
+    std::string done;
+    using enum Congratulations::Unlock;
+    Congratulations::set_follow_up(world, [&](int index) { done += "world " + std::to_string(index) + ";"; });
+    Congratulations::set_follow_up(canvas_size, [&](int) { done += "canvas;"; });
+    auto& celebration = scene.add_child().add<Congratulations>(scene);
+
+    celebration.unlock_padlock(canvas_size, 0, 0, 0);
+    EXPECT_EQ(POP_UP_generic::first_pop_up_onscreen, 1);
+    frames(9);
+    EXPECT_EQ(done, "");
+    frames();
+    EXPECT_EQ(done, "canvas;");
+    EXPECT_FALSE(Congratulations::unlocking);
+    EXPECT_EQ(POP_UP_generic::first_pop_up_onscreen, 0);
+
+    celebration.unlock_padlock(world, 1, 0, 60);
+    frames(30);
+    celebration.unlock_padlock(canvas_size, 0, 0, 0);
+    EXPECT_EQ(done, "canvas;world 1;");
+    EXPECT_TRUE(Congratulations::unlocking);
+    frames(10);
+    EXPECT_EQ(done, "canvas;world 1;canvas;");
+    frames(60);
+    EXPECT_EQ(done, "canvas;world 1;canvas;");
+}
+
+TEST_F(Banners, AShakeSpansATenthOfAUnitMoreEachFrame) {
+    Node& picture = scene.add_child();
+    picture.set_position(5, 7);
+    auto& shake = picture.add<congrats_shake_explode>();
+    for (int frame = 1; frame <= 100; ++frame) {
+        frames();
+        EXPECT_LE(std::abs(picture.position().x - 5), shake.shake_range());
+        EXPECT_LE(std::abs(picture.position().y - 7), shake.shake_range());
+    }
+    EXPECT_NEAR(shake.shake_range(), 10, 1e-3);
+}
+
+TEST_F(Banners, ACountdownReadsDaysToSecondsAndStopsAtZero) {
+    EXPECT_EQ(countdown_text(86400 + 2 * 3600 + 3 * 60 + 4), "01:02:03:04");
+    EXPECT_EQ(countdown_text(100 * 86400), "100:00:00:00");
+    EXPECT_EQ(countdown_text(0), "00:00:00:00");
+    EXPECT_EQ(countdown_text(-75), "00:00:00:00");
+}
+
+TEST_F(Banners, TheInformationStripKeepsItsNoticeAndStaysAwayFromTheCreateMenu) {
+    Text_Data::SETUP_cloud_save_inactive_no_internet_connection = "offline";
+    Text_Data::SETUP_cloud_save_progress_not_saved = "not saved";
+    auto& info = scene.add_child().add<INFO>(scene);
+    EXPECT_FALSE(info.shown());
+    info.cloud_save_inactive(2);
+    EXPECT_TRUE(info.shown());
+    EXPECT_EQ(info.text(), "offline\nnot saved");
+    info.hide_info();
+    info.cloud_save_inactive(3);
+    EXPECT_EQ(info.text(), "offline\nnot saved");
+    EXPECT_TRUE(info.shown());
+
+    info.hide_info();
+    Create_Main_Menu::menu_type = Create_Main_Menu::MenuType::create;
+    info.cloud_save_inactive(2);
+    EXPECT_FALSE(info.shown());
+    Create_Main_Menu::menu_type = Create_Main_Menu::MenuType::title;
+}
+
+} // namespace
+} // namespace zuv
