@@ -1,4 +1,5 @@
 #include "core/pool/object_pooler.h"
+#include "effects/particles/player_particles.h"
 #include "effects/rings/ripple_pools.h"
 #include "support/test_level_scene.h"
 
@@ -53,6 +54,41 @@ TEST(Retries, LeaveThePoolsAsTheyWere) {
     EXPECT_GE(boosts, 1000);
     // Less than a byte for each retry: what the pools and the scene hold came back.
     EXPECT_LT(mallinfo2().uordblks, memory + 995);
+}
+
+/// Each attempt is won and reset while its fireworks, beat rings and glitch bars are under way: a win that is cut
+/// short gives back all that it took, and completes nothing.
+TEST(Retries, CutShortInTheCelebrationLeaveThePoolsAsTheyWere) {
+    TestLevelScene test;
+    Level level = floor_level({{7, 5, CELL_ID::COIN}});
+    for (const int effect : {0, 1, 2}) {
+        level.set_shape_effect(effect, true);
+    }
+    test.open(level);
+    const int& completions = test.count<OnLevelCompleteEvent>();
+    const int& bars = test.count<CoinAddedToTrackEvent>();
+    std::vector<int> settled;
+    std::size_t memory = 0;
+    constexpr int retries = 1000;
+    for (int retry = 0; retry < retries; ++retry) {
+        test.start();
+        test.play_to_the_end();
+        ASSERT_EQ(TestLevelScene::attempt().outcome(), Outcome::won);
+        // Chained fireworks come by chance, and a rare busy show may rightly need one more ring than the first few.
+        player_particles::firework_quantity_probability = 0;
+        test.frames(90);
+        TestLevelScene::game().Reset();
+        test.frames();
+        if (retry == 4) {
+            settled = holdings();
+            memory = mallinfo2().uordblks;
+        }
+    }
+    EXPECT_EQ(holdings(), settled);
+    EXPECT_EQ(completions, 0);
+    EXPECT_GE(bars, 2 * retries);
+    // Less than a byte for each retry, as above: idle rings that cycle through a list must not make it creep.
+    EXPECT_LT(mallinfo2().uordblks, memory + retries - 5);
 }
 
 } // namespace

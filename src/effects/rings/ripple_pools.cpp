@@ -54,7 +54,7 @@ create_ripples* ExtraEffectsPoolManager::GetRipples(COIN_TYPE coinType, Vec3 pos
         ring = make(coinType);
     } else {
         ring = idle.front();
-        idle.pop_front();
+        idle.erase(idle.begin());
     }
     if (!ring) {
         return nullptr;

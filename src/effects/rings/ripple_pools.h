@@ -4,7 +4,6 @@
 #include "effects/rings/create_ripples.h"
 
 #include <array>
-#include <deque>
 #include <vector>
 
 namespace zuv {
@@ -41,7 +40,8 @@ private:
 
     std::vector<CoinRipplePoolDefinition> ripplePoolDefinitions;
     static constexpr std::size_t kinds = static_cast<std::size_t>(COIN_TYPE::MAX);
-    std::array<std::deque<create_ripples*>, kinds> dict;
+    /// A few rings each, served from the front. A queue would creep through memory as rings go round it.
+    std::array<std::vector<create_ripples*>, kinds> dict;
     std::array<int, kinds> made_{};
 };
 

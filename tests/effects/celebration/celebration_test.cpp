@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace zuv {
 namespace {
 
@@ -43,17 +45,20 @@ TEST_F(Celebration, EndsByItselfOnceOnTheStepAfterItsDelay) {
     struct Case {
         int camera_effect;
         int shape_effect; ///< -1 for none.
+        /// What the level holds for that effect: only 1 switches it on.
+        int shape_value;
         int steps;
     };
-    for (const Case& length : {Case{0, -1, 289}, {3, -1, 577}, {0, 2, 577}, {0, -1, 289}}) {
+    for (const Case& length : {Case{0, -1, 0, 289}, {3, -1, 0, 577}, {0, 2, 1, 577}, {0, 4, 2, 289}, {0, -1, 0, 289}}) {
         SCOPED_TRACE(length.steps);
-        Level level = floor_level({{7, 5, CELL_ID::COIN}});
-        level.set_camera_effect(length.camera_effect);
+        const Level plain = floor_level({{7, 5, CELL_ID::COIN}});
+        std::vector<int> values(plain.values().begin(), plain.values().end());
+        values[level_index::camera_effect] = length.camera_effect;
         if (length.shape_effect >= 0) {
-            level.set_shape_effect(length.shape_effect, true);
+            values[level_index::shape_effects + length.shape_effect] = length.shape_value;
         }
         completions = 0;
-        win(level);
+        win(*Level::from_values(values));
         run_until([this] { return completions > 0; });
         EXPECT_EQ(completed_at - won_at, length.steps);
         frames(700);

@@ -1,7 +1,15 @@
+#include "core/disc/level_generator.h"
+#include "core/level/global_settings.h"
 #include "core/pool/object_pooler.h"
+#include "core/solutions/solution_manager.h"
+#include "core/status/play_modes.h"
+#include "effects/colours/colour_tables.h"
+#include "effects/colours/colours.h"
 #include "effects/particles/particle_container.h"
 #include "effects/particles/player_particles.h"
 #include "effects/particles/spark.h"
+#include "engine/render/sprite_renderer.h"
+#include "state/store/progress.h"
 #include "support/test_level_scene.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +82,83 @@ TEST_F(Particles, AGlitchIsOneTallWhiteBar) {
     EXPECT_EQ(sparks().size(), 1U);
     frames();
     EXPECT_TRUE(sparks().empty());
+}
+
+/// A burst for each reason to celebrate: the play itself, unless it shows a solution of a level never won before; a
+/// daily challenge; a recording build.
+TEST_F(Particles, TheShowStartsWithABurstForEachReason) {
+    struct Case {
+        bool solution_shown;
+        bool won_before;
+        bool daily;
+        bool recording;
+        int bursts;
+    };
+    SaveDataManager::currentWorldIndex = 0;
+    SaveDataManager::currentLvlIndex = 0;
+    IndividualSaveDataEntry& record = SaveDataManager::worldSaveData.offlineSaveData[0].individuals[0];
+    for (const Case& show : {Case{false, false, false, false, 1},
+                             {true, false, false, false, 0},
+                             {true, true, false, false, 1},
+                             {true, false, true, false, 1},
+                             {false, false, true, false, 2},
+                             {false, false, true, true, 3}}) {
+        SCOPED_TRACE(testing::Message() << show.solution_shown << show.won_before << show.daily << show.recording);
+        open(floor_level());
+        GameManager::GAME_MODE = GAMEMODE::OFFLINE;
+        record.completed = show.won_before;
+        Solution_Manager::solution_playback_taps = show.solution_shown;
+        DAILY_challenges::daily_challenge_gamemode = show.daily;
+        GlobalSettings::VIDEO_RECORDING = show.recording;
+        particles().end_of_level_fireworks();
+        EXPECT_EQ(active(pool_tags::container), show.bursts);
+        Solution_Manager::solution_playback_taps = false;
+        DAILY_challenges::daily_challenge_gamemode = false;
+        GlobalSettings::VIDEO_RECORDING = false;
+    }
+    record = {};
+    SaveDataManager::currentWorldIndex = SaveDataManager::currentLvlIndex = -1;
+}
+
+/// A chained firework counts each target met in this play or an earlier one: both give a white burst with its ring,
+/// one a burst in the world's colour, neither nothing at all.
+TEST_F(Particles, AChainedFireworkGradesThePlay) {
+    struct Case {
+        bool taps_now;
+        bool time_now;
+        bool taps_before;
+        bool time_before;
+        int met;
+    };
+    SaveDataManager::currentWorldIndex = 0;
+    SaveDataManager::currentLvlIndex = 0;
+    IndividualSaveDataEntry& record = SaveDataManager::worldSaveData.offlineSaveData[0].individuals[0];
+    const int& rings = count<CoinAddedToTrackEvent>();
+    for (const Case& play : {Case{true, false, false, true, 2},
+                             {false, false, true, true, 2},
+                             {false, true, false, false, 1},
+                             {false, false, true, false, 1},
+                             {false, false, false, false, 0}}) {
+        SCOPED_TRACE(testing::Message() << play.taps_now << play.time_now << play.taps_before << play.time_before);
+        open(floor_level());
+        GameManager::GAME_MODE = GAMEMODE::OFFLINE;
+        LevelGenerator::current_taps_target = play.taps_now ? 100 : -1;
+        LevelGenerator::current_time_target = play.time_now ? 100 : -100;
+        record.tapsComplete = play.taps_before;
+        record.timeComplete = play.time_before;
+        player_particles::make_all_particles_inactive = false;
+        const int rings_before = rings;
+        particles().subsequent_end_of_level_fireworks(2, 3);
+        EXPECT_EQ(active(pool_tags::container), play.met > 0 ? 1 : 0);
+        EXPECT_EQ(rings - rings_before, play.met > 0 ? 1 : 0);
+        const Colour expected = play.met == 2 ? Colours::pure_white : Colour(Colours::PLAY_menu_colour_[0]);
+        for (const PARTICLES_behaviour* spark : sparks()) {
+            EXPECT_EQ(spark->node().get<SpriteRenderer>()->colour, expected);
+            EXPECT_EQ(Vec2(spark->node().position()), Vec2(2, 3));
+        }
+    }
+    record = {};
+    SaveDataManager::currentWorldIndex = SaveDataManager::currentLvlIndex = -1;
 }
 
 /// Burnt-out sparks start more fireworks from within the frame's walk, and the pool grows as it must. The chance

@@ -1,10 +1,14 @@
+#include "core/disc/level_schematic_manager.h"
 #include "core/pool/object_pooler.h"
+#include "effects/colours/theme.h"
 #include "effects/trails/trail_controller.h"
 #include "effects/trails/trail_manager.h"
 #include "engine/render/line_renderer.h"
 #include "support/test_level_scene.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace zuv {
 namespace {
@@ -18,6 +22,15 @@ protected:
 
     static void touch(CELL_ID cell) { EventsManager::Raise(SpecialAbilityEvent{cell}); }
     static int running(const char* tag) { return OBJECT_POOLER::SharedInstance->num_objects_active(tag); }
+    static std::vector<const TRAIL_controller*> trails(const char* tag) {
+        std::vector<const TRAIL_controller*> found;
+        for (const auto& child : LevelSchematicManager::find()->node().children_view()) {
+            if (child->active() && child->name() == tag) {
+                found.push_back(child->get<TRAIL_controller>());
+            }
+        }
+        return found;
+    }
 };
 
 TEST_F(Trails, JumpsRunSideBySideAndASpeedTrailRunsAlone) {
@@ -38,6 +51,21 @@ TEST_F(Trails, JumpsRunSideBySideAndASpeedTrailRunsAlone) {
     EXPECT_FALSE(TrailManager::speed_trail_active);
     touch(CELL_ID::SPEED);
     EXPECT_EQ(running("TRAILS_speed"), 2);
+}
+
+/// The material is the kind's shared one, so a trail takes each theme's colour; the textured theme draws all alike.
+TEST_F(Trails, TakeTheMaterialOfTheirKind) {
+    touch(CELL_ID::SPEED);
+    ASSERT_EQ(trails("TRAILS_speed").size(), 1U);
+    EXPECT_EQ(trails("TRAILS_speed")[0]->line().material, Colours::plain_material(CELL_ID::SPEED));
+
+    Level level = floor_level();
+    level.set_background(Colours::textured_theme);
+    open(level);
+    touch(CELL_ID::SPEED);
+    ASSERT_EQ(trails("TRAILS_speed").size(), 1U);
+    EXPECT_EQ(trails("TRAILS_speed")[0]->line().material, Colours::block_material(CELL_ID::NORMAL));
+    EXPECT_NE(Colours::block_material(CELL_ID::NORMAL), Colours::plain_material(CELL_ID::NORMAL));
 }
 
 TEST_F(Trails, ALevelLeftWhileATrailRanDoesNotHoldUpTheNext) {
@@ -65,6 +93,21 @@ TEST_F(Trails, ATeleportDrawsOneJumpAndSaysSo) {
     EXPECT_EQ(finished, 1);
     frames(60);
     EXPECT_EQ(running("TRAILS_warp"), 0);
+}
+
+/// A boost that outlasts a teleport: its trail stops at the old place and a new one starts from the new place.
+TEST_F(Trails, ASpeedTrailStartsAgainAfterATeleportWithinItsBoost) {
+    open(floor_level(
+        {{6, 4, CELL_ID::SPEED}, {6, 8, CELL_ID::TELEPORT}, {9, 20, CELL_ID::TELEPORT}, {7, 28, CELL_ID::COIN}}));
+    const int& teleports = count<WarpEvent_finished>();
+    start();
+    run_until([&teleports] { return teleports > 0; });
+    ASSERT_EQ(teleports, 1);
+    ASSERT_TRUE(attempt().state().boost.is_active());
+    const auto speed_trails = trails("TRAILS_speed");
+    ASSERT_EQ(speed_trails.size(), 2U);
+    EXPECT_NE(speed_trails[0]->recording(), speed_trails[1]->recording());
+    EXPECT_TRUE(TrailManager::speed_trail_active);
 }
 
 TEST_F(Trails, TheLastCoinFadesThemAndAResetRemovesThemAtOnce) {
