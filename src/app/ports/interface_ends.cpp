@@ -9,6 +9,8 @@
 #include "engine/pending.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
+#include "screens/results/results_connections.h"
+#include "screens/results/results_screen.h"
 #include "state/store/level_session.h"
 #include "state/store/progress.h"
 #include "state/store/statistics.h"
@@ -74,31 +76,15 @@ struct PauseScreen final : PausePort {
     void set_pause_previous(float) override { QUIETLY_PENDING("set the time scale that a resume restores"); }
 };
 
-/// What the results screen of a built-in level stores, so that a win counts before that screen is built. The screen
-/// takes this over whole: were both to run, every first would be paid twice.
-void store_built_in_win(const OnLevelCompleteEvent& win) {
-    using namespace SaveDataManager;
-    if (win.mode != GAMEMODE::OFFLINE || DAILY_challenges::daily_challenge_gamemode) {
-        return;
-    }
-    num_jumps_total(STATS_num_jumps_in_current_level);
-    num_levels_completed_add_one();
-    update_time_played_this_level_session(ScoreManager::Timer());
-    UPDATE_GAME_STATS_AFTER_LEVEL();
-    // The timer counts whole hundredths already.
-    SaveOfflineLevel(ScoreManager::TapsCompleted(), ScoreManager::Timer(), win.coinsInLevel);
-}
-
 struct Results final : ResultsPort {
     void level_built(Node& scene) override {
-        QUIETLY_PENDING("make the results screen and colour the share card; until then a win resets the level");
-        EventsManager::AddListener<OnLevelCompleteEvent>(scene, [](const OnLevelCompleteEvent& win) {
-            store_built_in_win(win);
-            GameManager::Instance()->Reset();
-        });
+        if (!Win_Menu_Manager_2::find()) {
+            scene.add_child("Results").add<Win_Menu_Manager_2>();
+        }
+        QUIETLY_PENDING("colour the share card");
     }
     void capture_level() override { QUIETLY_PENDING("take the share card's picture of the level"); }
-    void reset() override { QUIETLY_PENDING("forget the kind of results screen"); }
+    void reset() override { Win_Menu_Manager_2::win_screen_type = Win_Menu_Manager_2::none; }
     void player_died() override { QUIETLY_PENDING("report the death to the analytics hook"); }
 };
 
@@ -126,6 +112,7 @@ void connect_interface_ports() {
     ports::keyboard.connect<Keyboard>();
     ports::pause_screen.connect<PauseScreen>();
     ports::results.connect<Results>();
+    connect_results_screen();
     ports::tutorials.connect<Tutorials>();
 }
 

@@ -1,0 +1,90 @@
+#include "core/player/player_controller.h"
+#include "core/solutions/developer_taps.h"
+#include "core/status/current_popup.h"
+#include "engine/widgets/inspection.h"
+#include "screens/results/results_screen.h"
+#include "state/store/currencies.h"
+#include "state/store/progress.h"
+#include "state/store/statistics.h"
+#include "support/test_game.h"
+
+#include <gtest/gtest.h>
+
+namespace zuv {
+namespace {
+
+using namespace SaveDataManager;
+using POP_UP_generic::POPUP_TYPE;
+
+class BuiltInWin : public testing::Test {
+protected:
+    BuiltInWin() { game.pass_the_first_intro(); }
+    ~BuiltInWin() override { Solution_Manager::driven_taps.clear(); }
+
+    /// Starts an attempt and plays until the results screen is up.
+    void win() {
+        game.frames(30);
+        game.key(Key::space);
+        for (int frame = 0; frame < 2000 && POP_UP_generic::current_popup != POPUP_TYPE::WIN_SCREEN; ++frame) {
+            game.frames();
+        }
+        ASSERT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN);
+    }
+
+    static bool sees(std::string_view words) {
+        return std::ranges::any_of(inspect_screen().texts,
+                                   [words](const auto& shown) { return shown.text.find(words) != std::string::npos; });
+    }
+
+    /// Until the reveal has shown everything it will.
+    void watch_the_reveal() { game.frames(360); }
+
+    const TemporaryFolder folder;
+    TestGame game{{.data_dir = folder.path()}};
+};
+
+// The taps solution of the first level takes its five coins with one tap and meets both targets: a first win pays
+// the completion, both goals and the coins, once, and a later win pays nothing.
+TEST_F(BuiltInWin, PaysTheFirstTimeOnlyAndCountsEveryTime) {
+    Solution_Manager::driven_taps = {319};
+    for (const int completions : {1, 2}) {
+        win();
+        EXPECT_EQ(GetCurrencyCollected(), 305);
+        EXPECT_EQ(GetDataForCurrentLevel().times_completed, completions);
+        EXPECT_EQ(STATS_num_levels_completed, completions);
+        EXPECT_EQ(Win_Menu_Manager_2::win_screen_type, Win_Menu_Manager_2::completion);
+        watch_the_reveal();
+        EXPECT_EQ(GetCurrencyCollected(), 305) << "the reveal only shows what storing paid";
+        EXPECT_EQ(sees("+100"), completions == 1) << "only new goals are revealed with their bits";
+        game.key(key_for('r'));
+        game.frames(2);
+        EXPECT_NE(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN) << "R retries";
+        EXPECT_FALSE(PlayerController::find()->is_playing());
+    }
+    EXPECT_TRUE(GetDataForCurrentLevel().tapsComplete && GetDataForCurrentLevel().timeComplete);
+    EXPECT_EQ(GetTapsRecordForCurrentLevel(), 1);
+    EXPECT_FLOAT_EQ(GetTimeRecordForCurrentLevel(), 4.89F);
+    EXPECT_EQ(GetDataForCurrentLevel().times_started, 1);
+}
+
+// Next fades out, finds no pop-up due between the levels and opens the next level; exit returns to the level's start.
+TEST_F(BuiltInWin, NextOpensTheFollowingLevelAndExitWaitsAtTheStart) {
+    Solution_Manager::driven_taps = {319};
+    win();
+    watch_the_reveal();
+    ASSERT_TRUE(game.press("exit"));
+    game.frames(120);
+    EXPECT_EQ(currentLvlIndex, 0);
+    EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::INGAME);
+    win();
+    watch_the_reveal();
+    ASSERT_TRUE(game.press("next"));
+    game.frames(120);
+    EXPECT_EQ(currentLvlIndex, 1);
+    EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::INGAME);
+    EXPECT_FALSE(PlayerController::find()->is_playing());
+    EXPECT_EQ(GetEntryFromWorldAndLevel(0, 0).times_completed, 2);
+}
+
+} // namespace
+} // namespace zuv
