@@ -9,6 +9,8 @@
 #include "engine/pending.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
+#include "screens/pause/pause_connections.h"
+#include "screens/pause/pause_pop_up.h"
 #include "screens/results/results_connections.h"
 #include "screens/results/results_screen.h"
 #include "state/store/level_session.h"
@@ -62,24 +64,31 @@ private:
     Ref<Text> wipe_label_;
 };
 
+template <auto method, typename... Args>
+void on_pause(Args... args) {
+    if (auto* pause = PausePopUp::find()) {
+        (pause->*method)(args...);
+    }
+}
+
 struct PauseScreen final : PausePort {
-    void reset() override { QUIETLY_PENDING("show the pause button again"); }
+    void reset() override { on_pause<&PausePopUp::Reset>(); }
     void offer_skip() override { QUIETLY_PENDING("decide whether the level may be skipped"); }
     void hide_skip_button() override { PENDING("hide the skip button"); }
     void hide_solutions() override { QUIETLY_PENDING("disable the pause pop-up's solution buttons"); }
     void show_solution_text(SolutionText) override { PENDING("say which solution is being played"); }
-    void retry(bool) override {
-        QUIETLY_PENDING("retry through the pause manager, by the rules of the mode");
-        GameManager::Instance()->Reset();
-    }
-    void resume() override { PENDING("resume from the pause pop-up"); }
-    void set_pause_previous(float) override { QUIETLY_PENDING("set the time scale that a resume restores"); }
+    void retry(bool from_pause_menu) override { on_pause<&PausePopUp::RETRY_LEVEL>(from_pause_menu); }
+    void resume() override { on_pause<&PausePopUp::Resume>(); }
+    void set_pause_previous(float time_scale) override { on_pause<&PausePopUp::set_pause_previous>(time_scale); }
 };
 
 struct Results final : ResultsPort {
     void level_built(Node& scene) override {
         if (!Win_Menu_Manager_2::find()) {
             scene.add_child("Results").add<Win_Menu_Manager_2>();
+        }
+        if (!PausePopUp::find()) {
+            scene.add_child("Pause").add<PausePopUp>();
         }
         QUIETLY_PENDING("colour the share card");
     }
@@ -113,6 +122,7 @@ void connect_interface_ports() {
     ports::pause_screen.connect<PauseScreen>();
     ports::results.connect<Results>();
     connect_results_screen();
+    connect_pause_pop_up();
     ports::tutorials.connect<Tutorials>();
 }
 
