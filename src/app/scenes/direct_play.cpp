@@ -37,14 +37,19 @@ void open_level_text(std::string text) {
     open_plain_level(GAMEMODE::ONLINE);
 }
 
+void open_built_in_level(int world, int level) {
+    SaveDataManager::currentWorldIndex = world;
+    SaveDataManager::currentLvlIndex = level;
+    Explore_Manager::my_level = false;
+    open_plain_level(GAMEMODE::OFFLINE);
+}
+
 void open_first_level() {
     if (!std::filesystem::exists(SaveDataManager::worldData.front().levelDefinitions.front().levelAsset)) {
         open_level_text(read_data_file("welcome_level.txt"));
         return;
     }
-    SaveDataManager::currentWorldIndex = 0;
-    SaveDataManager::currentLvlIndex = 0;
-    open_plain_level(GAMEMODE::OFFLINE);
+    open_built_in_level(0, 0);
 }
 
 } // namespace zuv

@@ -137,6 +137,13 @@ void Win_Menu_Manager_2::Activate(const OnLevelCompleteEvent& evt) {
             result_ = built_in ? built_in_records() : community_records();
             result_.completed_time = play_time::rounded(time);
         }
+        // A goal met on record needs its solution no more.
+        if (result_.taps_fill && taps_solution_) {
+            taps_solution_->destroy();
+        }
+        if (result_.time_fill && time_solution_) {
+            time_solution_->destroy();
+        }
         if (win_screen_type != playback_new) {
             best_scores_text();
         }
@@ -164,6 +171,9 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
                                    : Colours::UI_explore;
     const bool real = win_screen_type != playback_new;
 
+    if (Solution_Manager::solution_available) {
+        solution_buttons(accent);
+    }
     make_dynamic_button(panel, Width::edge_square, Content::close, Paint::white, Across::centre, Height::large_footer)
         .named("exit")
         .does([] { POP_UP_generic::close_pop_up(); });
@@ -212,6 +222,48 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
 
     temp_coin_text_ = SaveDataManager::GetCurrencyCollected();
     text_coins_ = &add_amount(panel, Currency::bits, std::to_string(temp_coin_text_)).at(150, 400);
+}
+
+/// A solution the player owns plays back at once; one not owned is offered for sale.
+void Win_Menu_Manager_2::solution_buttons(Colour accent) {
+    using namespace SaveDataManager;
+    const bool built_in = mode_ == GAMEMODE::OFFLINE;
+    const bool own_level = Explore_Manager::my_level && !built_in;
+    const bool taps_owned = own_level || (built_in ? GetDataForCurrentLevel().tapsSolution : check_tap_solution_list());
+    const bool time_owned =
+        own_level || (built_in ? GetDataForCurrentLevel().timeSolution : check_time_solution_list());
+    struct Offer {
+        const char* name;
+        bool owned;
+        Across across;
+        void (*play)();
+        const char* sale;
+    };
+    const Offer offers[] = {
+        {"taps solution", taps_owned, Across::left, Solution_Manager::show_taps_solution,
+         "offer the taps solution for sale"},
+        {"time solution", time_owned, Across::right, Solution_Manager::show_time_solution,
+         "offer the time solution for sale"},
+    };
+    for (const Offer& offer : offers) {
+        Button& button =
+            make_dynamic_button(*pop_back_, Width::edge_square, offer.owned ? Content::resume_white : Content::padlock,
+                                Paint::world, offer.across, Height{}, Face::wireframe)
+                .named(offer.name);
+        button.node().get<Image>()->coloured(accent);
+        if (offer.owned) {
+            const auto play =
+                Solution_Manager::same_solutions ? Solution_Manager::show_taps_and_time_solution : offer.play;
+            button.does([this, play] {
+                close_panel();
+                play();
+                OnRetryPressed();
+            });
+        } else {
+            button.does([sale = offer.sale] { PENDING(sale); });
+        }
+        (offer.across == Across::left ? taps_solution_ : time_solution_) = &button.node();
+    }
 }
 
 void Win_Menu_Manager_2::level_complete_titles_text() {

@@ -45,6 +45,7 @@ public:
 private:
     void choose_kind();
     void base_buttons_and_text();
+    void solution_buttons(Colour accent);
     void level_complete_titles_text();
     void best_scores_text();
     void add_existing_completed_parts();
@@ -74,6 +75,8 @@ private:
 
     Ref<Node> pop_back_;
     Ref<Node> win_offline_online_button_;
+    Ref<Node> taps_solution_;
+    Ref<Node> time_solution_;
     Ref<Text> text_taps_target_;
     Ref<Text> text_time_target_;
     Ref<Text> text_coins_;
