@@ -13,6 +13,7 @@
 #include "screens/pause/pause_pop_up.h"
 #include "screens/results/results_connections.h"
 #include "screens/results/results_screen.h"
+#include "screens/share/screen_capture.h"
 #include "state/store/level_session.h"
 #include "state/store/progress.h"
 #include "state/store/statistics.h"
@@ -86,6 +87,9 @@ struct Results final : ResultsPort {
     void level_built(Node& scene) override {
         if (!Win_Menu_Manager_2::find()) {
             scene.add_child("Results").add<Win_Menu_Manager_2>();
+        }
+        if (!Screen_capture::find()) {
+            scene.add_child("Screen capture").add<Screen_capture>();
         }
         if (!PausePopUp::find()) {
             scene.add_child("Pause").add<PausePopUp>();

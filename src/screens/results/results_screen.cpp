@@ -16,6 +16,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "music/music_clock.h"
+#include "screens/share/screen_capture.h"
 #include "state/levels/worlds.h"
 #include "state/play_time.h"
 #include "state/store/currencies.h"
@@ -182,7 +183,11 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
     Button& share = make_dynamic_button(panel, Width::edge_square, Content::share, Paint::white, Across::right,
                                         Height::large_footer);
     if (real) {
-        share.does([] { PENDING("make the share card of this result"); });
+        share.does([this] {
+            if (auto* capture = Screen_capture::find()) {
+                capture->share_stuff(mode_);
+            }
+        });
     }
 
     if (built_in) {
