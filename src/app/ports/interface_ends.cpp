@@ -9,6 +9,7 @@
 #include "engine/pending.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
+#include "screens/ads/adverts.h"
 #include "screens/pause/pause_connections.h"
 #include "screens/pause/pause_pop_up.h"
 #include "screens/results/results_connections.h"
@@ -127,6 +128,8 @@ void connect_interface_ports() {
     ports::results.connect<Results>();
     connect_results_screen();
     connect_pause_pop_up();
+    ADVERTS_Manager::fill_advert_close_rule();
+    ADVERTS_NEW::run_clock();
     ports::tutorials.connect<Tutorials>();
 }
 

@@ -24,6 +24,7 @@
 #include "engine/widgets/image.h"
 #include "music/menu/volume_controller.h"
 #include "music/music_clock.h"
+#include "screens/ads/adverts.h"
 #include "state/play_time.h"
 #include "state/store/current_online_level.h"
 #include "state/store/level_session.h"
@@ -299,7 +300,7 @@ void PausePopUp::OnRetryPressed(bool from_pause_menu) {
             game->Reset();
         }
         TUTORIALS::TUTORIAL_show_tap_screen();
-        PENDING("check whether an advert is due");
+        ADVERTS_NEW::check_if_time_for_ads();
         Solution_Manager::solution_show_replay = false;
     }
     EFFECTS_MANAGER::INSTANT_REPLAY_ACTIVE = false;
@@ -317,6 +318,7 @@ void PausePopUp::OnBackPressed() {
             volumes->change_game_vol(-80);
         }
         TUTORIALS::TUTORIAL_hide_tap_screen();
+        ADVERTS_NEW::check_if_time_for_ads();
         leaving_ = true;
         PENDING("leave the level for the menu it was opened from");
         // Until the menus exist, the level waits at its start again.

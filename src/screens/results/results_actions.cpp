@@ -7,6 +7,7 @@
 #include "effects/effects_manager.h"
 #include "engine/pending.h"
 #include "music/menu/volume_controller.h"
+#include "screens/ads/adverts.h"
 #include "screens/results/between_levels.h"
 #include "screens/results/results_screen.h"
 #include "state/store/progress.h"
@@ -64,7 +65,7 @@ void Win_Menu_Manager_2::OnRetryPressed() {
     clear_reveal();
     TUTORIALS::TUTORIAL_hide_tap_screen();
     TUTORIALS::TUTORIAL_show_tap_screen();
-    PENDING("check whether an advert is due");
+    ADVERTS_NEW::check_if_time_for_ads();
 }
 
 /// The retry button and the R key: a retry that is not an instant replay plays at the normal speed.
@@ -93,7 +94,7 @@ void Win_Menu_Manager_2::OnNextLevelPressed() {
     if (!at_the_worlds_last_level()) {
         SaveDataManager::currentLvlIndex += 1;
         clear_reveal();
-        PENDING("check whether an advert is due");
+        ADVERTS_NEW::check_if_time_for_ads();
         world().load_scene(scene_names::game);
     } else {
         OnExitToMenu();
@@ -121,6 +122,7 @@ void Win_Menu_Manager_2::OnExitToMenu() {
     Create_Main_Menu::game_state = 1;
     clear_reveal();
     TUTORIALS::TUTORIAL_hide_tap_screen();
+    ADVERTS_NEW::check_if_time_for_ads();
     PENDING("leave the level for the menu it was opened from");
     // Until the menus exist, the level waits at its start again.
     Create_Main_Menu::game_state = 2;
