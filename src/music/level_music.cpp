@@ -1,5 +1,6 @@
 #include "music/level_music.h"
 
+#include "core/disc/level_generator.h"
 #include "core/events/events.h"
 #include "core/game/game_manager.h"
 #include "core/level/global_settings.h"
@@ -65,11 +66,11 @@ void add_glitches(Node& parent, const Level& level) {
     EventsManager::Raise(SequencerCreatedEvent{&glitch});
 }
 
-/// A level that belongs to no world takes its bass by its background.
-int bass_bank_for(const Level& level) {
+/// A level that belongs to no world takes its bass by the theme it is shown in, which the disc has just been given.
+int bass_bank() {
     constexpr int banks_by_background = 9;
     const bool built_in = GameManager::GAME_MODE == GameManager::GAMEMODE::OFFLINE;
-    return built_in ? SaveDataManager::currentWorldIndex : level.background() % banks_by_background;
+    return built_in ? SaveDataManager::currentWorldIndex : LevelGenerator::back_colour % banks_by_background;
 }
 
 /// A dot in the corner that blinks on every beat, so that one can see whether the picture keeps time with the sound.
@@ -102,7 +103,7 @@ void AudioInitialization::OnLevelGenerated(const Level& level) {
     add_glitches(layers, level);
     add_sequencer(layers, "Start", AudioSequencerTrack::VOICE)
         .SetIndividualEntry(WorldTrackBank::load(SaveDataManager::currentWorldIndex).startClip, start_voice_step);
-    layers.add<BassTrackManager>(level, bass_bank_for(level), layerCalculatedBass);
+    layers.add<BassTrackManager>(level, bass_bank(), layerCalculatedBass);
     layers.add<CoinTrackManager>(level);
 }
 

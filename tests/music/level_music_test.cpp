@@ -1,4 +1,6 @@
+#include "core/disc/level_generator.h"
 #include "core/game/game_manager.h"
+#include "effects/colours/theme.h"
 #include "music/level_music.h"
 #include "music/music_fixture.h"
 #include "music/sound_effects.h"
@@ -144,17 +146,18 @@ TEST_F(LevelMusic, ATouchedGroupAddsItsBassOnceInEachAttempt) {
     EXPECT_TRUE(sound.matches_score());
 }
 
-TEST_F(LevelMusic, ALevelOfNoWorldTakesItsBassByItsBackground) {
+TEST_F(LevelMusic, ALevelOfNoWorldTakesItsBassByTheThemeItIsShownIn) {
     GameManager::GAME_MODE = GAMEMODE::ONLINE;
     SaveDataManager::currentWorldIndex = 10;
     level.set_background(22); // In the header this is a group too, and a column that stands out.
+    LevelGenerator::back_colour = Colours::glowing_theme;
     level.set_cell(cell_index(23, 40), CELL_ID::FLOAT);
     begin();
     OneShotSoundEffectManager::Instance()->remove();
     touch_at(24, 1, CELL_ID::FLOAT, cell_index(23, 40));
     sound.until(time_of(33));
     expect_backing(1, 33, 0);
-    sound.expect(bank(4, "bass_1"), time_of(25));
+    sound.expect(bank(Colours::glowing_theme % 9, "bass_1"), time_of(25));
     sound.expect("music/glitch_1", time_of(31));
     sound.expect("music/glitch_1", time_of(32));
     EXPECT_TRUE(sound.matches_score());

@@ -95,6 +95,12 @@ std::optional<SampleTime> Recording::first_click() const {
     return first;
 }
 
+std::vector<float> Recording::from_first_sound() const {
+    const auto first = std::ranges::find_if(heard_, [](float sample) { return sample != 0; });
+    // From the left channel's sample of that moment.
+    return {heard_.begin() + (first - heard_.begin()) / stereo * stereo, heard_.end()};
+}
+
 float Recording::peak(SampleTime from) const {
     float peak = 0;
     for (SampleTime i = std::max<SampleTime>(from - begin_, 0) * stereo; i < std::ssize(heard_); ++i) {

@@ -31,6 +31,8 @@ public:
 
     /// Whether every sample is that of the score: so nothing is missing, extra, late, cut short or clipped.
     testing::AssertionResult matches_score() const;
+    /// Both channels from the first sample that is not silent, to compare with another recording however late it began.
+    std::vector<float> from_first_sound() const;
     /// The highest sample from that time on.
     float peak(SampleTime from = 0) const;
     /// The first sudden bend in the wave that nothing like it surrounds, as a clip that starts or stops dead makes.

@@ -60,10 +60,11 @@ void CelebrationManager::EndCelebration() {
     }
     timer1 = 0;
     endButton.set_active(false);
-    EventsManager::Raise(EndCelebrationEvent{});
+    // Asked for first, so that a level that resets as its celebration ends leaves the sound with the attempt it ended.
     if (auto* sounds = OneShotSoundEffectManager::find()) {
         sounds->play_win_screen_pop_up();
     }
+    EventsManager::Raise(EndCelebrationEvent{});
 }
 
 Routine CelebrationManager::EndOfGameMove() {

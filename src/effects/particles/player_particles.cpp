@@ -12,6 +12,7 @@
 #include "effects/particles/particle_container.h"
 #include "effects/particles/spark.h"
 #include "music/sound_effects.h"
+#include "state/levels/worlds.h"
 #include "state/store/current_online_level.h"
 #include "state/store/played_levels.h"
 #include "state/store/progress.h"
@@ -137,9 +138,9 @@ void player_particles::end_of_level_fireworks() {
 }
 
 void player_particles::subsequent_end_of_level_fireworks(float parent_x, float parent_y) {
-    const bool taps_now = ScoreManager::TapsCompleted() <= LevelGenerator::current_taps_target;
-    const bool time_now = ScoreManager::Timer() <=
-                          LevelGenerator::current_time_target + GlobalSettings::extra_time_to_allow_for_minor_issues;
+    // The same tests as the stored result, so that the fireworks never disagree with it.
+    const bool taps_now = IndividualMainGameLevelEntry::GetTapsComplete(ScoreManager::TapsCompleted());
+    const bool time_now = IndividualMainGameLevelEntry::GetTimeComplete(ScoreManager::Timer());
     this_x = parent_x;
     this_y = parent_y;
     const Targets before = met_before();

@@ -126,10 +126,12 @@ void PARTICLES_behaviour::on_frame() {
         break;
     }
     node().set_position({this_x, this_y, this_z});
-    if (this_scale < smallest) {
-        burn_out();
-    } else if (player_particles::make_all_particles_inactive && is_firework(this_type)) {
+    // A firework that outlives its play goes out without a burst: a burst now would hold its sound for the next
+    // attempt.
+    if (player_particles::make_all_particles_inactive && is_firework(this_type)) {
         go_idle();
+    } else if (this_scale < smallest) {
+        burn_out();
     }
 }
 

@@ -15,6 +15,7 @@ public:
     void set_up(float this_scale_here, float speed_multiplier, float spray_aspect_ratio, float x_pos, float y_pos,
                 ParticleKind type);
 
+    ParticleKind kind() const { return this_type; }
     float scale() const { return this_scale; }
     float speed_x_now() const { return speed_x; }
     float speed_y_now() const { return speed_y; }

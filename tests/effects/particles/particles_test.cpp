@@ -144,6 +144,7 @@ TEST_F(Particles, AChainedFireworkGradesThePlay) {
         GameManager::GAME_MODE = GAMEMODE::OFFLINE;
         LevelGenerator::current_taps_target = play.taps_now ? 100 : -1;
         LevelGenerator::current_time_target = play.time_now ? 100 : -100;
+        LevelGenerator::current_time_target_ticks = play.time_now ? 10000 : -10000;
         record.tapsComplete = play.taps_before;
         record.timeComplete = play.time_before;
         player_particles::make_all_particles_inactive = false;
@@ -175,12 +176,37 @@ TEST_F(Particles, ChainedFireworksDieOutOrLastUntilTheReset) {
             frames();
         }
         EXPECT_EQ(sparks().empty(), !extra_chain);
+        const int& bursts = count<CoinAddedToTrackEvent>();
         game().Reset();
-        // Sparks that burn out in the first frame after it may still start one last burst.
-        frames(3);
+        // Not even the sparks that burn out in the first frame after it start one last burst.
+        frames();
         EXPECT_TRUE(sparks().empty());
+        EXPECT_EQ(bursts, 0);
     }
     GameManager::GAME_MODE = GAMEMODE::OFFLINE;
+}
+
+/// A win exactly 0.1 s over the time target still meets it, as the stored result says, even where the sum of the
+/// target and the allowance rounds below the time in seconds.
+TEST_F(Particles, FireworksMeetTheTimeTargetInWholeHundredths) {
+    Level level = floor_level({{7, 12, CELL_ID::COIN}});
+    level.set_taps_target(0);
+    for (const auto& [target, all_met] : {std::pair(209, true), std::pair(208, false)}) {
+        SCOPED_TRACE(target);
+        level.set_time_target(target);
+        open(level);
+        start();
+        play_to_the_end();
+        ASSERT_EQ(attempt().tick(), 219);
+        const auto all_met_sparks = [] {
+            return std::ranges::count_if(sparks(), [](const PARTICLES_behaviour* spark) {
+                return spark->kind() == ParticleKind::firework_all_met;
+            });
+        };
+        const auto before = all_met_sparks();
+        particles().subsequent_end_of_level_fireworks(0, 0);
+        EXPECT_EQ(all_met_sparks() > before, all_met);
+    }
 }
 
 } // namespace

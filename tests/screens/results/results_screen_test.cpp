@@ -2,6 +2,7 @@
 #include "core/solutions/developer_taps.h"
 #include "core/status/current_popup.h"
 #include "engine/widgets/inspection.h"
+#include "music/recording.h"
 #include "screens/results/results_screen.h"
 #include "state/store/currencies.h"
 #include "state/store/progress.h"
@@ -9,6 +10,8 @@
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace zuv {
 namespace {
@@ -84,6 +87,34 @@ TEST_F(BuiltInWin, NextOpensTheFollowingLevelAndExitWaitsAtTheStart) {
     EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::INGAME);
     EXPECT_FALSE(PlayerController::find()->is_playing());
     EXPECT_EQ(GetEntryFromWorldAndLevel(0, 0).times_completed, 2);
+}
+
+// The sounds of one attempt's end must not turn up in the next, so a win retried from the results screen sounds the
+// same again, up to its last coin: from there on some sounds start at once, in whatever part of a frame that falls.
+TEST(BuiltInWinSound, LeavesNoSoundOfItsEndToTheNextAttempt) {
+    const TemporaryFolder folder;
+    TestGame game({.data_dir = folder.path()});
+    game.pass_the_first_intro();
+    Solution_Manager::driven_taps = {319};
+    std::vector<std::vector<float>> heard;
+    for (const int completions : {1, 2}) {
+        // The results screen takes R once its reveal has begun; then long enough for the echoes to die away.
+        game.frames(60);
+        game.key(key_for('r'));
+        game.frames(300);
+        Recording sound(game);
+        game.key(Key::space);
+        for (int frame = 0; frame < 2000 && GetDataForCurrentLevel().times_completed < completions; ++frame) {
+            sound.frames(1);
+        }
+        heard.push_back(sound.from_first_sound());
+    }
+    Solution_Manager::driven_taps.clear();
+    constexpr std::ptrdiff_t until_the_last_coin = stereo * sample_rate * 9 / 2;
+    ASSERT_GT(std::ssize(heard[1]), until_the_last_coin);
+    const auto end = heard[0].begin() + until_the_last_coin;
+    const auto parting = std::mismatch(heard[0].begin(), end, heard[1].begin()).first;
+    EXPECT_EQ(parting, end) << "The attempts part at sample " << (parting - heard[0].begin()) / stereo;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "levels/level_maker.h"
 #include "levels/proof/likeness.h"
 #include "levels/proof/route_facts.h"
+#include "levels/proof/set_faults.h"
 
 #include <gmock/gmock.h>
 
@@ -77,6 +78,41 @@ TEST(LevelFaults, CatchSpoiledSolutions) {
         Level level = made.level;
         spoil(level);
         EXPECT_THAT(solution_faults(level, slot), Contains(HasSubstr(fault)));
+    }
+}
+
+TEST(LevelFaults, CatchValuesThatTheFormatWantsZero) {
+    const Level made = read_level_file(project.level_file({&first_world, 3}));
+    ASSERT_THAT(layout_faults(made, {&first_world, 3}), testing::IsEmpty());
+    const int after_last_tap = level_index::taps_solution + made.taps_target() + 5;
+    const std::pair<std::pair<int, int>, const char*> cases[] = {
+        {{5, 7}, "header value 5"},
+        {{level_index::shape_effects + 2, 2}, "music shape 2"},
+        {{1090, 3}, "reserved value 1090"},
+        {{level_index::same_solutions, 12345}, "marker is 12345"},
+        {{after_last_tap, 900}, "goes on after its last tap"},
+    };
+    for (const auto& [change, fault] : cases) {
+        std::vector<int> values(made.values().begin(), made.values().end());
+        values[change.first] = change.second;
+        EXPECT_THAT(layout_faults(*Level::from_values(values), {&first_world, 3}), Contains(HasSubstr(fault))) << fault;
+    }
+}
+
+TEST(SetFaults, WantAWorldToOpenWithOneTapAndEndOnItsHardest) {
+    std::vector<Level> world;
+    for (Slot slot{&first_world, 1}; slot.number <= first_world.size; ++slot.number) {
+        world.push_back(read_level_file(project.level_file(slot)));
+    }
+    ASSERT_THAT(set_faults(first_world, world), testing::IsEmpty());
+    const std::pair<std::pair<int, int>, const char*> swaps[] = {
+        {{13, 14}, "level 14 is harder than the last"},
+        {{0, 3}, "the first level should take one tap"},
+    };
+    for (const auto& [levels, fault] : swaps) {
+        std::vector<Level> shuffled = world;
+        std::swap(shuffled[levels.first], shuffled[levels.second]);
+        EXPECT_THAT(set_faults(first_world, shuffled), Contains(HasSubstr(fault))) << fault;
     }
 }
 

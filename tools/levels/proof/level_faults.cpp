@@ -35,6 +35,46 @@ void check_cells(const Level& level, const LevelSet& set, Faults& faults) {
     }
 }
 
+/// The header's fields that anything reads or the editor keeps; every other value of the header must be 0.
+bool is_header_field(int index) {
+    constexpr int editor_copy = 33;
+    constexpr int daily_options_end = level_index::daily_options + 3 * daily_option_count;
+    return (index >= level_index::daily_options && index < daily_options_end) || index == level_index::background ||
+           index == editor_copy || index == level_index::taps_target || index == level_index::time_target ||
+           (index >= level_index::camera_effect && index < level_index::shape_effects + shape_effect_count);
+}
+
+/// What the game skips must still be as the format has it, for readers that do not skip it.
+void check_unread_values(const Level& level, Faults& faults) {
+    const std::span<const int> values = level.values();
+    for (int index = 0; index < level_index::first_cell; ++index) {
+        if (values[index] != 0 && !is_header_field(index)) {
+            faults.push_back(fmt::format("header value {} is {}, not 0", index, values[index]));
+        }
+    }
+    for (int effect = 0; effect < shape_effect_count; ++effect) {
+        if (const int value = values[level_index::shape_effects + effect]; value != 0 && value != 1) {
+            faults.push_back(fmt::format("music shape {} is {}, neither on nor off", effect, value));
+        }
+    }
+    for (int index = level_index::cells_end; index < level_index::same_solutions; ++index) {
+        if (values[index] != 0) {
+            faults.push_back(fmt::format("reserved value {} is {}, not 0", index, values[index]));
+        }
+    }
+    if (const int marker = values[level_index::same_solutions]; marker != 0 && marker != same_solutions_marker) {
+        faults.push_back(
+            fmt::format("the same-solutions marker is {}, neither 0 nor {}", marker, same_solutions_marker));
+    }
+    for (const int start : {level_index::taps_solution, level_index::time_solution}) {
+        const std::span<const int> list = values.subspan(start, solution_length);
+        const auto end = std::ranges::find(list, 0);
+        if (std::any_of(end, list.end(), [](int tick) { return tick != 0; })) {
+            faults.push_back(fmt::format("the solution at {} goes on after its last tap", start));
+        }
+    }
+}
+
 void check_idle_play(const Course& course, Faults& faults) {
     const Attempt idle = play_back(course, {}, idle_ticks);
     if (idle.outcome() == Outcome::won) {
@@ -80,6 +120,7 @@ void check_daily_options(const Level& level, Faults& faults) {
 Faults layout_faults(const Level& level, Slot slot) {
     Faults faults;
     check_cells(level, *slot.set, faults);
+    check_unread_values(level, faults);
     if (slot.set->is_world() && level.background() != slot.set->theme) {
         faults.push_back(fmt::format("the theme of {} is {}", slot.set->name, slot.set->theme));
     } else if (level.background() == GlobalSettings::goo_background_colour_index) {

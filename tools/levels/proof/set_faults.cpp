@@ -28,6 +28,19 @@ void check_own_kind(const LevelSet& set, std::span<const Level> levels, Faults& 
     }
 }
 
+/// A world builds up to its last level, so nothing before it may be harder.
+void check_finale(std::span<const Level> levels, Faults& faults) {
+    std::vector<int> curve;
+    for (const Level& level : levels) {
+        const Course course(level);
+        curve.push_back(difficulty_of(level, Replay(course, stored_taps(level, SolutionKind::taps))));
+    }
+    if (const auto hardest = std::ranges::max_element(curve); *hardest > curve.back()) {
+        faults.push_back(fmt::format("level {} is harder than the last, {} to {}", hardest - curve.begin() + 1,
+                                     *hardest, curve.back()));
+    }
+}
+
 void check_all_kinds_appear(const LevelSet& set, std::span<const Level> levels, Faults& faults) {
     for (const CELL_ID kind : special_kinds) {
         if (set.allows(kind) &&
@@ -75,6 +88,9 @@ Faults set_faults(const LevelSet& set, std::span<const Level> levels) {
     }
     if (std::ssize(levels) < set.size) {
         return faults;
+    }
+    if (set.is_world()) {
+        check_finale(levels, faults);
     }
     if (set.role == SetRole::themed_world || set.role == SetRole::daily) {
         check_all_kinds_appear(set, levels, faults);
