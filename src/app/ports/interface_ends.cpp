@@ -10,6 +10,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
 #include "screens/ads/adverts.h"
+#include "screens/analytics/analytics.h"
 #include "screens/pause/pause_connections.h"
 #include "screens/pause/pause_pop_up.h"
 #include "screens/results/results_connections.h"
@@ -99,7 +100,21 @@ struct Results final : ResultsPort {
     }
     void capture_level() override { QUIETLY_PENDING("take the share card's picture of the level"); }
     void reset() override { Win_Menu_Manager_2::win_screen_type = Win_Menu_Manager_2::none; }
-    void player_died() override { QUIETLY_PENDING("report the death to the analytics hook"); }
+    void player_died() override {
+        using AnalyticsManager::ANALYTIC_ID;
+        switch (GameManager::GAME_MODE) {
+        case GAMEMODE::OFFLINE:
+            AnalyticsManager::SendEvent(ANALYTIC_ID::PLAY_player_died,
+                                        {{"level_number", AnalyticsManager::level_number()}});
+            break;
+        case GAMEMODE::ONLINE:
+            AnalyticsManager::SendEvent(ANALYTIC_ID::EXPLORE_player_died);
+            break;
+        case GAMEMODE::LEVEL_EDITOR:
+            AnalyticsManager::SendEvent(ANALYTIC_ID::EDITOR_player_died);
+            break;
+        }
+    }
 };
 
 struct Tutorials final : TutorialPort {

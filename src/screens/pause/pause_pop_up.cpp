@@ -25,6 +25,7 @@
 #include "music/menu/volume_controller.h"
 #include "music/music_clock.h"
 #include "screens/ads/adverts.h"
+#include "screens/analytics/analytics.h"
 #include "state/play_time.h"
 #include "state/store/current_online_level.h"
 #include "state/store/level_session.h"
@@ -318,6 +319,10 @@ void PausePopUp::OnBackPressed() {
             volumes->change_game_vol(-80);
         }
         TUTORIALS::TUTORIAL_hide_tap_screen();
+        if (GameManager::GAME_MODE == GAMEMODE::OFFLINE) {
+            AnalyticsManager::SendEvent(AnalyticsManager::ANALYTIC_ID::PAUSE_play_exit,
+                                        {{"level_number", AnalyticsManager::level_number()}});
+        }
         ADVERTS_NEW::check_if_time_for_ads();
         leaving_ = true;
         PENDING("leave the level for the menu it was opened from");

@@ -8,6 +8,7 @@
 #include "engine/pending.h"
 #include "music/menu/volume_controller.h"
 #include "screens/ads/adverts.h"
+#include "screens/analytics/analytics.h"
 #include "screens/results/between_levels.h"
 #include "screens/results/results_screen.h"
 #include "state/store/progress.h"
@@ -65,6 +66,13 @@ void Win_Menu_Manager_2::OnRetryPressed() {
     clear_reveal();
     TUTORIALS::TUTORIAL_hide_tap_screen();
     TUTORIALS::TUTORIAL_show_tap_screen();
+    using AnalyticsManager::ANALYTIC_ID;
+    if (mode_ == GAMEMODE::OFFLINE) {
+        AnalyticsManager::SendEvent(ANALYTIC_ID::PLAY_level_retryed,
+                                    {{"level_number", AnalyticsManager::level_number()}});
+    } else if (mode_ == GAMEMODE::ONLINE) {
+        AnalyticsManager::SendEvent(ANALYTIC_ID::EXPLORE_level_retryed);
+    }
     ADVERTS_NEW::check_if_time_for_ads();
 }
 
@@ -123,6 +131,10 @@ void Win_Menu_Manager_2::OnExitToMenu() {
     clear_reveal();
     TUTORIALS::TUTORIAL_hide_tap_screen();
     ADVERTS_NEW::check_if_time_for_ads();
+    if (mode_ == GAMEMODE::OFFLINE && !DAILY_challenges::daily_challenge_gamemode) {
+        AnalyticsManager::SendEvent(AnalyticsManager::ANALYTIC_ID::PLAY_level_exited,
+                                    {{"level_number", AnalyticsManager::level_number()}});
+    }
     PENDING("leave the level for the menu it was opened from");
     // Until the menus exist, the level waits at its start again.
     Create_Main_Menu::game_state = 2;

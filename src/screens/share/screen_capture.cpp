@@ -4,6 +4,7 @@
 #include "engine/platform/platform.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/renderer.h"
+#include "screens/analytics/analytics.h"
 #include "state/store/current_online_level.h"
 #include "state/store/progress.h"
 #include "state/store/settings.h"
@@ -86,6 +87,12 @@ void Screen_capture::share_stuff(GAMEMODE mode) {
     timer_save_delay_ = 0;
     SaveDataManager::num_share_button_pressed_add_one();
     TUTORIALS::TUTORIAL_hide_tap_screen();
+    if (mode == GAMEMODE::OFFLINE) {
+        AnalyticsManager::SendEvent(AnalyticsManager::ANALYTIC_ID::PLAY_level_shared,
+                                    {{"level_number", AnalyticsManager::level_number()}});
+    } else if (mode == GAMEMODE::ONLINE) {
+        AnalyticsManager::SendEvent(AnalyticsManager::ANALYTIC_ID::EXPLORE_level_shared);
+    }
 }
 
 void Screen_capture::on_step() {
