@@ -55,8 +55,10 @@ void Win_Menu_Manager_2::close_panel() {
     }
 }
 
+/// Every retry plays at the normal speed; only an instant replay then chooses its own.
 void Win_Menu_Manager_2::OnRetryPressed() {
     POP_UP_generic::close_select_current();
+    EFFECTS_MANAGER::SET_TIME_SPEED(EFFECTS_MANAGER::TimeSpeed::play);
     if (auto* game = GameManager::Instance()) {
         game->Reset();
     }
@@ -76,13 +78,18 @@ void Win_Menu_Manager_2::OnRetryPressed() {
     ADVERTS_NEW::check_if_time_for_ads();
 }
 
-/// The retry button and the R key: a retry that is not an instant replay plays at the normal speed.
+/// The retry button and the R key.
 void Win_Menu_Manager_2::retry_and_close() {
     OnRetryPressed();
     close_panel();
-    if (mode_ != GAMEMODE::LEVEL_EDITOR) {
-        EFFECTS_MANAGER::SET_TIME_SPEED(EFFECTS_MANAGER::TimeSpeed::play);
-    }
+}
+
+/// The next attempt plays back the taps of the one just finished, seen through the replay camera.
+void Win_Menu_Manager_2::watch_instant_replay() {
+    Solution_Manager::show_replay();
+    OnRetryPressed();
+    close_panel();
+    EFFECTS_MANAGER::INSTANT_REPLAY_ACTIVE = true;
 }
 
 void Win_Menu_Manager_2::go_to_next_level() {

@@ -190,6 +190,13 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
         });
     }
 
+    if (win_screen_type == completion) {
+        make_dynamic_button(panel, Width::corner_square, Content::instant_replay, Paint::plain_dark_2, Across::left,
+                            Height::below_large_top, Face::wireframe)
+            .named("replay")
+            .scaled(0.8F)
+            .does([this] { watch_instant_replay(); });
+    }
     if (built_in) {
         // The next-level button sits in the middle, where the reveal's circles ring it.
         Image& face = add_image(panel, shapes::circle(), Colours::background_light).sized(124, 124).at(0, 0);

@@ -38,6 +38,7 @@ public:
     void exit_to_main_menu();
     void OnExitToMenu();
     void make_win_inactive();
+    void watch_instant_replay();
 
     bool panel_open() const { return pop_back_.get() != nullptr; }
     const CompletionResult& result() const { return result_; }

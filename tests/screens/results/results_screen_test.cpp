@@ -1,6 +1,9 @@
 #include "core/player/player_controller.h"
 #include "core/solutions/developer_taps.h"
+#include "core/solutions/solution_manager.h"
 #include "core/status/current_popup.h"
+#include "effects/effects_manager.h"
+#include "engine/time/game_time.h"
 #include "engine/widgets/inspection.h"
 #include "music/recording.h"
 #include "screens/results/results_screen.h"
@@ -87,6 +90,29 @@ TEST_F(BuiltInWin, NextOpensTheFollowingLevelAndExitWaitsAtTheStart) {
     EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::INGAME);
     EXPECT_FALSE(PlayerController::find()->is_playing());
     EXPECT_EQ(GetEntryFromWorldAndLevel(0, 0).times_completed, 2);
+}
+
+// A retry from the results plays at normal speed whatever the celebration left; the instant replay plays the
+// attempt's own taps back, which the player's presses cannot disturb.
+TEST_F(BuiltInWin, RetriesRunAtNormalSpeedAndTheReplayPlaysTheAttemptBack) {
+    Solution_Manager::driven_taps = {319};
+    win();
+    watch_the_reveal();
+    game_time().set_scale(0.5F);
+    ASSERT_TRUE(game.press("retry"));
+    game.frames(2);
+    EXPECT_FLOAT_EQ(game_time().scale(), 1);
+    win();
+    watch_the_reveal();
+    Solution_Manager::driven_taps.clear();
+    ASSERT_TRUE(game.press("replay"));
+    game.frames(30);
+    EXPECT_TRUE(EFFECTS_MANAGER::INSTANT_REPLAY_ACTIVE);
+    EXPECT_TRUE(Solution_Manager::is_playing_back());
+    for (int frame = 0; frame < 2000 && POP_UP_generic::current_popup != POPUP_TYPE::WIN_SCREEN; ++frame) {
+        game.frames();
+    }
+    EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN) << "the replay wins as the play did";
 }
 
 // The sounds of one attempt's end must not turn up in the next, so a win retried from the results screen sounds the
