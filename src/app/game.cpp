@@ -12,6 +12,7 @@
 #include "state/start_up.h"
 #include "state/store/settings.h"
 #include "ui/popups/standard_rules.h"
+#include "ui/screens/back_key.h"
 
 #include <spdlog/spdlog.h>
 
@@ -50,6 +51,7 @@ Game::Game(const Options& options, std::unique_ptr<Platform> platform) : engine_
     POP_UP_generic::fill_standard_close_actions();
     POP_UP_generic::fill_notification_close_rule();
     define_game_scene();
+    world().persistent().add_child("Back key").add<android_back_button_controller>();
     open_first_level();
 }
 
