@@ -33,14 +33,4 @@ void open_level_text(std::string text) {
     open_plain_level(GAMEMODE::ONLINE);
 }
 
-void open_first_level() {
-    if (!std::filesystem::exists(SaveDataManager::worldData.front().levelDefinitions.front().levelAsset)) {
-        open_level_text(read_data_file("welcome_level.txt"));
-        return;
-    }
-    SaveDataManager::currentWorldIndex = 0;
-    SaveDataManager::currentLvlIndex = 0;
-    open_plain_level(GAMEMODE::OFFLINE);
-}
-
 } // namespace zuv

@@ -9,7 +9,4 @@ namespace zuv {
 /// Leaves whatever is open, at the end of the frame, and opens a level text as if it were the player's own upload.
 void open_level_text(std::string text);
 
-/// Opens the first level of the first world, or the welcome level while that has not been made.
-void open_first_level();
-
 } // namespace zuv

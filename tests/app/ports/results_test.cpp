@@ -19,6 +19,7 @@ TEST(BuiltInWin, PaysTheFirstTimeAndCountsEveryTime) {
     const TemporaryFolder folder;
     TestGame game({.data_dir = folder.path()});
     game.pass_the_first_intro();
+    game.open_from_the_menu(1);
     // The taps solution of the first level, which takes its five coins with one tap and meets both targets.
     Solution_Manager::driven_taps = {319};
     for (const int completions : {1, 2}) {
@@ -44,6 +45,7 @@ TEST(BuiltInWin, LeavesNoSoundOfItsEndToTheNextAttempt) {
     const TemporaryFolder folder;
     TestGame game({.data_dir = folder.path()});
     game.pass_the_first_intro();
+    game.open_from_the_menu(1);
     Solution_Manager::driven_taps = {319};
     std::vector<std::vector<float>> heard;
     for (const int completions : {1, 2}) {
