@@ -33,14 +33,19 @@ void start_built_in_level(int world, int level) {
 }
 
 void open_level_scene() {
+    // The level has started: the menus may take presses again once they are back.
+    Create_Main_Menu::play_button_active = true;
+    open_plain_level(GameManager::GAME_MODE);
+}
+
+void open_plain_level(GAMEMODE mode) {
+    GameManager::GAME_MODE = mode;
     DAILY_challenges::daily_challenge_gamemode = false;
     FOCUS_main::FOCUS_sequential_active = false;
     FOCUS_speedrun::SPEEDRUN_ACTIVE = false;
     FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE = false;
     MENUS::current_menu_sub = MENUS::CURRENT_SUB::EMPTY;
     POP_UP_generic::current_popup = POP_UP_generic::POPUP_TYPE::EMPTY;
-    // The level has started: the menus may take presses again once they are back.
-    Create_Main_Menu::play_button_active = true;
     world().load_scene(scene_names::game);
 }
 
