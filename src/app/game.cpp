@@ -7,6 +7,7 @@
 #include "core/controls/control_manager.h"
 #include "core/level/global_settings.h"
 #include "core/status/scene_names.h"
+#include "engine/pending.h"
 #include "engine/scene/world.h"
 #include "popups/messages/notifications.h"
 #include "state/build_settings.h"
@@ -29,6 +30,13 @@ void apply_options(const Options& options) {
     GlobalSettings::VIDEO_RECORDING = options.recording;
     SaveDataManager::STEAM_VERSION = !options.phone;
     input().set_mouse_as_touch(options.phone);
+    // Accepted already, so that scripts can pass them, but said aloud until they do something.
+    if (!options.server.empty()) {
+        PENDING("use the shared community service at " + options.server);
+    }
+    if (options.carousel) {
+        PENDING("start in the scene-based select screens");
+    }
 }
 
 } // namespace

@@ -49,6 +49,8 @@ void Engine::frame() {
     GameTime& time = world_.time();
     time.begin_frame();
     input_.begin_frame(platform_->take_input());
+    http_.poll(platform_->waits_for_answers());
+    file_writer_.poll(platform_->waits_for_answers());
     polling();
 
     while (time.begin_step()) {
@@ -116,6 +118,14 @@ Pointer& pointer() {
 
 Renderer& renderer() {
     return engine().renderer_;
+}
+
+Http& http() {
+    return engine().http_;
+}
+
+FileWriter& file_writer() {
+    return engine().file_writer_;
 }
 
 } // namespace zuv

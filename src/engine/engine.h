@@ -3,10 +3,12 @@
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
+#include "engine/net/http.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/signal.h"
 #include "engine/scene/world.h"
+#include "engine/storage/file_writer.h"
 #include "engine/storage/preferences.h"
 #include "engine/widgets/pointer.h"
 
@@ -42,6 +44,8 @@ private:
     friend Input& input();
     friend Pointer& pointer();
     friend Renderer& renderer();
+    friend Http& http();
+    friend FileWriter& file_writer();
 
     /// The first member, so that the others can reach the engine while they are made and destroyed.
     struct Registration {
@@ -55,6 +59,8 @@ private:
     Input input_;
     Pointer pointer_;
     Audio audio_;
+    Http http_;
+    FileWriter file_writer_;
     Renderer renderer_;
     World world_;
     bool quitting_ = false;

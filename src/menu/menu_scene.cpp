@@ -47,11 +47,6 @@ void fill_hands(Node& canvas) {
     Transitions::hands.show_level_name = [&canvas] { show_level_name(canvas); };
     Transitions::hands.open_new_scene = level_start::open_level_scene;
     Transitions::hands.exit_to_menu = level_start::leave_level_for_menu;
-    android_back_button_controller::hands.retun_to_main_menu = [] {
-        if (Create_Main_Menu::play_button_active) {
-            Transitions::Instance()->transition_started(Transitions::to_title);
-        }
-    };
     // Until the pause screen takes the key over, Escape in a level leaves it for the menu.
     if (!android_back_button_controller::hands.pause_back_pressed) {
         android_back_button_controller::hands.pause_back_pressed = level_start::leave_level_for_menu;

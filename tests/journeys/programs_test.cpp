@@ -27,6 +27,9 @@ TEST(Programs, RefuseWhatIsWrongInOneLine) {
         {"zuv", {"--data-dir", folder.path()}, "no display", no_display},
         {"zuv", {"--data-dir", folder.path()}, "no usable graphics", no_graphics},
         {"zuv-drive", {"--date", "2026-02-30"}, "--date", no_display},
+        {"zuv-drive", {"--date", "2026-2-3"}, "--date", no_display},
+        {"zuv-drive", {"--seed", "-1"}, "--seed", no_display},
+        {"zuv-drive", {"--seed", "18446744073709551616"}, "--seed", no_display},
         {"zuv-drive", {"--data-dir", "/dev/null/zuv"}, "/dev/null", no_display},
     };
     for (const auto& [name, arguments, complaint, environment] : cases) {

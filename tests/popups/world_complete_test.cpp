@@ -8,6 +8,7 @@
 #include "ui/popups/panel_animator.h"
 #include "ui/popups/panels.h"
 #include "ui/popups/standard_rules.h"
+#include "ui/screens/transitions.h"
 
 #include <gmock/gmock.h>
 
@@ -50,6 +51,20 @@ TEST_F(WorldComplete, PaysTwiceTheRewardOnceAndInALevelOpensTheNextOne) {
         fill_notification_close_rule();
     }
     Create_Main_Menu::game_state = 1;
+}
+
+TEST_F(WorldComplete, AMessageOfTheSubMenuReturnsToItWhenItCloses) {
+    scene.add_child().add<Transition_Manager>();
+    Transition_Manager::reset();
+    Create_Main_Menu::target_menu_zoom_layer = 1;
+    open_panel(POPUP_TYPE::NOTIFICATION, PanelTemplate::notification, scene.add_child());
+    set_up_close_popup(static_cast<int>(Message::return_to_sub_menu), 0, 0, false);
+    frames(17);
+    close_pop_up();
+    EXPECT_EQ(current_popup, POPUP_TYPE::EMPTY);
+    EXPECT_EQ(Create_Main_Menu::target_menu_zoom_layer, 2);
+    EXPECT_TRUE(Transition_Manager::TRANSITIONING_OUT);
+    Transition_Manager::reset();
 }
 
 } // namespace

@@ -15,6 +15,7 @@ TEST_P(Forged_Requests, are_refused_and_change_nothing) {
     const std::string anonymous = device_login("device-anon", secret_one);
     const std::string player = named_player("Mira", "device-one");
     const std::string huge(2 * 1024 * 1024, 'x');
+    const std::string house_level = script(player, event::new_levels)["newLevels"][0]["_id"];
 
     struct Forgery {
         const char* what;
@@ -50,6 +51,28 @@ TEST_P(Forged_Requests, are_refused_and_change_nothing) {
         {"a user name change of an anonymous account", std::string(request::change_user_name),
          Json{{"userName", "someone"}}.dump(), anonymous, 403},
         {"an unknown address", "/v1/../../etc/passwd", "{}", player, 404},
+        {"another's level deleted", std::string(request::log_event),
+         event_body(event::delete_level, {{"level_ID", house_level}}), player, 403},
+        {"a report cleared by a player", std::string(request::log_event),
+         event_body(event::level_ok, {{"level_ID", house_level}}), player, 403},
+        {"a measurement by a player", std::string(request::log_event),
+         event_body(event::set_verified_value, {{"level_ID", house_level}, {"verified", 1}}), player, 403},
+        {"a competition state set by a player", std::string(request::log_event),
+         event_body(event::set_focus_status, {{"uploadID", house_level}, {"focus_status", 0}}), player, 403},
+        {"a like of a level that is not there", std::string(request::log_event),
+         event_body(event::rate, {{"direction", 1}, {"uploadID", "x' OR '1'='1"}}), player, 404},
+        {"a result for another competition", std::string(request::log_event),
+         event_body(event::update_speedrun,
+                    {{"speedrun_num", 7}, {"speedrun_player_name", "Mira"}, {"speedrun_player_time", 100}}),
+         player, 409},
+        {"a touch without the title", std::string(request::log_event),
+         event_body(event::set_touched, {{"level_ID", house_level}}), player, 403},
+        {"a cloud id beyond 40 characters", std::string(request::log_event),
+         event_body(event::cloud_upload_individual_unlocked,
+                    {{"type", 1}, {"uploadID", std::string(41, 'a')}, {"current_bits", 0}}),
+         player, 400},
+        {"a like from an anonymous account's made-up level", std::string(request::log_event),
+         event_body(event::rate, {{"direction", 1}, {"uploadID", "../../levels"}}), anonymous, 404},
     };
 
     const auto snapshot = [this] {
@@ -58,11 +81,17 @@ TEST_P(Forged_Requests, are_refused_and_change_nothing) {
         int levels = 0;
         int tokens = 0;
         int uploads = 0;
+        int deleted = 0;
+        int results = 0;
+        int likes = 0;
         sql << "SELECT COUNT(*) FROM players", soci::into(players);
+        sql << "SELECT COUNT(*) FROM levels WHERE deleted = 1 OR cleared = 1 OR focus = 0", soci::into(deleted);
+        sql << "SELECT COUNT(*) FROM results", soci::into(results);
+        sql << "SELECT COUNT(*) FROM likes", soci::into(likes);
         sql << "SELECT COUNT(*) FROM levels", soci::into(levels);
         sql << "SELECT COUNT(*) FROM tokens", soci::into(tokens);
         sql << "SELECT COUNT(*) FROM uploads", soci::into(uploads);
-        return std::vector<int>{players, levels, tokens, uploads};
+        return std::vector<int>{players, levels, tokens, uploads, deleted, results, likes};
     };
     const auto before = snapshot();
     for (const Forgery& forgery : forgeries) {

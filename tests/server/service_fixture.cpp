@@ -130,6 +130,25 @@ std::string Service_Test::named_player(const std::string& name, const std::strin
     return token;
 }
 
+std::string Service_Test::upload_level(const std::string& token, const std::string& name) {
+    clock.advance_ms(31 * 60 * 1000);
+    const Json data = {{"levelName", name},      {"contains1_bounce", 0}, {"contains2_zoom", 0},
+                       {"contains3_explode", 0}, {"contains4_float", 0},  {"contains5_warp", 0},
+                       {"contains6_sticky", 0},  {"contains7_fade", 0},   {"upload_taps", 12},
+                       {"upload_time", 9.5},     {"creator_quality", 3},  {"gamer_ver", 1.0}};
+    const auto address = post_json(std::string(request::upload_url), {{"uploadData", data}}, token);
+    EXPECT_EQ(address.status, 200) << address.body;
+    const auto posted = post_form(address.json().value("uploadUrl", ""), name, level_text());
+    EXPECT_EQ(posted.status, 200) << posted.body;
+    return posted.json().value("uploadId", "");
+}
+
+Json Service_Test::script(const std::string& token, std::string_view code, const Json& attributes) {
+    const auto answer = event(token, std::string(code), attributes);
+    EXPECT_EQ(answer.status, 200) << code << ": " << answer.body;
+    return answer.json()["scriptData"];
+}
+
 std::string Service_Test::level_text() const {
     std::ifstream in("fixtures/community/first.txt");
     std::stringstream text;

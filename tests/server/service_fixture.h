@@ -45,6 +45,11 @@ protected:
     std::string named_player(const std::string& name, const std::string& device);
 
     std::string level_text() const;
+    /// Uploads the fixture level under a name and answers its upload id. Each upload moves the clock on half an hour,
+    /// so that a test may upload more than the window's limit.
+    std::string upload_level(const std::string& token, const std::string& name);
+    /// The script data of an event that must succeed.
+    Json script(const std::string& token, std::string_view code, const Json& attributes = Json::object());
 
     static constexpr const char* secret_one = "0123456789abcdef0123456789abcdef";
 

@@ -4,22 +4,42 @@
 
 #include <CLI/CLI.hpp>
 
-#include <cstdio>
+#include <charconv>
 #include <iostream>
 
 namespace {
 
+/// The digits of `text` from `from` on, of which there must be `length`; -1 otherwise.
+int digits_at(std::string_view text, std::size_t from, std::size_t length) {
+    const std::string_view digits = text.substr(from, length);
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits.begin(), digits.end(), value);
+    const bool whole = digits.size() == length && error == std::errc() && end == digits.end() && value >= 0;
+    return whole ? value : -1;
+}
+
+/// Exactly YYYY-MM-DD, so that no other spelling of a day is taken.
 std::chrono::year_month_day read_date(const std::string& text) {
-    int year = 0;
-    unsigned month = 0;
-    unsigned day = 0;
-    char more = 0;
-    const int read = std::sscanf(text.c_str(), "%4d-%2u-%2u%c", &year, &month, &day, &more);
-    const std::chrono::year_month_day date = std::chrono::year(year) / month / day;
-    if (read != 3 || year < 1970 || !date.ok()) {
+    const int year = digits_at(text, 0, 4);
+    const int month = digits_at(text, 5, 2);
+    const int day = digits_at(text, 8, 2);
+    const bool spelled = text.size() == 10 && text[4] == '-' && text[7] == '-' && month >= 0 && day >= 0;
+    const std::chrono::year_month_day date =
+        std::chrono::year(year) / static_cast<unsigned>(month) / static_cast<unsigned>(day);
+    if (!spelled || year < 1970 || !date.ok()) {
         throw CLI::ValidationError("--date", "expected a day as YYYY-MM-DD");
     }
     return date;
+}
+
+/// CLI11 would take "-1" as the largest number and let one that is too long pass unchanged.
+std::uint64_t read_seed(const std::string& text) {
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        throw CLI::ValidationError("--seed", "expected a whole number from 0 to 18446744073709551615");
+    }
+    return seed;
 }
 
 } // namespace
@@ -34,7 +54,10 @@ int main(int argc, char** argv) {
     Options options;
     options.declare(parser);
     HeadlessPlatform::Setup setup;
-    parser.add_option("--seed", setup.seed, "The seed of the random numbers")->type_name("N");
+    parser
+        .add_option_function<std::string>(
+            "--seed", [&](const std::string& text) { setup.seed = read_seed(text); }, "The seed of the random numbers")
+        ->type_name("N");
     parser
         .add_option_function<std::string>(
             "--date", [&](const std::string& text) { setup.date = read_date(text); },

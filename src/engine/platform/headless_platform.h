@@ -43,6 +43,7 @@ public:
     bool open_address(const std::string& address) override;
     std::string clipboard() const override { return clipboard_; }
     void set_clipboard(const std::string& text) override { clipboard_ = text; }
+    bool waits_for_answers() const override { return true; }
 
     std::vector<InputEvent> take_input() override { return std::exchange(input_, {}); }
     void set_text_input(std::optional<Box>) override {}

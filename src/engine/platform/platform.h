@@ -44,6 +44,9 @@ public:
     virtual bool open_address(const std::string& address) = 0;
     virtual std::string clipboard() const = 0;
     virtual void set_clipboard(const std::string& text) = 0;
+    /// Whether each frame waits for the network and the file writer to answer, so that a run does not depend on
+    /// their speed.
+    virtual bool waits_for_answers() const { return false; }
 
     // Input.
 

@@ -8,6 +8,7 @@
 #include "ui/layout/styles.h"
 #include "ui/popups/panel_animator.h"
 #include "ui/popups/panels.h"
+#include "ui/screens/transitions.h"
 #include "ui/texts/text_data.h"
 #include "ui/widgets/amounts.h"
 #include "ui/widgets/coin_counter.h"
@@ -42,7 +43,9 @@ void follow_up(Message type, const Closing& closing) {
         likes_info_active = false;
         break;
     case Message::return_to_sub_menu:
-        PENDING("return from the game layer to the sub-menu layer");
+        if (Transition_Manager* transitions = Transition_Manager::find()) {
+            transitions->transition_started(Transition_Manager::out_to_sub_menu);
+        }
         break;
     case Message::next_automatic_1:
     case Message::next_automatic_2:

@@ -1,7 +1,9 @@
 #include "server/database/seed.h"
 
+#include "core/level/level.h"
 #include "server/accounts/names.h"
 #include "server/accounts/secrets.h"
+#include "server/community/competition.h"
 #include "server/levels/level_store.h"
 #include "server/settings/settings_table.h"
 
@@ -54,6 +56,59 @@ void fill_community_levels(soci::session& sql, DATABASE_KIND, const Seed& seed) 
         const std::string uploaded = data.dump();
         store_level(sql, creator, level_name, uploaded, *level, seed.now_ms);
     }
+}
+
+void fill_community_state(soci::session& sql, DATABASE_KIND, const Seed& seed) {
+    for (int slot = 0; slot < promotion_slot_count; ++slot) {
+        sql << "INSERT INTO promotion_slots (slot) VALUES (:s)", soci::use(slot);
+    }
+    // The house levels carry the targets of their own text, as a player's upload carries the editor's; a player's
+    // level stored before this step keeps the taps target of its upload data beside it.
+    const std::string name(house_creator);
+    std::vector<std::string> ids;
+    std::vector<std::string> texts;
+    std::vector<std::string> data_texts;
+    std::vector<int> house;
+    {
+        std::string id;
+        std::string text;
+        std::string data_text;
+        int from_house = 0;
+        soci::statement rows =
+            (sql.prepare << "SELECT l.upload_id, l.level_text, l.uploaded_data, CASE WHEN p.display_name = :n AND "
+                            "p.user_key IS NULL THEN 1 ELSE 0 END FROM levels l JOIN players p ON p.id = l.creator_id",
+             soci::use(name), soci::into(id), soci::into(text), soci::into(data_text), soci::into(from_house));
+        rows.execute();
+        while (rows.fetch()) {
+            ids.push_back(id);
+            texts.push_back(text);
+            data_texts.push_back(data_text);
+            house.push_back(from_house);
+        }
+    }
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        auto data = nlohmann::ordered_json::parse(data_texts[i], nullptr, false);
+        if (!data.is_object()) {
+            continue;
+        }
+        if (house[i] == 0) {
+            const auto taps = data.find("upload_taps");
+            if (taps != data.end() && taps->is_number_integer()) {
+                store_taps_target(sql, ids[i], taps->get<int>());
+            }
+            continue;
+        }
+        const auto level = Level::from_text(texts[i]);
+        if (!level) {
+            continue;
+        }
+        data["upload_taps"] = level->taps_target();
+        data["upload_time"] = level->time_target() / 100.0;
+        const std::string updated = data.dump();
+        sql << "UPDATE levels SET uploaded_data = :d WHERE upload_id = :u", soci::use(updated), soci::use(ids[i]);
+        store_taps_target(sql, ids[i], level->taps_target());
+    }
+    start_competition(sql, 1, seed.now_ms);
 }
 
 } // namespace zuv::server

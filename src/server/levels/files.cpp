@@ -109,6 +109,7 @@ Response file_upload(Context& context, std::string_view code) {
     auto data = nlohmann::ordered_json::parse(data_text);
     const std::string name = data[key::upload_level_name].get<std::string>();
     const std::string upload_id = store_level(sql, player, name, data_text, *level, context.now_ms);
+    store_taps_target(sql, upload_id, data[key::upload_taps].get<int>());
     push_message(sql, player, device, request::upload_complete_message,
                  nlohmann::ordered_json{{request::upload_id, upload_id}}.dump(), context.now_ms);
     transaction.commit();

@@ -26,4 +26,8 @@ std::string store_level(soci::session& sql, std::int64_t creator, const std::str
     return upload_id;
 }
 
+void store_taps_target(soci::session& sql, const std::string& upload_id, int taps_target) {
+    sql << "UPDATE levels SET taps_target = :t WHERE upload_id = :u", soci::use(taps_target), soci::use(upload_id);
+}
+
 } // namespace zuv::server

@@ -16,4 +16,7 @@ std::optional<std::string> checked_level_text(std::string_view text);
 std::string store_level(soci::session& sql, std::int64_t creator, const std::string& name,
                         const std::string& uploaded_data, const std::string& level_text, std::int64_t now_ms);
 
+/// Keeps the taps target of the upload data beside the level, where the difficulty bands can find it.
+void store_taps_target(soci::session& sql, const std::string& upload_id, int taps_target);
+
 } // namespace zuv::server

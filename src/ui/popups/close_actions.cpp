@@ -17,12 +17,8 @@ struct Awaited {
 };
 
 constexpr Awaited awaited[] = {
-    {CloseAction::unlock_padlock_1, "celebrate an unlock of kind 1 in the middle of the screen"},
-    {CloseAction::unlock_padlock_2, "celebrate an unlock of kind 2 where it was bought"},
-    {CloseAction::unlock_padlock_4, "celebrate an unlock of kind 4 where it was bought"},
     {CloseAction::go_to_shop, "navigate the menus to the shop"},
     {CloseAction::rebuild_saves, "rebuild the editor's save list in place"},
-    {CloseAction::unlock_padlock_5, "celebrate an unlock of kind 5 where it was bought"},
     {CloseAction::next_level, "open the next level from the results screen"},
     {CloseAction::hide_results, "hide the results screen"},
     {CloseAction::fade_in_game, "fade the game's mask back in"},
@@ -33,10 +29,6 @@ constexpr Awaited awaited[] = {
     {CloseAction::buy_taps_solution, "offer the taps solution for bits"},
     {CloseAction::buy_time_solution, "offer the time solution for bits"},
     {CloseAction::level_report_sent, "say that the level report was sent"},
-    {CloseAction::unlock_padlock_6, "celebrate an unlock of kind 6 where it was bought"},
-    {CloseAction::unlock_padlock_7, "celebrate an unlock of kind 7 where it was bought"},
-    {CloseAction::unlock_padlock_8, "celebrate an unlock of kind 8 where it was bought"},
-    {CloseAction::unlock_padlock_9, "celebrate an unlock of kind 9 where it was bought"},
 };
 
 std::map<CloseAction, CloseActionBody>& bodies() {

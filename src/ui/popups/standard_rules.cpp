@@ -12,6 +12,7 @@
 #include "ui/tutorials/tutorials.h"
 #include "ui/widgets/amounts.h"
 #include "ui/widgets/coin_counter.h"
+#include "ui/widgets/unlock_celebration.h"
 
 #include <spdlog/spdlog.h>
 
@@ -40,13 +41,18 @@ constexpr PlainRule plain_rules[] = {
     {POPUP_TYPE::REACTIONS, CloseAction::none, Latch::unchanged},
 };
 
-/// Closes, pops and turns the latch off, or refuses while a tutorial runs anywhere but at `allowed_step`.
-CloseRule closes_outside_tutorial(int allowed_step) {
-    return {.close = [allowed_step](const Closing& closing) {
-        if (TUTORIALS::tutorial_active && TUTORIALS::tutorial_create_index != allowed_step) {
+/// Closes, pops and turns the latch off, or refuses while a tutorial runs anywhere but at `allowed_step`. The save
+/// list's close is itself a step of the create tutorial, which then moves on.
+CloseRule closes_outside_tutorial(int allowed_step, bool moves_tutorial_on = false) {
+    return {.close = [allowed_step, moves_tutorial_on](const Closing& closing) {
+        const bool at_step = TUTORIALS::tutorial_create_index == allowed_step;
+        if (TUTORIALS::tutorial_active && !at_step) {
             return false;
         }
         start_close(closing, CloseAction::plain);
+        if (moves_tutorial_on && at_step) {
+            TUTORIALS::TUTORIAL_CREATE(allowed_step);
+        }
         close_select_current();
         latch_off();
         return true;
@@ -185,6 +191,24 @@ bool close_purchase(const Closing& closing) {
     return true;
 }
 
+/// The close actions that celebrate a purchase, by the kind of unlock. A world is celebrated in the middle of the
+/// screen, everything else where the purchase pop-up stood.
+struct Celebration {
+    CloseAction code;
+    Congratulations::Unlock unlock;
+};
+
+constexpr Celebration celebrations[] = {
+    {CloseAction::unlock_padlock_1, Congratulations::Unlock::world},
+    {CloseAction::unlock_padlock_2, Congratulations::Unlock::editor_background},
+    {CloseAction::unlock_padlock_4, Congratulations::Unlock::palette_cell},
+    {CloseAction::unlock_padlock_5, Congratulations::Unlock::canvas_size},
+    {CloseAction::unlock_padlock_6, Congratulations::Unlock::profile_colour},
+    {CloseAction::unlock_padlock_7, Congratulations::Unlock::camera_effect},
+    {CloseAction::unlock_padlock_8, Congratulations::Unlock::music_shape},
+    {CloseAction::unlock_padlock_9, Congratulations::Unlock::instant_replay},
+};
+
 } // namespace
 
 void pause_leave_game() {
@@ -213,6 +237,18 @@ void go_to_create_from_anywhere() {
 }
 
 void fill_standard_close_actions() {
+    for (const Celebration& celebration : celebrations) {
+        set_close_action(celebration.code, [celebration](Scroll_pop_ups&) {
+            Congratulations* congratulations = Congratulations::find();
+            if (!congratulations) {
+                PENDING("celebrate the unlock once the menus hold their celebration");
+                return;
+            }
+            const bool in_the_middle = celebration.unlock == Congratulations::Unlock::world;
+            congratulations->unlock_padlock(celebration.unlock, 0, in_the_middle ? 0 : congrats_x,
+                                            in_the_middle ? 60 : congrats_y);
+        });
+    }
     set_close_action(CloseAction::fade_in_game, [](Scroll_pop_ups&) {
         if (game_mask_fadeout* mask = game_mask_fadeout::find()) {
             mask->fade_in(game_mask_fadeout::FadeIn::exit_to_menu);
@@ -227,7 +263,7 @@ void fill_standard_close_rules() {
     for (const PlainRule& rule : plain_rules) {
         set_close_rule(rule.type, closes_with(rule.action, rule.latch));
     }
-    set_close_rule(POPUP_TYPE::EDITOR_load_save, closes_outside_tutorial(15));
+    set_close_rule(POPUP_TYPE::EDITOR_load_save, closes_outside_tutorial(15, true));
     set_close_rule(POPUP_TYPE::EDITOR_add_level_name, closes_outside_tutorial(9));
     set_close_rule(POPUP_TYPE::ACHIEVEMENT, {.close = close_achievement});
     set_close_rule(POPUP_TYPE::EDITOR_upload_screenshot, {.close = close_upload_result});

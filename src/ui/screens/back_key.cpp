@@ -4,12 +4,16 @@
 #include "core/level/global_settings.h"
 #include "core/status/current_popup.h"
 #include "core/status/open_menu.h"
+#include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/pending.h"
 #include "state/store/account.h"
 #include "ui/popups/stack.h"
 #include "ui/screens/transitions.h"
 #include "ui/tutorials/tutorials.h"
+#include "ui/widgets/amounts.h"
+
+#include <spdlog/spdlog.h>
 
 namespace zuv {
 namespace {
@@ -38,6 +42,21 @@ void android_back_button_controller::on_frame() {
     }
 }
 
+void android_back_button_controller::retun_to_main_menu() {
+    if (Transition_Manager* transitions = Transition_Manager::find()) {
+        transitions->transition_started(Transition_Manager::to_title);
+    }
+    if (currency_alpha* counters = currency_alpha::find()) {
+        counters->hide_currency_likes();
+        counters->hide_currency_deltas();
+    }
+}
+
+void android_back_button_controller::QUIT_GAME() {
+    engine().quit();
+    spdlog::info("QUIT GAME");
+}
+
 void android_back_button_controller::android_back_pressed() {
     if (asks(hands.network_busy)) {
         return;
@@ -59,11 +78,7 @@ void android_back_button_controller::android_back_pressed() {
         }
         if (Transition_Manager::MENU_LEVEL_GLOBAL_2 && POP_UP_generic::current_popup == POPUP_TYPE::EMPTY &&
             Create_Main_Menu::current_menu_zoom_layer >= 1) {
-            if (hands.retun_to_main_menu) {
-                hands.retun_to_main_menu();
-            } else {
-                PENDING("go back to the title wheel");
-            }
+            retun_to_main_menu();
         }
     }
     if (Transition_Manager::MENU_LEVEL_GLOBAL_3 && !TUTORIALS::tutorial_taps_solution_active && no_pop_up() &&

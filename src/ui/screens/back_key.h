@@ -18,14 +18,16 @@ public:
         /// The account has logged in elsewhere, and the game waits for a restart.
         std::function<bool()> logged_out_restart;
         std::function<void()> ask_to_quit;
-        /// Zooms back to the title wheel and hides the likes and deltas counters.
-        std::function<void()> retun_to_main_menu;
         /// Pauses, or closes the pause pop-up; null while no pause manager exists.
         std::function<void()> pause_back_pressed;
     };
     static inline Hands hands;
 
     void android_back_pressed();
+    /// Zooms back to the title wheel and hides the likes and deltas counters.
+    static void retun_to_main_menu();
+    /// Quits the game, when the player has said yes to the question that the key asked on the title wheel.
+    static void QUIT_GAME();
     void on_frame() override;
 };
 

@@ -5,7 +5,9 @@
 #include "core/status/open_menu.h"
 #include "core/status/play_modes.h"
 #include "engine/pending.h"
+#include "ui/popups/stack.h"
 #include "ui/tutorials/tutorials.h"
+#include "ui/widgets/amounts.h"
 
 namespace zuv {
 namespace {
@@ -30,6 +32,28 @@ bool level_is_ready() {
         return Transitions::hands.level_download_completed && Transitions::hands.level_download_completed();
     }
     return type == 2 || DAILY_challenges::daily_challenge_gamemode;
+}
+
+/// The explore pages show the likes, unless the search results are open or just beneath the top; the competitions
+/// show the deltas.
+void show_sub_menu_counters() {
+    using POP_UP_generic::POPUP_TYPE;
+    currency_alpha* counters = currency_alpha::find();
+    if (!counters) {
+        return;
+    }
+    const auto menu = Create_Main_Menu::menu_type;
+    if (menu == Create_Main_Menu::MenuType::explore) {
+        const bool searching = POP_UP_generic::popup_at(0) == POPUP_TYPE::EXPLORE_search_result_pop_up ||
+                               POP_UP_generic::popup_at(1) == POPUP_TYPE::EXPLORE_search_result_pop_up ||
+                               POP_UP_generic::popup_at(2) == POPUP_TYPE::EXPLORE_search_result_pop_up;
+        if (!searching) {
+            counters->show_currency_likes(1);
+        }
+    }
+    if (menu == Create_Main_Menu::MenuType::competitions) {
+        counters->show_currency_deltas();
+    }
 }
 
 } // namespace
@@ -86,7 +110,7 @@ void Transition_Manager::transition_started(int menu_next) {
             call(hands.leaving_community_level, "tell the explore pages that the level was left");
         }
         if (TUTORIALS::tutorial_active && TUTORIALS::tutorial_create_index == 10) {
-            PENDING("show step 10 of the create tutorial");
+            TUTORIALS::TUTORIAL_CREATE(10);
         }
     }
     if (MENU_LEVEL_GLOBAL_3 && menu_to_go_to_ == reload_game) {
@@ -147,6 +171,7 @@ void Transition_Manager::transition_finished() {
         }
         break;
     case 2:
+        show_sub_menu_counters();
         MENU_LEVEL_GLOBAL_2 = true;
         MENU_LEVEL_GLOBAL_1 = false;
         MENU_LEVEL_GLOBAL_3 = false;
@@ -209,8 +234,10 @@ void Transition_Manager::navigate_automatically() {
             pages[page_of_destination] = page;
         }
     }
-    // The menu is asked for once in a navigation: the explore pages after a login, which ends it when it fails.
-    if (index == destination && page >= 0 && !menu_asked_) {
+    // The menu is asked for once in a navigation, from the title wheel: the explore pages after a login, which ends
+    // it when it fails. On the destination's own sub-menu only the page is set, since a code asked for there would
+    // mean something else (3 would zoom into the game without a level).
+    if (MENU_LEVEL_GLOBAL_1 && index == destination && page >= 0 && !menu_asked_) {
         menu_asked_ = true;
         if (destination != 1) {
             transition_started(destination + 2);
@@ -218,7 +245,7 @@ void Transition_Manager::navigate_automatically() {
             hands.login_checks([this, destination](bool logged_in) {
                 if (!logged_in) {
                     auto_nav = false;
-                } else if (auto_nav) {
+                } else if (auto_nav && MENU_LEVEL_GLOBAL_1) {
                     transition_started(destination + 2);
                 }
             });

@@ -3,8 +3,10 @@
 #include "engine/math/random.h"
 #include "engine/pending.h"
 #include "engine/widgets/image.h"
+#include "music/menu/menu_sounds.h"
 #include "ui/popups/stack.h"
 
+#include <algorithm>
 #include <map>
 
 namespace zuv {
@@ -14,6 +16,23 @@ std::map<Congratulations::Unlock, Congratulations::FollowUp>& follow_ups() {
     static std::map<Congratulations::Unlock, Congratulations::FollowUp> table;
     return table;
 }
+
+/// The numbered panel that each kind of unlock rebuilds.
+struct StalePanel {
+    Congratulations::Unlock unlock;
+    POP_UP_generic::PanelSlot slot;
+};
+
+constexpr StalePanel stale_panels[] = {
+    {Congratulations::Unlock::editor_background, POP_UP_generic::PanelSlot::background_colours},
+    {Congratulations::Unlock::nothing, POP_UP_generic::PanelSlot::music},
+    {Congratulations::Unlock::palette_cell, POP_UP_generic::PanelSlot::palette},
+    {Congratulations::Unlock::canvas_size, POP_UP_generic::PanelSlot::canvas_size},
+    {Congratulations::Unlock::profile_colour, POP_UP_generic::PanelSlot::my_level_colours},
+    {Congratulations::Unlock::camera_effect, POP_UP_generic::PanelSlot::camera_effects},
+    {Congratulations::Unlock::music_shape, POP_UP_generic::PanelSlot::shape_effects},
+    {Congratulations::Unlock::instant_replay, POP_UP_generic::PanelSlot::instant_replay},
+};
 
 } // namespace
 
@@ -59,15 +78,27 @@ void Congratulations::on_frame() {
 
 void Congratulations::finish() {
     unlocking = false;
+    // The panel that showed the item locked goes at once; the follow-up builds it again with the item unlocked.
+    if (const auto panel = std::ranges::find(stale_panels, this_unlock_type_, &StalePanel::unlock);
+        panel != std::end(stale_panels)) {
+        POP_UP_generic::destroy_pop_up(static_cast<int>(panel->slot));
+    }
+    if (const auto follow_up = follow_ups().find(this_unlock_type_); follow_up != follow_ups().end()) {
+        follow_up->second(this_index_);
+    } else {
+        PENDING("build again what was unlocked");
+    }
+    if (AUDIO_UI_play_controller* sounds = AUDIO_UI_play_controller::find()) {
+        if (this_unlock_type_ == Unlock::world) {
+            sounds->play_unlock_world_sound();
+        } else {
+            sounds->play_unlock_generic_sound();
+        }
+    }
     if (local_back_fade_) {
         local_back_fade_->destroy();
     }
     POP_UP_generic::first_pop_up_onscreen = 0;
-    if (const auto follow_up = follow_ups().find(this_unlock_type_); follow_up != follow_ups().end()) {
-        follow_up->second(this_index_);
-    } else {
-        PENDING("build again what was unlocked, and play the unlock sound");
-    }
 }
 
 void congrats_shake_explode::on_create() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "engine/scene/singleton.h"
 
 #include <functional>
 
@@ -9,7 +10,7 @@ namespace zuv {
 
 /// The short celebration after a purchase: a backdrop for 10 frames, or for 60 while the menu camera leans in when a
 /// world was bought, then the pop-up or page the player came from is built again with the item unlocked.
-class Congratulations final : public Component {
+class Congratulations final : public SceneSingleton<Congratulations> {
 public:
     /// The kinds of unlock, by what was bought.
     enum class Unlock {

@@ -155,11 +155,14 @@ TEST_F(PopUpStack, ACloseThatATutorialRefusesChangesNothing) {
     EXPECT_TRUE(Create_Main_Menu::play_button_active);
     EXPECT_FALSE(pop_up.animator.closing());
 
+    // Closing the save list is the tutorial's step 15, which then moves on.
     TUTORIALS::tutorial_create_index = 15;
     close_pop_up();
     EXPECT_EQ(current_popup, EMPTY);
     EXPECT_TRUE(pop_up.animator.closing());
+    EXPECT_EQ(TUTORIALS::tutorial_create_index, 16);
     TUTORIALS::tutorial_active = false;
+    TUTORIALS::tutorial_create_index = 0;
 }
 
 TEST_F(PopUpStack, OpeningTheTypeOnTopAgainReplacesAnOpeningPanelAndLetsAnOpenOneFinish) {

@@ -1,10 +1,12 @@
 #include "core/status/open_menu.h"
+#include "engine/widgets/rect.h"
 #include "state/store/account.h"
 #include "support/test_engine.h"
 #include "ui/popups/stack.h"
 #include "ui/screens/back_key.h"
 #include "ui/screens/transitions.h"
 #include "ui/tutorials/tutorials.h"
+#include "ui/widgets/amounts.h"
 
 #include <gmock/gmock.h>
 
@@ -25,7 +27,6 @@ protected:
             .network_busy = [this] { return busy; },
             .logged_out_restart = {},
             .ask_to_quit = [this] { done += "quit?;"; },
-            .retun_to_main_menu = [this] { done += "title;"; },
             .pause_back_pressed = [this] { done += "pause;"; },
         };
         POP_UP_generic::set_close_rule(POPUP_TYPE::SETTINGS_video, {.needs_open_panel = false, .close = [this](auto&) {
@@ -63,15 +64,41 @@ TEST_F(BackKey, EachPlaceHasItsMeaning) {
         POPUP_TYPE popup;
         std::string expected;
     } cases[] = {
-        {1, POPUP_TYPE::EMPTY, "quit?;"},  {1, POPUP_TYPE::SETTINGS_video, "close;"},
-        {2, POPUP_TYPE::EMPTY, "title;"},  {2, POPUP_TYPE::SETTINGS_video, "close;"},
-        {3, POPUP_TYPE::INGAME, "pause;"}, {3, POPUP_TYPE::SETTINGS_video, "close;"},
+        {1, POPUP_TYPE::EMPTY, "quit?;"},          {1, POPUP_TYPE::SETTINGS_video, "close;"},
+        {2, POPUP_TYPE::SETTINGS_video, "close;"}, {3, POPUP_TYPE::INGAME, "pause;"},
+        {3, POPUP_TYPE::SETTINGS_video, "close;"},
     };
     for (const auto& [layer, popup, expected] : cases) {
         on_layer(layer);
         POP_UP_generic::current_popup = popup;
         EXPECT_EQ(press_back(), expected) << "layer " << layer;
     }
+}
+
+TEST_F(BackKey, OnASubMenuGoesBackToTheTitleAndHidesTheLikesAndDeltas) {
+    scene.add_child().add<Transition_Manager>();
+    Node& likes = add_rect(scene).node();
+    Node& deltas = add_rect(scene).node();
+    auto& counters = scene.add_child().add<currency_alpha>(add_rect(scene).node(), likes, deltas);
+    counters.show_currency_likes(1);
+    counters.show_currency_deltas();
+    frames(10);
+    ASSERT_TRUE(likes.active() && deltas.active());
+
+    on_layer(2);
+    Create_Main_Menu::target_menu_zoom_layer = 2;
+    EXPECT_EQ(press_back(), "");
+    EXPECT_EQ(Create_Main_Menu::target_menu_zoom_layer, 1);
+    EXPECT_TRUE(Transition_Manager::TRANSITIONING_OUT);
+    frames(10);
+    EXPECT_FALSE(likes.active());
+    EXPECT_FALSE(deltas.active());
+
+    // Not before the menu camera has reached the wheels.
+    Create_Main_Menu::current_menu_zoom_layer = 0;
+    Create_Main_Menu::target_menu_zoom_layer = 2;
+    EXPECT_EQ(press_back(), "");
+    EXPECT_EQ(Create_Main_Menu::target_menu_zoom_layer, 2);
 }
 
 TEST_F(BackKey, WaitsForTheNetworkThePrivacyAcceptanceAndTutorials) {

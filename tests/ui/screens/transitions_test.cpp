@@ -1,7 +1,9 @@
 #include "core/status/open_menu.h"
+#include "engine/widgets/rect.h"
 #include "support/test_engine.h"
 #include "ui/screens/game_mask.h"
 #include "ui/screens/transitions.h"
+#include "ui/widgets/amounts.h"
 
 #include <gmock/gmock.h>
 
@@ -102,6 +104,52 @@ TEST_F(Transitions, AutomaticNavigationTurnsTheWheelAndOpensTheMenuOnce) {
     Rotate_main_menus::current_sub_menu_index = 0;
     frames();
     EXPECT_FALSE(Transition_Manager::auto_nav);
+}
+
+TEST_F(Transitions, AutomaticNavigationOnTheExplorePagesOnlyTurnsToThePage) {
+    int asked = 0;
+    Transition_Manager::hands.login_checks = [&](const std::function<void(bool)>& reply) {
+        ++asked;
+        reply(true);
+    };
+    Create_Main_Menu::index_to_rotate_to = 1;
+    manager.transition_started(Move::into_game);
+    manager.go_to_menu_from_title();
+    arrive();
+    Rotate_main_menus::current_main_menu_index = 1;
+    manager.auto_navigate(1, 3);
+    frames(10);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(Create_Main_Menu::target_menu_zoom_layer, 2);
+    EXPECT_EQ(Rotate_main_menus::sub_menu_index[3], 3);
+    Rotate_main_menus::current_sub_menu_index = 3;
+    frames();
+    EXPECT_FALSE(Transition_Manager::auto_nav);
+}
+
+TEST_F(Transitions, ArrivingOnTheExploreOrCompetitionPagesShowsTheirCounter) {
+    Node& likes = add_rect(scene).node();
+    Node& deltas = add_rect(scene).node();
+    auto& counters = scene.add_child().add<currency_alpha>(add_rect(scene).node(), likes, deltas);
+    const struct {
+        int wedge;
+        int menu;
+        bool likes_shown;
+        bool deltas_shown;
+    } cases[] = {{0, 2, false, false}, {1, 3, true, false}, {5, 7, false, true}};
+    for (const auto& [wedge, menu, likes_shown, deltas_shown] : cases) {
+        Transition_Manager::reset();
+        counters.hide_currency_likes();
+        counters.hide_currency_deltas();
+        frames(10);
+        Create_Main_Menu::index_to_rotate_to = wedge;
+        manager.transition_started(menu);
+        manager.go_to_menu_from_title();
+        arrive();
+        frames(10);
+        EXPECT_EQ(likes.active(), likes_shown) << "menu " << menu;
+        EXPECT_EQ(deltas.active(), deltas_shown) << "menu " << menu;
+    }
 }
 
 TEST_F(Transitions, TheGameMaskFadesAwayAndBackInOnce) {

@@ -1,6 +1,9 @@
 #include "core/status/open_menu.h"
 #include "support/test_engine.h"
+#include "ui/popups/panel_animator.h"
+#include "ui/popups/panels.h"
 #include "ui/popups/stack.h"
+#include "ui/popups/standard_rules.h"
 #include "ui/texts/text_data.h"
 #include "ui/widgets/competition_countdown.h"
 #include "ui/widgets/info_banner.h"
@@ -56,6 +59,53 @@ TEST_F(Banners, ACelebrationLastsByItsKindAndASecondOneFinishesTheFirst) {
     EXPECT_EQ(done, "canvas;world 1;canvas;");
     frames(60);
     EXPECT_EQ(done, "canvas;world 1;canvas;");
+}
+
+TEST_F(Banners, ACelebrationRemovesThePanelThatShowedTheItemLockedBeforeItIsBuiltAgain) {
+    Ref<Node> stale = &scene.add_child("canvas sizes");
+    POP_UP_generic::register_panel(POP_UP_generic::PanelSlot::canvas_size, *stale);
+    bool gone_before_rebuild = false;
+    Congratulations::set_follow_up(Congratulations::Unlock::canvas_size, [&](int) { gone_before_rebuild = !stale; });
+    auto& celebration = scene.add_child().add<Congratulations>(scene);
+    celebration.unlock_padlock(Congratulations::Unlock::canvas_size, 0, 0, 0);
+    frames(10);
+    EXPECT_TRUE(gone_before_rebuild);
+    POP_UP_generic::reset_stack();
+}
+
+TEST_F(Banners, APurchasePopUpThatClosesWithAnUnlockCodeCelebratesThatKind) {
+    std::string done;
+    using enum Congratulations::Unlock;
+    Congratulations::set_follow_up(world, [&](int) { done += "world;"; });
+    Congratulations::set_follow_up(profile_colour, [&](int) { done += "colour;"; });
+    scene.add_child().add<Congratulations>(scene);
+    POP_UP_generic::fill_standard_close_actions();
+    POP_UP_generic::congrats_x = 120;
+    POP_UP_generic::congrats_y = -40;
+
+    const struct {
+        POP_UP_generic::CloseAction code;
+        Vec2 at;
+        int frames;
+        std::string follow_up;
+    } cases[] = {
+        {POP_UP_generic::CloseAction::unlock_padlock_1, {0, 60}, 60, "world;"},
+        {POP_UP_generic::CloseAction::unlock_padlock_6, {120, -40}, 10, "colour;"},
+    };
+    for (const auto& [code, at, length, follow_up] : cases) {
+        done.clear();
+        const PopUp pop_up = open_panel(POP_UP_generic::POPUP_TYPE::CONFIRM_PURCHASE, PanelTemplate::small, scene);
+        frames(17);
+        pop_up.animator.start_close_transition(code);
+        frames(21);
+        EXPECT_TRUE(Congratulations::unlocking);
+        EXPECT_EQ(Vec2(Congratulations::temp_x, Congratulations::temp_y), at);
+        frames(length);
+        EXPECT_EQ(done, follow_up);
+        POP_UP_generic::reset_stack();
+    }
+    POP_UP_generic::congrats_x = 0;
+    POP_UP_generic::congrats_y = 0;
 }
 
 TEST_F(Banners, AShakeSpansATenthOfAUnitMoreEachFrame) {

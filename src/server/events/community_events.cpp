@@ -1,0 +1,393 @@
+#include "protocol/keys.h"
+#include "server/accounts/names.h"
+#include "server/community/bands.h"
+#include "server/community/cloud_save.h"
+#include "server/community/competition.h"
+#include "server/community/level_records.h"
+#include "server/events/event_table.h"
+#include "server/service.h"
+#include "server/settings/settings_table.h"
+#include "server/settings/stored_settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+namespace zuv::server {
+
+namespace key = protocol::key;
+
+namespace {
+
+/// The colours that a creator can choose for their levels.
+constexpr int colour_count = 32;
+/// Reactions run from 1; 0 is none.
+constexpr int reaction_count = 16;
+/// What each sale of the title adds to its price, in deltas.
+constexpr std::int64_t title_price_step = 50;
+
+/// A stored level that the request names; a refusal when there is none.
+std::int64_t named_level(Event_Context& event, std::string_view field) {
+    const std::string& upload_id = text_field(event.attributes, field);
+    const std::int64_t id = level_id(event.context.sql, upload_id);
+    if (id == 0) {
+        throw Request_Error(HTTP_STATUS::not_found, std::string(field), "UNKNOWN_LEVEL");
+    }
+    return id;
+}
+
+Write_Transaction write(Event_Context& event) {
+    return Write_Transaction(event.context.sql, event.context.service.database().kind());
+}
+
+int affected(soci::statement& statement) {
+    return static_cast<int>(statement.get_affected_rows());
+}
+
+/// Adds a row unless the player already has it; answers whether it was added.
+bool add_once(soci::session& sql, const std::string& insert, std::int64_t player, std::int64_t level) {
+    soci::statement statement =
+        (sql.prepare << insert + " ON CONFLICT DO NOTHING", soci::use(player), soci::use(level));
+    statement.execute(true);
+    return affected(statement) == 1;
+}
+
+bool remove(soci::session& sql, const std::string& remove_sql, std::int64_t player, std::int64_t level) {
+    soci::statement statement = (sql.prepare << remove_sql, soci::use(player), soci::use(level));
+    statement.execute(true);
+    return affected(statement) == 1;
+}
+
+/// The player whose title the competition's touches belong to, or 0.
+std::int64_t title_holder(soci::session& sql) {
+    std::int64_t holder = 0;
+    soci::indicator found = soci::i_null;
+    sql << "SELECT player_id FROM title_holders ORDER BY id DESC LIMIT 1", soci::into(holder, found);
+    return found == soci::i_ok ? holder : 0;
+}
+
+} // namespace
+
+nlohmann::ordered_json rate_level(Event_Context& event) {
+    const int direction = integer_field(event.attributes, key::direction);
+    const std::int64_t level = named_level(event, key::upload_id);
+    auto& sql = event.context.sql;
+    auto transaction = write(event);
+    const std::int64_t player = event.caller.player;
+    if (direction > 0) {
+        soci::statement like = (sql.prepare << "INSERT INTO likes (player_id, level_id, created) VALUES (:p, :l, :c) "
+                                               "ON CONFLICT DO NOTHING",
+                                soci::use(player), soci::use(level), soci::use(event.context.now_ms));
+        like.execute(true);
+        if (affected(like) == 1) {
+            sql << "UPDATE levels SET likes = likes + 1 WHERE id = :l", soci::use(level);
+            sql << "UPDATE players SET creator_likes = creator_likes + 1 WHERE id = "
+                   "(SELECT creator_id FROM levels WHERE id = :l)",
+                soci::use(level);
+        }
+    } else if (remove(sql, "DELETE FROM likes WHERE player_id = :p AND level_id = :l", player, level)) {
+        sql << "UPDATE levels SET likes = likes - 1 WHERE id = :l", soci::use(level);
+        sql << "UPDATE players SET creator_likes = creator_likes - 1 WHERE id = "
+               "(SELECT creator_id FROM levels WHERE id = :l)",
+            soci::use(level);
+    }
+    nlohmann::ordered_json answer = nlohmann::ordered_json::object();
+    if (event.caller.has_password && direction > 0) {
+        const int increment = next_cloud_increment(sql, player);
+        Cloud_Result liked;
+        liked.upload_id = text_field(event.attributes, key::upload_id);
+        liked.liked = 1;
+        merge_cloud_result(sql, player, liked, increment);
+        answer[key::increment] = increment;
+    }
+    transaction.commit();
+    return answer;
+}
+
+nlohmann::ordered_json times_played(Event_Context& event) {
+    const std::int64_t level = named_level(event, key::upload_id);
+    event.context.sql << "UPDATE levels SET plays = plays + 1 WHERE id = :l", soci::use(level);
+    return nlohmann::ordered_json::object();
+}
+
+nlohmann::ordered_json times_started(Event_Context& event) {
+    const std::int64_t level = named_level(event, key::upload_id);
+    event.context.sql << "UPDATE levels SET starts = starts + 1 WHERE id = :l", soci::use(level);
+    return nlohmann::ordered_json::object();
+}
+
+nlohmann::ordered_json level_result(Event_Context& event) {
+    const auto& attributes = event.attributes;
+    Cloud_Result result;
+    result.upload_id = text_field(attributes, key::upload_id);
+    if (result.upload_id.empty() || result.upload_id.size() > longest_cloud_id) {
+        throw Request_Error(HTTP_STATUS::bad_request, std::string(key::upload_id), "INVALID");
+    }
+    result.played = true;
+    result.time_met = integer_field(attributes, key::completed_time) != 0;
+    result.taps_met = integer_field(attributes, key::completed_taps) != 0;
+    const int hundredths = integer_field(attributes, key::best_time);
+    const int taps = integer_field(attributes, key::best_taps);
+    result.liked = integer_field(attributes, key::current_rating) > 0 ? 1 : 0;
+    result.taps_unlocked = integer_field(attributes, key::taps_unlocked) != 0;
+    result.time_unlocked = integer_field(attributes, key::time_unlocked) != 0;
+    integer_field(attributes, key::current_bits);
+    integer_field(attributes, key::level_type);
+    if (hundredths < 0 || taps < 0) {
+        throw Request_Error(HTTP_STATUS::bad_request, std::string(hundredths < 0 ? key::best_time : key::best_taps),
+                            "INVALID");
+    }
+    result.best_taps = taps;
+    result.best_time = hundredths / 100.0;
+
+    auto& sql = event.context.sql;
+    auto transaction = write(event);
+    const std::int64_t player = event.caller.player;
+    // The level's table of results is community data; the player's cloud copy is their own and outlives the level.
+    const std::int64_t level = level_id(sql, result.upload_id);
+    if (level != 0 && !event.caller.blocked) {
+        int earlier = 0;
+        sql << "SELECT COUNT(*) FROM completions WHERE player_id = :p AND level_id = :l", soci::use(player),
+            soci::use(level), soci::into(earlier);
+        if (earlier == 0) {
+            // A first completion adds the weight of the level's band as it stands now.
+            sql << "UPDATE players SET player_score = player_score + (SELECT " + weight_sql(band_thresholds(sql)) +
+                       " FROM levels l WHERE l.id = :l) WHERE id = :p",
+                soci::use(level), soci::use(player);
+        }
+        sql << "INSERT INTO completions (player_id, level_id, hundredths, taps) VALUES (:p, :l, :h, :t) "
+               "ON CONFLICT (player_id, level_id) DO UPDATE SET "
+               "hundredths = CASE WHEN excluded.hundredths < completions.hundredths THEN excluded.hundredths "
+               "ELSE completions.hundredths END, "
+               "taps = CASE WHEN excluded.taps < completions.taps THEN excluded.taps ELSE completions.taps END",
+            soci::use(player), soci::use(level), soci::use(hundredths), soci::use(taps);
+    }
+    nlohmann::ordered_json answer = nlohmann::ordered_json::object();
+    if (event.caller.has_password) {
+        const int increment = next_cloud_increment(sql, player);
+        merge_cloud_result(sql, player, result, increment);
+        answer[key::increment] = increment;
+    }
+    transaction.commit();
+    return answer;
+}
+
+nlohmann::ordered_json report_level(Event_Context& event) {
+    const std::int64_t level = named_level(event, key::upload_id);
+    auto& sql = event.context.sql;
+    auto transaction = write(event);
+    if (add_once(sql, "INSERT INTO reports (player_id, level_id) VALUES (:p, :l)", event.caller.player, level)) {
+        sql << "UPDATE levels SET reports = reports + 1 WHERE id = :l", soci::use(level);
+    }
+    transaction.commit();
+    return nlohmann::ordered_json::object();
+}
+
+nlohmann::ordered_json set_reaction(Event_Context& event) {
+    const std::int64_t level = named_level(event, key::reaction_level_id);
+    const int emoji = integer_field(event.attributes, key::emoji_int);
+    if (emoji < 0 || emoji > reaction_count) {
+        throw Request_Error(HTTP_STATUS::bad_request, std::string(key::emoji_int), "INVALID");
+    }
+    event.context.sql << "INSERT INTO reactions (player_id, level_id, emoji) VALUES (:p, :l, :e) "
+                         "ON CONFLICT (player_id, level_id) DO UPDATE SET emoji = excluded.emoji",
+        soci::use(event.caller.player), soci::use(level), soci::use(emoji);
+    return nlohmann::ordered_json::object();
+}
+
+nlohmann::ordered_json follow_creator(Event_Context& event) {
+    const int add = integer_field(event.attributes, key::add_or_remove);
+    const std::string wanted = name_key(text_field(event.attributes, key::player_to_add_to));
+    auto& sql = event.context.sql;
+    std::int64_t creator = 0;
+    soci::indicator found = soci::i_null;
+    sql << "SELECT id FROM players WHERE display_key = :k", soci::use(wanted), soci::into(creator, found);
+    if (found != soci::i_ok) {
+        throw Request_Error(HTTP_STATUS::not_found, std::string(key::player_to_add_to), "UNKNOWN");
+    }
+    if (add == 1) {
+        add_once(sql, "INSERT INTO follows (follower_id, creator_id) VALUES (:p, :c)", event.caller.player, creator);
+    } else if (add == 0) {
+        remove(sql, "DELETE FROM follows WHERE follower_id = :p AND creator_id = :c", event.caller.player, creator);
+    } else {
+        throw Request_Error(HTTP_STATUS::bad_request, std::string(key::add_or_remove), "INVALID");
+    }
+    return nlohmann::ordered_json::object();
+}
+
+nlohmann::ordered_json delete_level(Event_Context& event) {
+    const std::int64_t level = named_level(event, key::level_id);
+    auto& sql = event.context.sql;
+    auto transaction = write(event);
+    std::int64_t creator = 0;
+    int focus = 0;
+    sql << "SELECT creator_id, focus FROM levels WHERE id = :l", soci::use(level), soci::into(creator),
+        soci::into(focus);
+    if (creator != event.caller.player && !event.caller.admin) {
+        throw Request_Error(HTTP_STATUS::forbidden, "authentication", "NOT_OWNER");
+    }
+    if (focus != 0) {
+        throw Request_Error(HTTP_STATUS::conflict, std::string(key::level_id), "IN_COMPETITION");
+    }
+    sql << "UPDATE players SET creator_likes = creator_likes - (SELECT likes FROM levels WHERE id = :l) WHERE id = :c",
+        soci::use(level), soci::use(creator);
+    sql << "UPDATE levels SET deleted = 1 WHERE id = :l", soci::use(level);
+    sql << "UPDATE promotion_slots SET until = 0 WHERE level_id = :l", soci::use(level);
+    transaction.commit();
+    return nlohmann::ordered_json::object();
+}
+
+nlohmann::ordered_json level_not_offensive(Event_Context& event) {
+    const std::int64_t level = named_level(event, key::level_id);
+    event.context.sql << "UPDATE levels SET cleared = 1 WHERE id = :l", soci::use(level);
+    return nlohmann::ordered_json::object();
+}
+
+nlohmann::ordered_json set_focus_status(Event_Context& event) {
+    const std::int64_t level = named_level(event, key::upload_id);
+    const int status = integer_field(event.attributes, key::focus_status);
+    event.context.sql << "UPDATE levels SET focus = :f WHERE id = :l", soci::use(status), soci::use(level);
+    return nlohmann::ordered_json::object();
+}
+
+nlohmann::ordered_json update_creator_quality(Event_Context& event) {
+    integer_field(event.attributes, key::creator_num_levels_uploaded);
+    const int quality = integer_field(event.attributes, key::creator_quality);
+    if (quality < 0) {
+        throw Request_Error(HTTP_STATUS::bad_request, std::string(key::creator_quality), "INVALID");
+    }
+    event.context.sql << "UPDATE players SET creator_quality = :q WHERE id = :p", soci::use(quality),
+        soci::use(event.caller.player);
+    return nlohmann::ordered_json::object();
+}
+
+nlohmann::ordered_json update_colour(Event_Context& event) {
+    const int colour = integer_field(event.attributes, key::new_colour_index);
+    if (colour < 0 || colour >= colour_count) {
+        throw Request_Error(HTTP_STATUS::bad_request, std::string(key::new_colour_index), "INVALID");
+    }
+    event.context.sql << "UPDATE players SET colour = :c WHERE id = :p", soci::use(colour),
+        soci::use(event.caller.player);
+    return nlohmann::ordered_json::object();
+}
+
+nlohmann::ordered_json creator_count(Event_Context& event) {
+    int count = 0;
+    event.context.sql << "SELECT COUNT(DISTINCT creator_id) FROM levels WHERE deleted = 0", soci::into(count);
+    return {{key::num_creators, count}};
+}
+
+nlohmann::ordered_json set_verified_value(Event_Context& event) {
+    const std::int64_t level = named_level(event, key::level_id);
+    // The measurement's figures say how exact the timing is; they are kept beside the level and do not enter its
+    // difficulty, which counts starts per completion.
+    nlohmann::ordered_json figures;
+    const int first = integer_field(event.attributes, key::verified);
+    figures[key::verified] = first;
+    for (int i = 2; i <= 6; ++i) {
+        const std::string name = std::string(key::verified) + "_" + std::to_string(i);
+        figures[name] = integer_field(event.attributes, name);
+    }
+    figures[key::verified_ver] = integer_field(event.attributes, key::verified_ver);
+    const std::string text = figures.dump();
+    event.context.sql << "UPDATE levels SET verified = :v, measurement = :m WHERE id = :l", soci::use(first),
+        soci::use(text), soci::use(level);
+    return nlohmann::ordered_json::object();
+}
+
+nlohmann::ordered_json promotion_count(Event_Context& event) {
+    const std::string upload_id = optional_text(event.attributes, key::upload_id);
+    auto& sql = event.context.sql;
+    const std::int64_t level = level_id(sql, upload_id);
+    int already = 0;
+    sql << "SELECT COUNT(*) FROM promotion_slots WHERE level_id = :l AND until > :n", soci::use(level),
+        soci::use(event.context.now_ms), soci::into(already);
+    if (level != 0 && already > 0) {
+        return {{key::num_promoted_lvls, -1}};
+    }
+    int occupied = 0;
+    sql << "SELECT COUNT(*) FROM promotion_slots WHERE until > :n", soci::use(event.context.now_ms),
+        soci::into(occupied);
+    return {{key::num_promoted_lvls, occupied}};
+}
+
+nlohmann::ordered_json promote_level(Event_Context& event) {
+    const std::int64_t level = named_level(event, key::upload_id);
+    text_field(event.attributes, key::player_name);
+    text_field(event.attributes, key::level_name);
+    text_field(event.attributes, key::operating_system);
+    auto& sql = event.context.sql;
+    const std::int64_t now = event.context.now_ms;
+    const std::int64_t until = now + setting_integer(sql, setting::promoted_days) * ms_per_day;
+    auto transaction = write(event);
+    int already = 0;
+    sql << "SELECT COUNT(*) FROM promotion_slots WHERE level_id = :l AND until > :n", soci::use(level), soci::use(now),
+        soci::into(already);
+    if (already > 0) {
+        throw Request_Error(HTTP_STATUS::conflict, std::string(key::upload_id), "ALREADY_PROMOTED");
+    }
+    // There are nine rows and no more. A slot is taken by the update that finds it expired, so two processes that
+    // chose the same slot cannot both take it: the second finds it taken and tries the next.
+    for (int slot = 0; slot < promotion_slot_count; ++slot) {
+        soci::statement take =
+            (sql.prepare << "UPDATE promotion_slots SET level_id = :l, player_id = :p, until = :u "
+                            "WHERE slot = :s AND until <= :n",
+             soci::use(level), soci::use(event.caller.player), soci::use(until), soci::use(slot), soci::use(now));
+        take.execute(true);
+        if (affected(take) == 1) {
+            transaction.commit();
+            return nlohmann::ordered_json::object();
+        }
+    }
+    throw Request_Error(HTTP_STATUS::conflict, "promotion", "NO_FREE_SLOT");
+}
+
+nlohmann::ordered_json buy_title(Event_Context& event) {
+    if (event.caller.blocked) {
+        throw Request_Error(HTTP_STATUS::forbidden, "authentication", "BLOCKED");
+    }
+    auto& sql = event.context.sql;
+    const std::int64_t now = event.context.now_ms;
+    auto transaction = write(event);
+    std::int64_t previous = 0;
+    std::int64_t since = 0;
+    soci::indicator found = soci::i_null;
+    sql << "SELECT player_id, since FROM title_holders ORDER BY id DESC LIMIT 1", soci::into(previous, found),
+        soci::into(since);
+    if (found == soci::i_ok) {
+        const std::int64_t days = std::max<std::int64_t>(1, (now - since + ms_per_day - 1) / ms_per_day);
+        sql << "UPDATE players SET holder_days = holder_days + :d WHERE id = :p", soci::use(days), soci::use(previous);
+    }
+    sql << "INSERT INTO title_holders (player_id, since) VALUES (:p, :s)", soci::use(event.caller.player),
+        soci::use(now);
+    store_setting(sql, setting::title_holder, event.caller.display_name);
+    store_setting(sql, setting::title_cost,
+                  std::to_string(setting_integer(sql, setting::title_cost) + title_price_step));
+    transaction.commit();
+    return nlohmann::ordered_json::object();
+}
+
+nlohmann::ordered_json touch_level(Event_Context& event) {
+    const std::int64_t level = named_level(event, key::level_id);
+    auto& sql = event.context.sql;
+    const std::int64_t now = event.context.now_ms;
+    const Competition running = running_competition(sql, event.context.service.database().kind(), now);
+    auto transaction = write(event);
+    if (title_holder(sql) != event.caller.player) {
+        throw Request_Error(HTTP_STATUS::forbidden, "authentication", "NOT_TITLE_HOLDER");
+    }
+    const std::int64_t today = now / ms_per_day;
+    int touched_today = 0;
+    sql << "SELECT COUNT(*) FROM touches WHERE player_id = :p AND day = :d", soci::use(event.caller.player),
+        soci::use(today), soci::into(touched_today);
+    if (touched_today > 0) {
+        throw Request_Error(HTTP_STATUS::too_many_requests, "touch", "ONE_A_DAY");
+    }
+    sql << "INSERT INTO touches (competition, level_id, player_id, day) VALUES (:c, :l, :p, :d) "
+           "ON CONFLICT DO NOTHING",
+        soci::use(running.number), soci::use(level), soci::use(event.caller.player), soci::use(today);
+    transaction.commit();
+    return nlohmann::ordered_json::object();
+}
+
+} // namespace zuv::server

@@ -1,0 +1,259 @@
+#include "core/level/level.h"
+#include "protocol/events.h"
+#include "protocol/sections.h"
+#include "service_fixture.h"
+
+#include <algorithm>
+
+namespace zuv::server {
+namespace {
+
+namespace event = protocol::event;
+
+Json search(int type, const std::string& term, int sort = 1, int direction = -1, int count = 90) {
+    return {{"search_type", type},          {"level_name", term},   {"creator_ID", term},
+            {"creator_display_name", term}, {"difficulty_min", 10}, {"difficulty_max", 30},
+            {"sort_by_type", sort},         {"level_ID", term},     {"num_levels", count},
+            {"sort_direction", direction}};
+}
+
+std::vector<std::string> ids_of(const Json& list) {
+    std::vector<std::string> ids;
+    for (const auto& record : list) {
+        ids.push_back(record["_id"]);
+    }
+    return ids;
+}
+
+class Community : public Service_Test {
+protected:
+    Json list(const std::string& token, std::string_view code, std::string_view key,
+              const Json& attributes = Json::object()) {
+        return script(token, code, attributes)[std::string(key)];
+    }
+    Json level(const std::string& token, const std::string& upload_id) {
+        const Json found = list(token, event::search_all, "found_ALL_levels", search(10, upload_id));
+        EXPECT_EQ(found.size(), 1U);
+        return found.empty() ? Json() : found[0];
+    }
+    void make_administrator(const std::string& name) {
+        std::string reason;
+        ASSERT_TRUE(zuv::server::make_administrator(running->service().database(), name, reason)) << reason;
+    }
+};
+
+TEST_P(Community, every_section_answers_its_key_and_the_own_record_always_exists) {
+    const std::string token = device_login();
+    Json following = Json::object();
+    for (int slot = 1; slot <= 30; ++slot) {
+        following["creator_name_" + std::to_string(slot)] = slot == 1 ? "Zuv" : "";
+    }
+    const std::pair<protocol::ONLINE_LEVEL_MODE, Json> attributes[] = {
+        {protocol::ONLINE_LEVEL_MODE::FOLLOWING, following},
+        {protocol::ONLINE_LEVEL_MODE::SEARCHED_levels, {{"level_name", "fir"}}},
+        {protocol::ONLINE_LEVEL_MODE::FRIENDS, {{"creator_display_name", "zu"}}},
+        {protocol::ONLINE_LEVEL_MODE::CHECK_CREATOR_EXISTS, {{"name_to_check", "nobody"}}},
+        {protocol::ONLINE_LEVEL_MODE::SEARCH_ALL, search(1, "%")},
+        {protocol::ONLINE_LEVEL_MODE::SPEEDRUN_DATA, {{"speedrun_num", 1}}},
+        {protocol::ONLINE_LEVEL_MODE::SPEEDRUN_LEVELS, {{"speedrun_num", 1}}},
+        {protocol::ONLINE_LEVEL_MODE::FIRST_TO_FINISH_DATA, {{"first_to_finish_num", 1}}},
+        {protocol::ONLINE_LEVEL_MODE::FIRST_TO_FINISH_LEVELS, {{"first_to_finish_num", 1}}},
+        {protocol::ONLINE_LEVEL_MODE::COLLECTION, {{"collection_num", 1}}},
+    };
+    for (int mode = 0; mode < protocol::section_count; ++mode) {
+        if (mode == static_cast<int>(protocol::ONLINE_LEVEL_MODE::REPORTED)) {
+            continue; // an administrator's list
+        }
+        Json given = Json::object();
+        for (const auto& [which, values] : attributes) {
+            if (static_cast<int>(which) == mode) {
+                given = values;
+            }
+        }
+        const Json data = script(token, protocol::section_codes[mode], given);
+        ASSERT_TRUE(data.contains(std::string(protocol::section_keys[mode]))) << protocol::section_codes[mode];
+        EXPECT_TRUE(data[std::string(protocol::section_keys[mode])].is_array()) << protocol::section_codes[mode];
+    }
+    const Json own = list(token, event::my_player_info, "my_player_info");
+    ASSERT_EQ(own.size(), 1U);
+    EXPECT_EQ(own[0]["num_levels_uploaded"], 0);
+    EXPECT_EQ(own[0]["blocked_acount"], false);
+    // A search's wildcards are taken as they stand.
+    EXPECT_EQ(list(token, event::search_all, "found_ALL_levels", search(1, "%")).size(), 0U);
+    EXPECT_EQ(list(token, event::following_creators, "following_creators", following)[0]["num_levels_uploaded"], 2);
+    const Json house = list(token, event::new_levels, "newLevels");
+    ASSERT_EQ(house.size(), 2U);
+    // The house levels carry their own text's targets, where the game would otherwise read 55555.
+    const auto first = Level::from_text(level_text());
+    ASSERT_TRUE(first);
+    const Json seeded = house[0]["uploadedData"]["levelName"] == "first" ? house[0] : house[1];
+    EXPECT_EQ(seeded["uploadedData"]["upload_taps"], first->taps_target());
+    EXPECT_EQ(seeded["uploadedData"]["upload_time"], first->time_target() / 100.0);
+    EXPECT_EQ(list(token, event::new_uploads, "uploadedData").size(), 2U);
+}
+
+TEST_P(Community, lists_order_by_date_likes_and_recent_likes) {
+    const std::string mira = named_player("Mira", "device-one");
+    const std::string tom = named_player("Tom", "device-two");
+    const std::string older = upload_level(mira, "Older");
+    const std::string newer = upload_level(mira, "Newer");
+    EXPECT_EQ(ids_of(list(tom, event::new_levels, "newLevels"))[0], newer);
+
+    // A like counts once per player and can be taken back.
+    for (const auto& [token, direction] : {std::pair{tom, 1}, {tom, 1}, {mira, 1}, {mira, 0}}) {
+        script(token, event::rate, {{"direction", direction}, {"uploadID", older}});
+    }
+    script(mira, event::rate, {{"direction", 1}, {"uploadID", newer}});
+    script(tom, event::rate, {{"direction", 1}, {"uploadID", newer}});
+    EXPECT_EQ(level(tom, older)["ratings"], 1);
+    EXPECT_EQ(level(tom, older)["liked_by"]["player_names"], Json::array({"Tom"}));
+    const auto top = ids_of(list(tom, event::top_levels, "topLevels_2"));
+    ASSERT_GE(top.size(), 2U);
+    EXPECT_EQ(top[0], newer);
+    EXPECT_EQ(top[1], older);
+    EXPECT_EQ(ids_of(list(tom, event::trending_levels, "trendingLevels")), (std::vector<std::string>{newer, older}));
+    clock.advance_ms(8 * ms_per_day);
+    EXPECT_EQ(list(tom, event::trending_levels, "trendingLevels").size(), 0U);
+
+    const auto by_likes = ids_of(list(tom, event::search_all, "found_ALL_levels", search(2, "mira", 6, 1)));
+    EXPECT_EQ(by_likes, (std::vector<std::string>{older, newer}));
+    EXPECT_EQ(list(tom, event::search_all, "found_ALL_levels", search(3, "no-such-id")).size(), 0U);
+    EXPECT_EQ(list(tom, event::search_all, "found_ALL_levels", search(9, "", 5, -1, 1)).size(), 1U);
+    EXPECT_EQ(list(tom, event::top_creators, "top_creators")[0]["display_name"], "Mira");
+}
+
+TEST_P(Community, difficulty_counts_starts_per_completion_and_sorts_levels_into_bands) {
+    const std::string mira = named_player("Mira", "device-one");
+    const std::string hard = upload_level(mira, "Hard");
+    for (int i = 0; i < 60; ++i) {
+        script(mira, event::times_started, {{"uploadID", hard}});
+    }
+    EXPECT_EQ(level(mira, hard)["difficulty"], 60.0);
+    script(mira, event::times_played, {{"uploadID", hard}});
+    script(mira, event::times_played, {{"uploadID", hard}});
+    EXPECT_EQ(level(mira, hard)["difficulty"], 30.0);
+    EXPECT_EQ(ids_of(list(mira, event::top_levels_medium, "topLevels_med")), std::vector<std::string>{hard});
+    EXPECT_EQ(list(mira, event::search_all, "found_ALL_levels", search(6, "")).size(), 1U);
+
+    // A measurement marks the level verified and leaves its difficulty alone.
+    make_administrator("Mira");
+    Json figures = {{"level_ID", hard}, {"verified", 9861}, {"verified_ver", 100}};
+    for (int i = 2; i <= 6; ++i) {
+        figures["verified_" + std::to_string(i)] = 15000;
+    }
+    script(mira, event::set_verified_value, figures);
+    EXPECT_EQ(level(mira, hard)["verified"], 9861);
+    EXPECT_EQ(level(mira, hard)["difficulty"], 30.0);
+
+    // Completions weigh by band in the players' list.
+    const std::string tom = named_player("Tom", "device-two");
+    script(tom, event::update_level_data,
+           {{"uploadID", hard},
+            {"completed_time", 1},
+            {"completed_taps", 0},
+            {"best_time", 950},
+            {"best_taps", 14},
+            {"current_rating", 0},
+            {"taps_unlocked", 0},
+            {"time_unlocked", 0},
+            {"current_bits", 5},
+            {"level_type", 2}});
+    const Json players = list(mira, event::top_players, "top_players");
+    ASSERT_EQ(players.size(), 1U);
+    EXPECT_EQ(players[0]["display_name"], "Tom");
+    EXPECT_EQ(players[0]["levels_completed_medium"], 1);
+    const Json record = level(mira, hard);
+    EXPECT_EQ(record["completed_by"]["player_names"], Json::array({"Tom"}));
+    EXPECT_EQ(record["time_completed"]["time"], Json::array({950}));
+    EXPECT_EQ(list(tom, event::my_player_info, "my_player_info")[0]["player_score"], 2);
+}
+
+TEST_P(Community, actions_count_once_and_only_the_owner_or_an_administrator_deletes) {
+    const std::string mira = named_player("Mira", "device-one");
+    const std::string tom = named_player("Tom", "device-two");
+    const std::string level_id = upload_level(mira, "Mine");
+
+    script(tom, event::report_level, {{"uploadID", level_id}});
+    script(tom, event::report_level, {{"uploadID", level_id}});
+    script(tom, event::set_reaction, {{"level_id", level_id}, {"emoji_int", 3}});
+    script(tom, event::set_reaction, {{"level_id", level_id}, {"emoji_int", 4}});
+    script(tom, event::follow, {{"add_or_remove", 1}, {"player_to_add_to", "mira"}});
+    script(tom, event::follow, {{"add_or_remove", 1}, {"player_to_add_to", "Mira"}});
+    const Json own = list(mira, event::my_player_info, "my_player_info")[0];
+    EXPECT_EQ(own["followers"]["follower_name"], Json::array({"Tom"}));
+    script(mira, event::update_my_colour, {{"new_colour_index", 5}});
+    EXPECT_EQ(
+        list(tom, event::check_creator_exists, "returns_creator_exists", {{"name_to_check", "MIRA"}})[0]["my_colour"],
+        5);
+
+    EXPECT_EQ(event(tom, std::string(event::search_reported), {{"report_threshold", 0}}).status, 403);
+    make_administrator("Tom");
+    const Json reported = list(tom, event::search_reported, "reported_names", {{"report_threshold", 0}});
+    ASSERT_EQ(reported.size(), 1U);
+    script(tom, event::level_ok, {{"level_ID", level_id}});
+    EXPECT_EQ(list(tom, event::search_reported, "reported_names", {{"report_threshold", 0}}).size(), 0U);
+
+    const std::string kim = named_player("Kim", "device-three");
+    EXPECT_EQ(event(kim, std::string(event::delete_level), {{"level_ID", level_id}}).status, 403);
+    script(mira, event::delete_level, {{"level_ID", level_id}});
+    EXPECT_EQ(event(mira, std::string(event::delete_level), {{"level_ID", level_id}}).status, 404);
+    EXPECT_EQ(list(tom, event::search_all, "found_ALL_levels", search(10, level_id)).size(), 0U);
+
+    const std::string other = upload_level(mira, "Other");
+    script(tom, event::delete_level, {{"level_ID", other}});
+    // A level of the running competition stays.
+    const std::string running = list(tom, event::speedrun_levels, "speedrun_lvls", {{"speedrun_num", 1}})[0]["_id"];
+    EXPECT_EQ(event(tom, std::string(event::delete_level), {{"level_ID", running}}).status, 409);
+}
+
+TEST_P(Community, a_result_outlives_its_level_in_the_cloud) {
+    const std::string mira = named_player("Mira", "device-one");
+    const std::string level_id = upload_level(mira, "Brief");
+    const Json answer = script(mira, event::update_level_data,
+                               {{"uploadID", level_id},
+                                {"completed_time", 0},
+                                {"completed_taps", 1},
+                                {"best_time", 1234},
+                                {"best_taps", 7},
+                                {"current_rating", 1},
+                                {"taps_unlocked", 0},
+                                {"time_unlocked", 1},
+                                {"current_bits", 5},
+                                {"level_type", 2}});
+    EXPECT_EQ(answer["increment_of_last_cloud_data_upload"], 1);
+    script(mira, event::delete_level, {{"level_ID", level_id}});
+    EXPECT_EQ(script(mira, event::cloud_num_online_completed,
+                     {{"local_level_num_completed", 1}})["num_online_levels_completed_in_cloud"],
+              1);
+    EXPECT_EQ(script(mira, event::cloud_download, {{"data_type", 1}, {"current_batch_num", 0}})["cloud_save_data"],
+              level_id + ",1,0,7,12.34,1,1");
+}
+
+TEST_P(Community, nine_promotion_slots_expire) {
+    const std::string mira = named_player("Mira", "device-one");
+    std::vector<std::string> levels;
+    for (int i = 0; i < 10; ++i) {
+        levels.push_back(upload_level(mira, "Promo" + std::to_string(i)));
+    }
+    const auto promote = [&](const std::string& id) {
+        return event(mira, std::string(event::promote),
+                     {{"uploadID", id}, {"player_name", "Mira"}, {"level_name", "x"}, {"operating_system", "test"}});
+    };
+    EXPECT_EQ(script(mira, event::promoted_count, {{"uploadID", "999"}})["num_promoted_lvls"], 0);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(promote(levels[i]).status, 200) << i;
+    }
+    EXPECT_EQ(promote(levels[0]).status, 409);
+    EXPECT_EQ(script(mira, event::promoted_count, {{"uploadID", levels[0]}})["num_promoted_lvls"], -1);
+    EXPECT_EQ(script(mira, event::promoted_count, {{"uploadID", levels[9]}})["num_promoted_lvls"], 9);
+    EXPECT_EQ(promote(levels[9]).status, 409);
+    EXPECT_EQ(list(mira, event::promoted_levels, "promoted_lvls").size(), 9U);
+    clock.advance_ms(3 * ms_per_day + 1);
+    EXPECT_EQ(list(mira, event::promoted_levels, "promoted_lvls").size(), 0U);
+    EXPECT_EQ(promote(levels[9]).status, 200);
+}
+
+ZUV_ON_BOTH_DATABASES(Community);
+
+} // namespace
+} // namespace zuv::server
