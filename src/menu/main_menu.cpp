@@ -33,21 +33,12 @@ constexpr float back_plate_diameter = 240;
 /// Phone players who have completed this many levels have learnt to turn the wheel by hand.
 constexpr int arrows_until_completed = 20;
 
-struct Wedge {
-    Colour colour;
-    const char* icon;
-};
+constexpr std::array<const char*, Create_Main_Menu::number_segments> wedge_icons{
+    "play_arrow", "explore", "shopping_bag", "settings", "emoji_events", "groups", "edit", "today"};
 
-constexpr std::array<Wedge, Create_Main_Menu::number_segments> wedges{{
-    {Colours::UI_play, "play_arrow"},
-    {Colours::UI_explore, "explore"},
-    {Colours::UI_store, "shopping_cart"},
-    {Colours::UI_settings, "settings"},
-    {Colours::UI_achievements, "emoji_events"},
-    {Colours::UI_olympus, "people"},
-    {Colours::UI_create, "build"},
-    {Colours::UI_daily, "today"},
-}};
+Colour wedge_colour(int wedge) {
+    return menu_pages::menu_colour(static_cast<MenuType>(wedge + 2));
+}
 
 Rect& bottom_anchor(Node& parent, float height) {
     return add_rect(parent, {0, 0}).anchored({0.5F, 0}, {0, height});
@@ -81,10 +72,10 @@ void Main_menu::build_title_wheel() {
             .sized(sector.size.x * sector_radius, sector_radius)
             .pivoted({0.5F, 0});
         const auto index = static_cast<std::size_t>(i);
-        Image& plate = add_image(wedge, shapes::circle(), wedges[index].colour)
+        Image& plate = add_image(wedge, shapes::circle(), wedge_colour(i))
                            .sized(plate_diameter, plate_diameter)
                            .at(0, plate_radius);
-        add_image(plate.node(), icon(wedges[index].icon), Colours::background).decorative().sized(56, 56);
+        add_image(plate.node(), icon(wedge_icons[index]), Colours::background).decorative().sized(56, 56);
         make_button(plate, Create_Main_Menu::wedge_names[index]).does([this, i] { press_wedge(i); });
         plates_[index] = &plate.node();
     }
@@ -107,7 +98,8 @@ void Main_menu::build_title_wheel() {
 void Main_menu::build_arrows() {
     Node& arrows = add_rect(*canvas_).stretched().named("Arrows").node();
     arrows_ = &arrows;
-    const float height = hub_height + plate_radius - 40;
+    // Level with the wedge's name, clear of the plates in portrait and of the play grid's cells.
+    const float height = hub_height + sector_radius + 110;
     for (const auto& [name, side, offset, mirror] :
          {std::tuple{"left", 0.0F, 70.0F, 1.0F}, std::tuple{"right", 1.0F, -70.0F, -1.0F}}) {
         Image& face = add_image(arrows, shapes::circle(), Colours::default_button)
@@ -169,7 +161,10 @@ void Main_menu::refresh_page() {
             .sized(on ? 16 : 12, on ? 16 : 12)
             .at((static_cast<float>(i) - static_cast<float>(count - 1) / 2) * 28, 0);
     }
-    add_text(bottom_anchor(*page_, 240).node(), menu_pages::page_title(type, selected), styles::hint).sized(560, 50);
+    // The page's name, in the colour of the wedge that was entered.
+    add_text(bottom_anchor(*page_, 240).node(), menu_pages::page_title(type, selected), styles::hint)
+        .coloured(colour)
+        .sized(560, 50);
 }
 
 void Main_menu::press_wedge(int wedge) {
@@ -191,7 +186,7 @@ void Main_menu::show_selected_wedge() {
     }
     shown_wedge_ = selected;
     wedge_title_->set_text(Text_Data::MENU_main_subtitle_.at(static_cast<std::size_t>(selected)));
-    wedge_title_->coloured(wedges.at(static_cast<std::size_t>(selected)).colour);
+    wedge_title_->coloured(wedge_colour(selected));
     for (std::size_t i = 0; i < plates_.size(); ++i) {
         plates_[i]->set_scale(static_cast<int>(i) == selected ? 1.22F : 1.0F);
     }

@@ -3,6 +3,7 @@
 #include "core/level/global_settings.h"
 #include "effects/colours/colours.h"
 #include "engine/pending.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "menu/play_pages.h"
 #include "state/store/settings.h"
@@ -103,8 +104,13 @@ void build_page(Node& page, MenuType type, int index) {
     if (at < listed.size()) {
         MENUS::current_menu_sub = listed[at].page;
     }
-    add_text(add_rect(page, {0, 0}).anchored({0.5F, 1}, {0, -70}).node(), page_title(type, index), styles::title)
+    add_text(add_rect(page, {0, 0}).anchored({0.5F, 1}, {0, -100}).node(), page_title(type, index), styles::title)
         .sized(560, 70);
+    // Until its contents exist, the page is an empty frame in the menu's colour.
+    add_image(page, shapes::rounded_outline(40, 4), menu_colour(type).with_alpha(0.35F))
+        .decorative()
+        .sized(440, 520)
+        .at(0, 20);
     PENDING("fill the page of this paddle");
 }
 

@@ -1,6 +1,7 @@
 #include "menu/play_pages.h"
 
 #include "core/level/global_settings.h"
+#include "core/status/open_menu.h"
 #include "effects/colours/colours.h"
 #include "engine/pending.h"
 #include "engine/text/icons.h"
@@ -8,6 +9,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "menu/level_start.h"
+#include "menu/main_menu.h"
 #include "state/remote/remote_variables.h"
 #include "state/store/progress.h"
 #include "state/store/unlocks.h"
@@ -74,17 +76,57 @@ void build_level_grid(Node& page, int slot) {
     add_text(grid, fmt::format("{}/{}", progress.done, progress.total), styles::hint).sized(300, 44).at(0, top + 10);
 }
 
-void build_padlock(Node& page, int slot) {
+void press_padlock(int index) {
+    // The page may have been built before the world was bought: what is owned is never offered again.
+    if (world_open(save_slot(index))) {
+        if (auto* menu = Main_menu::find()) {
+            menu->refresh_page();
+        }
+        return;
+    }
+    if (!offered(index)) {
+        PENDING("say that the seven core worlds open the themed ones");
+        return;
+    }
+    PENDING("ask in the purchase pop-up whether to buy the world for its price in bits");
+}
+
+void build_padlock(Node& page, int index) {
     Node& middle = add_rect(page, {0, 0}).node();
     add_image(middle, shapes::ring(0.08F), Colours::default_button).decorative().sized(260, 260).at(0, 90);
-    add_image(middle, icon("lock"), Colours::light_01).decorative().sized(120, 120).at(0, 90);
-    const int cost = RemoteVariables::UNLOCK_WORLD_COSTS.at(static_cast<std::size_t>(slot));
-    Image& price = add_image(middle, shapes::rounded_box(38), Colours::default_button).sized(240, 76).at(0, -120);
-    add_amount(price.node(), Currency::bits, fmt::format("{}", cost));
-    make_button(price, "unlock").does([] { PENDING("offer the world for its price in bits"); });
+    Image& padlock = add_image(middle, icon("lock"), Colours::light_01).sized(120, 120).at(0, 90);
+    make_button(padlock, "unlock").does([index] { press_padlock(index); });
+    Node& price = add_rect(middle, {240, 76}).at(0, -120).node();
+    add_amount(price, Currency::bits, fmt::format("{}", cost_of_world(index)));
+    if (!offered(index)) {
+        // The themed worlds wait for the seven core worlds, which the text names by their numbers.
+        add_text(middle, "1 - 7", styles::details).sized(200, 50).at(0, -190);
+    }
 }
 
 } // namespace
+
+int cost_of_world(int page) {
+    return RemoteVariables::UNLOCK_WORLD_COSTS.at(static_cast<std::size_t>(page));
+}
+
+bool core_worlds_open() {
+    for (const int slot : {1, 2, 3, 4, 5, 9}) {
+        if (!world_open(slot)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool offered(int page) {
+    constexpr int first_themed_page = 7;
+    // However the last core world was opened, the themed ones follow: the flag is set from what is unlocked.
+    if (!Create_Main_Menu::core_play_worlds_open && core_worlds_open()) {
+        Create_Main_Menu::core_play_worlds_open = true;
+    }
+    return page < first_themed_page || Create_Main_Menu::core_play_worlds_open;
+}
 
 int save_slot(int page) {
     constexpr int last_core_page = 6;
@@ -104,10 +146,10 @@ void build_world_page(Node& page, int index) {
     if (world_open(slot)) {
         build_level_grid(page, slot);
     } else {
-        build_padlock(page, slot);
+        build_padlock(page, index);
     }
     const std::string& subtitle = Text_Data::MENU_play_subtitle_.at(static_cast<std::size_t>(index));
-    add_text(add_rect(page, {0, 0}).anchored({0.5F, 1}, {0, -70}).node(), subtitle, styles::title).sized(560, 70);
+    add_text(add_rect(page, {0, 0}).anchored({0.5F, 1}, {0, -100}).node(), subtitle, styles::title).sized(560, 70);
 }
 
 } // namespace zuv::play_pages

@@ -12,6 +12,13 @@ int save_slot(int page);
 /// The first world is always open; the others once they are bought.
 bool world_open(int slot);
 
+/// The price in bits of the world on that page.
+int cost_of_world(int page);
+/// The six core worlds after the first are all open, so the themed worlds may be bought.
+bool core_worlds_open();
+/// Whether the world on that page may be bought now: the themed ones only after the core worlds.
+bool offered(int page);
+
 /// The level grid of an open world, or the padlock of a locked one.
 void build_world_page(Node& page, int index);
 
