@@ -6,6 +6,7 @@
 #include "core/status/play_modes.h"
 #include "core/status/scene_names.h"
 #include "engine/scene/world.h"
+#include "menu/menu_drag.h"
 #include "state/levels/worlds.h"
 #include "state/store/current_online_level.h"
 #include "ui/screens/transitions.h"
@@ -20,7 +21,7 @@ bool returning = false;
 } // namespace
 
 void start_built_in_level(int world, int level) {
-    if (!Create_Main_Menu::play_button_active || Transition_Manager::TRANSITIONING ||
+    if (!Create_Main_Menu::play_button_active || Menu_drag_to_rotate::swiping || Transition_Manager::TRANSITIONING ||
         !Transition_Manager::MENU_LEVEL_GLOBAL_2 || Create_Main_Menu::menu_type != Create_Main_Menu::MenuType::play) {
         return;
     }

@@ -9,6 +9,7 @@
 #include "menu/level_start.h"
 #include "menu/main_menu.h"
 #include "menu/menu_camera.h"
+#include "menu/menu_drag.h"
 #include "menu/menu_pages.h"
 #include "state/levels/worlds.h"
 #include "ui/layout/styles.h"
@@ -77,6 +78,7 @@ void build_main_menu(Node& scene) {
     }
     auto& menu = canvas.add<Main_menu>(canvas, after_level ? Main_menu::Start::after_level : Main_menu::Start::intro);
     canvas.add<Menu_camera>(menu);
+    canvas.add<Menu_drag_to_rotate>();
     Node& bits = add_bits_counter(canvas);
     if (after_level) {
         bits.get<Group>()->set_alpha(1);

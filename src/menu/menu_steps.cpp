@@ -2,6 +2,7 @@
 
 #include "core/status/current_popup.h"
 #include "core/status/open_menu.h"
+#include "menu/menu_drag.h"
 #include "menu/wheel_turn.h"
 #include "ui/screens/transitions.h"
 #include "ui/widgets/intro.h"
@@ -22,8 +23,8 @@ void step(int by) {
 }
 
 bool takes_presses() {
-    return play_button_active && !Transition_Manager::TRANSITIONING && !INTRO_SEQUENCE_CONTROLLER::holds_input() &&
-           menu_type == MenuType::title && current_menu_zoom_layer == 1 &&
+    return play_button_active && !Menu_drag_to_rotate::swiping && !Transition_Manager::TRANSITIONING &&
+           !INTRO_SEQUENCE_CONTROLLER::holds_input() && menu_type == MenuType::title && current_menu_zoom_layer == 1 &&
            POP_UP_generic::current_popup == POP_UP_generic::POPUP_TYPE::EMPTY;
 }
 
