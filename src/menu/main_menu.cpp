@@ -75,7 +75,8 @@ void Main_menu::build_title_wheel() {
         Image& plate = add_image(wedge, shapes::circle(), wedge_colour(i))
                            .sized(plate_diameter, plate_diameter)
                            .at(0, plate_radius);
-        add_image(plate.node(), icon(wedge_icons[index]), Colours::background).decorative().sized(56, 56);
+        icons_[index] =
+            &add_image(plate.node(), icon(wedge_icons[index]), Colours::background).decorative().sized(56, 56).node();
         make_button(plate, Create_Main_Menu::wedge_names[index]).does([this, i] { press_wedge(i); });
         plates_[index] = &plate.node();
     }
@@ -197,6 +198,10 @@ void Main_menu::on_frame() {
         wheel_angle_, static_cast<float>(Create_Main_Menu::index_to_rotate_to) * Create_Main_Menu::wedge_angle);
     wheel_angle_ = wheel_turn::ease_towards(wheel_angle_, target);
     wheel_->set_angle(wheel_angle_);
+    // The icons stay upright as the wheel turns under them.
+    for (std::size_t i = 0; i < icons_.size(); ++i) {
+        icons_[i]->set_angle(Create_Main_Menu::wedge_angle * static_cast<float>(i) - wheel_angle_);
+    }
     show_selected_wedge();
     const MenuType type = Create_Main_Menu::menu_type;
     if (type != MenuType::title &&

@@ -41,6 +41,7 @@ private:
     Ref<Node> wheel_;
     Ref<Text> wedge_title_;
     std::array<Ref<Node>, 8> plates_;
+    std::array<Ref<Node>, 8> icons_;
     Ref<Group> sub_menu_layer_;
     Ref<Node> page_;
     Ref<Node> arrows_;

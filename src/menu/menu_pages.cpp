@@ -104,7 +104,10 @@ void build_page(Node& page, MenuType type, int index) {
     if (at < listed.size()) {
         MENUS::current_menu_sub = listed[at].page;
     }
-    add_text(add_rect(page, {0, 0}).anchored({0.5F, 1}, {0, -100}).node(), page_title(type, index), styles::title)
+    // Over the page the menu's name; the page's own stands under it.
+    const auto wedge = static_cast<std::size_t>(type) - 2;
+    add_text(add_rect(page, {0, 0}).anchored({0.5F, 1}, {0, -100}).node(), Text_Data::MENU_main_subtitle_.at(wedge),
+             styles::title)
         .sized(560, 70);
     // Until its contents exist, the page is an empty frame in the menu's colour.
     add_image(page, shapes::rounded_outline(40, 4), menu_colour(type).with_alpha(0.35F))
