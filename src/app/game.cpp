@@ -2,7 +2,6 @@
 
 #include "app/ports/connect_ports.h"
 #include "app/scenes/game_scene.h"
-#include "app/scenes/start_up_intro.h"
 #include "app/state_connections.h"
 #include "core/controls/control_manager.h"
 #include "core/level/global_settings.h"
@@ -55,7 +54,6 @@ Game::Game(const Options& options, std::unique_ptr<Platform> platform) : engine_
     define_game_scene();
     define_menu_scene();
     world().persistent().add<android_back_button_controller>();
-    request_start_up_intro();
     world().load_scene(scene_names::menu);
 }
 
