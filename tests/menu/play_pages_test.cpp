@@ -5,6 +5,7 @@
 #include "state/store/currencies.h"
 #include "state/store/unlocks.h"
 #include "support/test_game.h"
+#include "ui/screens/transitions.h"
 
 #include <gmock/gmock.h>
 
@@ -18,6 +19,8 @@ protected:
     void SetUp() override {
         worlds_unlocked_int = {};
         Create_Main_Menu::core_play_worlds_open = false;
+        Create_Main_Menu::index_to_rotate_to = 0;
+        Rotate_main_menus::sub_menu_index = {};
     }
     void TearDown() override { SetUp(); }
 };
@@ -94,6 +97,17 @@ TEST_F(PlayPages, ALevelOpensFromAStillPlayPage) {
     EXPECT_EQ(SaveDataManager::currentLvlIndex, 2);
     EXPECT_EQ(Create_Main_Menu::game_state, 2);
     EXPECT_FALSE(game.press("play"));
+}
+
+// Automatic navigation from the title wheel arrives on a page that has never been shown, and then lets go.
+TEST_F(PlayPages, AutomaticNavigationArrivesOnAFreshPage) {
+    game.pass_the_first_intro();
+    Transition_Manager::Instance()->auto_navigate(0, 4);
+    game.frames(90);
+    EXPECT_FALSE(Transition_Manager::auto_nav);
+    EXPECT_EQ(Create_Main_Menu::menu_type, Create_Main_Menu::MenuType::play);
+    EXPECT_EQ(Rotate_main_menus::current_sub_menu_index, 4);
+    EXPECT_TRUE(game.press("unlock")) << "the fifth world's page is shown";
 }
 
 } // namespace
