@@ -1,12 +1,13 @@
 #include "app/game.h"
 
 #include "app/ports/connect_ports.h"
-#include "app/scenes/direct_play.h"
 #include "app/scenes/game_scene.h"
 #include "app/state_connections.h"
 #include "core/controls/control_manager.h"
 #include "core/level/global_settings.h"
+#include "core/status/scene_names.h"
 #include "engine/pending.h"
+#include "engine/scene/world.h"
 #include "popups/messages/notifications.h"
 #include "state/build_settings.h"
 #include "state/start_up.h"
@@ -51,8 +52,9 @@ Game::Game(const Options& options, std::unique_ptr<Platform> platform) : engine_
     POP_UP_generic::fill_standard_close_actions();
     POP_UP_generic::fill_notification_close_rule();
     define_game_scene();
+    define_menu_scene();
     world().persistent().add_child("Back key").add<android_back_button_controller>();
-    open_first_level();
+    world().load_scene(scene_names::menu);
 }
 
 } // namespace zuv

@@ -6,7 +6,7 @@ namespace zuv {
 namespace {
 
 // A first run stands still under the privacy notice, and only its acceptance lets the intro play.
-TEST(FirstRun, WaitsForThePrivacyAcceptanceThenShowsTheLogosAndTheHeadphonesHint) {
+TEST(FirstRun, WaitsForThePrivacyAcceptanceThenShowsTheLogosTheHeadphonesHintAndTheTitleWheel) {
     for (const std::vector<std::string>& options : {std::vector<std::string>{}, {"--phone"}}) {
         const TemporaryFolder folder;
         {
@@ -17,7 +17,7 @@ TEST(FirstRun, WaitsForThePrivacyAcceptanceThenShowsTheLogosAndTheHeadphonesHint
             EXPECT_FALSE(journey.can_press("start"));
             EXPECT_FALSE(journey.sees("zuv online"));
             journey.run({"key space", "frames 90"});
-            EXPECT_EQ(journey.ask("attempt")["outcome"], "waiting") << "nothing plays under the notice";
+            EXPECT_FALSE(journey.can_press("play")) << "the menu waits under the notice";
 
             journey.run({"press accept", "frames 30"});
             EXPECT_FALSE(journey.sees("saves your progress"));
@@ -30,8 +30,8 @@ TEST(FirstRun, WaitsForThePrivacyAcceptanceThenShowsTheLogosAndTheHeadphonesHint
 
             journey.run({"frames 200"});
             EXPECT_FALSE(journey.sees("headphones"));
-            journey.run({"press start", "frames 90"});
-            EXPECT_EQ(journey.ask("attempt")["outcome"], "playing");
+            journey.run({"frames 70"});
+            EXPECT_TRUE(journey.can_press("play")) << "the menu camera has reached the title wheel";
         }
         // The acceptance is remembered: the next start plays the intro at once.
         Journey again(folder.path(), options);

@@ -3,12 +3,14 @@
 #include "core/game/score.h"
 #include "core/ports/interface_ports.h"
 #include "core/status/current_popup.h"
+#include "core/status/open_menu.h"
 #include "core/status/play_modes.h"
 #include "core/status/screen_shape.h"
 #include "effects/colours/colours.h"
 #include "engine/pending.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
+#include "menu/menu_steps.h"
 #include "screens/ads/adverts.h"
 #include "screens/analytics/analytics.h"
 #include "screens/pause/pause_connections.h"
@@ -46,7 +48,17 @@ struct Menus final : MenuPort {
 class Keyboard final : public KeyboardPort {
 public:
     void return_released() override { POP_UP_generic::return_button_pressed(); }
-    void arrow_released(Arrow) override { PENDING("steer the menus with the arrow keys"); }
+    void arrow_released(Arrow arrow) override {
+        // In the menus only: a level's arrows belong to play.
+        if (Create_Main_Menu::game_state != 1) {
+            return;
+        }
+        if (arrow == Arrow::left) {
+            Create_Main_Menu::rotate_menu_left();
+        } else if (arrow == Arrow::right) {
+            Create_Main_Menu::rotate_menu_right();
+        }
+    }
 
     void show_wipe_progress(int percent) override {
         if (!wipe_label_) {

@@ -29,6 +29,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
+#include "menu/menu_scene.h"
 #include "music/level_music.h"
 
 namespace zuv {
@@ -97,13 +98,19 @@ void build_game_scene(Node& scene) {
     add_trails(scene, pool);
     add_ring_pools(scene);
     add_level_music(scene);
-    start_requested_intro(scene);
 }
 
 } // namespace
 
 void define_game_scene() {
     world().define_scene(scene_names::game, build_game_scene);
+}
+
+void define_menu_scene() {
+    world().define_scene(scene_names::menu, [](Node& scene) {
+        build_main_menu(scene);
+        start_requested_intro(scene);
+    });
 }
 
 } // namespace zuv

@@ -4,5 +4,7 @@ namespace zuv {
 
 /// Defines `scene_names::game`: the disc, the player, the camera and their managers, with the music and the effects.
 void define_game_scene();
+/// The main menu, where a run starts behind the intro.
+void define_menu_scene();
 
 } // namespace zuv

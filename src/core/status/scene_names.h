@@ -5,5 +5,7 @@ namespace zuv::scene_names {
 
 /// Plays the level that `GameManager::GAME_MODE` points to. The menus load it additively.
 inline constexpr char game[] = "Game";
+/// The title wheel and the sub-menus, where a run starts and a level returns.
+inline constexpr char menu[] = "Menu";
 
 } // namespace zuv::scene_names

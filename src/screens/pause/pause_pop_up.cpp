@@ -22,6 +22,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/group.h"
 #include "engine/widgets/image.h"
+#include "menu/level_start.h"
 #include "music/menu/volume_controller.h"
 #include "music/music_clock.h"
 #include "screens/ads/adverts.h"
@@ -325,15 +326,13 @@ void PausePopUp::OnBackPressed() {
         }
         ADVERTS_NEW::check_if_time_for_ads();
         leaving_ = true;
-        PENDING("leave the level for the menu it was opened from");
-        // Until the menus exist, the level waits at its start again.
         game_time().set_scale(1);
         previousTimeScale_ = 1;
         if (pauseUI_) {
             pauseUI_->set_active(false);
         }
         PauseManager::game_paused = false;
-        world().load_scene(scene_names::game);
+        level_start::leave_level_for_menu();
     }
     DAILY_challenges::daily_challenge_gamemode = false;
     FOCUS_main::FOCUS_sequential_active = false;

@@ -6,6 +6,7 @@
 #include "core/status/scene_names.h"
 #include "effects/effects_manager.h"
 #include "engine/pending.h"
+#include "menu/level_start.h"
 #include "music/menu/volume_controller.h"
 #include "screens/ads/adverts.h"
 #include "screens/analytics/analytics.h"
@@ -142,10 +143,7 @@ void Win_Menu_Manager_2::OnExitToMenu() {
         AnalyticsManager::SendEvent(AnalyticsManager::ANALYTIC_ID::PLAY_level_exited,
                                     {{"level_number", AnalyticsManager::level_number()}});
     }
-    PENDING("leave the level for the menu it was opened from");
-    // Until the menus exist, the level waits at its start again.
-    Create_Main_Menu::game_state = 2;
-    world().load_scene(scene_names::game);
+    level_start::leave_level_for_menu();
 }
 
 void Win_Menu_Manager_2::make_win_inactive() {

@@ -22,6 +22,7 @@ TEST(Pause, StopsTheAttemptAndItsMusicUntilResumedOrRetried) {
     const TemporaryFolder folder;
     TestGame game({.data_dir = folder.path()});
     game.pass_the_first_intro();
+    game.open_from_the_menu(1);
     game.key(Key::space);
     game.frames(100);
     game_time().set_scale(0.5F); // as the slow motion of a replay leaves it

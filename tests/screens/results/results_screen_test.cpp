@@ -24,7 +24,10 @@ using POP_UP_generic::POPUP_TYPE;
 
 class BuiltInWin : public testing::Test {
 protected:
-    BuiltInWin() { game.pass_the_first_intro(); }
+    BuiltInWin() {
+        game.pass_the_first_intro();
+        game.open_from_the_menu(1);
+    }
     ~BuiltInWin() override { Solution_Manager::driven_taps.clear(); }
 
     /// Starts an attempt and plays until the results screen is up.
@@ -73,13 +76,17 @@ TEST_F(BuiltInWin, PaysTheFirstTimeOnlyAndCountsEveryTime) {
     EXPECT_EQ(GetDataForCurrentLevel().times_started, 1);
 }
 
-// Next fades out, finds no pop-up due between the levels and opens the next level; exit returns to the level's start.
-TEST_F(BuiltInWin, NextOpensTheFollowingLevelAndExitWaitsAtTheStart) {
+// Next fades out, finds no pop-up due between the levels and opens the next level; exit returns to the play page
+// that the level was started from.
+TEST_F(BuiltInWin, NextOpensTheFollowingLevelAndExitReturnsToThePlayPage) {
     Solution_Manager::driven_taps = {319};
     win();
     watch_the_reveal();
     ASSERT_TRUE(game.press("exit"));
     game.frames(120);
+    EXPECT_NE(POP_UP_generic::current_popup, POPUP_TYPE::INGAME);
+    ASSERT_TRUE(game.press("level 1")) << "back on the play page";
+    game.frames(TestGame::level_opening_frames);
     EXPECT_EQ(currentLvlIndex, 0);
     EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::INGAME);
     win();
@@ -121,6 +128,7 @@ TEST(BuiltInWinSound, LeavesNoSoundOfItsEndToTheNextAttempt) {
     const TemporaryFolder folder;
     TestGame game({.data_dir = folder.path()});
     game.pass_the_first_intro();
+    game.open_from_the_menu(1);
     Solution_Manager::driven_taps = {319};
     std::vector<std::vector<float>> heard;
     for (const int completions : {1, 2}) {

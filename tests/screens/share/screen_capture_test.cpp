@@ -29,6 +29,7 @@ class Share : public testing::Test {
 protected:
     Share() {
         game.pass_the_first_intro();
+        game.open_from_the_menu(1);
         Solution_Manager::driven_taps = {319};
         game.key(Key::space);
         for (int frame = 0; frame < 2000 && POP_UP_generic::current_popup != POPUP_TYPE::WIN_SCREEN; ++frame) {

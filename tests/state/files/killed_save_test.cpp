@@ -23,10 +23,14 @@ std::chrono::steady_clock::duration win_repeatedly(const std::filesystem::path& 
     const auto start = std::chrono::steady_clock::now();
     ChildProgram drive("zuv-drive", {"--data-dir", folder});
     drive.write_line("taps 319");
-    // Past the first run's privacy notice, where there is one, and the intro.
+    // Past the first run's privacy notice, where there is one, and the intro, into the first level.
     drive.write_line("frames 20");
     drive.write_line("press accept");
-    drive.write_line("frames 340");
+    drive.write_line("frames 450");
+    drive.write_line("press play");
+    drive.write_line("frames 40");
+    drive.write_line("press level 1");
+    drive.write_line("frames 170");
     for (int win = 0; win < 10; ++win) {
         drive.write_line("key space");
         drive.write_line("frames 700");

@@ -1,0 +1,77 @@
+#include "menu/level_start.h"
+
+#include "core/game/game_manager.h"
+#include "core/status/current_popup.h"
+#include "core/status/open_menu.h"
+#include "core/status/play_modes.h"
+#include "core/status/scene_names.h"
+#include "engine/scene/world.h"
+#include "menu/menu_drag.h"
+#include "state/levels/worlds.h"
+#include "state/store/current_online_level.h"
+#include "ui/screens/transitions.h"
+
+#include <utility>
+
+namespace zuv::level_start {
+namespace {
+
+bool returning = false;
+
+} // namespace
+
+void start_built_in_level(int world, int level) {
+    if (!Create_Main_Menu::play_button_active || Menu_drag_to_rotate::swiping || Transition_Manager::TRANSITIONING ||
+        !Transition_Manager::MENU_LEVEL_GLOBAL_2 || Create_Main_Menu::menu_type != Create_Main_Menu::MenuType::play) {
+        return;
+    }
+    SaveDataManager::currentLvlIndex = level;
+    SaveDataManager::currentWorldIndex = world;
+    Explore_Manager::my_level = false;
+    GameManager::GAME_MODE = GAMEMODE::OFFLINE;
+    Create_Main_Menu::play_button_active = false;
+    Create_Main_Menu::target_menu_zoom_layer = 3;
+    Transition_Manager::Instance()->transition_started(Transition_Manager::into_game);
+}
+
+void open_level_scene() {
+    // The level has started: the menus may take presses again once they are back.
+    Create_Main_Menu::play_button_active = true;
+    open_plain_level(GameManager::GAME_MODE);
+}
+
+void open_plain_level(GAMEMODE mode) {
+    GameManager::GAME_MODE = mode;
+    DAILY_challenges::daily_challenge_gamemode = false;
+    FOCUS_main::FOCUS_sequential_active = false;
+    FOCUS_speedrun::SPEEDRUN_ACTIVE = false;
+    FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE = false;
+    MENUS::current_menu_sub = MENUS::CURRENT_SUB::EMPTY;
+    POP_UP_generic::current_popup = POP_UP_generic::POPUP_TYPE::EMPTY;
+    // In the level, the level is the layer that the back key acts on.
+    Transition_Manager::MENU_LEVEL_GLOBAL_1 = false;
+    Transition_Manager::MENU_LEVEL_GLOBAL_3 = true;
+    world().load_scene(scene_names::game);
+}
+
+void leave_level_for_menu() {
+    if (!Transition_Manager::MENU_LEVEL_GLOBAL_3) {
+        return;
+    }
+    returning = true;
+    Create_Main_Menu::menu_type = Create_Main_Menu::MenuType::play;
+    Create_Main_Menu::current_menu_zoom_layer = 2;
+    Create_Main_Menu::target_menu_zoom_layer = 2;
+    Create_Main_Menu::game_state = 1;
+    Transition_Manager::MENU_LEVEL_GLOBAL_1 = false;
+    Transition_Manager::MENU_LEVEL_GLOBAL_2 = true;
+    Transition_Manager::MENU_LEVEL_GLOBAL_3 = false;
+    Transition_Manager::TRANSITIONING = false;
+    world().load_scene(scene_names::menu);
+}
+
+bool take_return_from_level() {
+    return std::exchange(returning, false);
+}
+
+} // namespace zuv::level_start

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/game/game_mode.h"
+
+/// The way from a play page into a level, and back.
+namespace zuv::level_start {
+
+/// A press on the entry of built-in level `level` of save slot `world`: it selects the level and flies the menu
+/// camera into the game. While the latch is off, a move is on or no play page is shown, it does nothing.
+void start_built_in_level(int world, int level);
+/// The camera has arrived in the game and the level's name has been shown: the level scene opens.
+void open_level_scene();
+/// Leaves whatever is open, at the end of the frame, for the level scene in that mode, with no special mode on.
+void open_plain_level(GAMEMODE mode);
+/// Leaves the open level for the play pages that started it.
+void leave_level_for_menu();
+/// Whether the menu scene that is being built is the way back from a level, and then forgets it.
+bool take_return_from_level();
+
+} // namespace zuv::level_start

@@ -1,0 +1,219 @@
+#include "menu/main_menu.h"
+
+#include "core/status/open_menu.h"
+#include "core/status/screen_shape.h"
+#include "effects/colours/colours.h"
+#include "engine/pending.h"
+#include "engine/text/icons.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "menu/menu_pages.h"
+#include "menu/menu_steps.h"
+#include "menu/wedge_shape.h"
+#include "menu/wheel_turn.h"
+#include "state/store/settings.h"
+#include "state/store/statistics.h"
+#include "ui/layout/styles.h"
+#include "ui/screens/transitions.h"
+#include "ui/texts/text_data.h"
+#include "ui/widgets/logos.h"
+
+namespace zuv {
+namespace {
+
+using Create_Main_Menu::MenuType;
+
+constexpr float sector_radius = 330;
+constexpr float hub_share = 0.34F;
+constexpr float plate_radius = 285;
+constexpr float plate_diameter = 100;
+/// The hub lies a little below the bottom edge, so that the wheel fills the lower third.
+constexpr float hub_height = 30;
+constexpr float back_plate_diameter = 240;
+/// Phone players who have completed this many levels have learnt to turn the wheel by hand.
+constexpr int arrows_until_completed = 20;
+
+constexpr std::array<const char*, Create_Main_Menu::number_segments> wedge_icons{
+    "play_arrow", "explore", "shopping_bag", "settings", "emoji_events", "groups", "edit", "today"};
+
+Colour wedge_colour(int wedge) {
+    return menu_pages::menu_colour(static_cast<MenuType>(wedge + 2));
+}
+
+Rect& bottom_anchor(Node& parent, float height) {
+    return add_rect(parent, {0, 0}).anchored({0.5F, 0}, {0, height});
+}
+
+} // namespace
+
+void Main_menu::on_create() {
+    Node& title = add_rect(*canvas_).stretched().named("Title wheel").node();
+    title_layer_ = &title.add<Group>();
+    build_title_wheel();
+    build_sub_menu_frame();
+    if (SaveDataManager::STATS_num_levels_completed < arrows_until_completed || SaveDataManager::STEAM_VERSION) {
+        build_arrows();
+    }
+    wheel_angle_ = static_cast<float>(Create_Main_Menu::index_to_rotate_to) * Create_Main_Menu::wedge_angle;
+    if (start_ == Start::after_level) {
+        setup_submenu();
+    }
+    on_frame();
+}
+
+void Main_menu::build_title_wheel() {
+    Node& wheel = bottom_anchor(title_layer_->node(), hub_height).named("wheel").node();
+    wheel_ = &wheel;
+    for (int i = 0; i < Create_Main_Menu::number_segments; ++i) {
+        Node& wedge = add_rect(wheel, {0, 0}).turned(-Create_Main_Menu::wedge_angle * static_cast<float>(i)).node();
+        const Picture sector = wedge_shape(Create_Main_Menu::number_segments, hub_share);
+        add_image(wedge, sector, Colours::background_light_50)
+            .decorative()
+            .sized(sector.size.x * sector_radius, sector_radius)
+            .pivoted({0.5F, 0});
+        const auto index = static_cast<std::size_t>(i);
+        Image& plate = add_image(wedge, shapes::circle(), wedge_colour(i))
+                           .sized(plate_diameter, plate_diameter)
+                           .at(0, plate_radius);
+        icons_[index] =
+            &add_image(plate.node(), icon(wedge_icons[index]), Colours::background).decorative().sized(56, 56).node();
+        make_button(plate, Create_Main_Menu::wedge_names[index]).does([this, i] { press_wedge(i); });
+        plates_[index] = &plate.node();
+    }
+    add_image(wheel, shapes::circle(), Colours::background_light_25)
+        .decorative()
+        .sized(2 * hub_share * sector_radius - 24, 2 * hub_share * sector_radius - 24);
+
+    Node& heading = bottom_anchor(title_layer_->node(), hub_height + sector_radius + 110).node();
+    wedge_title_ = &add_text(heading, "",
+                             {.size = static_cast<float>(UI_layout::fontsize_large_canvas),
+                              .colour = Colours::white,
+                              .weight = Weight::bold,
+                              .character_spacing = UI_layout::main_font_kerning,
+                              .shrink_to = 30})
+                        .sized(560, 90);
+    Node& logo = add_maker_logo(add_rect(title_layer_->node(), {0, 0}).anchored({0.5F, 1}, {0, -250}).node());
+    logo.set_scale(0.9F);
+}
+
+void Main_menu::build_arrows() {
+    Node& arrows = add_rect(*canvas_).stretched().named("Arrows").node();
+    arrows_ = &arrows;
+    // Level with the wedge's name, clear of the plates in portrait and of the play grid's cells.
+    const float height = hub_height + sector_radius + 110;
+    for (const auto& [name, side, offset, mirror] :
+         {std::tuple{"left", 0.0F, 70.0F, 1.0F}, std::tuple{"right", 1.0F, -70.0F, -1.0F}}) {
+        Image& face = add_image(arrows, shapes::circle(), Colours::default_button)
+                          .sized(84, 84)
+                          .anchored({side, 0}, {offset, height});
+        add_image(face.node(), icon("chevron_left"), Colours::white).decorative().sized(60, 60);
+        face.node().set_scale({mirror, 1, 1});
+        make_button(face, name).does([mirror] {
+            if (mirror > 0) {
+                Create_Main_Menu::rotate_menu_left();
+            } else {
+                Create_Main_Menu::rotate_menu_right();
+            }
+        });
+    }
+}
+
+void Main_menu::build_sub_menu_frame() {
+    Node& layer = add_rect(*canvas_).stretched().named("Sub-menu").node();
+    sub_menu_layer_ = &layer.add<Group>();
+    sub_menu_layer_->set_alpha(0);
+    page_ = &add_rect(layer).stretched().named("page").node();
+}
+
+void Main_menu::setup_submenu() {
+    Create_Main_Menu::number_of_menus = menu_pages::page_count(Create_Main_Menu::menu_type);
+    shown_page_ = -1;
+    refresh_page();
+}
+
+void Main_menu::refresh_page() {
+    const MenuType type = Create_Main_Menu::menu_type;
+    if (type == MenuType::title || !page_) {
+        return;
+    }
+    auto& selected = Rotate_main_menus::sub_menu_index.at(static_cast<std::size_t>(type));
+    selected = std::clamp(selected, 0, std::max(Create_Main_Menu::number_of_menus - 1, 0));
+    shown_page_ = selected;
+    Rotate_main_menus::current_sub_menu_index = selected;
+    page_->destroy_children();
+    menu_pages::build_page(*page_, type, selected);
+
+    // The cap of the wedge's plate stays at the bottom, and leads back to the title wheel.
+    const Colour colour = menu_pages::menu_colour(type);
+    Image& back = add_image(bottom_anchor(*page_, -back_plate_diameter / 2 + 70).node(), shapes::circle(), colour)
+                      .sized(back_plate_diameter, back_plate_diameter);
+    add_image(back.node(), icon("expand_more"), Colours::background).decorative().sized(64, 64).at(0, 78);
+    make_button(back, "back").does([] {
+        if (Create_Main_Menu::play_button_active && Transition_Manager::MENU_LEVEL_GLOBAL_2) {
+            Transition_Manager::Instance()->transition_started(Transition_Manager::to_title);
+        }
+    });
+    Node& dots = bottom_anchor(*page_, 190).node();
+    const int count = Create_Main_Menu::number_of_menus;
+    for (int i = 0; i < count; ++i) {
+        const bool on = i == selected;
+        add_image(dots, shapes::circle(), on ? colour : Colours::default_button)
+            .decorative()
+            .sized(on ? 16 : 12, on ? 16 : 12)
+            .at((static_cast<float>(i) - static_cast<float>(count - 1) / 2) * 28, 0);
+    }
+    // The page's name, in the colour of the wedge that was entered.
+    add_text(bottom_anchor(*page_, 240).node(), menu_pages::page_title(type, selected), styles::hint)
+        .coloured(colour)
+        .sized(560, 50);
+}
+
+void Main_menu::press_wedge(int wedge) {
+    using Create_Main_Menu::WedgePress;
+    if (Create_Main_Menu::wedge_press(wedge) != WedgePress::enters) {
+        return;
+    }
+    if (wedge == Create_Main_Menu::number_segments - 1) {
+        PENDING("start today's daily challenge");
+        return;
+    }
+    Transition_Manager::Instance()->transition_started(wedge + 2);
+}
+
+void Main_menu::show_selected_wedge() {
+    const int selected = Create_Main_Menu::index_to_rotate_to;
+    if (selected == shown_wedge_) {
+        return;
+    }
+    shown_wedge_ = selected;
+    wedge_title_->set_text(Text_Data::MENU_main_subtitle_.at(static_cast<std::size_t>(selected)));
+    wedge_title_->coloured(wedge_colour(selected));
+    for (std::size_t i = 0; i < plates_.size(); ++i) {
+        plates_[i]->set_scale(static_cast<int>(i) == selected ? 1.22F : 1.0F);
+    }
+}
+
+void Main_menu::on_frame() {
+    const float target = wheel_turn::nearest_equivalent(
+        wheel_angle_, static_cast<float>(Create_Main_Menu::index_to_rotate_to) * Create_Main_Menu::wedge_angle);
+    wheel_angle_ = wheel_turn::ease_towards(wheel_angle_, target);
+    wheel_->set_angle(wheel_angle_);
+    // The icons stay upright as the wheel turns under them.
+    for (std::size_t i = 0; i < icons_.size(); ++i) {
+        icons_[i]->set_angle(Create_Main_Menu::wedge_angle * static_cast<float>(i) - wheel_angle_);
+    }
+    show_selected_wedge();
+    const MenuType type = Create_Main_Menu::menu_type;
+    if (type != MenuType::title &&
+        Rotate_main_menus::sub_menu_index.at(static_cast<std::size_t>(type)) != shown_page_) {
+        refresh_page();
+    }
+    if (arrows_) {
+        const bool usable = Create_Main_Menu::current_menu_zoom_layer == 1 ||
+                            (Create_Main_Menu::current_menu_zoom_layer == 2 && Create_Main_Menu::number_of_menus > 1);
+        arrows_->set_active(usable &&
+                            Create_Main_Menu::target_menu_zoom_layer == Create_Main_Menu::current_menu_zoom_layer);
+    }
+}
+
+} // namespace zuv

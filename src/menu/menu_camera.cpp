@@ -1,0 +1,99 @@
+#include "menu/menu_camera.h"
+
+#include "core/status/open_menu.h"
+#include "menu/main_menu.h"
+#include "ui/screens/transitions.h"
+#include "ui/widgets/intro.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace zuv {
+namespace {
+
+/// What each layer shows: the title wheel's fade and size, then the sub-menu's.
+struct LayerView {
+    float title_alpha;
+    float title_scale;
+    float sub_alpha;
+    float sub_scale;
+};
+
+constexpr std::array<LayerView, 4> views{{
+    {0, 0.92F, 0, 0.6F},
+    {1, 1, 0, 0.6F},
+    {0, 2.4F, 1, 1},
+    {0, 3, 0, 1.6F},
+}};
+
+float mix(float a, float b, float share) {
+    return a + (b - a) * share;
+}
+
+float smooth(float share) {
+    return share * share * (3 - 2 * share);
+}
+
+} // namespace
+
+void Menu_camera::on_create() {
+    const int layer = std::max(Create_Main_Menu::current_menu_zoom_layer, 0);
+    place_ = static_cast<float>(layer);
+    show(place_);
+}
+
+void Menu_camera::on_frame() {
+    const int target = std::clamp(Create_Main_Menu::target_menu_zoom_layer, 0, 3);
+    const auto goal = static_cast<float>(target);
+    if (Create_Main_Menu::current_menu_zoom_layer == target && place_ == goal) {
+        return;
+    }
+    const float step = 1.0F / frames_per_layer;
+    place_ = std::abs(goal - place_) <= step ? goal : place_ + std::copysign(step, goal - place_);
+    show(place_);
+    if (place_ != goal) {
+        if (auto* transitions = Transition_Manager::find()) {
+            transitions->transitioning();
+        }
+        return;
+    }
+    arrive(target);
+}
+
+void Menu_camera::on_destroy() {
+    INTRO_SEQUENCE_CONTROLLER::set_intro_sequence_inactive();
+}
+
+void Menu_camera::arrive(int layer) {
+    Create_Main_Menu::current_menu_zoom_layer = layer;
+    if (layer == 0) {
+        return;
+    }
+    if (layer == 1) {
+        INTRO_SEQUENCE_CONTROLLER::set_intro_sequence_inactive();
+    }
+    if (auto* transitions = Transition_Manager::find()) {
+        transitions->transition_finished();
+    }
+}
+
+void Menu_camera::show(float place) const {
+    const auto lower = static_cast<std::size_t>(std::floor(place));
+    const std::size_t upper = std::min(lower + 1, views.size() - 1);
+    const float share = smooth(place - static_cast<float>(lower));
+    const LayerView& from = views.at(lower);
+    const LayerView& to = views.at(upper);
+    Group& title = menu_->title_layer();
+    title.set_alpha(mix(from.title_alpha, to.title_alpha, share));
+    title.node().set_scale(mix(from.title_scale, to.title_scale, share));
+    title.shown = title.alpha() > 0.01F;
+    title.takes_pointer = place == 1;
+    Group& sub = menu_->sub_menu_layer();
+    sub.set_alpha(mix(from.sub_alpha, to.sub_alpha, share));
+    sub.node().set_scale(mix(from.sub_scale, to.sub_scale, share));
+    sub.shown = sub.alpha() > 0.01F;
+    sub.takes_pointer = place == 2;
+}
+
+} // namespace zuv

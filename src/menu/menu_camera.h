@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace zuv {
+
+class Main_menu;
+
+/// The menu camera: it flies between its layers (0 behind the intro, 1 the title wheel, 2 a sub-menu, 3 into the
+/// game) by easing what the menu shows. While it moves the transitions are told every frame, and when it arrives it
+/// copies the target layer into the current one and tells them it has finished.
+class Menu_camera final : public Component {
+public:
+    explicit Menu_camera(Main_menu& menu) : menu_(&menu) {}
+
+    void on_create() override;
+    void on_frame() override;
+    /// A menu that goes before its camera reached the title wheel, for a level opened directly, lets go of the
+    /// input that the intro held for it.
+    void on_destroy() override;
+
+    /// Frames for a move of one layer.
+    static constexpr int frames_per_layer = 24;
+
+private:
+    void show(float place) const;
+    void arrive(int layer);
+
+    Ref<Main_menu> menu_;
+    float place_ = 0;
+};
+
+} // namespace zuv

@@ -1,0 +1,141 @@
+#include "menu/menu_pages.h"
+
+#include "core/level/global_settings.h"
+#include "effects/colours/colours.h"
+#include "engine/pending.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "menu/play_pages.h"
+#include "state/store/settings.h"
+#include "ui/layout/styles.h"
+#include "ui/texts/text_data.h"
+
+#include <vector>
+
+namespace zuv::menu_pages {
+namespace {
+
+using Create_Main_Menu::MenuType;
+using Page = MENUS::CURRENT_SUB;
+
+/// The pages of the shop and the options, in wheel order, with their titles.
+struct Listed {
+    Page page;
+    const std::string* title;
+};
+
+std::vector<Listed> shop_pages() {
+    if (SaveDataManager::STEAM_VERSION) {
+        return {{Page::SHOP_EXCHANGE, &Text_Data::MENU_shop_title_[1]},
+                {Page::SHOP_GOD_OF_OLYMPUS, &Text_Data::SHOP_god_of_olympus}};
+    }
+    return {{Page::SHOP_BITS, &Text_Data::MENU_shop_title_[0]},
+            {Page::SHOP_EXCHANGE, &Text_Data::MENU_shop_title_[1]},
+            {Page::SHOP_GOD_OF_OLYMPUS, &Text_Data::SHOP_god_of_olympus},
+            {Page::SHOP_STEAM, &Text_Data::MENU_shop_title_[6]}};
+}
+
+std::vector<Listed> options_pages() {
+    std::vector<Listed> pages{{Page::OPTIONS_SETTINGS, &Text_Data::MENU_setup_title_[0]},
+                              {Page::OPTIONS_SOCIAL, &Text_Data::MENU_setup_title_[1]},
+                              {Page::OPTIONS_MY_ACCOUNT, &Text_Data::MENU_setup_title_[4]},
+                              {Page::OPTIONS_CREDITS, &Text_Data::MENU_setup_title_[2]}};
+    if (GlobalSettings::TESTING_ACTIVE) {
+        pages.push_back({Page::OPTIONS_RESET_GAME, &Text_Data::MENU_setup_title_[5]});
+    }
+    return pages;
+}
+
+std::vector<Listed> listed_pages(MenuType type) {
+    switch (type) {
+    case MenuType::shop:
+        return shop_pages();
+    case MenuType::options:
+        return options_pages();
+    default:
+        return {};
+    }
+}
+
+/// The counts of the wheels whose pages are not listed here.
+int unlisted_count(MenuType type) {
+    switch (type) {
+    case MenuType::play:
+    case MenuType::competitions:
+        return 10;
+    case MenuType::explore:
+        return 15;
+    case MenuType::achievements:
+        return 5;
+    case MenuType::create:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+int page_count(MenuType type) {
+    const auto listed = listed_pages(type);
+    return listed.empty() ? unlisted_count(type) : static_cast<int>(listed.size());
+}
+
+std::string page_title(MenuType type, int page) {
+    const auto index = static_cast<std::size_t>(page);
+    if (type == MenuType::play) {
+        return Text_Data::MENU_play_title_.at(index);
+    }
+    if (type == MenuType::achievements) {
+        return Text_Data::MENU_achievements_title_.at(index);
+    }
+    const auto listed = listed_pages(type);
+    return index < listed.size() ? *listed[index].title : std::string{};
+}
+
+void build_page(Node& page, MenuType type, int index) {
+    MENUS::current_menu_sub = Page::EMPTY;
+    if (type == MenuType::play) {
+        play_pages::build_world_page(page, index);
+        return;
+    }
+    const auto listed = listed_pages(type);
+    const auto at = static_cast<std::size_t>(index);
+    if (at < listed.size()) {
+        MENUS::current_menu_sub = listed[at].page;
+    }
+    // Over the page the menu's name; the page's own stands under it.
+    const auto wedge = static_cast<std::size_t>(type) - 2;
+    add_text(add_rect(page, {0, 0}).anchored({0.5F, 1}, {0, -100}).node(), Text_Data::MENU_main_subtitle_.at(wedge),
+             styles::title)
+        .sized(560, 70);
+    // Until its contents exist, the page is an empty frame in the menu's colour.
+    add_image(page, shapes::rounded_outline(40, 4), menu_colour(type).with_alpha(0.35F))
+        .decorative()
+        .sized(440, 520)
+        .at(0, 20);
+    PENDING("fill the page of this paddle");
+}
+
+Colour menu_colour(MenuType type) {
+    switch (type) {
+    case MenuType::play:
+        return Colours::UI_play;
+    case MenuType::explore:
+        return Colours::UI_explore;
+    case MenuType::shop:
+        return Colours::UI_store;
+    case MenuType::options:
+        return Colours::UI_settings;
+    case MenuType::achievements:
+        return Colours::UI_achievements;
+    case MenuType::competitions:
+        return Colours::UI_olympus;
+    case MenuType::create:
+        return Colours::UI_create;
+    default:
+        return Colours::UI_daily;
+    }
+}
+
+} // namespace zuv::menu_pages

@@ -1,0 +1,99 @@
+#include "menu/menu_scene.h"
+
+#include "core/status/open_menu.h"
+#include "effects/colours/colours.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/group.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "menu/level_start.h"
+#include "menu/main_menu.h"
+#include "menu/menu_camera.h"
+#include "menu/menu_drag.h"
+#include "menu/menu_pages.h"
+#include "state/levels/worlds.h"
+#include "ui/layout/styles.h"
+#include "ui/screens/back_key.h"
+#include "ui/screens/transitions.h"
+#include "ui/texts/text_data.h"
+#include "ui/widgets/coin_counter.h"
+
+#include <fmt/format.h>
+
+namespace zuv {
+namespace {
+
+using Transitions = Transition_Manager;
+
+/// The level's name over the empty menu while the level scene gets ready.
+void show_level_name(Node& canvas) {
+    const int world = SaveDataManager::currentWorldIndex;
+    const int page = world == 9 ? 6 : (world >= 6 ? world + 1 : world);
+    Node& card = add_rect(canvas, {560, 200}).named("level name").node();
+    add_text(card, Text_Data::MENU_play_subtitle_.at(static_cast<std::size_t>(page)), styles::hint)
+        .sized(560, 50)
+        .at(0, 50);
+    add_text(card, fmt::format("{}", SaveDataManager::currentLvlIndex + 1),
+             {.size = 120, .colour = Colours::white, .weight = Weight::bold})
+        .sized(300, 140)
+        .at(0, -30);
+}
+
+void fill_hands(Node& canvas) {
+    Transitions::hands.setup_submenu = [] {
+        if (auto* menu = Main_menu::find()) {
+            menu->setup_submenu();
+        }
+    };
+    Transitions::hands.show_level_name = [&canvas] { show_level_name(canvas); };
+    Transitions::hands.open_new_scene = level_start::open_level_scene;
+    Transitions::hands.exit_to_menu = level_start::leave_level_for_menu;
+    // Until the pause screen takes the key over, Escape in a level leaves it for the menu.
+    if (!android_back_button_controller::hands.pause_back_pressed) {
+        android_back_button_controller::hands.pause_back_pressed = level_start::leave_level_for_menu;
+    }
+}
+
+Node& add_bits_counter(Node& canvas) {
+    Node& corner = add_rect(canvas, {200, 60}).anchored({1, 1}, {-150, -60}).named("bits counter").node();
+    corner.add<Group>().set_alpha(0);
+    corner.add<CoinCollectedUI>(corner);
+    return corner;
+}
+
+} // namespace
+
+void build_main_menu(Node& scene) {
+    const bool after_level = level_start::take_return_from_level();
+    Node& canvas = scene.add_child("Menu canvas");
+    canvas.add<OverlayCanvas>(Vec2(640, 1136), 0.55F);
+    add_image(canvas, {}, Colours::background).decorative().stretched();
+    scene.add_child("Transitions").add<Transitions>();
+    if (!after_level) {
+        Create_Main_Menu::menu_type = Create_Main_Menu::MenuType::title;
+        Create_Main_Menu::game_state = 1;
+        Create_Main_Menu::current_menu_zoom_layer = -10;
+        Create_Main_Menu::target_menu_zoom_layer = 0;
+        Transitions::TRANSITIONING = true;
+    }
+    auto& menu = canvas.add<Main_menu>(canvas, after_level ? Main_menu::Start::after_level : Main_menu::Start::intro);
+    canvas.add<Menu_camera>(menu);
+    canvas.add<Menu_drag_to_rotate>();
+    Node& bits = add_bits_counter(canvas);
+    if (after_level) {
+        bits.get<Group>()->set_alpha(1);
+    }
+    fill_hands(canvas);
+}
+
+void swing_to_title_wheel() {
+    Create_Main_Menu::target_menu_zoom_layer = 1;
+}
+
+void fade_in_bits_counter() {
+    if (auto* counter = CoinCollectedUI::find()) {
+        counter->node().get<Group>()->set_alpha(1);
+    }
+}
+
+} // namespace zuv

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace zuv {
+
+/// Builds the main menu in the menu scene and gives the transitions and the back key their hands into it. A scene
+/// built on the way back from a level opens on the play pages; any other starts behind the intro.
+void build_main_menu(Node& scene);
+
+/// The intro's hand-overs: the menu camera swings from its intro view to the title wheel, and the bits counter fades
+/// in once the title has.
+void swing_to_title_wheel();
+void fade_in_bits_counter();
+
+} // namespace zuv

@@ -1,0 +1,155 @@
+#include "menu/play_pages.h"
+
+#include "core/level/global_settings.h"
+#include "core/status/open_menu.h"
+#include "effects/colours/colours.h"
+#include "engine/pending.h"
+#include "engine/text/icons.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "menu/level_start.h"
+#include "menu/main_menu.h"
+#include "state/remote/remote_variables.h"
+#include "state/store/progress.h"
+#include "state/store/unlocks.h"
+#include "ui/layout/styles.h"
+#include "ui/texts/text_data.h"
+#include "ui/widgets/amounts.h"
+
+#include <fmt/format.h>
+
+namespace zuv::play_pages {
+namespace {
+
+constexpr int columns = 3;
+constexpr float cell = 116;
+constexpr float cell_gap = 18;
+/// The grid stands on this line above the bottom of the page, clear of the back plate, the dots and the title.
+constexpr float grid_bottom = 290;
+
+/// Lines of the grid run from the top: levels 1 to 3 first.
+Vec2 cell_place(int level, int rows) {
+    const int column = level % columns;
+    const int row = rows - 1 - level / columns;
+    const float pitch = cell + cell_gap;
+    return {(static_cast<float>(column) - 1) * pitch, grid_bottom + cell / 2 + static_cast<float>(row) * pitch};
+}
+
+Node& from_bottom(Node& page) {
+    return add_rect(page, {0, 0}).anchored({0.5F, 0}).node();
+}
+
+void add_level_entry(Node& grid, int slot, int level, int rows) {
+    const IndividualSaveDataEntry& record = SaveDataManager::GetEntryFromWorldAndLevel(slot, level);
+    const Vec2 place = cell_place(level, rows);
+    const Picture face = record.completed ? shapes::rounded_box(26) : shapes::rounded_outline(26, 4);
+    Image& entry =
+        add_image(grid, face, record.completed ? Colours::UI_play : Colours::default_button_light).sized(cell, cell);
+    entry.at(place.x, place.y);
+    const Colour ink = record.completed ? Colours::background : Colours::white;
+    add_text(entry.node(), fmt::format("{}", level + 1),
+             {.size = 46, .colour = ink, .weight = Weight::bold, .character_spacing = UI_layout::main_font_kerning})
+        .sized(cell, 60)
+        .at(0, 8);
+    // The two marks: the taps target, then the time target.
+    for (const auto& [done, x] : {std::pair{record.tapsComplete, -14.0F}, std::pair{record.timeComplete, 14.0F}}) {
+        add_image(entry.node(), done ? shapes::circle() : shapes::ring(0.35F), ink)
+            .decorative()
+            .sized(14, 14)
+            .at(x, -36);
+    }
+    make_button(entry, fmt::format("level {}", level + 1)).does([slot, level] {
+        level_start::start_built_in_level(slot, level);
+    });
+}
+
+void build_level_grid(Node& page, int slot) {
+    const int levels = GlobalSettings::NUMBER_LEVELS_PER_PLAY_WORLD;
+    const int rows = (levels + columns - 1) / columns;
+    Node& grid = from_bottom(page);
+    for (int level = 0; level < levels; ++level) {
+        add_level_entry(grid, slot, level, rows);
+    }
+    const SaveDataManager::LevelCount progress = SaveDataManager::GetProgressInWorld(slot);
+    const float top = grid_bottom + static_cast<float>(rows) * (cell + cell_gap);
+    add_text(grid, fmt::format("{}/{}", progress.done, progress.total), styles::hint).sized(300, 44).at(0, top + 10);
+}
+
+void press_padlock(int index) {
+    // The page may have been built before the world was bought: what is owned is never offered again.
+    if (world_open(save_slot(index))) {
+        if (auto* menu = Main_menu::find()) {
+            menu->refresh_page();
+        }
+        return;
+    }
+    if (!offered(index)) {
+        PENDING("say that the seven core worlds open the themed ones");
+        return;
+    }
+    PENDING("ask in the purchase pop-up whether to buy the world for its price in bits");
+}
+
+void build_padlock(Node& page, int index) {
+    Node& middle = add_rect(page, {0, 0}).node();
+    add_image(middle, shapes::ring(0.08F), Colours::default_button).decorative().sized(260, 260).at(0, 90);
+    Image& padlock = add_image(middle, icon("lock"), Colours::light_01).sized(120, 120).at(0, 90);
+    make_button(padlock, "unlock").does([index] { press_padlock(index); });
+    Node& price = add_rect(middle, {240, 76}).at(0, -120).node();
+    add_amount(price, Currency::bits, fmt::format("{}", cost_of_world(index)));
+    if (!offered(index)) {
+        // The themed worlds wait for the seven core worlds, which the text names by their numbers.
+        add_text(middle, "1 - 7", styles::details).sized(200, 50).at(0, -190);
+    }
+}
+
+} // namespace
+
+int cost_of_world(int page) {
+    return RemoteVariables::UNLOCK_WORLD_COSTS.at(static_cast<std::size_t>(page));
+}
+
+bool core_worlds_open() {
+    for (const int slot : {1, 2, 3, 4, 5, 9}) {
+        if (!world_open(slot)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool offered(int page) {
+    constexpr int first_themed_page = 7;
+    // However the last core world was opened, the themed ones follow: the flag is set from what is unlocked.
+    if (!Create_Main_Menu::core_play_worlds_open && core_worlds_open()) {
+        Create_Main_Menu::core_play_worlds_open = true;
+    }
+    return page < first_themed_page || Create_Main_Menu::core_play_worlds_open;
+}
+
+int save_slot(int page) {
+    constexpr int last_core_page = 6;
+    constexpr int last_core_slot = 9;
+    if (page < last_core_page) {
+        return page;
+    }
+    return page == last_core_page ? last_core_slot : page - 1;
+}
+
+bool world_open(int slot) {
+    return slot == 0 || SaveDataManager::worlds_unlocked_int.at(static_cast<std::size_t>(slot)) == 1;
+}
+
+void build_world_page(Node& page, int index) {
+    const int slot = save_slot(index);
+    if (world_open(slot)) {
+        build_level_grid(page, slot);
+    } else {
+        build_padlock(page, index);
+    }
+    const std::string& subtitle = Text_Data::MENU_play_subtitle_.at(static_cast<std::size_t>(index));
+    add_text(add_rect(page, {0, 0}).anchored({0.5F, 1}, {0, -100}).node(), subtitle, styles::title).sized(560, 70);
+}
+
+} // namespace zuv::play_pages

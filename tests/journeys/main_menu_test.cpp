@@ -1,0 +1,36 @@
+#include "journeys/journey.h"
+
+#include <gmock/gmock.h>
+
+namespace zuv {
+namespace {
+
+// The main road: from the title wheel into the first level, a win, back to the play pages, and the progress there
+// after a restart.
+TEST(MainMenu, LeadsANewPlayerIntoTheFirstLevelAndBackAndKeepsTheProgress) {
+    for (const std::vector<std::string>& options : {std::vector<std::string>{}, {"--phone"}}) {
+        SCOPED_TRACE(options.empty() ? "desktop" : "phone");
+        const TemporaryFolder folder;
+        {
+            Journey journey(folder.path(), options);
+            journey.run({"frames 20", "press accept", "frames 450"});
+            EXPECT_FALSE(journey.can_press("start")) << "no level opens behind the title wheel";
+            journey.run({"press play", "frames 40"});
+            EXPECT_TRUE(journey.sees("0/15"));
+            EXPECT_FALSE(journey.can_press("play"));
+            journey.run({"press level 1", "frames 170", "taps 319", "key space", "frames 700"});
+            EXPECT_FALSE(journey.can_press("level 1"));
+            journey.run({"key Escape", "frames 30"});
+            EXPECT_TRUE(journey.sees("1/15"));
+            EXPECT_TRUE(journey.can_press("level 2"));
+            journey.run({"press back", "frames 40"});
+            EXPECT_TRUE(journey.can_press("play"));
+        }
+        Journey again(folder.path(), options);
+        again.run({"frames 450", "press play", "frames 40"});
+        EXPECT_TRUE(again.sees("1/15")) << again.log();
+    }
+}
+
+} // namespace
+} // namespace zuv

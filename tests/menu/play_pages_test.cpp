@@ -1,0 +1,114 @@
+#include "core/status/open_menu.h"
+#include "menu/main_menu.h"
+#include "menu/play_pages.h"
+#include "state/remote/remote_variables.h"
+#include "state/store/currencies.h"
+#include "state/store/unlocks.h"
+#include "support/test_game.h"
+#include "ui/screens/transitions.h"
+
+#include <gmock/gmock.h>
+
+namespace zuv {
+namespace {
+
+using SaveDataManager::worlds_unlocked_int;
+
+class WorldLocks : public testing::Test {
+protected:
+    void SetUp() override {
+        worlds_unlocked_int = {};
+        Create_Main_Menu::core_play_worlds_open = false;
+        Create_Main_Menu::index_to_rotate_to = 0;
+        Rotate_main_menus::sub_menu_index = {};
+    }
+    void TearDown() override { SetUp(); }
+};
+
+TEST_F(WorldLocks, PagesHoldTheCoreWorldsThenTheThemedOnes) {
+    const std::array<int, play_pages::world_pages> slots{0, 1, 2, 3, 4, 5, 9, 6, 7, 8};
+    for (int page = 0; page < play_pages::world_pages; ++page) {
+        EXPECT_EQ(play_pages::save_slot(page), slots.at(static_cast<std::size_t>(page))) << page;
+    }
+    EXPECT_TRUE(play_pages::world_open(0)) << "the first world is open without an entry";
+    EXPECT_EQ(play_pages::cost_of_world(7), RemoteVariables::UNLOCK_WORLD_COSTS[7]) << "prices go by page";
+}
+
+// The themed worlds are offered once every core world is open, whichever was opened last and however, and not
+// while any one is missing, whatever the themed worlds' own entries say.
+TEST_F(WorldLocks, TheThemedWorldsAreOfferedOnceTheCoreWorldsAreOpen) {
+    for (const int missing : {1, 3, 5, 9}) {
+        SetUp();
+        for (const int slot : {1, 2, 3, 4, 5, 9, 6, 7, 8}) {
+            worlds_unlocked_int.at(static_cast<std::size_t>(slot)) = slot == missing ? 0 : 1;
+        }
+        EXPECT_FALSE(play_pages::offered(7)) << missing;
+        EXPECT_TRUE(play_pages::offered(6)) << "core worlds are always offered";
+        worlds_unlocked_int.at(static_cast<std::size_t>(missing)) = 1;
+        EXPECT_TRUE(play_pages::offered(9)) << missing;
+        EXPECT_TRUE(Create_Main_Menu::core_play_worlds_open);
+    }
+}
+
+class PlayPages : public WorldLocks {
+protected:
+    void open_play_page(int page) {
+        game.pass_the_first_intro();
+        ASSERT_TRUE(game.press("play"));
+        game.frames(40);
+        for (int step = 0; step < page; ++step) {
+            ASSERT_TRUE(game.press("right"));
+            game.frames(5);
+        }
+    }
+    TestGame game;
+};
+
+// A page built while its world was locked must not sell it again once it is owned: the press finds it open and
+// shows the levels instead, and no bits go.
+TEST_F(PlayPages, AStalePadlockShowsTheLevelsOfAnOwnedWorldAndChargesNothing) {
+    open_play_page(1);
+    EXPECT_FALSE(game.press("level 1"));
+    worlds_unlocked_int[1] = 1;
+    const int bits = SaveDataManager::GetCurrencyCollected();
+    ASSERT_TRUE(game.press("unlock"));
+    game.frames(2);
+    EXPECT_EQ(SaveDataManager::GetCurrencyCollected(), bits);
+    EXPECT_FALSE(game.press("unlock"));
+    EXPECT_EQ(Rotate_main_menus::sub_menu_index[2], 1);
+}
+
+TEST_F(PlayPages, ARefreshWithNoWheelOpenDoesNothing) {
+    game.pass_the_first_intro();
+    Main_menu::find()->refresh_page();
+    game.frames(2);
+    EXPECT_FALSE(game.press("back"));
+    EXPECT_FALSE(game.press("level 1"));
+    EXPECT_TRUE(game.press("play"));
+}
+
+// A level's press starts it only from a still play page; the level then opens after the camera's flight.
+TEST_F(PlayPages, ALevelOpensFromAStillPlayPage) {
+    open_play_page(0);
+    ASSERT_TRUE(game.press("level 3"));
+    EXPECT_FALSE(game.press("level 4")) << "the latch holds back a second press";
+    game.frames(TestGame::level_opening_frames);
+    EXPECT_EQ(SaveDataManager::currentWorldIndex, 0);
+    EXPECT_EQ(SaveDataManager::currentLvlIndex, 2);
+    EXPECT_EQ(Create_Main_Menu::game_state, 2);
+    EXPECT_FALSE(game.press("play"));
+}
+
+// Automatic navigation from the title wheel arrives on a page that has never been shown, and then lets go.
+TEST_F(PlayPages, AutomaticNavigationArrivesOnAFreshPage) {
+    game.pass_the_first_intro();
+    Transition_Manager::Instance()->auto_navigate(0, 4);
+    game.frames(90);
+    EXPECT_FALSE(Transition_Manager::auto_nav);
+    EXPECT_EQ(Create_Main_Menu::menu_type, Create_Main_Menu::MenuType::play);
+    EXPECT_EQ(Rotate_main_menus::current_sub_menu_index, 4);
+    EXPECT_TRUE(game.press("unlock")) << "the fifth world's page is shown";
+}
+
+} // namespace
+} // namespace zuv
