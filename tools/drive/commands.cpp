@@ -69,6 +69,7 @@ constexpr Command commands[] = {
     {"level", "FILE", "open a level text in the game scene, waiting for the start press", open_level},
     {"world-level", "W N", "open level N of world W, both from 1, waiting for the start press", open_world_level},
     {"unlock-solutions", "", "own both solutions of the world's level that is open", unlock_solutions},
+    {"as-daily", "", "play the open level, and those opened after it, as daily challenges", play_as_daily},
     {"taps", "12,40", "from now on, tap at these ticks of each attempt", set_taps},
     {"attempt", "", "tell the outcome, ticks, taps and coins of the attempt", describe_attempt},
     {"gallery", "", "open the scene that shows every widget", open_gallery},

@@ -5,6 +5,7 @@
 #include "core/level/global_settings.h"
 #include "core/player/player_controller.h"
 #include "core/solutions/developer_taps.h"
+#include "core/status/play_modes.h"
 #include "drive/enum_name.h"
 #include "levels/level_file.h"
 #include "state/levels/worlds.h"
@@ -41,6 +42,14 @@ void unlock_solutions(Request& request) {
     }
     SaveDataManager::save_offline_solutions_unlocked(SolutionKind::taps);
     SaveDataManager::save_offline_solutions_unlocked(SolutionKind::time);
+}
+
+void play_as_daily(Request& request) {
+    request.end();
+    if (!PlayerController::find()) {
+        throw std::runtime_error("no level is open");
+    }
+    DAILY_challenges::daily_challenge_gamemode = true;
 }
 
 void set_taps(Request& request) {

@@ -7,6 +7,8 @@ namespace zuv::drive {
 void open_level(Request& request);
 void open_world_level(Request& request);
 void unlock_solutions(Request& request);
+/// Until the game ends, levels are played as daily challenges.
+void play_as_daily(Request& request);
 void set_taps(Request& request);
 void describe_attempt(Request& request);
 

@@ -123,7 +123,11 @@ void Win_Menu_Manager_2::Activate(const OnLevelCompleteEvent& evt) {
     const int taps = ScoreManager::TapsCompleted();
     const float time = ScoreManager::Timer();
     if (daily) {
-        PENDING("build the daily challenge's results layout and report its completion");
+        win_screen_type = none;
+        show_slam_images = false;
+        result_ = {};
+        base_buttons_and_text_DAILY();
+        PENDING("report the daily challenge's completion");
     } else if (run) {
         PENDING("build the competition run's results layout and advance the run");
     } else if (mode_ == GAMEMODE::LEVEL_EDITOR) {
@@ -286,6 +290,14 @@ void Win_Menu_Manager_2::level_complete_titles_text() {
     const std::string name =
         built_in ? std::to_string(SaveDataManager::currentLvlIndex + 1) : SaveDataManager::CURRENT_ONLINE_LEVEL_NAME;
     const TextStyle large = number_style(Align::centre, UI_layout::fontsize_large_canvas);
+    if (DAILY_challenges::daily_challenge_gamemode) {
+        add_text(panel, Text_Data::DAILY_complete_screenshot_text, large).at(0, 310);
+        add_text(panel, Text_Data::PLAY_complete, large).coloured(Colours::UI_daily).at(0, 245);
+        add_text(panel, Text_Data::DAILY_new_challenge_tomorrow,
+                 number_style(Align::centre, UI_layout::fontsize_medium_canvas))
+            .at(0, -200);
+        return;
+    }
     add_text(panel, name, large).at(0, UI_layout::win_title_lvname_y);
     if (win_screen_type == playback_new) {
         add_text(panel,

@@ -46,6 +46,7 @@ public:
 private:
     void choose_kind();
     void base_buttons_and_text();
+    void base_buttons_and_text_DAILY();
     void solution_buttons(Colour accent);
     void level_complete_titles_text();
     void best_scores_text();
@@ -76,6 +77,9 @@ private:
 
     Ref<Node> pop_back_;
     Ref<Node> win_offline_online_button_;
+    /// The ring of a daily challenge's parts.
+    Ref<Node> win_daily_button_;
+    static constexpr float daily_ring_size = 720;
     Ref<Node> taps_solution_;
     Ref<Node> time_solution_;
     Ref<Text> text_taps_target_;

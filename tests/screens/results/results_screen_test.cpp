@@ -2,6 +2,7 @@
 #include "core/solutions/developer_taps.h"
 #include "core/solutions/solution_manager.h"
 #include "core/status/current_popup.h"
+#include "core/status/play_modes.h"
 #include "effects/effects_manager.h"
 #include "engine/time/game_time.h"
 #include "engine/widgets/inspection.h"
@@ -11,6 +12,7 @@
 #include "state/store/progress.h"
 #include "state/store/statistics.h"
 #include "support/test_game.h"
+#include "ui/texts/text_data.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +151,26 @@ TEST(BuiltInWinSound, LeavesNoSoundOfItsEndToTheNextAttempt) {
     const auto end = heard[0].begin() + until_the_last_coin;
     const auto parting = std::mismatch(heard[0].begin(), end, heard[1].begin()).first;
     EXPECT_EQ(parting, end) << "The attempts part at sample " << (parting - heard[0].begin()) / stereo;
+}
+
+// A daily challenge ends on its own layout: no next level and no records of the level, a new challenge tomorrow,
+// and retry still plays again.
+TEST_F(BuiltInWin, TheDailyLayoutOffersNoNextLevelAndStoresNoRecord) {
+    DAILY_challenges::daily_challenge_gamemode = true;
+    Solution_Manager::driven_taps = {319};
+    win();
+    DAILY_challenges::daily_challenge_gamemode = false;
+    EXPECT_TRUE(sees(Text_Data::DAILY_new_challenge_tomorrow));
+    EXPECT_TRUE(sees(Text_Data::DAILY_complete_screenshot_text));
+    const ScreenContents shown = inspect_screen();
+    EXPECT_EQ(shown.control("next"), nullptr);
+    EXPECT_NE(shown.control("share"), nullptr);
+    EXPECT_EQ(GetDataForCurrentLevel().times_completed, 0);
+    watch_the_reveal();
+    EXPECT_EQ(GetCurrencyCollected(), 0) << "the daily pays through its own reward";
+    ASSERT_TRUE(game.press("retry"));
+    game.frames(2);
+    EXPECT_NE(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN);
 }
 
 } // namespace
