@@ -35,6 +35,7 @@ void Win_Menu_Manager_2::base_buttons_and_text_DAILY() {
                 capture->share_stuff(mode_);
             }
         });
+    hide_button();
 
     // The ring is drawn at its full size and shrunk, so that its parts keep their sharp edges.
     win_daily_button_ = &add_image(panel, shapes::ring(0.16F), Colours::default_button)

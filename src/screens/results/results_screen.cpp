@@ -216,6 +216,7 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
         win_offline_online_button_ = &add_image(panel, {}, Colours::background_light).sized(120, 120).node();
     }
 
+    hide_button();
     level_complete_titles_text();
     const Colour target_colour = built_in                                   ? accent
                                  : LevelGenerator::current_taps_target == 0 ? Colours::background

@@ -39,6 +39,9 @@ public:
     void OnExitToMenu();
     void make_win_inactive();
     void watch_instant_replay();
+    /// Slides the panel off to show the level, and leaves a button that brings it back.
+    void hide_win_menu();
+    void unhide_win_menu();
 
     bool panel_open() const { return pop_back_.get() != nullptr; }
     const CompletionResult& result() const { return result_; }
@@ -47,6 +50,8 @@ private:
     void choose_kind();
     void base_buttons_and_text();
     void base_buttons_and_text_DAILY();
+    void hide_button();
+    void create_unhide_button();
     void solution_buttons(Colour accent);
     void level_complete_titles_text();
     void best_scores_text();
@@ -79,6 +84,7 @@ private:
     Ref<Node> win_offline_online_button_;
     /// The ring of a daily challenge's parts.
     Ref<Node> win_daily_button_;
+    Ref<Node> unhide_;
     static constexpr float daily_ring_size = 720;
     Ref<Node> taps_solution_;
     Ref<Node> time_solution_;

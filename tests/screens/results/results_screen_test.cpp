@@ -173,5 +173,29 @@ TEST_F(BuiltInWin, TheDailyLayoutOffersNoNextLevelAndStoresNoRecord) {
     EXPECT_NE(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN);
 }
 
+// Only players who have completed more than four levels may hide the results; the panel slides off, leaves the
+// button that brings it back, and that button goes when the panel is back.
+TEST_F(BuiltInWin, HideSlidesThePanelOffAndUnhideBringsItBack) {
+    Solution_Manager::driven_taps = {319};
+    win();
+    EXPECT_EQ(inspect_screen().control("hide"), nullptr) << "a first level offers no hide";
+    watch_the_reveal();
+    game.key(key_for('r'));
+    game.frames(2);
+    STATS_num_levels_completed = 4;
+    win();
+    watch_the_reveal();
+    ASSERT_TRUE(game.press("hide"));
+    game.frames(60);
+    EXPECT_EQ(inspect_screen().control("retry"), nullptr) << "the panel has gone below the screen";
+    EXPECT_FALSE(sees("305")) << "the bits counter hides with it";
+    ASSERT_TRUE(game.press("unhide"));
+    game.frames(60);
+    const ScreenContents shown = inspect_screen();
+    EXPECT_NE(shown.control("retry"), nullptr);
+    EXPECT_EQ(shown.control("unhide"), nullptr);
+    EXPECT_TRUE(sees("305"));
+}
+
 } // namespace
 } // namespace zuv
