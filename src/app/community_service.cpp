@@ -4,6 +4,7 @@
 #include "engine/platform/platform.h"
 #include "engine/storage/files.h"
 #include "server/service.h"
+#include "state/store/service_keys.h"
 
 #include <spdlog/spdlog.h>
 
@@ -46,6 +47,8 @@ std::string start_embedded() {
 } // namespace
 
 void choose_community_service(const std::string& server) {
+    // Before the store starts, so that it reads this service's account and no other's.
+    SaveDataManager::ACCOUNT_SERVICE = server;
     if (server.empty()) {
         service_client().use_embedded(&start_embedded);
     } else {
