@@ -4,7 +4,6 @@
 #include "app/ports/connect_ports.h"
 #include "app/scenes/direct_play.h"
 #include "app/scenes/game_scene.h"
-#include "app/scenes/start_up_intro.h"
 #include "app/state_connections.h"
 #include "core/controls/control_manager.h"
 #include "core/level/global_settings.h"
@@ -14,6 +13,7 @@
 #include "state/start_up.h"
 #include "state/store/settings.h"
 #include "ui/popups/standard_rules.h"
+#include "ui/screens/back_key.h"
 
 #include <spdlog/spdlog.h>
 
@@ -50,7 +50,7 @@ Game::Game(const Options& options, std::unique_ptr<Platform> platform) : engine_
     POP_UP_generic::fill_standard_close_actions();
     POP_UP_generic::fill_notification_close_rule();
     define_game_scene();
-    request_start_up_intro();
+    world().persistent().add_child("Back key").add<android_back_button_controller>();
     open_first_level();
 }
 

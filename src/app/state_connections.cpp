@@ -1,5 +1,6 @@
 #include "app/state_connections.h"
 
+#include "app/scenes/start_up_intro.h"
 #include "effects/colours/colour_tables.h"
 #include "engine/pending.h"
 #include "engine/scene/events.h"
@@ -35,10 +36,8 @@ void connect_interface(const Object& owner) {
         spdlog::info("set up languages");
         Text_Data::SET_UP_ALL_TEXT(SaveDataManager::SETTINGS_language);
         spdlog::info("start intro");
-        // Every start reaches it, so it speaks only when asked to.
-        if (spdlog::should_log(spdlog::level::info)) {
-            PENDING("start the intro sequence, which does nothing once it has started");
-        }
+        // The intro plays over the first scene that opens; a later load, once it has started, changes nothing.
+        request_start_up_intro();
     });
     AddListener<BalanceChangedEvent>(owner, [] { PENDING("show the new balance on that currency's counter"); });
     AddListener<WorldCompletedEvent>(owner, [] { PENDING("announce the completed world and pay its reward"); });

@@ -67,6 +67,8 @@ constexpr Command commands[] = {
     {"shot", "FILE.png", "save the picture", save_picture},
     {"listen", "FILE.wav N", "run N frames and save their sound", save_sound},
     {"level", "FILE", "open a level text in the game scene, waiting for the start press", open_level},
+    {"world-level", "W N", "open level N of world W, both from 1, waiting for the start press", open_world_level},
+    {"unlock-solutions", "", "own both solutions of the world's level that is open", unlock_solutions},
     {"taps", "12,40", "from now on, tap at these ticks of each attempt", set_taps},
     {"attempt", "", "tell the outcome, ticks, taps and coins of the attempt", describe_attempt},
     {"gallery", "", "open the scene that shows every widget", open_gallery},

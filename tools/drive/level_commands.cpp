@@ -1,11 +1,16 @@
 #include "drive/level_commands.h"
 
 #include "app/scenes/direct_play.h"
+#include "core/game/game_manager.h"
+#include "core/level/global_settings.h"
 #include "core/player/player_controller.h"
 #include "core/solutions/developer_taps.h"
 #include "drive/enum_name.h"
 #include "levels/level_file.h"
+#include "state/levels/worlds.h"
+#include "state/store/progress.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <stdexcept>
@@ -16,6 +21,26 @@ void open_level(Request& request) {
     open_level_text(read_level_file(request.rest()).text());
     // One frame loads the scene and the next completes its first reset.
     request.player.frames(2);
+}
+
+void open_world_level(Request& request) {
+    const int world = request.count();
+    const int level = request.count();
+    request.end();
+    if (world < 1 || world > world_count || level < 1 || level > GlobalSettings::NUMBER_LEVELS_PER_PLAY_WORLD) {
+        throw std::runtime_error(fmt::format("there is no level {} in world {}", level, world));
+    }
+    open_built_in_level(world - 1, level - 1);
+    request.player.frames(2);
+}
+
+void unlock_solutions(Request& request) {
+    request.end();
+    if (!PlayerController::find() || GameManager::GAME_MODE != GAMEMODE::OFFLINE) {
+        throw std::runtime_error("no level of a world is open");
+    }
+    SaveDataManager::save_offline_solutions_unlocked(SolutionKind::taps);
+    SaveDataManager::save_offline_solutions_unlocked(SolutionKind::time);
 }
 
 void set_taps(Request& request) {

@@ -5,6 +5,8 @@
 namespace zuv::drive {
 
 void open_level(Request& request);
+void open_world_level(Request& request);
+void unlock_solutions(Request& request);
 void set_taps(Request& request);
 void describe_attempt(Request& request);
 

@@ -9,6 +9,13 @@
 #include "engine/pending.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
+#include "screens/ads/adverts.h"
+#include "screens/analytics/analytics.h"
+#include "screens/pause/pause_connections.h"
+#include "screens/pause/pause_pop_up.h"
+#include "screens/results/results_connections.h"
+#include "screens/results/results_screen.h"
+#include "screens/share/screen_capture.h"
 #include "state/store/level_session.h"
 #include "state/store/progress.h"
 #include "state/store/statistics.h"
@@ -60,46 +67,54 @@ private:
     Ref<Text> wipe_label_;
 };
 
+template <auto method, typename... Args>
+void on_pause(Args... args) {
+    if (auto* pause = PausePopUp::find()) {
+        (pause->*method)(args...);
+    }
+}
+
 struct PauseScreen final : PausePort {
-    void reset() override { QUIETLY_PENDING("show the pause button again"); }
+    void reset() override { on_pause<&PausePopUp::Reset>(); }
     void offer_skip() override { QUIETLY_PENDING("decide whether the level may be skipped"); }
     void hide_skip_button() override { PENDING("hide the skip button"); }
     void hide_solutions() override { QUIETLY_PENDING("disable the pause pop-up's solution buttons"); }
     void show_solution_text(SolutionText) override { PENDING("say which solution is being played"); }
-    void retry(bool) override {
-        QUIETLY_PENDING("retry through the pause manager, by the rules of the mode");
-        GameManager::Instance()->Reset();
-    }
-    void resume() override { PENDING("resume from the pause pop-up"); }
-    void set_pause_previous(float) override { QUIETLY_PENDING("set the time scale that a resume restores"); }
+    void retry(bool from_pause_menu) override { on_pause<&PausePopUp::RETRY_LEVEL>(from_pause_menu); }
+    void resume() override { on_pause<&PausePopUp::Resume>(); }
+    void set_pause_previous(float time_scale) override { on_pause<&PausePopUp::set_pause_previous>(time_scale); }
 };
-
-/// What the results screen of a built-in level stores, so that a win counts before that screen is built. The screen
-/// takes this over whole: were both to run, every first would be paid twice.
-void store_built_in_win(const OnLevelCompleteEvent& win) {
-    using namespace SaveDataManager;
-    if (win.mode != GAMEMODE::OFFLINE || DAILY_challenges::daily_challenge_gamemode) {
-        return;
-    }
-    num_jumps_total(STATS_num_jumps_in_current_level);
-    num_levels_completed_add_one();
-    update_time_played_this_level_session(ScoreManager::Timer());
-    UPDATE_GAME_STATS_AFTER_LEVEL();
-    // The timer counts whole hundredths already.
-    SaveOfflineLevel(ScoreManager::TapsCompleted(), ScoreManager::Timer(), win.coinsInLevel);
-}
 
 struct Results final : ResultsPort {
     void level_built(Node& scene) override {
-        QUIETLY_PENDING("make the results screen and colour the share card; until then a win resets the level");
-        EventsManager::AddListener<OnLevelCompleteEvent>(scene, [](const OnLevelCompleteEvent& win) {
-            store_built_in_win(win);
-            GameManager::Instance()->Reset();
-        });
+        if (!Win_Menu_Manager_2::find()) {
+            scene.add_child("Results").add<Win_Menu_Manager_2>();
+        }
+        if (!Screen_capture::find()) {
+            scene.add_child("Screen capture").add<Screen_capture>();
+        }
+        if (!PausePopUp::find()) {
+            scene.add_child("Pause").add<PausePopUp>();
+        }
+        QUIETLY_PENDING("colour the share card");
     }
     void capture_level() override { QUIETLY_PENDING("take the share card's picture of the level"); }
-    void reset() override { QUIETLY_PENDING("forget the kind of results screen"); }
-    void player_died() override { QUIETLY_PENDING("report the death to the analytics hook"); }
+    void reset() override { Win_Menu_Manager_2::win_screen_type = Win_Menu_Manager_2::none; }
+    void player_died() override {
+        using AnalyticsManager::ANALYTIC_ID;
+        switch (GameManager::GAME_MODE) {
+        case GAMEMODE::OFFLINE:
+            AnalyticsManager::SendEvent(ANALYTIC_ID::PLAY_player_died,
+                                        {{"level_number", AnalyticsManager::level_number()}});
+            break;
+        case GAMEMODE::ONLINE:
+            AnalyticsManager::SendEvent(ANALYTIC_ID::EXPLORE_player_died);
+            break;
+        case GAMEMODE::LEVEL_EDITOR:
+            AnalyticsManager::SendEvent(ANALYTIC_ID::EDITOR_player_died);
+            break;
+        }
+    }
 };
 
 struct Tutorials final : TutorialPort {
@@ -126,6 +141,10 @@ void connect_interface_ports() {
     ports::keyboard.connect<Keyboard>();
     ports::pause_screen.connect<PauseScreen>();
     ports::results.connect<Results>();
+    connect_results_screen();
+    connect_pause_pop_up();
+    ADVERTS_Manager::fill_advert_close_rule();
+    ADVERTS_NEW::run_clock();
     ports::tutorials.connect<Tutorials>();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/storage/files.h"
 #include "state/levels/worlds.h"
 #include "state/store/current_online_level.h"
+#include "ui/screens/transitions.h"
 
 #include <utility>
 
@@ -22,6 +23,9 @@ void open_plain_level(GAMEMODE mode) {
     FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE = false;
     MENUS::current_menu_sub = MENUS::CURRENT_SUB::EMPTY;
     POP_UP_generic::current_popup = POP_UP_generic::POPUP_TYPE::EMPTY;
+    // Opened without the menus, the level is the layer that the back key acts on.
+    Transition_Manager::MENU_LEVEL_GLOBAL_1 = false;
+    Transition_Manager::MENU_LEVEL_GLOBAL_3 = true;
     world().load_scene(scene_names::game);
 }
 
@@ -33,14 +37,19 @@ void open_level_text(std::string text) {
     open_plain_level(GAMEMODE::ONLINE);
 }
 
+void open_built_in_level(int world, int level) {
+    SaveDataManager::currentWorldIndex = world;
+    SaveDataManager::currentLvlIndex = level;
+    Explore_Manager::my_level = false;
+    open_plain_level(GAMEMODE::OFFLINE);
+}
+
 void open_first_level() {
     if (!std::filesystem::exists(SaveDataManager::worldData.front().levelDefinitions.front().levelAsset)) {
         open_level_text(read_data_file("welcome_level.txt"));
         return;
     }
-    SaveDataManager::currentWorldIndex = 0;
-    SaveDataManager::currentLvlIndex = 0;
-    open_plain_level(GAMEMODE::OFFLINE);
+    open_built_in_level(0, 0);
 }
 
 } // namespace zuv

@@ -46,6 +46,7 @@ std::span<const int> scripted_taps() {
 void load_solutions(const Level& level) {
     switch_all_off();
     solution_available = level.has_solutions();
+    same_solutions = solution_available && level.same_solutions();
     solution_array_taps_ = solution_available ? level.solution(SolutionKind::taps) : TapList{};
     solution_array_time_ = solution_available ? level.solution(SolutionKind::time) : TapList{};
     if (!solution_available) {

@@ -13,6 +13,8 @@ inline TapList live_taps_recorded_{};
 inline TapList solution_array_taps_{};
 inline TapList solution_array_time_{};
 inline bool solution_available = false;
+/// The level's time solution is also its taps solution.
+inline bool same_solutions = false;
 
 // At most one of these is on.
 inline bool solution_recording = false;

@@ -38,6 +38,7 @@ enum class POPUP_TYPE {
     STEAM_login = 31,
     STEAM_login_new = 32,
     REACTIONS = 33,
+    ADVERT = 34, ///< our own modal card in place of an advert
 };
 
 /// The pop-up on top. `INGAME` while a level is played with nothing over it.

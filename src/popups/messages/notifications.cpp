@@ -2,6 +2,7 @@
 
 #include "core/status/open_menu.h"
 #include "engine/pending.h"
+#include "screens/ads/adverts.h"
 #include "state/remote/remote_variables.h"
 #include "state/store/currencies.h"
 #include "ui/buttons/buttons.h"
@@ -36,7 +37,7 @@ void follow_up(Message type, const Closing& closing) {
         if (auto* counter = CoinCollectedUI::find()) {
             counter->refresh_coins();
         }
-        PENDING("bring the interstitial timer to half its interval");
+        ADVERTS_NEW::reset_ad_timer(static_cast<float>(RemoteVariables::SECS_BETWEEN_ADS / 2));
         break;
     case Message::likes_info:
     case Message::likes_info_2:

@@ -239,4 +239,11 @@ Button& make_dynamic_button(Node& parent, Width width, Content content, Paint pa
     return button;
 }
 
+Button& generic_button(int x_pos, int y_pos, Node& parent) {
+    Image& image = add_image(parent, shapes::rounded_box(corner_radius), Colours::default_button)
+                       .sized(button_height, button_height)
+                       .at(static_cast<float>(x_pos), static_cast<float>(y_pos));
+    return make_button(image, "button");
+}
+
 } // namespace zuv::BUTTONS

@@ -20,6 +20,10 @@ namespace zuv::BUTTONS {
 Button& make_dynamic_button(Node& parent, Width width, Content content, Paint paint, Across across, Height height,
                             Face face = Face::filled);
 
+/// The plain round button, at (`x_pos`, `y_pos`) on `parent` and without an action: callers size it, give it its
+/// picture and what it does.
+Button& generic_button(int x_pos, int y_pos, Node& parent);
+
 /// The height of a button's centre on its parent; 0 for a height that is not a code.
 float centre_height(Height height);
 

@@ -308,6 +308,8 @@ ZUV_TEXT(NOTIFICATIONS_promote_level_already_promoted, 486)
 ZUV_TEXT(NOTIFICATIONS_likes_tutorial, 528)
 ZUV_TEXT(NOTIFICATIONS_olympus_intro, 649)
 ZUV_TEXT(NOTIFICATIONS_screenshot_saved_to, 690)
+ZUV_TEXT(NOTIFICATIONS_screenshot_not_saved, 740)
+ZUV_TEXT(NOTIFICATIONS_message_copied, 741)
 
 // Daily challenge
 ZUV_TEXT(DAILY_complete_in_01, 420)

@@ -28,6 +28,12 @@ void CoinCollectedUI::refresh_coins() {
     }
 }
 
+void coins_generic_instantiate_here::on_create() {
+    if (parent_canvas_) {
+        coin_text_ = &add_amount(*parent_canvas_, Currency::bits, "").at(10, 0);
+    }
+}
+
 void coin_bounce::on_start() {
     start_scale_ = this_scale_ = node().scale().x;
     scale_acc_ = 0.6F * start_scale_;

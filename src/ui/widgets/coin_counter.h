@@ -22,6 +22,20 @@ private:
     Ref<Text> coin_text_;
 };
 
+/// Places a bits badge on another canvas as soon as it is made, centred and with no amount: its owner writes that.
+class coins_generic_instantiate_here final : public Component {
+public:
+    explicit coins_generic_instantiate_here(Node& parent_canvas) : parent_canvas_(&parent_canvas) {}
+
+    Text* coin_text() const { return coin_text_.get(); }
+
+    void on_create() override;
+
+private:
+    Ref<Node> parent_canvas_;
+    Ref<Text> coin_text_;
+};
+
 /// Grows an icon to over three times its size and lets it settle at 2.2 times.
 class coin_bounce final : public Component {
 public:

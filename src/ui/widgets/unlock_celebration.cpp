@@ -1,5 +1,6 @@
 #include "ui/widgets/unlock_celebration.h"
 
+#include "effects/rings/create_ripples.h"
 #include "engine/math/random.h"
 #include "engine/pending.h"
 #include "engine/widgets/image.h"
@@ -7,7 +8,9 @@
 #include "ui/popups/stack.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <string_view>
 
 namespace zuv {
 namespace {
@@ -34,7 +37,75 @@ constexpr StalePanel stale_panels[] = {
     {Congratulations::Unlock::instant_replay, POP_UP_generic::PanelSlot::instant_replay},
 };
 
+/// Rings of the large explosion, widest and boldest first. In canvas units, so far larger than the disc's rings.
+constexpr float ring_widths[] = {14, 10, 6};
+constexpr float ring_growths[] = {26, 20, 14};
+
+/// Where the explosion bursts on the unlock canvas: above the wheel's centre, in front of it.
+constexpr Vec3 explosion_place{0, 500, -20};
+/// How far beyond its resting depth the camera is pushed, so that it leans in again.
+constexpr float camera_push = 50;
+
+/// Holds the rings of one explosion and goes once they have all ended.
+class ripples_large final : public Component {
+public:
+    void on_frame() override {
+        if (node().child_count() == 0) {
+            node().destroy();
+        }
+    }
+};
+
+void call(const std::function<void(float)>& hand, float depth, std::string_view what) {
+    if (hand) {
+        hand(depth);
+    } else {
+        PENDING(what);
+    }
+}
+
+void make_ripples_large() {
+    Node* canvas = Congratulations::hands.canvas_unlock_world_parent
+                       ? Congratulations::hands.canvas_unlock_world_parent()
+                       : nullptr;
+    if (!canvas) {
+        PENDING("burst the large explosion on the menus' unlock canvas");
+        return;
+    }
+    Node& explosion = canvas->add_child("large explosion");
+    explosion.set_position(explosion_place);
+    explosion.add<ripples_large>();
+    const auto material = make_material(Colour{1, 1, 1, 0.9F}, Blend::alpha);
+    for (std::size_t ring = 0; ring < std::size(ring_widths); ++ring) {
+        RippleShape shape;
+        shape.initial_line_width = ring_widths[ring];
+        shape.ripple_radius = 20;
+        shape.ripple_radius_acc = ring_growths[ring];
+        shape.decelerationThreshold = 1;
+        shape.decellerationRate = 0.6F;
+        // Every ring thins out in about one second, the narrower ones a little sooner.
+        shape.lineWidthReductionRate = ring_widths[ring] / 60;
+        shape.destroyThreshold = 0.2F;
+        shape.parentToLevel = false;
+        shape.not_pooled = true;
+        explosion.add_child("ring").add<create_ripples>(shape, material).Activate();
+    }
+}
+
 } // namespace
+
+void Congratulations::create_explosion_large() {
+    make_ripples_large();
+    call(hands.change_cam_z_target, cam_z_target_sub_menu, "aim the menu camera at the sub-menu's depth");
+    call(hands.change_cam_z, cam_z_target_sub_menu + camera_push, "push the menu camera back");
+}
+
+void Congratulations::create_explosion_large_MAIN_MENU() {
+    make_ripples_large();
+    if (AUDIO_UI_play_controller* sounds = AUDIO_UI_play_controller::find()) {
+        sounds->play_unlock_world_sound();
+    }
+}
 
 void Congratulations::set_follow_up(Unlock unlock, FollowUp follow_up) {
     follow_ups()[unlock] = std::move(follow_up);
@@ -47,6 +118,11 @@ void Congratulations::unlock_padlock(Unlock unlock_type, int index, float x_pos,
     unlock_complete_ = unlock_type == Unlock::world ? 60 : 10;
     unlocking = true;
     POP_UP_generic::first_pop_up_onscreen = 1;
+    if (hands.set_can_swipe) {
+        hands.set_can_swipe(false);
+    } else {
+        PENDING("keep the menu wheel still while the celebration runs");
+    }
     this_unlock_type_ = unlock_type;
     this_index_ = index;
     temp_x = x_pos;
@@ -58,6 +134,9 @@ void Congratulations::unlock_padlock(Unlock unlock_type, int index, float x_pos,
     timer1_ = 0;
     zoom_cam_z_ = cam_z_target_sub_menu;
     zoom_cam_z_this_target_ = cam_z_target_sub_menu - 20;
+    if (unlock_type == Unlock::world && !hands.change_cam_z) {
+        PENDING("lean the menu camera in");
+    }
 }
 
 void Congratulations::on_frame() {
@@ -67,8 +146,8 @@ void Congratulations::on_frame() {
     ++timer1_;
     if (this_unlock_type_ == Unlock::world) {
         zoom_cam_z_ += (zoom_cam_z_ - zoom_cam_z_this_target_) / -40;
-        if (change_cam_z) {
-            change_cam_z(zoom_cam_z_);
+        if (hands.change_cam_z) {
+            hands.change_cam_z(zoom_cam_z_);
         }
     }
     if (timer1_ >= unlock_complete_) {
@@ -88,6 +167,9 @@ void Congratulations::finish() {
     } else {
         PENDING("build again what was unlocked");
     }
+    if (this_unlock_type_ == Unlock::world) {
+        create_explosion_large();
+    }
     if (AUDIO_UI_play_controller* sounds = AUDIO_UI_play_controller::find()) {
         if (this_unlock_type_ == Unlock::world) {
             sounds->play_unlock_world_sound();
@@ -99,6 +181,9 @@ void Congratulations::finish() {
         local_back_fade_->destroy();
     }
     POP_UP_generic::first_pop_up_onscreen = 0;
+    if (hands.set_can_swipe && !(hands.themes_unlocking && hands.themes_unlocking())) {
+        hands.set_can_swipe(true);
+    }
 }
 
 void congrats_shake_explode::on_create() {

@@ -33,14 +33,29 @@ public:
     /// What happens when a kind's celebration ends, given by the screens that sell it.
     using FollowUp = std::function<void(int index)>;
     static void set_follow_up(Unlock unlock, FollowUp follow_up);
-    /// The menu camera's lean, given by the menus: its depth to set, and the depth it rests at on a sub-menu.
-    static inline std::function<void(float depth)> change_cam_z;
+    /// What a celebration asks of the menus, given by them: the canvas over the wheel that holds a world's large
+    /// explosion, the menu camera's depth now and the depth it eases to, and the wheel's drag.
+    struct Hands {
+        std::function<Node*()> canvas_unlock_world_parent;
+        std::function<void(float depth)> change_cam_z;
+        std::function<void(float depth)> change_cam_z_target;
+        /// The menu wheel's drag, off while a celebration runs; it stays off while the themed worlds are unlocked.
+        std::function<void(bool can_swipe)> set_can_swipe;
+        std::function<bool()> themes_unlocking;
+    };
+    static inline Hands hands;
+    /// The depth the menu camera rests at on a sub-menu, given by the menus.
     static inline float cam_z_target_sub_menu = 0;
 
     explicit Congratulations(Node& canvas_parent) : canvas_parent_(&canvas_parent) {}
 
     /// Starts a celebration. One that is still running ends first, with its follow-up, so none is lost.
     void unlock_padlock(Unlock unlock_type, int index, float x_pos, float y_pos);
+
+    /// The rings that burst over the wheel when a world opens; the camera, pushed back, then eases in again.
+    static void create_explosion_large();
+    /// The same rings and the world-unlock sound, for a world bought on the title wheel; the camera stays.
+    static void create_explosion_large_MAIN_MENU();
 
     void on_frame() override;
 

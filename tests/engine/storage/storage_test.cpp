@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <string>
 #include <thread>
 
 namespace zuv {
@@ -77,7 +78,14 @@ TEST(Preferences, ADamagedFileIsKeptAsideAndAFailedSaveIsTriedAgain) {
     fs::create_directory(file);
     preferences().set_int("whole", 1);
     test.frames(200);
-    EXPECT_EQ(std::ranges::count(log.text(), '\n'), 1);
+    // Once, however often it is tried again; other threads may log meanwhile, so count only this line.
+    const std::string text = log.text();
+    std::ptrdiff_t failures = 0;
+    for (std::size_t at = text.find("Could not save"); at != std::string::npos;
+         at = text.find("Could not save", at + 1)) {
+        ++failures;
+    }
+    EXPECT_EQ(failures, 1);
 
     fs::remove(file);
     test.frames(70);

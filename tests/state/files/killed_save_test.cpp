@@ -30,6 +30,9 @@ std::chrono::steady_clock::duration win_repeatedly(const std::filesystem::path& 
     for (int win = 0; win < 10; ++win) {
         drive.write_line("key space");
         drive.write_line("frames 700");
+        // Retry from the results screen.
+        drive.write_line("key r");
+        drive.write_line("frames 10");
     }
     if (kill_after) {
         std::this_thread::sleep_for(*kill_after);

@@ -61,6 +61,13 @@ TEST_F(ButtonFactory, WidthPlaceAndHeightGiveTheRectangle) {
     }
 }
 
+TEST_F(ButtonFactory, APlainButtonIsARoundFaceWhereItIsAskedOnItsParent) {
+    const Button& button = generic_button(0, -30, parent);
+    EXPECT_EQ(button.node().parent(), &parent);
+    EXPECT_EQ(Vec2(button.node().position()), Vec2(0, -30));
+    EXPECT_EQ(button.rect().box().max - button.rect().box().min, Vec2(76, 76));
+}
+
 TEST_F(ButtonFactory, OutlinesGiveMostLabelsTheAccent) {
     const auto label_colour = [this](Content content, Paint paint, Face face) {
         return make(Width::wide, Across::centre, Height::y_20, content, paint, face)

@@ -12,6 +12,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 namespace zuv {
 namespace {
 
@@ -106,6 +110,68 @@ TEST_F(Banners, APurchasePopUpThatClosesWithAnUnlockCodeCelebratesThatKind) {
     }
     POP_UP_generic::congrats_x = 0;
     POP_UP_generic::congrats_y = 0;
+}
+
+TEST_F(Banners, AWorldUnlockLeansTheCameraInThenBurstsOverTheWheelAndPushesTheCameraBack) {
+    Node& unlock_canvas = scene.add_child("unlock canvas");
+    std::vector<float> depths;
+    std::vector<float> targets;
+    Congratulations::hands = {.canvas_unlock_world_parent = [&] { return &unlock_canvas; },
+                              .change_cam_z = [&](float depth) { depths.push_back(depth); },
+                              .change_cam_z_target = [&](float depth) { targets.push_back(depth); }};
+    Congratulations::cam_z_target_sub_menu = -100;
+    Congratulations::set_follow_up(Congratulations::Unlock::world,
+                                   [&](int) { EXPECT_EQ(unlock_canvas.child_count(), 0); });
+    auto& celebration = scene.add_child().add<Congratulations>(scene);
+
+    celebration.unlock_padlock(Congratulations::Unlock::world, 0, 0, 60);
+    frames(59);
+    ASSERT_EQ(depths.size(), 59U);
+    EXPECT_TRUE(std::ranges::is_sorted(depths, std::greater{}));
+    EXPECT_EQ(unlock_canvas.child_count(), 0);
+    frames();
+    // Sixty fortieths of the way cover about 78 % of the 20 units, then the burst puts the camera 50 beyond its rest.
+    ASSERT_EQ(depths.size(), 61U);
+    EXPECT_NEAR(depths[59], -100 - 0.78F * 20, 0.1F);
+    EXPECT_EQ(depths.back(), -50);
+    EXPECT_THAT(targets, testing::ElementsAre(-100));
+    ASSERT_EQ(unlock_canvas.child_count(), 1);
+    Node& explosion = *unlock_canvas.children().front();
+    EXPECT_EQ(explosion.position(), Vec3(0, 500, -20));
+    EXPECT_GT(explosion.child_count(), 0);
+
+    // The rings thin out and the explosion goes with them; one on the title wheel leaves the camera alone.
+    frames(120);
+    EXPECT_EQ(unlock_canvas.child_count(), 0);
+    Congratulations::create_explosion_large_MAIN_MENU();
+    EXPECT_EQ(unlock_canvas.child_count(), 1);
+    EXPECT_EQ(depths.size(), 61U);
+    Congratulations::hands = {};
+    Congratulations::cam_z_target_sub_menu = 0;
+}
+
+TEST_F(Banners, TheWheelStaysStillDuringACelebrationAndAfterItWhileTheThemedWorldsOpen) {
+    std::vector<bool> swipes;
+    bool themes_unlocking = false;
+    Congratulations::hands = {.set_can_swipe = [&](bool can_swipe) { swipes.push_back(can_swipe); },
+                              .themes_unlocking = [&] { return themes_unlocking; }};
+    auto& celebration = scene.add_child().add<Congratulations>(scene);
+    celebration.unlock_padlock(Congratulations::Unlock::palette_cell, 0, 0, 0);
+    frames(10);
+    EXPECT_THAT(swipes, testing::ElementsAre(false, true));
+    themes_unlocking = true;
+    celebration.unlock_padlock(Congratulations::Unlock::palette_cell, 0, 0, 0);
+    frames(10);
+    EXPECT_THAT(swipes, testing::ElementsAre(false, true, false));
+    Congratulations::hands = {};
+}
+
+TEST_F(Banners, AWorldUnlockBeforeTheMenusHoldTheirCanvasAndCameraStillEnds) {
+    auto& celebration = scene.add_child().add<Congratulations>(scene);
+    celebration.unlock_padlock(Congratulations::Unlock::world, 0, 0, 60);
+    frames(60);
+    EXPECT_FALSE(Congratulations::unlocking);
+    Congratulations::create_explosion_large_MAIN_MENU();
 }
 
 TEST_F(Banners, AShakeSpansATenthOfAUnitMoreEachFrame) {

@@ -31,6 +31,18 @@ TEST_F(CoinCounter, ShowsTheBalanceWhenTheSceneStartsAndAfterEveryChange) {
     EXPECT_EQ(counter.coin_text()->text(), "1234567");
 }
 
+TEST_F(CoinCounter, APlacedBadgeIsCentredAndLeavesItsAmountToItsOwner) {
+    const auto& badge = scene.add_child().add<coins_generic_instantiate_here>(canvas);
+    ASSERT_NE(badge.coin_text(), nullptr);
+    EXPECT_EQ(badge.coin_text()->node().parent(), &canvas);
+    EXPECT_EQ(Vec2(badge.coin_text()->node().position()), Vec2(10, 0));
+    EXPECT_EQ(badge.coin_text()->rect().pivot(), Vec2(0.5F, 0.5F));
+    SaveDataManager::earn_bits(5);
+    EventsManager::Raise(CoinsUpdatedEvent{});
+    frames();
+    EXPECT_EQ(badge.coin_text()->text(), "");
+}
+
 TEST_F(CoinCounter, ABounceOvershootsAndSettlesAtTwiceAndAFifth) {
     auto& bounce = scene.add_child().add<coin_bounce>();
     std::vector<float> scales;

@@ -1,0 +1,371 @@
+#include "screens/pause/pause_pop_up.h"
+
+#include "core/disc/level_generator.h"
+#include "core/events/events.h"
+#include "core/game/game_manager.h"
+#include "core/game/score.h"
+#include "core/level/global_settings.h"
+#include "core/rules/events.h"
+#include "core/solutions/solution_manager.h"
+#include "core/status/current_popup.h"
+#include "core/status/open_menu.h"
+#include "core/status/play_modes.h"
+#include "core/status/scene_names.h"
+#include "effects/colours/colour_tables.h"
+#include "effects/colours/colours.h"
+#include "effects/effects_manager.h"
+#include "engine/pending.h"
+#include "engine/scene/events.h"
+#include "engine/text/icons.h"
+#include "engine/time/game_time.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/group.h"
+#include "engine/widgets/image.h"
+#include "music/menu/volume_controller.h"
+#include "music/music_clock.h"
+#include "screens/ads/adverts.h"
+#include "screens/analytics/analytics.h"
+#include "state/play_time.h"
+#include "state/store/current_online_level.h"
+#include "state/store/level_session.h"
+#include "state/store/played_levels.h"
+#include "state/store/progress.h"
+#include "state/store/settings.h"
+#include "ui/buttons/buttons.h"
+#include "ui/layout/styles.h"
+#include "ui/popups/panel_animator.h"
+#include "ui/popups/panels.h"
+#include "ui/popups/stack.h"
+#include "ui/popups/standard_rules.h"
+#include "ui/screens/game_mask.h"
+#include "ui/texts/text_data.h"
+#include "ui/tutorials/tutorials.h"
+
+#include <fmt/format.h>
+
+namespace zuv {
+namespace {
+
+using namespace BUTTONS;
+using POP_UP_generic::POPUP_TYPE;
+
+std::string taps_text(int taps) {
+    return fmt::format("{} {}", taps, taps == 1 ? Text_Data::PLAY_tap : Text_Data::PLAY_taps);
+}
+
+TextStyle number_style(Align align, int size) {
+    return {.size = static_cast<float>(size),
+            .colour = Colours::white,
+            .align = align,
+            .character_spacing = UI_layout::main_font_kerning};
+}
+
+bool plain_play() {
+    return !DAILY_challenges::daily_challenge_gamemode && !FOCUS_main::FOCUS_sequential_active;
+}
+
+bool desktop_edition() {
+    return SaveDataManager::STEAM_VERSION;
+}
+
+bool tutorial_holds_the_attempt() {
+    return TUTORIALS::tutorial_create_index == 5 || TUTORIALS::tutorial_taps_solution_active;
+}
+
+struct Fills {
+    bool taps = false;
+    bool time = false;
+};
+
+/// The goals already met on record, which the pop-up shows struck through.
+Fills goals_met() {
+    using namespace SaveDataManager;
+    if (GameManager::GAME_MODE == GAMEMODE::OFFLINE) {
+        const IndividualSaveDataEntry& entry = GetDataForCurrentLevel();
+        return {entry.tapsComplete, entry.timeComplete};
+    }
+    if (GameManager::GAME_MODE == GAMEMODE::ONLINE) {
+        const PlayedList list = Create_Main_Menu::menu_type == Create_Main_Menu::MenuType::competitions
+                                    ? PlayedList::competition
+                                    : PlayedList::community;
+        const int index = get_level_index(list, CURRENT_ONLINE_LEVEL_UPLOAD_ID);
+        if (index >= 0) {
+            const Online_level_data_class entry = get_online_level_data(list, index);
+            return {entry.taps_complete, entry.time_complete};
+        }
+    }
+    return {};
+}
+
+Colour target_colour() {
+    if (GameManager::GAME_MODE == GAMEMODE::OFFLINE) {
+        return Colours::PLAY_menu_colour_[static_cast<std::size_t>(SaveDataManager::current_world_or_first())];
+    }
+    if (LevelGenerator::current_taps_target == 0) {
+        return Colours::default_button;
+    }
+    return Create_Main_Menu::menu_type == Create_Main_Menu::MenuType::competitions ? Colours::UI_olympus
+                                                                                   : Colours::UI_explore;
+}
+
+} // namespace
+
+void PausePopUp::on_create() {
+    previousTimeScale_ = game_time().scale();
+    EventsManager::AddListener<OnAllCoinsCollected>(*this, [this] {
+        if (!GlobalSettings::VIDEO_RECORDING) {
+            hide_pause_button();
+        }
+    });
+    // The pause button of the phone edition; the desktop edition pauses with Escape.
+    Node& canvas = node().add_child("Pause button canvas");
+    canvas.add<OverlayCanvas>(Vec2(640, 1136), 0.55F).sorting_order = 20;
+    Image& face = add_image(canvas, shapes::circle(), Colours::background_light).sized(76, 76);
+    face.anchored({1, 1}, {-60, -60});
+    add_image(face.node(), icon("pause"), Colours::white).decorative().sized(48, 48);
+    make_button(face, "pause").does([this] { Activate(); });
+    pause_button_ = &face.node();
+    pause_button_->set_active(false);
+}
+
+void PausePopUp::on_destroy() {
+    game_time().set_scale(previousTimeScale_);
+    PauseManager::game_paused = false;
+}
+
+bool PausePopUp::showing() const {
+    return pauseUI_ && pauseUI_->active();
+}
+
+void PausePopUp::build_pop_up() {
+    const PopUp pop_up = open_panel(POPUP_TYPE::PAUSE, PanelTemplate::medium);
+    pauseUI_ = &pop_up.back_fade;
+    pop_back_ = &pop_up.panel;
+    animator_ = &pop_up.animator;
+    Node& panel = pop_up.panel;
+    const float x = UI_layout::pause_text_x;
+    if (plain_play()) {
+        text_taps_ = &add_text(panel, "", number_style(Align::right, UI_layout::best_font_size)).at(-x, 120);
+        text_taps_bonus_ =
+            &add_text(panel, Text_Data::PLAY_tap_target, number_style(Align::right, UI_layout::target_font_size))
+                 .at(-x, UI_layout::win_perfect_text_y + 100);
+        text_taps_target_ = &add_text(panel, "", number_style(Align::right, UI_layout::target_font_size))
+                                 .at(-x, UI_layout::win_target_number_y + 100);
+        text_time_ = &add_text(panel, "", number_style(Align::left, UI_layout::best_font_size)).at(x, 120);
+        text_time_bonus_ =
+            &add_text(panel, Text_Data::PLAY_time_target, number_style(Align::left, UI_layout::target_font_size))
+                 .at(x, UI_layout::win_perfect_text_y + 100);
+        text_time_target_ = &add_text(panel, "", number_style(Align::left, UI_layout::target_font_size))
+                                 .at(x, UI_layout::win_target_number_y + 100);
+        const Fills fills = goals_met();
+        const TextStyle mark = number_style(Align::right, UI_layout::best_font_size);
+        if (fills.taps) {
+            text_taps_target_->style.strikethrough = true;
+            add_text(panel, Text_Data::PLAY_complete, mark).at(-UI_layout::win_target_number_x, -130);
+        }
+        if (fills.time) {
+            text_time_target_->style.strikethrough = true;
+            add_text(panel, Text_Data::PLAY_complete, number_style(Align::left, UI_layout::best_font_size))
+                .at(UI_layout::win_target_number_x, -130);
+        }
+    } else if (DAILY_challenges::daily_challenge_gamemode) {
+        PENDING("describe the daily challenge in the pause pop-up");
+    }
+    add_text(panel, Text_Data::PLAY_paused, number_style(Align::centre, UI_layout::fontsize_large_canvas)).at(0, 320);
+
+    make_dynamic_button(panel, Width::edge_square_2, Content::close, Paint::white, Across::centre, Height::y_minus_290)
+        .named("exit")
+        .does([this] {
+            if (check_background_alpha()) {
+                POP_UP_generic::close_pop_up();
+            }
+        });
+    make_dynamic_button(panel, Width::edge_square_2, Content::retry, Paint::white, Across::left, Height::y_minus_290)
+        .does([this] { RETRY_LEVEL(true); });
+    make_dynamic_button(panel, Width::edge_square_2, Content::resume, Paint::white, Across::right, Height::y_minus_290)
+        .does([this] { Resume(); });
+    if (GameManager::GAME_MODE == GAMEMODE::ONLINE) {
+        PENDING("offer the community level's report, leaderboard, copy and touch buttons");
+    }
+    if (GameManager::GAME_MODE != GAMEMODE::LEVEL_EDITOR && plain_play() && Solution_Manager::solution_available) {
+        PENDING("offer the level's two solutions in the pause pop-up");
+    }
+}
+
+void PausePopUp::write_targets() {
+    if (!plain_play() || !text_time_) {
+        return;
+    }
+    const Colour colour = target_colour();
+    for (Text* text :
+         {text_time_target_.get(), text_taps_target_.get(), text_time_bonus_.get(), text_taps_bonus_.get()}) {
+        text->coloured(colour);
+    }
+    text_time_->set_text(play_time::text(ScoreManager::Timer()));
+    text_time_target_->set_text(play_time::text(LevelGenerator::current_time_target));
+    text_taps_->set_text(taps_text(ScoreManager::TapsCompleted()));
+    text_taps_target_->set_text(taps_text(LevelGenerator::current_taps_target));
+}
+
+void PausePopUp::Activate() {
+    using namespace TUTORIALS;
+    if (leaving_) {
+        return;
+    }
+    if (!(tutorial_taps_solution_active && tutorial_taps_solution_index == 3)) {
+        if (tutorial_taps_solution_active && tutorial_taps_solution_index == 1) {
+            POP_UP_generic::close_select_current();
+        }
+        if (!pop_back_) {
+            build_pop_up();
+        } else {
+            POP_UP_generic::open_pop_up(POPUP_TYPE::PAUSE);
+            POP_UP_generic::attach_panel(*animator_);
+            pauseUI_->set_active(true);
+            animator_->set_up_OPEN(1, false);
+        }
+        write_targets();
+        previousTimeScale_ = game_time().scale();
+        game_time().set_scale(0);
+        hide_pause_button();
+        if (!desktop_edition()) {
+            PENDING("hide the skip-level button while paused");
+        }
+        EventsManager::Raise(PauseEvent{.paused = true});
+        if (auto* clock = AUDIO_TIME_SETTER::find()) {
+            clock->pause_audio_timer(true);
+        }
+    }
+    PauseManager::game_paused = true;
+}
+
+void PausePopUp::Resume() {
+    if (!check_background_alpha() || tutorial_holds_the_attempt()) {
+        return;
+    }
+    animator_->hide_pop_up_pause();
+    animator_->start_close_transition(POP_UP_generic::CloseAction::resume_game);
+    POP_UP_generic::close_select_current();
+}
+
+void PausePopUp::Deactivate() {
+    game_time().set_scale(previousTimeScale_);
+    EventsManager::Raise(PauseEvent{.paused = false});
+    if (auto* clock = AUDIO_TIME_SETTER::find()) {
+        clock->pause_audio_timer(false);
+    }
+    if (!desktop_edition()) {
+        unhide_pause_button();
+    }
+    if (pauseUI_) {
+        pauseUI_->set_active(false);
+    }
+    PauseManager::game_paused = false;
+}
+
+bool PausePopUp::check_background_alpha() const {
+    return animator_ && animator_->fully_open();
+}
+
+void PausePopUp::RETRY_LEVEL(bool from_pause_menu) {
+    if (from_pause_menu && !check_background_alpha()) {
+        return;
+    }
+    if (FOCUS_speedrun::SPEEDRUN_ACTIVE) {
+        PENDING("add this attempt's time to the speedrun level's time");
+    } else if (FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE && FOCUS_main::current_level_number >= 1) {
+        POP_UP_generic::pause_restart_endurance();
+        PENDING("start the endurance run again from its first level");
+        return;
+    }
+    OnRetryPressed(from_pause_menu);
+}
+
+void PausePopUp::OnRetryPressed(bool from_pause_menu) {
+    if (from_pause_menu && !check_background_alpha()) {
+        return;
+    }
+    if (!tutorial_holds_the_attempt()) {
+        if (from_pause_menu) {
+            animator_->hide_pop_up_pause();
+            animator_->start_close_transition(POP_UP_generic::CloseAction::resume_game);
+            POP_UP_generic::close_select_current();
+        }
+        Solution_Manager::solution_states_inactive();
+        if (GameManager::GAME_MODE == GAMEMODE::LEVEL_EDITOR) {
+            Solution_Manager::start_recording();
+        }
+        SaveDataManager::update_time_played_this_level_session(ScoreManager::Timer());
+        if (auto* game = GameManager::Instance()) {
+            game->Reset();
+        }
+        TUTORIALS::TUTORIAL_show_tap_screen();
+        ADVERTS_NEW::check_if_time_for_ads();
+        Solution_Manager::solution_show_replay = false;
+    }
+    EFFECTS_MANAGER::INSTANT_REPLAY_ACTIVE = false;
+    EFFECTS_MANAGER::SET_TIME_SPEED(EFFECTS_MANAGER::TimeSpeed::play);
+    // The pop-up closes at normal speed, and its close must not bring back the speed of before the pause.
+    previousTimeScale_ = 1;
+}
+
+void PausePopUp::OnBackPressed() {
+    if (!TUTORIALS::tutorial_taps_solution_active) {
+        SaveDataManager::update_time_played_this_level_session(ScoreManager::Timer());
+        SaveDataManager::UPDATE_GAME_STATS_AFTER_LEVEL();
+        Solution_Manager::solution_states_inactive();
+        if (auto* volumes = AUDIO_master_volume_controller::find()) {
+            volumes->change_game_vol(-80);
+        }
+        TUTORIALS::TUTORIAL_hide_tap_screen();
+        if (GameManager::GAME_MODE == GAMEMODE::OFFLINE) {
+            AnalyticsManager::SendEvent(AnalyticsManager::ANALYTIC_ID::PAUSE_play_exit,
+                                        {{"level_number", AnalyticsManager::level_number()}});
+        }
+        ADVERTS_NEW::check_if_time_for_ads();
+        leaving_ = true;
+        PENDING("leave the level for the menu it was opened from");
+        // Until the menus exist, the level waits at its start again.
+        game_time().set_scale(1);
+        previousTimeScale_ = 1;
+        if (pauseUI_) {
+            pauseUI_->set_active(false);
+        }
+        PauseManager::game_paused = false;
+        world().load_scene(scene_names::game);
+    }
+    DAILY_challenges::daily_challenge_gamemode = false;
+    FOCUS_main::FOCUS_sequential_active = false;
+    FOCUS_speedrun::SPEEDRUN_ACTIVE = false;
+    FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE = false;
+    Solution_Manager::solution_show_replay = false;
+}
+
+void PausePopUp::android_back_button_pressed() {
+    if (showing()) {
+        POP_UP_generic::close_pop_up();
+    } else {
+        Activate();
+    }
+}
+
+void PausePopUp::Reset() {
+    if (!showing() && !desktop_edition()) {
+        unhide_pause_button();
+    }
+}
+
+void PausePopUp::hide_pause_button() {
+    if (pause_button_) {
+        pause_button_->set_active(false);
+    }
+}
+
+void PausePopUp::unhide_pause_button() {
+    if (pause_button_ && !desktop_edition()) {
+        pause_button_->set_active(true);
+    }
+}
+
+} // namespace zuv

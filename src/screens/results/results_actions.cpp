@@ -1,0 +1,157 @@
+#include "core/game/game_manager.h"
+#include "core/level/global_settings.h"
+#include "core/solutions/solution_manager.h"
+#include "core/status/open_menu.h"
+#include "core/status/play_modes.h"
+#include "core/status/scene_names.h"
+#include "effects/effects_manager.h"
+#include "engine/pending.h"
+#include "music/menu/volume_controller.h"
+#include "screens/ads/adverts.h"
+#include "screens/analytics/analytics.h"
+#include "screens/results/between_levels.h"
+#include "screens/results/results_screen.h"
+#include "state/store/progress.h"
+#include "ui/popups/panel_animator.h"
+#include "ui/popups/stack.h"
+#include "ui/screens/game_mask.h"
+#include "ui/tutorials/tutorials.h"
+#include "ui/widgets/coin_counter.h"
+
+#include <spdlog/spdlog.h>
+
+namespace zuv {
+namespace {
+
+bool at_the_worlds_last_level() {
+    return SaveDataManager::currentLvlIndex + 1 == GlobalSettings::NUMBER_LEVELS_PER_PLAY_WORLD;
+}
+
+void fade_out_of_the_level(game_mask_fadeout::FadeIn type) {
+    if (auto* mask = game_mask_fadeout::find()) {
+        mask->fade_in(type);
+    } else if (game_mask_fadeout::fade_in_completed) {
+        game_mask_fadeout::fade_in_completed(type);
+    }
+    if (auto* volumes = AUDIO_master_volume_controller::find()) {
+        volumes->change_game_vol(-80);
+    }
+}
+
+} // namespace
+
+void Win_Menu_Manager_2::clear_reveal() {
+    start_sequence_ = false;
+    win_screen_active = false;
+    timer2_ = 5;
+    show_complete_level_coins_ = show_complete_taps_coins_ = show_complete_time_coins_ = false;
+}
+
+void Win_Menu_Manager_2::close_panel() {
+    if (pop_back_) {
+        if (auto* animator = pop_back_->get<Scroll_pop_ups>()) {
+            animator->start_close_transition(POP_UP_generic::CloseAction::hide_results);
+        }
+    }
+}
+
+/// Every retry plays at the normal speed; only an instant replay then chooses its own.
+void Win_Menu_Manager_2::OnRetryPressed() {
+    POP_UP_generic::close_select_current();
+    EFFECTS_MANAGER::SET_TIME_SPEED(EFFECTS_MANAGER::TimeSpeed::play);
+    if (auto* game = GameManager::Instance()) {
+        game->Reset();
+    }
+    if (mode_ == GAMEMODE::LEVEL_EDITOR) {
+        Solution_Manager::start_recording();
+    }
+    clear_reveal();
+    TUTORIALS::TUTORIAL_hide_tap_screen();
+    TUTORIALS::TUTORIAL_show_tap_screen();
+    using AnalyticsManager::ANALYTIC_ID;
+    if (mode_ == GAMEMODE::OFFLINE) {
+        AnalyticsManager::SendEvent(ANALYTIC_ID::PLAY_level_retryed,
+                                    {{"level_number", AnalyticsManager::level_number()}});
+    } else if (mode_ == GAMEMODE::ONLINE) {
+        AnalyticsManager::SendEvent(ANALYTIC_ID::EXPLORE_level_retryed);
+    }
+    ADVERTS_NEW::check_if_time_for_ads();
+}
+
+/// The retry button and the R key.
+void Win_Menu_Manager_2::retry_and_close() {
+    OnRetryPressed();
+    close_panel();
+}
+
+/// The next attempt plays back the taps of the one just finished, seen through the replay camera.
+void Win_Menu_Manager_2::watch_instant_replay() {
+    Solution_Manager::show_replay();
+    OnRetryPressed();
+    close_panel();
+    EFFECTS_MANAGER::INSTANT_REPLAY_ACTIVE = true;
+}
+
+void Win_Menu_Manager_2::go_to_next_level() {
+    if (at_the_worlds_last_level()) {
+        POP_UP_generic::close_pop_up();
+        return;
+    }
+    start_transition_to_next_level();
+}
+
+void Win_Menu_Manager_2::start_transition_to_next_level() {
+    clear_reveal();
+    fade_out_of_the_level(game_mask_fadeout::FadeIn::between_levels);
+}
+
+void Win_Menu_Manager_2::OnNextLevelPressed() {
+    if (!at_the_worlds_last_level()) {
+        SaveDataManager::currentLvlIndex += 1;
+        clear_reveal();
+        ADVERTS_NEW::check_if_time_for_ads();
+        world().load_scene(scene_names::game);
+    } else {
+        OnExitToMenu();
+    }
+    if (auto* counter = CoinCollectedUI::find()) {
+        counter->refresh_coins();
+    }
+    TUTORIALS::TUTORIAL_hide_tap_screen();
+    POP_UP_generic::close_select_current();
+}
+
+void Win_Menu_Manager_2::exit_to_main_menu() {
+    if (at_the_worlds_last_level()) {
+        start_transition_to_next_level();
+    } else {
+        clear_reveal();
+        fade_out_of_the_level(game_mask_fadeout::FadeIn::exit_to_menu);
+    }
+    FOCUS_main::FOCUS_sequential_active = false;
+    FOCUS_speedrun::SPEEDRUN_ACTIVE = false;
+    FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE = false;
+}
+
+void Win_Menu_Manager_2::OnExitToMenu() {
+    Create_Main_Menu::game_state = 1;
+    clear_reveal();
+    TUTORIALS::TUTORIAL_hide_tap_screen();
+    ADVERTS_NEW::check_if_time_for_ads();
+    if (mode_ == GAMEMODE::OFFLINE && !DAILY_challenges::daily_challenge_gamemode) {
+        AnalyticsManager::SendEvent(AnalyticsManager::ANALYTIC_ID::PLAY_level_exited,
+                                    {{"level_number", AnalyticsManager::level_number()}});
+    }
+    PENDING("leave the level for the menu it was opened from");
+    // Until the menus exist, the level waits at its start again.
+    Create_Main_Menu::game_state = 2;
+    world().load_scene(scene_names::game);
+}
+
+void Win_Menu_Manager_2::make_win_inactive() {
+    if (pop_back_) {
+        pop_back_->destroy();
+    }
+}
+
+} // namespace zuv

@@ -1,0 +1,341 @@
+#include "screens/results/results_screen.h"
+
+#include "core/disc/level_generator.h"
+#include "core/game/score.h"
+#include "core/level/global_settings.h"
+#include "core/solutions/solution_manager.h"
+#include "core/status/current_popup.h"
+#include "core/status/open_menu.h"
+#include "core/status/play_modes.h"
+#include "effects/colours/colour_tables.h"
+#include "effects/colours/colours.h"
+#include "effects/effects_manager.h"
+#include "engine/pending.h"
+#include "engine/scene/events.h"
+#include "engine/text/icons.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "music/music_clock.h"
+#include "screens/share/screen_capture.h"
+#include "state/levels/worlds.h"
+#include "state/play_time.h"
+#include "state/store/currencies.h"
+#include "state/store/current_online_level.h"
+#include "state/store/level_session.h"
+#include "state/store/played_levels.h"
+#include "state/store/progress.h"
+#include "state/store/statistics.h"
+#include "ui/buttons/buttons.h"
+#include "ui/layout/styles.h"
+#include "ui/popups/panels.h"
+#include "ui/texts/text_data.h"
+#include "ui/tutorials/tutorials.h"
+#include "ui/widgets/amounts.h"
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+namespace zuv {
+namespace {
+
+using namespace BUTTONS;
+using POP_UP_generic::POPUP_TYPE;
+
+std::string taps_text(int taps) {
+    return fmt::format("{} {}", taps, taps == 1 ? Text_Data::PLAY_tap : Text_Data::PLAY_taps);
+}
+
+bool played_back() {
+    return Solution_Manager::solution_playback_taps || Solution_Manager::solution_playback_time;
+}
+
+bool completed_before(GAMEMODE mode) {
+    using namespace SaveDataManager;
+    if (mode == GAMEMODE::OFFLINE) {
+        return GetDataForCurrentLevel().completed;
+    }
+    const bool competition = Create_Main_Menu::menu_type == Create_Main_Menu::MenuType::competitions &&
+                             MENUS::current_menu_sub != MENUS::CURRENT_SUB::FOCUS_TOUCH_OF_GOD;
+    return check_if_level_played_before(competition ? PlayedList::competition : PlayedList::community,
+                                        CURRENT_ONLINE_LEVEL_UPLOAD_ID);
+}
+
+TextStyle number_style(Align align, int size) {
+    return {.size = static_cast<float>(size),
+            .colour = Colours::white,
+            .align = align,
+            .character_spacing = UI_layout::main_font_kerning};
+}
+
+} // namespace
+
+void Win_Menu_Manager_2::on_create() {
+    if (!GlobalSettings::VIDEO_RECORDING) {
+        EventsManager::AddListener<OnLevelCompleteEvent>(*this,
+                                                         [this](const OnLevelCompleteEvent& evt) { Activate(evt); });
+    }
+}
+
+void Win_Menu_Manager_2::choose_kind() {
+    if (mode_ != GAMEMODE::LEVEL_EDITOR) {
+        this_level_completed_ = completed_before(mode_);
+    }
+    if (played_back()) {
+        win_screen_type = this_level_completed_ ? playback_known : playback_new;
+        show_slam_images = false;
+    } else {
+        win_screen_type = completion;
+        show_slam_images = true;
+    }
+    if (win_screen_type == playback_new) {
+        taps_solution_text_complete_ =
+            Solution_Manager::solution_playback_taps && !Solution_Manager::solution_playback_time;
+    }
+}
+
+void Win_Menu_Manager_2::Activate(const OnLevelCompleteEvent& evt) {
+    using namespace SaveDataManager;
+    mode_ = evt.mode;
+    this_level_coins_ = evt.coinsInLevel;
+    if (TUTORIALS::tutorial_taps_solution_active && TUTORIALS::tutorial_taps_solution_index == 3) {
+        POP_UP_generic::close_select_current();
+    }
+    start_sequence_ = true;
+    previous_time_setter_count_ = AUDIO_TIME_SETTER::active_audio_segment;
+    const bool daily = DAILY_challenges::daily_challenge_gamemode;
+    const bool run = FOCUS_main::FOCUS_sequential_active;
+    if (!daily && !run) {
+        choose_kind();
+    }
+
+    spdlog::debug("JUMPS = {}", STATS_num_jumps_in_current_level);
+    num_jumps_total(STATS_num_jumps_in_current_level);
+    num_levels_completed_add_one();
+    if (mode_ == GAMEMODE::ONLINE) {
+        num_online_levels_completed_add_one();
+    }
+    TUTORIALS::TUTORIAL_hide_tap_screen();
+    EFFECTS_MANAGER::INSTANT_REPLAY_ACTIVE = false;
+
+    const PopUp pop_up = open_panel(POPUP_TYPE::WIN_SCREEN, PanelTemplate::results, {.refreshing = true});
+    pop_back_ = &pop_up.panel;
+
+    const int taps = ScoreManager::TapsCompleted();
+    const float time = ScoreManager::Timer();
+    if (daily) {
+        PENDING("build the daily challenge's results layout and report its completion");
+    } else if (run) {
+        PENDING("build the competition run's results layout and advance the run");
+    } else if (mode_ == GAMEMODE::LEVEL_EDITOR) {
+        PENDING("build the editor's results layout and keep its best plays");
+    } else {
+        base_buttons_and_text();
+        const bool built_in = mode_ == GAMEMODE::OFFLINE;
+        if (win_screen_type == completion) {
+            result_ = built_in ? store_built_in_result(taps, time, evt.coinsInLevel)
+                               : store_community_result(taps, time, evt.coinsInLevel);
+        } else {
+            result_ = built_in ? built_in_records() : community_records();
+            result_.completed_time = play_time::rounded(time);
+        }
+        // A goal met on record needs its solution no more.
+        if (result_.taps_fill && taps_solution_) {
+            taps_solution_->destroy();
+        }
+        if (result_.time_fill && time_solution_) {
+            time_solution_->destroy();
+        }
+        if (win_screen_type != playback_new) {
+            best_scores_text();
+        }
+        if (!built_in) {
+            this_level_completed_ = completed_before(mode_);
+            if (this_level_completed_ && !Explore_Manager::my_level) {
+                explore_level_completed_add_one();
+            }
+        }
+    }
+    if (!run) {
+        add_existing_completed_parts();
+    }
+    Solution_Manager::solution_states_inactive();
+    if (TUTORIALS::tutorial_taps_solution_active && TUTORIALS::tutorial_taps_solution_index == 3) {
+        PENDING("advance the taps-solution tutorial to its card on the results screen");
+    }
+}
+
+void Win_Menu_Manager_2::base_buttons_and_text() {
+    Node& panel = *pop_back_;
+    button_colour_index_ = SaveDataManager::current_world_or_first();
+    const bool built_in = mode_ == GAMEMODE::OFFLINE;
+    const Colour accent = built_in ? Colour(Colours::PLAY_menu_colour_[static_cast<std::size_t>(button_colour_index_)])
+                                   : Colours::UI_explore;
+    const bool real = win_screen_type != playback_new;
+
+    if (Solution_Manager::solution_available) {
+        solution_buttons(accent);
+    }
+    make_dynamic_button(panel, Width::edge_square, Content::close, Paint::white, Across::centre, Height::large_footer)
+        .named("exit")
+        .does([] { POP_UP_generic::close_pop_up(); });
+    make_dynamic_button(panel, Width::edge_square, Content::retry, Paint::white, Across::left, Height::large_footer)
+        .does([this] { retry_and_close(); });
+    Button& share = make_dynamic_button(panel, Width::edge_square, Content::share, Paint::white, Across::right,
+                                        Height::large_footer);
+    if (real) {
+        share.does([this] {
+            if (auto* capture = Screen_capture::find()) {
+                capture->share_stuff(mode_);
+            }
+        });
+    }
+
+    if (win_screen_type == completion) {
+        make_dynamic_button(panel, Width::corner_square, Content::instant_replay, Paint::plain_dark_2, Across::left,
+                            Height::below_large_top, Face::wireframe)
+            .named("replay")
+            .scaled(0.8F)
+            .does([this] { watch_instant_replay(); });
+    }
+    if (built_in) {
+        // The next-level button sits in the middle, where the reveal's circles ring it.
+        Image& face = add_image(panel, shapes::circle(), Colours::background_light).sized(124, 124).at(0, 0);
+        add_image(face.node(), icon("play_arrow"), real ? Colours::white : Colours::default_button)
+            .decorative()
+            .sized(76, 76);
+        Button& next = make_button(face, "next");
+        win_offline_online_button_ = &next.node();
+        if (real) {
+            next.does([this] { go_to_next_level(); });
+        }
+    } else {
+        win_offline_online_button_ = &add_image(panel, {}, Colours::background_light).sized(120, 120).node();
+    }
+
+    level_complete_titles_text();
+    const Colour target_colour = built_in                                   ? accent
+                                 : LevelGenerator::current_taps_target == 0 ? Colours::background
+                                                                            : Colours::UI_explore;
+    const float x = UI_layout::win_target_number_x;
+    text_taps_target_ = &add_text(panel, taps_text(LevelGenerator::current_taps_target),
+                                  number_style(Align::right, UI_layout::best_font_size))
+                             .coloured(target_colour)
+                             .at(-x, UI_layout::win_target_number_y);
+    add_text(panel, Text_Data::PLAY_tap_target, number_style(Align::right, UI_layout::target_font_size))
+        .coloured(target_colour)
+        .at(-x, UI_layout::win_perfect_text_y);
+    text_time_target_ = &add_text(panel, play_time::text(LevelGenerator::current_time_target),
+                                  number_style(Align::left, UI_layout::best_font_size))
+                             .coloured(target_colour)
+                             .at(x, UI_layout::win_target_number_y);
+    add_text(panel, Text_Data::PLAY_time_target, number_style(Align::left, UI_layout::target_font_size))
+        .coloured(target_colour)
+        .at(x, UI_layout::win_perfect_text_y);
+
+    temp_coin_text_ = SaveDataManager::GetCurrencyCollected();
+    text_coins_ = &add_amount(panel, Currency::bits, std::to_string(temp_coin_text_)).at(150, 400);
+}
+
+/// A solution the player owns plays back at once; one not owned is offered for sale.
+void Win_Menu_Manager_2::solution_buttons(Colour accent) {
+    using namespace SaveDataManager;
+    const bool built_in = mode_ == GAMEMODE::OFFLINE;
+    const bool own_level = Explore_Manager::my_level && !built_in;
+    const bool taps_owned = own_level || (built_in ? GetDataForCurrentLevel().tapsSolution : check_tap_solution_list());
+    const bool time_owned =
+        own_level || (built_in ? GetDataForCurrentLevel().timeSolution : check_time_solution_list());
+    struct Offer {
+        const char* name;
+        bool owned;
+        Across across;
+        void (*play)();
+        const char* sale;
+    };
+    const Offer offers[] = {
+        {"taps solution", taps_owned, Across::left, Solution_Manager::show_taps_solution,
+         "offer the taps solution for sale"},
+        {"time solution", time_owned, Across::right, Solution_Manager::show_time_solution,
+         "offer the time solution for sale"},
+    };
+    for (const Offer& offer : offers) {
+        Button& button =
+            make_dynamic_button(*pop_back_, Width::edge_square, offer.owned ? Content::resume_white : Content::padlock,
+                                Paint::world, offer.across, Height{}, Face::wireframe)
+                .named(offer.name);
+        button.node().get<Image>()->coloured(accent);
+        if (offer.owned) {
+            const auto play =
+                Solution_Manager::same_solutions ? Solution_Manager::show_taps_and_time_solution : offer.play;
+            button.does([this, play] {
+                close_panel();
+                play();
+                OnRetryPressed();
+            });
+        } else {
+            button.does([sale = offer.sale] { PENDING(sale); });
+        }
+        (offer.across == Across::left ? taps_solution_ : time_solution_) = &button.node();
+    }
+}
+
+void Win_Menu_Manager_2::level_complete_titles_text() {
+    Node& panel = *pop_back_;
+    const bool built_in = mode_ == GAMEMODE::OFFLINE;
+    const Colour accent = built_in ? Colour(Colours::PLAY_menu_colour_[static_cast<std::size_t>(button_colour_index_)])
+                                   : Colours::UI_explore;
+    const std::string name =
+        built_in ? std::to_string(SaveDataManager::currentLvlIndex + 1) : SaveDataManager::CURRENT_ONLINE_LEVEL_NAME;
+    const TextStyle large = number_style(Align::centre, UI_layout::fontsize_large_canvas);
+    add_text(panel, name, large).at(0, UI_layout::win_title_lvname_y);
+    if (win_screen_type == playback_new) {
+        add_text(panel,
+                 taps_solution_text_complete_ ? Text_Data::SOLUTIONS_tap_solution_complete
+                                              : Text_Data::SOLUTIONS_time_solution_complete,
+                 large)
+            .coloured(accent)
+            .at(0, UI_layout::win_title_complete_y - 50);
+    } else {
+        add_text(panel, Text_Data::PLAY_complete, large).coloured(accent).at(5, UI_layout::win_title_complete_y);
+    }
+}
+
+void Win_Menu_Manager_2::best_scores_text() {
+    Node& panel = *pop_back_;
+    taps_record = result_.taps_record;
+    time_record = result_.time_record;
+    const bool skipped = taps_record == skipped_taps && time_record == skipped_time;
+    const float x = UI_layout::win_title_number_x;
+    add_text(panel, skipped ? "--" : play_time::text(time_record), number_style(Align::left, UI_layout::win_font_size))
+        .at(x, UI_layout::win_title_number_y);
+    add_text(panel, skipped ? "--" : taps_text(taps_record), number_style(Align::right, UI_layout::win_font_size))
+        .at(-x, UI_layout::win_title_number_y);
+}
+
+void Win_Menu_Manager_2::add_existing_completed_parts() {
+    const CompletionResult& r = result_;
+    show_complete_level_coins_ = show_complete_taps_coins_ = show_complete_time_coins_ = false;
+    if (show_slam_images) {
+        show_complete_level_coins_ = r.level_completed_after && !r.level_completed_before;
+        show_complete_taps_coins_ = r.taps_completed_after && !r.taps_completed_before;
+        show_complete_time_coins_ = r.time_completed_after && !r.time_completed_before;
+        if (show_complete_taps_coins_) {
+            SaveDataManager::num_perfect_taps_add_one(r.taps_record, r.taps_target);
+        }
+        if (show_complete_time_coins_) {
+            SaveDataManager::num_perfect_time_add_one(r.time_record, r.time_target);
+        }
+    }
+    if (!show_complete_level_coins_ && win_screen_type >= playback_known) {
+        create_win_circle(2);
+    }
+    if (!show_complete_taps_coins_ && r.taps_fill) {
+        create_taps_circle_edge(2);
+        strikethrough_text_taps();
+    }
+    if (!show_complete_time_coins_ && r.time_fill) {
+        create_time_circle_edge(2);
+        strikethrough_text_time();
+    }
+}
+
+} // namespace zuv

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/events/events.h"
+#include "engine/scene/singleton.h"
+#include "engine/widgets/text.h"
+#include "screens/results/result.h"
+
+namespace zuv {
+
+class Button;
+
+/// The results screen: the panel that opens when the celebration of a completed level has ended. It chooses the
+/// kind of screen, stores the result, builds the layout, then reveals on the music what this play newly earned.
+class Win_Menu_Manager_2 final : public SceneSingleton<Win_Menu_Manager_2> {
+public:
+    /// The screen's kinds. 0 stays for daily challenges and competition runs, where no kind is chosen.
+    enum Kind { none = 0, playback_new = 1, playback_known = 2, completion = 3 };
+
+    static inline int win_screen_type = completion;
+    /// Goals first met by this play are revealed with their bonus.
+    static inline bool show_slam_images = false;
+    static inline int taps_record = 0;
+    static inline float time_record = 0;
+    /// The reveal runs.
+    static inline bool win_screen_active = false;
+
+    void on_create() override;
+    void on_step() override;
+
+    void Activate(const OnLevelCompleteEvent& evt);
+
+    // The actions of the screen.
+    void OnRetryPressed();
+    void go_to_next_level();
+    void start_transition_to_next_level();
+    void OnNextLevelPressed();
+    /// The close: the results screen is already off the pop-up history.
+    void exit_to_main_menu();
+    void OnExitToMenu();
+    void make_win_inactive();
+    void watch_instant_replay();
+
+    bool panel_open() const { return pop_back_.get() != nullptr; }
+    const CompletionResult& result() const { return result_; }
+
+private:
+    void choose_kind();
+    void base_buttons_and_text();
+    void solution_buttons(Colour accent);
+    void level_complete_titles_text();
+    void best_scores_text();
+    void add_existing_completed_parts();
+
+    void reveal_step();
+    void create_win_circle(int type);
+    void create_taps_circle_edge(int type);
+    void create_time_circle_edge(int type);
+    void create_coin_bonus(float x, float y, int amount);
+    void complete_coins();
+    void taps_coins();
+    void time_coins();
+    void in_level_coins();
+    void strikethrough_text_taps();
+    void strikethrough_text_time();
+
+    void retry_and_close();
+    void close_panel();
+    void clear_reveal();
+
+    GAMEMODE mode_ = GAMEMODE::OFFLINE;
+    CompletionResult result_;
+    bool this_level_completed_ = false;
+    bool taps_solution_text_complete_ = false;
+    int this_level_coins_ = 0;
+    int button_colour_index_ = 0;
+
+    Ref<Node> pop_back_;
+    Ref<Node> win_offline_online_button_;
+    Ref<Node> taps_solution_;
+    Ref<Node> time_solution_;
+    Ref<Text> text_taps_target_;
+    Ref<Text> text_time_target_;
+    Ref<Text> text_coins_;
+    Ref<Text> centre_bonus_;
+
+    bool start_sequence_ = false;
+    int previous_time_setter_count_ = 0;
+    int timer2_ = 5;
+    bool show_complete_level_coins_ = false;
+    bool show_complete_taps_coins_ = false;
+    bool show_complete_time_coins_ = false;
+    int temp_coin_text_ = 0;
+};
+
+} // namespace zuv

@@ -1,0 +1,154 @@
+#include "core/disc/level_generator.h"
+#include "core/level/global_settings.h"
+#include "core/status/open_menu.h"
+#include "core/status/play_modes.h"
+#include "engine/pending.h"
+#include "screens/results/result.h"
+#include "state/play_time.h"
+#include "state/store/account.h"
+#include "state/store/current_online_level.h"
+#include "state/store/level_session.h"
+#include "state/store/played_levels.h"
+#include "state/store/progress.h"
+#include "state/store/statistics.h"
+
+#include <spdlog/spdlog.h>
+
+#include <cmath>
+
+namespace zuv {
+namespace {
+
+using namespace SaveDataManager;
+
+void count_the_visit(float play_time) {
+    update_time_played_this_level_session(std::round(play_time));
+    UPDATE_GAME_STATS_AFTER_LEVEL();
+}
+
+void take_records(CompletionResult& result, const IndividualSaveDataEntry& entry) {
+    result.taps_target = taps_target_current;
+    result.time_target = time_target_current;
+    result.taps_fill = entry.tapsComplete;
+    result.time_fill = entry.timeComplete;
+    result.taps_record = entry.tapsRecord;
+    result.time_record = entry.timeRecord;
+}
+
+/// From a competition page other than the title holder's, a level counts in the competition list.
+bool on_a_competition_page() {
+    return Create_Main_Menu::menu_type == Create_Main_Menu::MenuType::competitions &&
+           MENUS::current_menu_sub != MENUS::CURRENT_SUB::FOCUS_TOUCH_OF_GOD;
+}
+
+void take_records(CompletionResult& result, const Online_level_data_class& entry) {
+    result.taps_fill = entry.taps_complete;
+    result.time_fill = entry.time_complete;
+    result.taps_record = entry.taps_best_score;
+    result.time_record = entry.time_best_score;
+}
+
+PlayedList list_shown() {
+    return on_a_competition_page() ? PlayedList::competition : PlayedList::community;
+}
+
+/// Stores into one played list: enters a first completion, then keeps the better scores. Gives the goal flags before
+/// and after.
+void store_in(PlayedList list, CompletionResult& result, int taps, int coins_in_level) {
+    const std::string& id = CURRENT_ONLINE_LEVEL_UPLOAD_ID;
+    if (!check_if_level_played_before(list, id)) {
+        if (list == PlayedList::community) {
+            spdlog::debug("saving explore level first time : {}", id);
+            if (!Explore_Manager::my_level && !GlobalSettings::VERIFYING_LEVELS) {
+                PENDING("tell the community service that the level was played");
+            }
+        }
+        save_online_level_completed_first_time(list, id, false, false, taps, result.completed_time, 0, coins_in_level);
+        result.level_completed_before = false;
+        result.level_completed_after = true;
+    }
+    const int index = get_level_index(list, id);
+    const Online_level_data_class before = get_online_level_data(list, index);
+    result.taps_completed_before = before.taps_complete;
+    result.time_completed_before = before.time_complete;
+    save_time_or_taps_and_check_if_improved(list, index, result.taps_target, result.time_target, taps,
+                                            result.completed_time);
+    const Online_level_data_class after = get_online_level_data(list, index);
+    result.taps_completed_after = after.taps_complete;
+    result.time_completed_after = after.time_complete;
+    take_records(result, after);
+    CURRENT_ONLINE_LEVEL_HAVE_I_LIKED = after.rating;
+}
+
+} // namespace
+
+CompletionResult built_in_records() {
+    CompletionResult result;
+    const IndividualSaveDataEntry& entry = GetDataForCurrentLevel();
+    result.level_completed_before = result.level_completed_after = entry.completed;
+    result.taps_completed_before = result.taps_completed_after = entry.tapsComplete;
+    result.time_completed_before = result.time_completed_after = entry.timeComplete;
+    take_records(result, entry);
+    return result;
+}
+
+CompletionResult store_built_in_result(int taps, float play_time, int coins_in_level) {
+    CompletionResult result;
+    result.completed_time = play_time::rounded(play_time);
+    count_the_visit(play_time);
+    const IndividualSaveDataEntry before = GetDataForCurrentLevel();
+    result.level_completed_before = before.completed;
+    result.taps_completed_before = before.tapsComplete;
+    result.time_completed_before = before.timeComplete;
+    SaveOfflineLevel(taps, result.completed_time, coins_in_level);
+    const IndividualSaveDataEntry& after = GetDataForCurrentLevel();
+    result.level_completed_after = after.completed;
+    result.taps_completed_after = after.tapsComplete;
+    result.time_completed_after = after.timeComplete;
+    take_records(result, after);
+    num_taps_current(taps);
+    return result;
+}
+
+CompletionResult community_records() {
+    CompletionResult result;
+    result.taps_target = LevelGenerator::current_taps_target;
+    result.time_target = LevelGenerator::current_time_target + GlobalSettings::extra_time_to_allow_for_minor_issues;
+    const PlayedList list = list_shown();
+    const int index = get_level_index(list, CURRENT_ONLINE_LEVEL_UPLOAD_ID);
+    result.level_completed_before = result.level_completed_after = index >= 0;
+    if (index >= 0) {
+        take_records(result, get_online_level_data(list, index));
+    }
+    return result;
+}
+
+CompletionResult store_community_result(int taps, float play_time, int coins_in_level) {
+    CompletionResult result;
+    result.taps_target = LevelGenerator::current_taps_target;
+    result.time_target = LevelGenerator::current_time_target + GlobalSettings::extra_time_to_allow_for_minor_issues;
+    result.level_completed_before = result.level_completed_after = true;
+    result.completed_time = play_time::rounded(play_time);
+    count_the_visit(play_time);
+    CURRENT_ONLINE_LEVEL_BEST_TIME = result.completed_time;
+    CURRENT_ONLINE_LEVEL_BEST_TAPS = taps;
+
+    store_in(PlayedList::community, result, taps, coins_in_level);
+    CURRENT_ONLINE_TAPS_COMPLETED = result.taps_completed_after;
+    CURRENT_ONLINE_TIME_COMPLETED = result.time_completed_after;
+    if (!GameServiceManager::playerName.empty()) {
+        PENDING("upload this result to the community service");
+    }
+    if (on_a_competition_page()) {
+        store_in(PlayedList::competition, result, taps, coins_in_level);
+    }
+    if (LevelGenerator::current_taps_target == 0) {
+        result.taps_fill = result.time_fill = false;
+        result.taps_completed_before = result.taps_completed_after = false;
+        result.time_completed_before = result.time_completed_after = false;
+    }
+    num_taps_current(taps);
+    return result;
+}
+
+} // namespace zuv

@@ -1,0 +1,129 @@
+#include "screens/share/screen_capture.h"
+
+#include "core/status/play_modes.h"
+#include "engine/platform/platform.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/renderer.h"
+#include "screens/analytics/analytics.h"
+#include "state/store/current_online_level.h"
+#include "state/store/progress.h"
+#include "state/store/settings.h"
+#include "state/store/statistics.h"
+#include "ui/buttons/buttons.h"
+#include "ui/layout/styles.h"
+#include "ui/popups/panels.h"
+#include "ui/texts/text_data.h"
+#include "ui/tutorials/tutorials.h"
+
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include <memory>
+
+namespace zuv {
+namespace {
+
+/// Steps between the share press and the notice, so that the press is seen before the pop-up covers it.
+constexpr int save_delay_steps = 20;
+
+/// A translation is data: one with a broken place-holder is shown as it stands rather than ending the game.
+template <typename... Args>
+std::string fill_in(const std::string& text, const Args&... args) {
+    try {
+        return fmt::format(fmt::runtime(text), args...);
+    } catch (const fmt::format_error&) {
+        spdlog::warn("the text '{}' has a broken place-holder", text);
+        return text;
+    }
+}
+
+void show_notice(const std::string& title, const std::string& details) {
+    using namespace BUTTONS;
+    const PopUp pop_up = open_panel(POP_UP_generic::POPUP_TYPE::NOTIFICATION, PanelTemplate::notification);
+    add_text(pop_up.panel, title, styles::title).at(0, UI_layout::title_smallback_y);
+    add_text(pop_up.panel, details, styles::details).sized(480, 120).at(0, 20);
+    once_open(
+        make_dynamic_button(pop_up.panel, Width::wide, Content::ok, Paint::white, Across::centre, Height::y_minus_110),
+        POP_UP_generic::close_pop_up);
+    POP_UP_generic::set_up_close_popup(0, 0, 0, false);
+}
+
+} // namespace
+
+std::filesystem::path Screen_capture::folder() {
+    return platform().data_folder() / "Screenshots";
+}
+
+std::string Screen_capture::share_message(GAMEMODE mode) {
+    using namespace SaveDataManager;
+    if (mode == GAMEMODE::ONLINE) {
+        return fill_in(Text_Data::SHARE_completed_online, CURRENT_ONLINE_LEVEL_NAME, CURRENT_ONLINE_LEVEL_PLAYER_NAME);
+    }
+    const std::string level = DAILY_challenges::daily_challenge_gamemode ? Text_Data::DAILY_complete_screenshot_text
+                                                                         : std::to_string(currentLvlIndex + 1);
+    return fill_in(Text_Data::SHARE_completed_offline, level);
+}
+
+void Screen_capture::share_stuff(GAMEMODE mode) {
+    if (pending_) {
+        return;
+    }
+    message_ = share_message(mode);
+    // The encoding runs on the writer's thread, which owns the picture from here on.
+    auto picture = std::make_shared<const Bitmap>(renderer().capture());
+    written_ = folder() / "Screenshot.jpg";
+    writer_.write(written_, [picture] { return encode_jpg(*picture); });
+    writes_left_ = 1;
+    if (SaveDataManager::STEAM_VERSION) {
+        const Platform::Date now = platform().now();
+        const auto local = std::chrono::floor<std::chrono::seconds>(now) + platform().utc_offset(now);
+        writer_.write(folder() / fmt::format("Image_{:%Y-%m-%d_%H-%M-%S}.jpg", local),
+                      [picture] { return encode_jpg(*picture); });
+        writes_left_ = 2;
+    }
+    failed_ = false;
+    pending_ = true;
+    timer_save_delay_ = 0;
+    SaveDataManager::num_share_button_pressed_add_one();
+    TUTORIALS::TUTORIAL_hide_tap_screen();
+    if (mode == GAMEMODE::OFFLINE) {
+        AnalyticsManager::SendEvent(AnalyticsManager::ANALYTIC_ID::PLAY_level_shared,
+                                    {{"level_number", AnalyticsManager::level_number()}});
+    } else if (mode == GAMEMODE::ONLINE) {
+        AnalyticsManager::SendEvent(AnalyticsManager::ANALYTIC_ID::EXPLORE_level_shared);
+    }
+}
+
+void Screen_capture::on_step() {
+    for (const BackgroundWriter::Outcome& outcome : writer_.take_outcomes()) {
+        if (outcome.error) {
+            spdlog::error("could not write {}: {}", outcome.file.string(), outcome.error.message());
+            failed_ = true;
+        }
+        writes_left_ -= 1;
+    }
+    if (!pending_) {
+        return;
+    }
+    timer_save_delay_ += 1;
+    if (timer_save_delay_ >= save_delay_steps && writes_left_ <= 0) {
+        pending_ = false;
+        timer_save_delay_ = 0;
+        tell_the_player(!failed_);
+    }
+}
+
+void Screen_capture::tell_the_player(bool saved) {
+    if (!saved) {
+        // No older picture is offered in place of the one that failed.
+        show_notice(Text_Data::NOTIFICATIONS_screenshot_not_saved, "");
+        return;
+    }
+    platform().set_clipboard(message_);
+    show_notice(Text_Data::NOTIFICATIONS_screenshot_saved_to,
+                fmt::format("{}\n{}", (written_.parent_path().filename() / written_.filename()).string(),
+                            Text_Data::NOTIFICATIONS_message_copied));
+}
+
+} // namespace zuv

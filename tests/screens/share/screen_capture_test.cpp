@@ -1,0 +1,92 @@
+#include "core/solutions/developer_taps.h"
+#include "core/status/current_popup.h"
+#include "core/status/play_modes.h"
+#include "engine/platform/platform.h"
+#include "engine/storage/files.h"
+#include "engine/widgets/inspection.h"
+#include "screens/share/screen_capture.h"
+#include "state/store/current_online_level.h"
+#include "state/store/progress.h"
+#include "support/test_game.h"
+#include "ui/texts/text_data.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <thread>
+
+namespace zuv {
+namespace {
+
+using POP_UP_generic::POPUP_TYPE;
+
+bool sees(std::string_view words) {
+    return std::ranges::any_of(inspect_screen().texts,
+                               [words](const auto& shown) { return shown.text.find(words) != std::string::npos; });
+}
+
+class Share : public testing::Test {
+protected:
+    Share() {
+        game.pass_the_first_intro();
+        Solution_Manager::driven_taps = {319};
+        game.key(Key::space);
+        for (int frame = 0; frame < 2000 && POP_UP_generic::current_popup != POPUP_TYPE::WIN_SCREEN; ++frame) {
+            game.frames();
+        }
+        game.frames(300);
+    }
+    ~Share() override { Solution_Manager::driven_taps.clear(); }
+
+    /// Presses share and waits, in real time too, for the notice that follows the write.
+    void share() {
+        EXPECT_TRUE(game.press("share"));
+        for (int tries = 0; tries < 500 && POP_UP_generic::current_popup != POPUP_TYPE::NOTIFICATION; ++tries) {
+            game.frames(5);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::NOTIFICATION);
+    }
+
+    const TemporaryFolder folder;
+    TestGame game{{.data_dir = folder.path()}};
+};
+
+TEST_F(Share, SavesAJpgPutsTheMessageOnTheClipboardAndSaysSo) {
+    share();
+    const auto bytes = read_file(Screen_capture::folder() / "Screenshot.jpg");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->substr(0, 3), "\xFF\xD8\xFF") << "a .jpg holds a JPG";
+    EXPECT_EQ(platform().clipboard(), "I completed level 1 in Zuv!");
+    EXPECT_TRUE(sees("screenshot saved to"));
+}
+
+TEST_F(Share, AFailedWriteIsReportedAndNothingIsShared) {
+    // A file where the folder should be: no picture can be written into it.
+    std::ofstream(Screen_capture::folder()) << "in the way";
+    platform().set_clipboard("before");
+    share();
+    EXPECT_TRUE(sees("could not be saved"));
+    EXPECT_FALSE(sees("screenshot saved to"));
+    EXPECT_EQ(platform().clipboard(), "before");
+}
+
+TEST(ShareMessage, NamesTheLevelOrTheDailyChallengeAndSurvivesABrokenTranslation) {
+    SaveDataManager::currentLvlIndex = 6;
+    DAILY_challenges::daily_challenge_gamemode = false;
+    Text_Data::SHARE_completed_offline = "done {0}";
+    EXPECT_EQ(Screen_capture::share_message(GAMEMODE::OFFLINE), "done 7");
+    DAILY_challenges::daily_challenge_gamemode = true;
+    Text_Data::DAILY_complete_screenshot_text = "today's challenge";
+    EXPECT_EQ(Screen_capture::share_message(GAMEMODE::OFFLINE), "done today's challenge") << "no stale number";
+    DAILY_challenges::daily_challenge_gamemode = false;
+    Text_Data::SHARE_completed_online = "{0} by {1}";
+    SaveDataManager::CURRENT_ONLINE_LEVEL_NAME = "loop";
+    SaveDataManager::CURRENT_ONLINE_LEVEL_PLAYER_NAME = "ada";
+    EXPECT_EQ(Screen_capture::share_message(GAMEMODE::ONLINE), "loop by ada");
+    Text_Data::SHARE_completed_offline = "done {2";
+    EXPECT_EQ(Screen_capture::share_message(GAMEMODE::OFFLINE), "done {2");
+}
+
+} // namespace
+} // namespace zuv
