@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 
@@ -141,7 +142,7 @@ BENCHMARK(BM_service_top_creators)->Arg(1000)->Arg(100000)->Unit(benchmark::kMil
 
 /// The service under load: clients at once on a community of 100,000 levels and players, nine reads to one write,
 /// a bounded number of requests each. Reports requests a second and the 99th percentile of their times.
-void BM_service_load(benchmark::State& state) {
+void run_load(benchmark::State& state, const std::string& database) {
     constexpr int community = 100'000;
     constexpr int clients = 8;
     constexpr int requests_each = 2'500;
@@ -150,9 +151,8 @@ void BM_service_load(benchmark::State& state) {
         protocol::event::top_creators,    protocol::event::top_players,    protocol::event::level_count,
         protocol::event::remote_settings, protocol::event::my_player_info, protocol::event::promoted_levels,
     };
-    TemporaryFolder folder;
     System_Clock clock;
-    Running_Service running({(folder / "bench.sqlite").string(), {}, clients, {}}, Http_Options{}, clock);
+    Running_Service running({database, {}, clients, {}}, Http_Options{}, clock);
     fill_community(running.service().database(), community);
 
     std::mutex guard;
@@ -214,6 +214,22 @@ void BM_service_load(benchmark::State& state) {
         state.counters[name + "_mean_ms"] = kind_ms[kind] / std::max(1, kind_count[kind]);
     }
 }
+
+void BM_service_load(benchmark::State& state) {
+    TemporaryFolder folder;
+    run_load(state, (folder / "bench.sqlite").string());
+}
 BENCHMARK(BM_service_load)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The same on a new PostgreSQL database that ZUV_TEST_POSTGRESQL names (scripts/with_postgresql.sh makes one).
+void BM_service_load_postgresql(benchmark::State& state) {
+    const char* database = std::getenv("ZUV_TEST_POSTGRESQL");
+    if (database == nullptr) {
+        state.SkipWithError("ZUV_TEST_POSTGRESQL names no database");
+        return;
+    }
+    run_load(state, database);
+}
+BENCHMARK(BM_service_load_postgresql)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
