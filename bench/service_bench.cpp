@@ -9,6 +9,12 @@
 #include <curl/curl.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
 namespace {
 
 using namespace zuv;
@@ -133,5 +139,97 @@ void BM_service_top_creators(benchmark::State& state) {
     run_list(state, protocol::event::top_creators);
 }
 BENCHMARK(BM_service_top_creators)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+/// The service under load: clients at once on a community of 100,000 levels and players, nine reads to one write,
+/// a bounded number of requests each. Reports requests a second and the 99th percentile of their times.
+void run_load(benchmark::State& state, const std::string& database) {
+    constexpr int community = 100'000;
+    constexpr int clients = 8;
+    constexpr int requests_each = 2'500;
+    const std::string_view reads[] = {
+        protocol::event::new_levels,      protocol::event::top_levels,     protocol::event::trending_levels,
+        protocol::event::top_creators,    protocol::event::top_players,    protocol::event::level_count,
+        protocol::event::remote_settings, protocol::event::my_player_info, protocol::event::promoted_levels,
+    };
+    System_Clock clock;
+    Running_Service running({database, {}, clients, {}}, Http_Options{}, clock);
+    fill_community(running.service().database(), community);
+
+    std::mutex guard;
+    std::vector<double> times;
+    // The time spent on each kind, the write last, so that the costly ones stand out.
+    std::vector<double> kind_ms(std::size(reads) + 1);
+    std::vector<int> kind_count(std::size(reads) + 1);
+    times.reserve(static_cast<std::size_t>(clients) * requests_each);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        std::vector<std::thread> threads;
+        for (int c = 0; c < clients; ++c) {
+            threads.emplace_back([&, c] {
+                Client client(running.address());
+                const std::string device = "load-device-" + std::to_string(c);
+                const auto login = nlohmann::ordered_json::parse(client.post(
+                    request::device_authentication,
+                    nlohmann::ordered_json{{"deviceId", device}, {"deviceSecret", "0123456789abcdef0123"}}.dump()));
+                client.set_token(login["authToken"].get<std::string>());
+                std::vector<double> own;
+                std::vector<std::size_t> kinds;
+                own.reserve(requests_each);
+                for (int n = 0; n < requests_each; ++n) {
+                    nlohmann::ordered_json body;
+                    kinds.push_back(n % 10 == 9 ? std::size(reads) : (n + c) % std::size(reads));
+                    if (n % 10 == 9) {
+                        const int level = (n * 7919 + c * 104729) % community;
+                        body = {{"eventKey", protocol::event::times_started},
+                                {"attributes", {{"uploadID", "bench" + std::to_string(level)}}}};
+                    } else {
+                        body = {{"eventKey", reads[(n + c) % std::size(reads)]},
+                                {"attributes", nlohmann::ordered_json::object()}};
+                    }
+                    const std::string text = body.dump();
+                    const auto sent = std::chrono::steady_clock::now();
+                    benchmark::DoNotOptimize(client.post(request::log_event, text));
+                    own.push_back(
+                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count());
+                }
+                const std::scoped_lock lock(guard);
+                times.insert(times.end(), own.begin(), own.end());
+                for (std::size_t i = 0; i < own.size(); ++i) {
+                    kind_ms[kinds[i]] += own[i];
+                    ++kind_count[kinds[i]];
+                }
+            });
+        }
+        for (auto& thread : threads) {
+            thread.join();
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.counters["requests_a_second"] = static_cast<double>(times.size()) / seconds;
+    }
+    std::ranges::sort(times);
+    state.counters["p99_ms"] = times[times.size() * 99 / 100];
+    state.counters["p50_ms"] = times[times.size() / 2];
+    for (std::size_t kind = 0; kind < kind_ms.size(); ++kind) {
+        const std::string name = kind < std::size(reads) ? std::string(reads[kind]) : "write";
+        state.counters[name + "_mean_ms"] = kind_ms[kind] / std::max(1, kind_count[kind]);
+    }
+}
+
+void BM_service_load(benchmark::State& state) {
+    TemporaryFolder folder;
+    run_load(state, (folder / "bench.sqlite").string());
+}
+BENCHMARK(BM_service_load)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The same on a new PostgreSQL database that ZUV_TEST_POSTGRESQL names (scripts/with_postgresql.sh makes one).
+void BM_service_load_postgresql(benchmark::State& state) {
+    const char* database = std::getenv("ZUV_TEST_POSTGRESQL");
+    if (database == nullptr) {
+        state.SkipWithError("ZUV_TEST_POSTGRESQL names no database");
+        return;
+    }
+    run_load(state, database);
+}
+BENCHMARK(BM_service_load_postgresql)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/community_service.h"
 #include "app/ports/connect_ports.h"
 #include "app/scenes/game_scene.h"
 #include "app/state_connections.h"
@@ -29,10 +30,8 @@ void apply_options(const Options& options) {
     GlobalSettings::VIDEO_RECORDING = options.recording;
     SaveDataManager::STEAM_VERSION = !options.phone;
     input().set_mouse_as_touch(options.phone);
-    // Accepted already, so that scripts can pass them, but said aloud until they do something.
-    if (!options.server.empty()) {
-        PENDING("use the shared community service at " + options.server);
-    }
+    choose_community_service(options.server);
+    // Accepted already, so that scripts can pass it, but said aloud until it does something.
     if (options.carousel) {
         PENDING("start in the scene-based select screens");
     }
@@ -55,6 +54,10 @@ Game::Game(const Options& options, std::unique_ptr<Platform> platform) : engine_
     define_menu_scene();
     world().persistent().add_child("Back key").add<android_back_button_controller>();
     world().load_scene(scene_names::menu);
+}
+
+Game::~Game() {
+    stop_community_service();
 }
 
 } // namespace zuv

@@ -56,7 +56,15 @@ int main(int argc, char** argv) {
     set->add_option("KEY", key)->required();
     set->add_option("VALUE", value)->required();
     app.require_subcommand(0, 1);
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& wrong) {
+        // One line, so that a script's log shows what was wrong.
+        std::cerr << "zuv-server: " << wrong.what() << "\n";
+        return 1;
+    }
 
     try {
         if (admin->parsed() || block->parsed() || set->parsed()) {

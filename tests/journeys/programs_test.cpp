@@ -31,6 +31,8 @@ TEST(Programs, RefuseWhatIsWrongInOneLine) {
         {"zuv-drive", {"--seed", "-1"}, "--seed", no_display},
         {"zuv-drive", {"--seed", "18446744073709551616"}, "--seed", no_display},
         {"zuv-drive", {"--data-dir", "/dev/null/zuv"}, "/dev/null", no_display},
+        {"zuv-server", {"--bogus"}, "--bogus", no_display},
+        {"zuv-server", {"set", "KEY"}, "VALUE", no_display},
     };
     for (const auto& [name, arguments, complaint, environment] : cases) {
         ChildProgram program(name, arguments, environment);

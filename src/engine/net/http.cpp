@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace zuv {
 namespace {
@@ -31,10 +32,13 @@ struct Http::Transfer {
     ~Transfer() {
         curl_easy_cleanup(easy);
         curl_mime_free(form);
+        curl_slist_free_all(headers);
     }
 
     CURL* easy;
     curl_mime* form = nullptr;
+    curl_slist* headers = nullptr;
+    std::string sent;
     std::string body;
     std::array<char, CURL_ERROR_SIZE> error{};
     Callback<const HttpAnswer&> callback;
@@ -66,6 +70,9 @@ Http::Transfer& Http::begin(const Object& owner, const std::string& address, Don
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, connect_seconds);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT, transfer_seconds);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // Said outright, so that no build of the library can turn it off: a certificate must check, and name its host.
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &collect);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer.body);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.error.data());
@@ -94,6 +101,29 @@ void Http::post_form(const Object& owner, const std::string& address, const Fiel
     curl_mime_data(part, file.bytes.data(), file.bytes.size());
     curl_easy_setopt(transfer.easy, CURLOPT_MIMEPOST, transfer.form);
     curl_multi_add_handle(multi_, transfer.easy);
+}
+
+void Http::send(const Object& owner, const HttpRequest& request, Done done) {
+    Transfer& transfer = begin(owner, request.address, std::move(done));
+    CURL* easy = transfer.easy;
+    for (const std::string& line : request.headers) {
+        transfer.headers = curl_slist_append(transfer.headers, line.c_str());
+    }
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
+    if (request.timeout_seconds > 0) {
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT, request.timeout_seconds);
+    }
+    if (request.method != "GET") {
+        transfer.sent = request.body;
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.sent.data());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.sent.size()));
+    }
+    curl_multi_add_handle(multi_, easy);
+}
+
+void Http::refuse(const Object& owner, std::string error, Done done) {
+    refused_.emplace_back(Callback<const HttpAnswer&>(owner, std::move(done)), std::move(error));
 }
 
 void Http::poll(bool wait) {
@@ -131,6 +161,12 @@ void Http::poll(bool wait) {
         answer.body = std::move((*found)->body);
         finished.emplace_back(std::move(*found), std::move(answer));
         transfers_.erase(found);
+    }
+    auto refused = std::exchange(refused_, {});
+    for (auto& [callback, error] : refused) {
+        HttpAnswer answer;
+        answer.error = std::move(error);
+        callback(answer);
     }
     for (const auto& [transfer, answer] : finished) {
         transfer->callback(answer);

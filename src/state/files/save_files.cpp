@@ -3,6 +3,7 @@
 #include "engine/storage/preferences.h"
 #include "state/files/save_keeper.h"
 #include "state/store/account.h"
+#include "state/store/service_keys.h"
 
 #include <spdlog/spdlog.h>
 
@@ -52,7 +53,7 @@ void SAVE_OFFLINE_LEVEL_PROGRESS_BINARY() {
 void SAVE_LOCAL_DATA() {
     preferences().set_int(first_time_played_key, first_time_played);
     preferences().set_int(steam_first_time_key, steam_first_time);
-    preferences().set_int(account_state_key, static_cast<int>(my_account_state));
+    preferences().set_int(SaveDataManager::per_service_key(account_state_key), static_cast<int>(my_account_state));
     preferences().set_int(first_connection_key, static_cast<int>(previously_connected_to_GS));
     spdlog::info("Saved the device's own record");
 }
@@ -63,7 +64,7 @@ void LOAD_BINARY_LOCAL_FOLDER() {
     }
     first_time_played = preferences().get_int(first_time_played_key, first_time_played);
     steam_first_time = preferences().get_int(steam_first_time_key);
-    my_account_state = read_enum(account_state_key, AccountState::has_password);
+    my_account_state = read_enum(SaveDataManager::per_service_key(account_state_key), AccountState::has_password);
     previously_connected_to_GS = read_enum(first_connection_key, FirstConnection::completed);
 }
 

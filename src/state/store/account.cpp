@@ -2,7 +2,10 @@
 
 #include "state/files/secret_box.h"
 #include "state/store/changes.h"
+#include "state/store/service_keys.h"
 
+#include <fmt/format.h>
+#include <openssl/rand.h>
 #include <spdlog/spdlog.h>
 
 namespace zuv::SaveDataManager {
@@ -10,12 +13,53 @@ namespace zuv::SaveDataManager {
 namespace {
 
 constexpr char password_key[] = "my_account_password";
+constexpr char device_id_key[] = "my_device_id";
+constexpr char device_secret_key[] = "my_device_secret";
+constexpr int device_id_bytes = 16;
+constexpr int device_secret_bytes = 32;
 constexpr char blocked_key[] = "my_account_login_blocked";
 constexpr char blocked_since_key[] = "time_account_blocked";
 constexpr std::chrono::minutes block_length(5);
 
+/// Random bytes as hex, or empty if the machine has no randomness to give.
+std::string random_hex(int bytes) {
+    std::vector<unsigned char> raw(static_cast<std::size_t>(bytes));
+    if (RAND_bytes(raw.data(), bytes) != 1) {
+        return {};
+    }
+    std::string hex;
+    for (const unsigned char byte : raw) {
+        hex += fmt::format("{:02x}", byte);
+    }
+    return hex;
+}
+
+/// The device's id and sealed secret at this service, made the first time.
+void load_device() {
+    const std::string id_key = per_service_key(device_id_key);
+    const std::string secret_key = per_service_key(device_secret_key);
+    MY_DEVICE_ID = preferences().get_text(id_key);
+    MY_DEVICE_SECRET.clear();
+    if (std::optional<std::string> secret = SecretBox().open(preferences().get_text(secret_key));
+        secret && !MY_DEVICE_ID.empty()) {
+        MY_DEVICE_SECRET = std::move(*secret);
+        return;
+    }
+    MY_DEVICE_ID = random_hex(device_id_bytes);
+    MY_DEVICE_SECRET = random_hex(device_secret_bytes);
+    const std::optional<std::string> sealed = SecretBox().seal(MY_DEVICE_SECRET);
+    if (MY_DEVICE_ID.empty() || !sealed) {
+        // Good for this run; the next one makes a new device.
+        spdlog::error("The device's secret cannot be made or stored");
+        return;
+    }
+    preferences().set_text(id_key, MY_DEVICE_ID);
+    preferences().set_text(secret_key, *sealed);
+}
+
 void load_password() {
-    const std::string sealed = preference_or_set(password_key, "");
+    MY_ACCOUNT_PASSWORD.clear();
+    const std::string sealed = preference_or_set(per_service_key(password_key), "");
     // A password that could not be stored is still good for this run.
     if (sealed.empty()) {
         return;
@@ -30,6 +74,7 @@ void load_password() {
 } // namespace
 
 void load_account() {
+    load_device();
     load_password();
     time_account_blocked = StoredTime::from_text(preferences().get_text(blocked_since_key));
     if (const int blocked = preference_or_set(blocked_key, 0); blocked == 0 || blocked == 1) {
@@ -53,7 +98,7 @@ void set_my_account_password(const std::string& password) {
     if (!sealed) {
         spdlog::error("The account password cannot be stored");
     }
-    preferences().set_text(password_key, sealed.value_or(""));
+    preferences().set_text(per_service_key(password_key), sealed.value_or(""));
 }
 
 void change_my_account_state() {

@@ -30,12 +30,16 @@ inline FirstConnection previously_connected_to_GS = FirstConnection::never_asked
 /// Never to be logged.
 inline std::string MY_ACCOUNT_PASSWORD;
 
+/// This device's name and secret at the chosen service, made at its first start there. The secret is never logged.
+inline std::string MY_DEVICE_ID;
+inline std::string MY_DEVICE_SECRET;
+
 inline bool MY_ACCOUNT_LOGIN_BLOCKED = false;
 /// Seconds left of the block.
 inline int MY_ACCOUNT_LOGIN_BLOCKED_TIMER = 0;
 inline StoredTime time_account_blocked;
 
-/// Reads what the preferences hold of this, at start-up.
+/// Reads what the preferences hold of this for the chosen service (state/store/service_keys.h), at start-up.
 void load_account();
 
 /// `index` tells the callers apart in the log.

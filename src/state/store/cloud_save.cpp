@@ -8,6 +8,7 @@
 #include "state/state_events.h"
 #include "state/store/changes.h"
 #include "state/store/progress.h"
+#include "state/store/service_keys.h"
 
 #include <spdlog/spdlog.h>
 
@@ -57,12 +58,12 @@ void load_cloud_save_stamps() {
     const std::string time = preference_or_set(upload_time_key, "0");
     CLOUD_SAVE_last_time_local_upload = 0;
     std::from_chars(time.data(), time.data() + time.size(), CLOUD_SAVE_last_time_local_upload);
-    CLOUD_SAVE_increment_of_last_upload_local = preference_or_set(upload_number_key, 0);
+    CLOUD_SAVE_increment_of_last_upload_local = preference_or_set(per_service_key(upload_number_key), 0);
 }
 
 void set_increment_last_cloud_save_uploaded(int increment_num) {
     CLOUD_SAVE_increment_of_last_upload_local = increment_num;
-    preferences().set_int(upload_number_key, increment_num);
+    preferences().set_int(per_service_key(upload_number_key), increment_num);
     preferences().save();
 }
 
