@@ -189,6 +189,19 @@ const std::vector<Migration>& migrations() {
                  since BIGINT NOT NULL))",
          },
          fill_community_state},
+        {5,
+         {
+             // The lists in likes order walk this one from its end and stop at the list's length; it holds what
+             // their filters read, so that no level's text is loaded to be passed over. Not led by `deleted`, which
+             // would draw the lists in date order away from the date index.
+             "CREATE INDEX levels_by_likes_live ON levels(likes, id, deleted, taps_target, starts, plays)",
+             // A creator's figures and whether a creator has any level, without reading the levels themselves.
+             "CREATE INDEX levels_by_creator_live ON levels(creator_id, deleted, likes, plays, starts)",
+             // In the creators' list order, ties in the order of the players' numbers.
+             "CREATE INDEX players_by_likes_then_id ON players(creator_likes DESC, id)",
+             "CREATE INDEX follows_by_creator ON follows(creator_id, follower_id)",
+         },
+         {}},
     };
     return steps;
 }
