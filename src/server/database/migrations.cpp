@@ -199,6 +199,8 @@ const std::vector<Migration>& migrations() {
              "CREATE INDEX levels_by_creator_live ON levels(creator_id, deleted, likes, plays, starts)",
              // In the creators' list order, ties in the order of the players' numbers.
              "CREATE INDEX players_by_likes_then_id ON players(creator_likes DESC, id)",
+             // The week's likes alone, for the trending list.
+             "CREATE INDEX likes_by_date ON likes(created, level_id)",
              "CREATE INDEX follows_by_creator ON follows(creator_id, follower_id)",
          },
          {}},

@@ -184,11 +184,13 @@ nlohmann::ordered_json top_levels_section(Event_Context& event) {
 
 nlohmann::ordered_json trending_levels(Event_Context& event) {
     const std::int64_t since = event.context.now_ms - trending_days * ms_per_day;
-    return section(ONLINE_LEVEL_MODE::TRENDING,
-                   records(event, ids(event.context.sql,
-                                      "SELECT l.id FROM levels l JOIN likes k ON k.level_id = l.id WHERE l.deleted = 0 "
-                                      "AND k.created > :n GROUP BY l.id ORDER BY COUNT(*) DESC, l.id DESC LIMIT :l",
-                                      {std::nullopt, since}, list_length)));
+    return section(
+        ONLINE_LEVEL_MODE::TRENDING,
+        records(event, ids(event.context.sql,
+                           "SELECT l.id FROM (SELECT level_id, COUNT(*) AS recent FROM likes WHERE created > :n "
+                           "GROUP BY level_id) k JOIN levels l ON l.id = k.level_id WHERE l.deleted = 0 "
+                           "ORDER BY k.recent DESC, l.id DESC LIMIT :l",
+                           {std::nullopt, since}, list_length)));
 }
 
 nlohmann::ordered_json new_pro_levels(Event_Context& event) {
