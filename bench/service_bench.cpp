@@ -90,7 +90,7 @@ void fill_community(Database& database, int levels) {
         const std::string name = "p" + id;
         const std::int64_t created = 1'700'000'000'000 + i * 1000LL;
         const int likes = (i * 7919) % 500;
-        const int starts = (i * 104729) % 300;
+        const int starts = static_cast<int>((i * 104729LL) % 300);
         const int plays = 1 + (i * 13) % 40;
         std::int64_t player = 0;
         sql << "INSERT INTO players (public_id, display_name, display_key, user_key, created, creator_likes) "
