@@ -5,6 +5,8 @@
 #include "engine/pending.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "menu/paddle_texts.h"
+#include "menu/page_maps.h"
 #include "menu/play_pages.h"
 #include "state/store/settings.h"
 #include "ui/layout/styles.h"
@@ -83,13 +85,10 @@ int page_count(MenuType type) {
 
 std::string page_title(MenuType type, int page) {
     const auto index = static_cast<std::size_t>(page);
-    if (type == MenuType::play) {
-        return Text_Data::MENU_play_title_.at(index);
-    }
-    if (type == MenuType::achievements) {
-        return Text_Data::MENU_achievements_title_.at(index);
-    }
     const auto listed = listed_pages(type);
+    if (listed.empty()) {
+        return paddle_texts::texts_of(type, page).title;
+    }
     return index < listed.size() ? *listed[index].title : std::string{};
 }
 
@@ -103,6 +102,10 @@ void build_page(Node& page, MenuType type, int index) {
     const auto at = static_cast<std::size_t>(index);
     if (at < listed.size()) {
         MENUS::current_menu_sub = listed[at].page;
+    } else if (type == MenuType::explore) {
+        MENUS::get_sub_menu_explore(index);
+    } else if (type == MenuType::competitions) {
+        MENUS::get_sub_menu_focus(index);
     }
     // Over the page the menu's name; the page's own stands under it.
     const auto wedge = static_cast<std::size_t>(type) - 2;
