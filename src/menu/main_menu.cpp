@@ -9,6 +9,7 @@
 #include "engine/widgets/image.h"
 #include "menu/menu_pages.h"
 #include "menu/menu_steps.h"
+#include "menu/menu_titles.h"
 #include "menu/paddle_texts.h"
 #include "menu/pulsing_object.h"
 #include "menu/wedge_shape.h"
@@ -95,13 +96,7 @@ void Main_menu::build_title_wheel() {
         .sized(2 * hub_share * sector_radius - 24, 2 * hub_share * sector_radius - 24);
 
     Node& heading = bottom_anchor(title_layer_->node(), hub_height + sector_radius + 110).node();
-    wedge_title_ = &add_text(heading, "",
-                             {.size = static_cast<float>(UI_layout::fontsize_large_canvas),
-                              .colour = Colours::white,
-                              .weight = Weight::bold,
-                              .character_spacing = UI_layout::main_font_kerning,
-                              .shrink_to = 30})
-                        .sized(560, 90);
+    heading.add<change_title_text>(heading);
     Node& logo = add_maker_logo(add_rect(title_layer_->node(), {0, 0}).anchored({0.5F, 1}, {0, -250}).node());
     logo.set_scale(0.9F);
 }
@@ -249,8 +244,6 @@ void Main_menu::show_selected_wedge() {
         return;
     }
     shown_wedge_ = selected;
-    wedge_title_->set_text(Text_Data::MENU_main_subtitle_.at(static_cast<std::size_t>(selected)));
-    wedge_title_->coloured(wedge_colour(selected));
     for (std::size_t i = 0; i < plates_.size(); ++i) {
         plates_[i]->get<pulsing_object>()->set_rest_scale(static_cast<int>(i) == selected ? 1.22F : 1.0F);
     }

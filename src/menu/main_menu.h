@@ -48,7 +48,6 @@ private:
     Start start_;
     Ref<Group> title_layer_;
     Ref<Node> wheel_;
-    Ref<Text> wedge_title_;
     std::array<Ref<Node>, 8> plates_;
     std::array<Ref<Node>, 8> icons_;
     Ref<Group> sub_menu_layer_;
