@@ -254,6 +254,10 @@ void Main_menu::on_frame() {
         wheel_angle_, static_cast<float>(Create_Main_Menu::index_to_rotate_to) * Create_Main_Menu::wedge_angle);
     wheel_angle_ = wheel_turn::ease_towards(wheel_angle_, target);
     wheel_->set_angle(wheel_angle_);
+    // Coming to rest records the wedge that now faces the player; navigation and the pop-ups go by it.
+    if (wheel_angle_ == target) {
+        Rotate_main_menus::current_main_menu_index = Create_Main_Menu::index_to_rotate_to;
+    }
     // The icons stay upright as the wheel turns under them.
     for (std::size_t i = 0; i < icons_.size(); ++i) {
         icons_[i]->set_angle(Create_Main_Menu::wedge_angle * static_cast<float>(i) - wheel_angle_);

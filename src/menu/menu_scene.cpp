@@ -6,6 +6,7 @@
 #include "engine/widgets/group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "menu/level_number_inactive.h"
 #include "menu/level_start.h"
 #include "menu/locked_worlds.h"
 #include "menu/main_menu.h"
@@ -32,6 +33,7 @@ void show_level_name(Node& canvas) {
     const int world = SaveDataManager::currentWorldIndex;
     const int page = world == 9 ? 6 : (world >= 6 ? world + 1 : world);
     Node& card = add_rect(canvas, {560, 200}).named("level name").node();
+    card.add<level_number_inactive>();
     add_text(card, Text_Data::MENU_play_subtitle_.at(static_cast<std::size_t>(page)), styles::hint)
         .sized(560, 50)
         .at(0, 50);
