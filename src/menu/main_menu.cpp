@@ -37,6 +37,8 @@ constexpr float plate_diameter = 100;
 /// The hub lies a little below the bottom edge, so that the wheel fills the lower third.
 constexpr float hub_height = 30;
 constexpr float back_plate_diameter = 240;
+/// The wedge's name stands over the wheel, its second line clear of the raised plate at twelve.
+constexpr float heading_height = hub_height + sector_radius + 126;
 /// Phone players who have completed this many levels have learnt to turn the wheel by hand.
 constexpr int arrows_until_completed = 20;
 
@@ -95,7 +97,7 @@ void Main_menu::build_title_wheel() {
         .decorative()
         .sized(2 * hub_share * sector_radius - 24, 2 * hub_share * sector_radius - 24);
 
-    Node& heading = bottom_anchor(title_layer_->node(), hub_height + sector_radius + 110).node();
+    Node& heading = bottom_anchor(title_layer_->node(), heading_height).node();
     heading.add<change_title_text>(heading);
     Node& logo = add_maker_logo(add_rect(title_layer_->node(), {0, 0}).anchored({0.5F, 1}, {0, -250}).node());
     logo.set_scale(0.9F);
@@ -105,7 +107,7 @@ void Main_menu::build_arrows() {
     Node& arrows = add_rect(*canvas_).stretched().named("Arrows").node();
     arrows_ = &arrows;
     // Level with the wedge's name, clear of the plates in portrait and of the play grid's cells.
-    const float height = hub_height + sector_radius + 110;
+    const float height = heading_height;
     for (const auto& [name, side, offset, mirror] :
          {std::tuple{"left", 0.0F, 70.0F, 1.0F}, std::tuple{"right", 1.0F, -70.0F, -1.0F}}) {
         Image& face = add_image(arrows, shapes::circle(), Colours::default_button)

@@ -61,8 +61,8 @@ void change_title_text::on_create() {
                             .colour = Colours::white,
                             .weight = Weight::regular,
                             .character_spacing = UI_layout::main_font_kerning})
-                      .sized(560, 70)
-                      .at(0, -62);
+                      .sized(560, 64)
+                      .at(0, -56);
     on_frame();
 }
 
