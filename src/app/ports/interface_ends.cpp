@@ -13,6 +13,7 @@
 #include "menu/menu_steps.h"
 #include "screens/ads/adverts.h"
 #include "screens/analytics/analytics.h"
+#include "screens/cursor/mouse_cursor_controller.h"
 #include "screens/pause/pause_connections.h"
 #include "screens/pause/pause_pop_up.h"
 #include "screens/pause/skip_level_offer.h"
@@ -21,6 +22,7 @@
 #include "screens/share/screen_capture.h"
 #include "state/store/level_session.h"
 #include "state/store/progress.h"
+#include "state/store/settings.h"
 #include "state/store/statistics.h"
 #include "ui/popups/stack.h"
 #include "ui/tutorials/tutorials.h"
@@ -168,6 +170,9 @@ void connect_interface_ports() {
     connect_pause_pop_up();
     ADVERTS_Manager::fill_advert_close_rule();
     ADVERTS_NEW::run_clock();
+    if (SaveDataManager::STEAM_VERSION) {
+        mouse_cursor_controller::Instance();
+    }
     ports::tutorials.connect<Tutorials>();
 }
 
