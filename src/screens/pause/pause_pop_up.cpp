@@ -247,6 +247,12 @@ void PausePopUp::Activate() {
         if (auto* clock = AUDIO_TIME_SETTER::find()) {
             clock->pause_audio_timer(true);
         }
+        if (tutorial_create_index == 4) {
+            TUTORIAL_CREATE(4);
+        }
+        if (tutorial_taps_solution_active && tutorial_taps_solution_index == 1) {
+            TUTORIAL_TAPS_SOLUTIONS(21);
+        }
     }
     PauseManager::game_paused = true;
 }

@@ -19,6 +19,7 @@
 #include "state/store/currencies.h"
 #include "state/store/level_session.h"
 #include "state/store/progress.h"
+#include "state/store/settings.h"
 #include "ui/popups/stack.h"
 #include "ui/screens/game_mask.h"
 #include "ui/tutorials/tutorials.h"
@@ -33,7 +34,8 @@ void skip_level_controller::on_create() {
     Node& canvas = node().add_child("Skip button canvas");
     canvas.add<OverlayCanvas>(Vec2(640, 1136), 0.55F).sorting_order = 20;
     Image& face = add_image(canvas, shapes::circle(), Colours::background_light).sized(76, 76);
-    face.anchored({1, 1}, {-150, -60});
+    // Beside the pause button, or in its corner in the desktop edition, which pauses with Escape.
+    face.anchored({1, 1}, {SaveDataManager::STEAM_VERSION ? -60.0F : -150.0F, -60});
     add_image(face.node(), icon("skip_next"), Colours::white).decorative().sized(48, 48);
     make_button(face, "skip level").does([this] { clicked(); });
     skip_level_button_ = &face.node();
