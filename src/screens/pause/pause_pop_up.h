@@ -49,7 +49,10 @@ public:
     /// Plays that solution from a fresh start of the level, unpausing at once.
     void show_solution_taps();
     void show_solution_time();
-    /// The solution is the player's now: its button plays it. Both buttons when the two solutions are one play.
+    /// The solution's button plays it from now on.
+    void update_solution_sprites_and_functionality(SolutionKind kind);
+    /// The solution is the player's now: it plays, and its button plays it, both buttons when the two solutions
+    /// are one play.
     void solution_unlocked(SolutionKind kind);
     /// The level has no solutions: both buttons are grey and do nothing.
     void hide_solutions();

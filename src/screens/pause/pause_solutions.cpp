@@ -117,25 +117,29 @@ void PausePopUp::show_solution_time() {
     }
 }
 
-void PausePopUp::solution_unlocked(SolutionKind kind) {
-    const bool both = Solution_Manager::same_solutions;
-    for (const SolutionKind button_kind : {SolutionKind::taps, SolutionKind::time}) {
-        Button* button = (button_kind == SolutionKind::taps ? butt_taps_solution_ : butt_time_solution_).get();
-        if (!button || (button_kind != kind && !both)) {
-            continue;
-        }
-        button->node().child(0)->get<Image>()->picture = icon("play_arrow");
-        button->clicked.clear();
-        if (button_kind == SolutionKind::taps) {
-            button->does([this] { show_solution_taps(); });
-        } else {
-            button->does([this] { show_solution_time(); });
-        }
+void PausePopUp::update_solution_sprites_and_functionality(SolutionKind kind) {
+    Button* button = (kind == SolutionKind::taps ? butt_taps_solution_ : butt_time_solution_).get();
+    if (!button) {
+        return;
     }
+    button->node().child(0)->get<Image>()->picture = icon("play_arrow");
+    button->clicked.clear();
+    if (kind == SolutionKind::taps) {
+        button->does([this] { show_solution_taps(); });
+    } else {
+        button->does([this] { show_solution_time(); });
+    }
+}
+
+void PausePopUp::solution_unlocked(SolutionKind kind) {
     if (kind == SolutionKind::taps) {
         show_solution_taps();
     } else {
         show_solution_time();
+    }
+    update_solution_sprites_and_functionality(kind);
+    if (Solution_Manager::same_solutions) {
+        update_solution_sprites_and_functionality(kind == SolutionKind::taps ? SolutionKind::time : SolutionKind::taps);
     }
 }
 
