@@ -181,10 +181,10 @@ void PausePopUp::build_pop_up() {
             if (!check_background_alpha()) {
                 return;
             }
+            // A run that has gone further than any before refreshes the competition's page on the way out.
             if (MENUS::current_menu_sub == MENUS::CURRENT_SUB::FOCUS_FIRST_TO_FINISH &&
                 FOCUS_first_to_finish::FURTHEST_LEVEL_ACHIEVED) {
-                PENDING("download the competition's data again, then close the pause pop-up");
-                return;
+                PENDING("download the competition's data again before leaving the level");
             }
             POP_UP_generic::close_pop_up();
         });

@@ -5,7 +5,9 @@
 #include "engine/time/game_time.h"
 #include "screens/pause/pause_connections.h"
 #include "screens/pause/skip_level_offer.h"
+#include "state/remote/remote_variables.h"
 #include "state/start_up.h"
+#include "state/store/currencies.h"
 #include "state/store/level_session.h"
 #include "state/store/progress.h"
 #include "support/test_engine.h"
@@ -106,6 +108,20 @@ TEST_F(SkipLevelOffer, AnUnpauseWithoutAPauseLeavesTheSpeed) {
     skip.un_pause_game();
     EXPECT_FLOAT_EQ(game_time().scale(), 0.5F);
     EXPECT_EQ(paused, false);
+}
+
+// A skip, bought or paid for by an advert, completes the level without keeping its first-win reward.
+TEST_F(SkipLevelOffer, ASkipCompletesTheLevelAndTakesBackItsFirstWinReward) {
+    RemoteVariables::FIRST_WIN_COIN_REWARD = 100;
+    SaveDataManager::AddCoins(1000);
+    SaveDataManager::currentWorldIndex = 0;
+    for (const auto& [level, price] : {std::pair{1, 0}, std::pair{2, 800}}) {
+        SaveDataManager::currentLvlIndex = level;
+        const int bits = SaveDataManager::GetCurrencyCollected();
+        skip_the_level(price);
+        EXPECT_TRUE(SaveDataManager::GetDataForCurrentLevel().completed) << level;
+        EXPECT_EQ(SaveDataManager::GetCurrencyCollected(), bits - price) << level;
+    }
 }
 
 } // namespace
