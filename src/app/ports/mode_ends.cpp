@@ -4,6 +4,8 @@
 #include "engine/pending.h"
 #include "screens/pause/pause_pop_up.h"
 #include "state/store/competition_run.h"
+#include "state/store/current_online_level.h"
+#include "state/store/played_levels.h"
 #include "ui/popups/standard_rules.h"
 
 namespace zuv {
@@ -19,7 +21,17 @@ struct Daily final : DailyPort {
 };
 
 struct Competitions final : CompetitionPort {
-    void load_best_time(Race) override { PENDING("fetch the best time of the speedrun or its practice"); }
+    /// The speedrun's texts read the run's times as they are shown; practice is timed against the best time of
+    /// the level on record, or none.
+    void load_best_time(Race race) override {
+        if (race != Race::practice) {
+            return;
+        }
+        using namespace SaveDataManager;
+        const int index = get_level_index(PlayedList::competition, CURRENT_ONLINE_LEVEL_UPLOAD_ID);
+        FOCUS_speedrun::practice_best_time =
+            index >= 0 ? get_online_level_data(PlayedList::competition, index).time_best_score : 0;
+    }
     void show_running_time(Race race) override {
         const bool practice = race == Race::practice;
         if (auto* pause = PausePopUp::find()) {

@@ -14,6 +14,7 @@
 #include "state/store/competition_run.h"
 #include "state/store/current_online_level.h"
 #include "state/store/editor_copy.h"
+#include "state/store/played_levels.h"
 #include "state/store/progress.h"
 #include "support/test_game.h"
 #include "support/test_level_scene.h"
@@ -216,6 +217,24 @@ TEST_F(PauseExtras, AnEnduranceRetryPastTheFirstLevelLeavesTheLevel) {
         game.frames(60);
         EXPECT_EQ(PlayerController::find() != nullptr, number == 1) << number;
     }
+}
+
+// Practice is timed against the level's best time on record; its clock starts again from zero at every retry.
+TEST_F(PauseExtras, PracticeIsTimedAgainstTheLevelsRecord) {
+    open(floor_level());
+    SaveDataManager::CURRENT_ONLINE_LEVEL_UPLOAD_ID = "practice";
+    SaveDataManager::save_levels(PlayedList::competition, "practice", false, false, 4, 12, 0, 0);
+    Create_Main_Menu::menu_type = Create_Main_Menu::MenuType::competitions;
+    MENUS::current_menu_sub = MENUS::CURRENT_SUB::FOCUS_SPEEDRUN_PRACTICE;
+    world().load_scene(scene_names::game);
+    game.frames(2);
+    play(100);
+    EXPECT_TRUE(shows("00:12:00"));
+    pause();
+    EXPECT_FALSE(shows("total")) << "practice has only the line over the level";
+    ASSERT_TRUE(game.press("retry"));
+    game.frames(30);
+    EXPECT_TRUE(shows("00:00:00"));
 }
 
 } // namespace
