@@ -54,6 +54,7 @@ bool cloud_save_active() {
 /// The account's one next step, by its state.
 struct Step {
     AccountState state;
+    const char* name;
     Content content;
     Paint paint;
     Face face;
@@ -69,12 +70,12 @@ void log_in() {
 }
 
 constexpr Step steps[] = {
-    {AccountState::no_name, Content::create_new_account, Paint::delete_level, Face::filled,
+    {AccountState::no_name, "create account", Content::create_new_account, Paint::delete_level, Face::filled,
      [] { PENDING("make the first connection for a new account"); }},
-    {AccountState::no_name, Content::login_to_existing, Paint::delete_level, Face::filled, log_in},
-    {AccountState::named, Content::select_username_and_password_2, Paint::delete_level, Face::filled,
+    {AccountState::no_name, "log in", Content::login_to_existing, Paint::delete_level, Face::filled, log_in},
+    {AccountState::named, "choose login", Content::select_username_and_password_2, Paint::delete_level, Face::filled,
      [] { PENDING("ask for a new user name and password"); }},
-    {AccountState::has_password, Content::change_password, Paint::settings, Face::wireframe,
+    {AccountState::has_password, "change password", Content::change_password, Paint::settings, Face::wireframe,
      [] { PENDING("ask for the old password, then the new one"); }},
 };
 
@@ -131,7 +132,7 @@ void make_my_account_info(Node& page) {
         Button& button = make_dynamic_button(page, Width::long_400, step.content, step.paint, Across::centre,
                                              Height::y_minus_40_c, step.face);
         button.node().set_position(0, y);
-        button.does([action = step.action] {
+        button.named(step.name).does([action = step.action] {
             if (!Menu_drag_to_rotate::swiping) {
                 action();
             }
