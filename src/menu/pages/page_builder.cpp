@@ -7,6 +7,7 @@
 #include "menu/pages/exchange_cards.h"
 #include "menu/pages/options_pages.h"
 #include "menu/pages/shop_cards.h"
+#include "ui/widgets/currency_badges.h"
 
 #include <utility>
 
@@ -64,6 +65,17 @@ void fill_options_page(Node& content, Page sub) {
 } // namespace
 
 void fill_page(Node& content, MenuType type, Page sub, int index) {
+    // The counters of the currencies that these wheels deal in show the balance as the page opens.
+    if (type == MenuType::shop || type == MenuType::competitions) {
+        if (auto* deltas = ZUVS_UI::find()) {
+            deltas->refresh_new_DELTAS();
+        }
+    }
+    if (type == MenuType::shop) {
+        if (auto* likes = Likes_UI::find()) {
+            likes->refresh_new_likes();
+        }
+    }
     switch (type) {
     case MenuType::shop:
         fill_shop_page(content, sub);
