@@ -78,6 +78,11 @@ const char* slot_icon(const Slot& slot) {
 
 } // namespace
 
+bool options_slot_shown(Page page, int button_index) {
+    const Slot* slot = slot_of(page, button_index);
+    return slot && slot_icon(*slot);
+}
+
 std::string options_control_name(Page page, int button_index) {
     const Slot* slot = slot_of(page, button_index);
     return slot ? slot->name : "";

@@ -20,9 +20,6 @@ public:
     /// The audio icon follows the switch.
     void check_audio_state();
 
-    /// Shows nothing: the settings page's gaps, and whatever this edition does not offer.
-    bool empty() const { return empty_; }
-
 private:
     void press_settings();
     void press_social() const;
@@ -31,9 +28,12 @@ private:
     Ref<Image> icon_;
     MENUS::CURRENT_SUB page_ = MENUS::CURRENT_SUB::EMPTY;
     int this_button_index_ = 0;
+    /// Shows nothing and does nothing: a gap, or what this edition does not offer.
     bool empty_ = false;
 };
 
+/// Whether that slot shows a button in this edition; the others leave no gap.
+bool options_slot_shown(MENUS::CURRENT_SUB page, int button_index);
 /// The names of the options pages' controls.
 std::string options_control_name(MENUS::CURRENT_SUB page, int button_index);
 /// The captions of the options pages' slots; an empty one for a slot without a caption.

@@ -22,18 +22,12 @@ constexpr float pitch = 136;
 constexpr float credit_pitch = 90;
 
 /// The maker's line under the credits.
-constexpr std::string_view notice = "© 2026 Zuv. Made with care, and with free software.";
+constexpr std::string_view notice = "© 2026 Zuv, made with free software";
 
-void add_options_button(Node& grid, MENUS::CURRENT_SUB sub, int index, int rows) {
-    const int column = index % columns;
-    const int row = index / columns;
-    Image& face = add_image(grid, shapes::rounded_box(32), Colours::UI_settings)
-                      .sized(tile, tile)
-                      .at((static_cast<float>(column) - 1) * pitch,
-                          (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * pitch);
+void add_options_button(Node& grid, MENUS::CURRENT_SUB sub, int index, Vec2 place) {
+    Image& face = add_image(grid, shapes::rounded_box(32), Colours::UI_settings).sized(tile, tile).at(place.x, place.y);
     Image& picture = add_image(face.node(), {}, Colours::white).decorative().sized(56, 56).at(0, 16);
-    const std::string caption = options_caption(sub, index);
-    add_text(face.node(), caption,
+    add_text(face.node(), options_caption(sub, index),
              {.size = 18,
               .colour = Colours::white,
               .weight = Weight::bold,
@@ -50,17 +44,26 @@ void add_options_button(Node& grid, MENUS::CURRENT_SUB sub, int index, int rows)
 } // namespace
 
 void make_options_buttons(Node& page, MENUS::CURRENT_SUB sub, int count) {
-    const int rows = (count + columns - 1) / columns;
-    if (count == 1) {
-        // The one button of its page stands alone in the middle, larger.
-        Node& single = add_rect(page, {0, 0}).node();
-        single.set_scale(1.2F);
-        add_options_button(single, sub, 0, 1);
-        single.child(0)->set_position(0, 0);
-        return;
-    }
+    // The slots that this edition leaves empty take no place: the others close up, the last row centred.
+    std::vector<int> shown;
     for (int index = 0; index < count; ++index) {
-        add_options_button(page, sub, index, rows);
+        if (options_slot_shown(sub, index)) {
+            shown.push_back(index);
+        }
+    }
+    const int total = static_cast<int>(shown.size());
+    const int rows = (total + columns - 1) / columns;
+    Node& grid = add_rect(page, {0, 0}).node();
+    if (total == 1) {
+        // The one button of its page stands alone, larger.
+        grid.set_scale(1.2F);
+    }
+    for (int at = 0; at < total; ++at) {
+        const int row = at / columns;
+        const int in_row = std::min(columns, total - row * columns);
+        const float x = (static_cast<float>(at % columns) - static_cast<float>(in_row - 1) / 2) * pitch;
+        const float y = (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * pitch + 20;
+        add_options_button(grid, sub, shown[static_cast<std::size_t>(at)], {x, y});
     }
 }
 
@@ -100,7 +103,7 @@ void make_credits(Node& page) {
     add_text(
         page, std::string(notice),
         {.size = 17, .colour = Colours::light_01.with_alpha(0.6F), .character_spacing = UI_layout::main_font_kerning})
-        .sized(500, 30)
+        .sized(400, 30)
         .at(0, -270);
 }
 

@@ -23,7 +23,7 @@ void fill_shop_page(Node& content, Page sub) {
         create_bits_card(content);
         break;
     case Page::SHOP_EXCHANGE:
-        for (const auto& [currency, y] : {std::pair{Currency::deltas, 185.0F}, std::pair{Currency::likes, -115.0F}}) {
+        for (const auto& [currency, y] : {std::pair{Currency::deltas, 160.0F}, std::pair{Currency::likes, -135.0F}}) {
             Node& card = exchange_object(content, currency);
             card.set_position(0, y);
             card.set_scale(0.8F);
