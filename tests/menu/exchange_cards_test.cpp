@@ -104,6 +104,7 @@ TEST(ExchangePage, TheBadgesShowTheSelectionAndItsWorthInBits) {
     Rotate_main_menus::sub_menu_index = {};
     open_menu_page(game, "shop", 0);
     DELTAS = 2;
+    const int bits = GetCurrencyCollected();
     ASSERT_TRUE(game.press("deltas plus"));
     ASSERT_TRUE(game.press("deltas plus"));
     ASSERT_TRUE(game.press("deltas plus"));
@@ -113,7 +114,8 @@ TEST(ExchangePage, TheBadgesShowTheSelectionAndItsWorthInBits) {
     ASSERT_TRUE(game.press("deltas exchange"));
     game.frames(2);
     EXPECT_EQ(DELTAS, 0);
-    EXPECT_FALSE(on_screen(fmt::format("{}", 2 * RemoteVariables::CONVERT_MULTIPLIER_DELTAS)));
+    EXPECT_EQ(GetCurrencyCollected(), bits + 2 * RemoteVariables::CONVERT_MULTIPLIER_DELTAS);
+    EXPECT_FALSE(on_screen("2")) << "the selection is back at 0";
 }
 
 } // namespace
