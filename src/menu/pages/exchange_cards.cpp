@@ -125,12 +125,14 @@ Node& exchange_object(Node& parent, Currency from) {
             card->show();
         }
     };
-    make_dynamic_button(face, Width::pair_140, Content::exchange, Paint::store, Across::centre, Height::y_minus_10)
-        .named(currency + " exchange")
-        .does([card] {
-            card->selection.exchange();
-            card->show();
-        });
+    Button& exchange =
+        make_dynamic_button(face, Width::pair_140, Content::exchange, Paint::store, Across::centre, Height::y_minus_10);
+    // Midway between the badges and the steps.
+    exchange.node().set_position(0, 5);
+    exchange.named(currency + " exchange").does([card] {
+        card->selection.exchange();
+        card->show();
+    });
     make_dynamic_button(face, Width::pair_140, Content::minus, Paint::store, Across::left, Height::y_minus_110,
                         Face::wireframe)
         .named(currency + " minus")
