@@ -1,5 +1,5 @@
 #include "menu/pages/account_page.h"
-#include "menu_page_helpers.h"
+#include "open_menu_page.h"
 #include "state/store/account.h"
 #include "support/log_capture.h"
 

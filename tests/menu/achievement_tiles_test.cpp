@@ -1,4 +1,4 @@
-#include "menu_page_helpers.h"
+#include "open_menu_page.h"
 #include "state/store/unlocks.h"
 #include "support/log_capture.h"
 

@@ -1,4 +1,4 @@
-#include "menu_page_helpers.h"
+#include "open_menu_page.h"
 #include "state/store/currencies.h"
 #include "ui/widgets/currency_badges.h"
 

@@ -1,5 +1,5 @@
 #include "menu/pages/exchange_cards.h"
-#include "menu_page_helpers.h"
+#include "open_menu_page.h"
 #include "state/remote/remote_variables.h"
 #include "state/start_up.h"
 #include "state/store/currencies.h"

@@ -1,7 +1,7 @@
 #include "core/status/open_menu.h"
 #include "engine/platform/headless_platform.h"
 #include "engine/platform/platform.h"
-#include "menu_page_helpers.h"
+#include "open_menu_page.h"
 #include "state/build_settings.h"
 #include "state/store/settings.h"
 

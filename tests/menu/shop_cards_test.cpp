@@ -1,4 +1,4 @@
-#include "menu_page_helpers.h"
+#include "open_menu_page.h"
 #include "screens/ads/ad_placements.h"
 #include "state/remote/remote_variables.h"
 #include "state/store/currencies.h"
