@@ -86,6 +86,8 @@ void pay(const Asked& asked) {
     case Reward::bits:
         SaveDataManager::AddCoins(RemoteVariables::NUMBER_COINS[0]);
         refresh_bits();
+        // Only an ad watched to the end counts as watched.
+        SaveDataManager::num_ads_watched_add_one();
         break;
     case Reward::taps_solution:
         unlock_solution(SolutionKind::taps, asked.level);
