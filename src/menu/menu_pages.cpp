@@ -2,11 +2,12 @@
 
 #include "core/level/global_settings.h"
 #include "effects/colours/colours.h"
-#include "engine/pending.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "menu/locked_worlds.h"
 #include "menu/paddle_texts.h"
 #include "menu/page_maps.h"
+#include "menu/pages/page_builder.h"
 #include "menu/play_pages.h"
 #include "state/store/settings.h"
 #include "ui/layout/styles.h"
@@ -112,12 +113,13 @@ void build_page(Node& page, MenuType type, int index) {
     add_text(add_rect(page, {0, 0}).anchored({0.5F, 1}, {0, -100}).node(), Text_Data::MENU_main_subtitle_.at(wedge),
              styles::title)
         .sized(560, 70);
-    // Until its contents exist, the page is an empty frame in the menu's colour.
-    add_image(page, shapes::rounded_outline(40, 4), menu_colour(type).with_alpha(0.35F))
-        .decorative()
-        .sized(440, 520)
-        .at(0, 20);
-    PENDING("fill the page of this paddle");
+    // A community category that is not bought shows its padlock and price in place of its list.
+    if (type == MenuType::explore && !locked_worlds::owned(type, index)) {
+        locked_worlds::build_locked_panel(page, type, index);
+        return;
+    }
+    Node& content = add_rect(page, {0, 0}).at(0, page_builder::page_centre_y).named("page contents").node();
+    page_builder::fill_page(content, type, MENUS::current_menu_sub, index);
 }
 
 Colour menu_colour(MenuType type) {
