@@ -6,6 +6,8 @@
 #include "engine/scene/events.h"
 #include "engine/scene/world.h"
 #include "music/menu/menu_sounds.h"
+#include "state/runs/endurance.h"
+#include "state/runs/speedrun.h"
 #include "state/state_events.h"
 #include "state/store/account.h"
 #include "state/store/settings.h"
@@ -23,6 +25,10 @@ bool uses_the_service() {
 }
 
 void connect_play(const Object& owner) {
+    AddListener<GameStateLoadedEvent>(owner, [] {
+        FOCUS_speedrun::get_best_level_times();
+        FOCUS_first_to_finish::get_furthest_marathon_level();
+    });
     AddListener<MyLevelsColourChangedEvent>(owner, [] { Colours::update_my_level_colours(); });
     AddListener<BitsAddedEvent>(owner, [](const BitsAddedEvent& bits) {
         if (AUDIO_UI_play_controller* sounds = AUDIO_UI_play_controller::find()) {
@@ -46,11 +52,6 @@ void connect_interface(const Object& owner) {
 }
 
 void connect_service(const Object& owner) {
-    AddListener<GameStateLoadedEvent>(owner, [] {
-        if (uses_the_service()) {
-            PENDING("give the speedrun and the endurance run their saved bests");
-        }
-    });
     AddListener<CloudPayloadChangedEvent>(owner, [] {
         if (uses_the_service()) {
             PENDING("upload the payload to the cloud save");

@@ -6,14 +6,22 @@
 #include "core/player/player_controller.h"
 #include "core/solutions/developer_taps.h"
 #include "core/status/play_modes.h"
+#include "core/status/test_play.h"
 #include "drive/enum_name.h"
 #include "levels/level_file.h"
+#include "menu/level_start.h"
 #include "state/levels/worlds.h"
+#include "state/runs/endurance.h"
+#include "state/runs/speedrun.h"
+#include "state/store/competition.h"
+#include "state/store/current_online_level.h"
 #include "state/store/progress.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <span>
 #include <stdexcept>
 
 namespace zuv::drive {
@@ -50,6 +58,60 @@ void play_as_daily(Request& request) {
         throw std::runtime_error("no level is open");
     }
     DAILY_challenges::daily_challenge_gamemode = true;
+}
+
+void play_as_run(Request& request) {
+    const std::string kind = request.word();
+    const int level = request.count();
+    request.end();
+    const bool speedrun = kind == "speedrun";
+    if (!speedrun && kind != "endurance") {
+        throw std::runtime_error("a run is a speedrun or an endurance run");
+    }
+    const int levels = speedrun ? FOCUS_speedrun::level_count : FOCUS_first_to_finish::level_count;
+    if (level < 1 || level > levels) {
+        throw std::runtime_error(fmt::format("the {} run has levels 1 to {}", kind, levels));
+    }
+    if (!PlayerController::find() || GameManager::GAME_MODE != GAMEMODE::ONLINE) {
+        throw std::runtime_error("no level text is open");
+    }
+    using namespace SaveDataManager;
+    const auto texts = speedrun ? std::span<std::string>(CURRENT_ONLINE_LEVEL_KEY_SPEEDRUN)
+                                : std::span<std::string>(CURRENT_ONLINE_LEVEL_KEY_ENDURANCE);
+    std::ranges::fill(texts, CURRENT_ONLINE_LEVEL_KEY);
+    Explore_Manager::my_level = false;
+    FOCUS_main::FOCUS_sequential_active = true;
+    FOCUS_speedrun::SPEEDRUN_ACTIVE = speedrun;
+    FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE = !speedrun;
+    FOCUS_main::current_level_number = level - 1;
+    FOCUS_speedrun::reset_best_times();
+    FOCUS_speedrun::get_best_level_times();
+    FOCUS_first_to_finish::get_furthest_marathon_level();
+}
+
+void play_as_others(Request& request) {
+    const int likes = request.count();
+    const std::string name = request.rest();
+    if (!PlayerController::find() || GameManager::GAME_MODE != GAMEMODE::ONLINE) {
+        throw std::runtime_error("no level text is open");
+    }
+    using namespace SaveDataManager;
+    Explore_Manager::my_level = false;
+    CURRENT_ONLINE_LEVEL_NAME = name.empty() ? "level" : name;
+    CURRENT_ONLINE_LEVEL_PLAYER_NAME = "somebody";
+    CURRENT_ONLINE_LEVEL_UPLOAD_ID = "drive-" + CURRENT_ONLINE_LEVEL_NAME;
+    CURRENT_ONLINE_LEVEL_RATING = likes;
+}
+
+void open_test_play(Request& request) {
+    const auto file = read_level_file(request.rest());
+    const auto values = read_level_text(file.text());
+    if (!values || values->size() != LevelEditorLevelGenerator::testing_level_array.size()) {
+        throw std::runtime_error("the level text does not hold a whole level");
+    }
+    std::ranges::copy(*values, LevelEditorLevelGenerator::testing_level_array.begin());
+    level_start::open_plain_level(GAMEMODE::LEVEL_EDITOR);
+    request.player.frames(2);
 }
 
 void set_taps(Request& request) {

@@ -1,6 +1,11 @@
 #include "app/ports/connect_ports.h"
+#include "core/game/score.h"
 #include "core/ports/mode_ports.h"
 #include "engine/pending.h"
+#include "screens/results/run_levels.h"
+#include "state/runs/speedrun.h"
+#include "state/store/current_online_level.h"
+#include "ui/popups/standard_rules.h"
 
 namespace zuv {
 namespace {
@@ -15,12 +20,21 @@ struct Daily final : DailyPort {
 };
 
 struct Competitions final : CompetitionPort {
-    void load_best_time(Race) override { PENDING("fetch the best time of the speedrun or its practice"); }
+    void load_best_time(Race race) override {
+        if (race == Race::speedrun) {
+            FOCUS_speedrun::set_best_level_times_in_game(ScoreManager::Timer());
+        } else {
+            FOCUS_speedrun::set_best_time_training(SaveDataManager::CURRENT_ONLINE_LEVEL_UPLOAD_ID);
+        }
+    }
     void show_running_time(Race) override { PENDING("show and compare the running time"); }
     void show_final_time(Race) override { PENDING("show and compare the final time"); }
     void reset_time_texts() override { PENDING("reset the speedrun's time texts"); }
-    void count_failed_try() override { PENDING("add the failed try to the level's time"); }
-    void restart_endurance() override { PENDING("start the endurance run again from its first level"); }
+    void count_failed_try() override { FOCUS_speedrun::add_cumulative_for_just_this_level(ScoreManager::Timer()); }
+    void restart_endurance() override {
+        POP_UP_generic::pause_restart_endurance();
+        competition_runs::start_first_to_finish();
+    }
 };
 
 struct Community final : CommunityPort {

@@ -7,6 +7,7 @@
 #include "core/status/current_popup.h"
 #include "core/status/open_menu.h"
 #include "core/status/play_modes.h"
+#include "core/status/test_play.h"
 #include "effects/colours/colour_tables.h"
 #include "effects/colours/colours.h"
 #include "effects/effects_manager.h"
@@ -16,9 +17,15 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "music/music_clock.h"
+#include "screens/analytics/analytics.h"
 #include "screens/share/screen_capture.h"
+#include "state/date_time.h"
 #include "state/levels/worlds.h"
 #include "state/play_time.h"
+#include "state/remote/remote_variables.h"
+#include "state/runs/editor_best_plays.h"
+#include "state/runs/endurance.h"
+#include "state/runs/speedrun.h"
 #include "state/store/currencies.h"
 #include "state/store/current_online_level.h"
 #include "state/store/level_session.h"
@@ -49,15 +56,28 @@ bool played_back() {
     return Solution_Manager::solution_playback_taps || Solution_Manager::solution_playback_time;
 }
 
+/// A level started from a competition page other than the title holder's counts in the competition's list.
+bool on_a_competition_page() {
+    return Create_Main_Menu::menu_type == Create_Main_Menu::MenuType::competitions &&
+           MENUS::current_menu_sub != MENUS::CURRENT_SUB::FOCUS_TOUCH_OF_GOD;
+}
+
 bool completed_before(GAMEMODE mode) {
     using namespace SaveDataManager;
     if (mode == GAMEMODE::OFFLINE) {
         return GetDataForCurrentLevel().completed;
     }
-    const bool competition = Create_Main_Menu::menu_type == Create_Main_Menu::MenuType::competitions &&
-                             MENUS::current_menu_sub != MENUS::CURRENT_SUB::FOCUS_TOUCH_OF_GOD;
-    return check_if_level_played_before(competition ? PlayedList::competition : PlayedList::community,
+    return check_if_level_played_before(on_a_competition_page() ? PlayedList::competition : PlayedList::community,
                                         CURRENT_ONLINE_LEVEL_UPLOAD_ID);
+}
+
+/// The day of the month and whether the month is odd: which of the daily levels was played.
+void report_daily_completion() {
+    const auto today = std::chrono::floor<std::chrono::days>(SaveDataManager::current_date_now());
+    const std::chrono::year_month_day date{today};
+    AnalyticsManager::SendEvent(
+        AnalyticsManager::ANALYTIC_ID::DAILY_level_completed,
+        {{"level_number ", fmt::format("level = {} option = {}", unsigned(date.day()), unsigned(date.month()) % 2)}});
 }
 
 TextStyle number_style(Align align, int size) {
@@ -70,6 +90,7 @@ TextStyle number_style(Align align, int size) {
 } // namespace
 
 void Win_Menu_Manager_2::on_create() {
+    editor_best_plays::forget();
     if (!GlobalSettings::VIDEO_RECORDING) {
         EventsManager::AddListener<OnLevelCompleteEvent>(*this,
                                                          [this](const OnLevelCompleteEvent& evt) { Activate(evt); });
@@ -122,16 +143,36 @@ void Win_Menu_Manager_2::Activate(const OnLevelCompleteEvent& evt) {
 
     const int taps = ScoreManager::TapsCompleted();
     const float time = ScoreManager::Timer();
-    if (daily) {
+    this_play_taps_ = taps;
+    win_offline_online_button_ = Ref<Node>{};
+    win_daily_button_ = Ref<Node>{};
+    if (daily || run) {
         win_screen_type = none;
         show_slam_images = false;
         result_ = {};
+    }
+    if (daily) {
         base_buttons_and_text_DAILY();
-        PENDING("report the daily challenge's completion");
+        report_daily_completion();
     } else if (run) {
-        PENDING("build the competition run's results layout and advance the run");
+        // The run's texts compare the times as they stood before this level joins them.
+        base_buttons_and_text_SPEEDRUN_and_FIRST_TO_FINISH();
+        if (FOCUS_speedrun::SPEEDRUN_ACTIVE) {
+            add_existing_SPEEDRUN_win_segments();
+            FOCUS_speedrun::F_update_cumulative_time(time);
+            if (FOCUS_main::current_level_number == FOCUS_speedrun::level_count - 1) {
+                FOCUS_speedrun::G_update_best_total_level_time();
+            }
+        } else if (FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE) {
+            add_existing_ENDURANCE_win_segments();
+            FOCUS_first_to_finish::check_if_furthest_level_and_upload();
+            update_furthest_level_text();
+        }
+        FOCUS_main::current_level_number += 1;
     } else if (mode_ == GAMEMODE::LEVEL_EDITOR) {
-        PENDING("build the editor's results layout and keep its best plays");
+        result_.completed_time = play_time::rounded(time);
+        base_buttons_and_text_EDITOR();
+        keep_editor_best_plays();
     } else {
         base_buttons_and_text();
         const bool built_in = mode_ == GAMEMODE::OFFLINE;
@@ -153,9 +194,18 @@ void Win_Menu_Manager_2::Activate(const OnLevelCompleteEvent& evt) {
             best_scores_text();
         }
         if (!built_in) {
+            if (win_screen_type != playback_new) {
+                rate_button_and_likes();
+            }
             this_level_completed_ = completed_before(mode_);
             if (this_level_completed_ && !Explore_Manager::my_level) {
+                set_hearts_from_pending_like();
                 explore_level_completed_add_one();
+            }
+            update_likes_text();
+            if (CURRENT_ONLINE_LEVEL_DIFFICULTY >= RemoteVariables::ONLINE_LEVEL_EXTREME_THRESHOLD &&
+                !check_tap_solution_list() && !check_time_solution_list()) {
+                set_num_ult_lvls_completed_no_solution();
             }
         }
     }
@@ -213,7 +263,15 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
             next.does([this] { go_to_next_level(); });
         }
     } else {
-        win_offline_online_button_ = &add_image(panel, {}, Colours::background_light).sized(120, 120).node();
+        win_offline_online_button_ =
+            &add_image(panel, shapes::circle(), Colours::background_light).sized(124, 124).at(0, 0).node();
+        if (!Explore_Manager::my_level) {
+            make_dynamic_button(panel, Width::corner_square, Content::leaderboard, Paint::plain, Across::right,
+                                Height::below_large_top, Face::wireframe)
+                .named("leaderboard")
+                .scaled(0.8F)
+                .does([] { PENDING("fetch the level's scores and show its leaderboard"); });
+        }
     }
 
     hide_button();
@@ -237,8 +295,7 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
         .coloured(target_colour)
         .at(x, UI_layout::win_perfect_text_y);
 
-    temp_coin_text_ = SaveDataManager::GetCurrencyCollected();
-    text_coins_ = &add_amount(panel, Currency::bits, std::to_string(temp_coin_text_)).at(150, 400);
+    add_bits_badge();
 }
 
 /// A solution the player owns plays back at once; one not owned is offered for sale.
@@ -287,9 +344,19 @@ void Win_Menu_Manager_2::level_complete_titles_text() {
     Node& panel = *pop_back_;
     const bool built_in = mode_ == GAMEMODE::OFFLINE;
     const Colour accent = built_in ? Colour(Colours::PLAY_menu_colour_[static_cast<std::size_t>(button_colour_index_)])
-                                   : Colours::UI_explore;
-    const std::string name =
-        built_in ? std::to_string(SaveDataManager::currentLvlIndex + 1) : SaveDataManager::CURRENT_ONLINE_LEVEL_NAME;
+                          : on_a_competition_page() ? Colours::UI_olympus
+                                                    : Colours::UI_explore;
+    std::string name;
+    if (built_in) {
+        name = std::to_string(SaveDataManager::currentLvlIndex + 1);
+    } else if (mode_ == GAMEMODE::LEVEL_EDITOR) {
+        name = LevelEditorLevelGenerator::currentLevelName.empty() ? Text_Data::EDITOR_level_word
+                                                                   : LevelEditorLevelGenerator::currentLevelName;
+    } else if (FOCUS_main::FOCUS_sequential_active) {
+        name = std::to_string(FOCUS_main::current_level_number + 1);
+    } else {
+        name = SaveDataManager::CURRENT_ONLINE_LEVEL_NAME;
+    }
     const TextStyle large = number_style(Align::centre, UI_layout::fontsize_large_canvas);
     if (DAILY_challenges::daily_challenge_gamemode) {
         add_text(panel, Text_Data::DAILY_complete_screenshot_text, large).at(0, 310);
