@@ -1,3 +1,4 @@
+#include "app/scenes/direct_play.h"
 #include "core/player/player_controller.h"
 #include "core/solutions/developer_taps.h"
 #include "core/solutions/solution_manager.h"
@@ -8,7 +9,12 @@
 #include "engine/widgets/inspection.h"
 #include "music/recording.h"
 #include "screens/results/results_screen.h"
+#include "state/levels/worlds.h"
+#include "state/remote/remote_variables.h"
+#include "state/runs/speedrun.h"
+#include "state/store/competition.h"
 #include "state/store/currencies.h"
+#include "state/store/daily.h"
 #include "state/store/progress.h"
 #include "state/store/statistics.h"
 #include "support/test_game.h"
@@ -171,6 +177,55 @@ TEST_F(BuiltInWin, TheDailyLayoutOffersNoNextLevelAndStoresNoRecord) {
     ASSERT_TRUE(game.press("retry"));
     game.frames(2);
     EXPECT_NE(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN);
+}
+
+// A sixth daily challenge in a row fills the streak ring on the music and only then pays the streak's reward, once,
+// and starts the streak again.
+TEST_F(BuiltInWin, TheSixthDailyInARowIsPaidByTheRevealOfItsRing) {
+    DAILY_challenges::daily_challenge_gamemode = true;
+    STATS_num_dailys_in_a_row = 5;
+    Solution_Manager::driven_taps = {319};
+    win();
+    EXPECT_EQ(STATS_num_dailys_in_a_row, 6) << "the win counts today";
+    EXPECT_TRUE(sees(std::to_string(RemoteVariables::DAILY_WIN_COIN_REWARD)));
+    game.frames(200);
+    EXPECT_EQ(GetCurrencyCollected(), 0) << "not before the ring is full";
+    game.frames(300);
+    EXPECT_EQ(GetCurrencyCollected(), RemoteVariables::DAILY_WIN_COIN_REWARD);
+    EXPECT_EQ(STATS_num_dailys_in_a_row, 0);
+    EXPECT_EQ(DAILY_challenge_complete, 2);
+    game.frames(300);
+    EXPECT_EQ(GetCurrencyCollected(), RemoteVariables::DAILY_WIN_COIN_REWARD);
+    DAILY_challenges::daily_challenge_gamemode = false;
+}
+
+// A run's level ends on the run's times and goes on, without a retry, to the run's next level, which the run keeps
+// for it; the run's place moves on with each result.
+TEST_F(BuiltInWin, ASpeedrunGoesOnFromItsResultsToItsNextLevel) {
+    const std::string text = GetLevelData().value();
+    SaveDataManager::CURRENT_ONLINE_LEVEL_KEY_SPEEDRUN.fill(text);
+    open_level_text(text);
+    game.frames(2);
+    Explore_Manager::my_level = false;
+    FOCUS_main::FOCUS_sequential_active = FOCUS_speedrun::SPEEDRUN_ACTIVE = true;
+    FOCUS_main::current_level_number = 0;
+    Solution_Manager::driven_taps = {319};
+    win();
+    EXPECT_EQ(FOCUS_main::current_level_number, 1);
+    EXPECT_TRUE(sees("00:04:89"));
+    EXPECT_TRUE(sees(FOCUS_speedrun::no_time)) << "no best yet";
+    watch_the_reveal();
+    game.key(key_for('r'));
+    game.frames(2);
+    EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN) << "a run has no retry";
+    ASSERT_TRUE(game.press("next"));
+    game.frames(5);
+    EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::INGAME);
+    EXPECT_TRUE(FOCUS_speedrun::SPEEDRUN_ACTIVE);
+    win();
+    EXPECT_EQ(FOCUS_main::current_level_number, 2);
+    EXPECT_TRUE(sees("00:09:78")) << "the run so far";
+    FOCUS_main::FOCUS_sequential_active = FOCUS_speedrun::SPEEDRUN_ACTIVE = false;
 }
 
 // Only players who have completed more than four levels may hide the results; the panel slides off, leaves the
