@@ -5,6 +5,7 @@
 #include "screens/results/results_screen.h"
 #include "screens/results/ring_parts.h"
 #include "screens/share/screen_capture.h"
+#include "screens/share/share_card.h"
 #include "state/remote/remote_variables.h"
 #include "state/store/currencies.h"
 #include "state/store/daily.h"
@@ -63,6 +64,9 @@ void Win_Menu_Manager_2::add_bits_badge() {
 void Win_Menu_Manager_2::base_buttons_and_text_DAILY() {
     using namespace BUTTONS;
     Node& panel = *pop_back_;
+    if (auto* card = change_screenshot_text::find()) {
+        card->update_screenshot_score();
+    }
     make_dynamic_button(panel, Width::edge_square, Content::close, Paint::white, Across::centre, Height::large_footer)
         .named("exit")
         .does([] { POP_UP_generic::close_pop_up(); });

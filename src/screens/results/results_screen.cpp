@@ -19,6 +19,7 @@
 #include "music/music_clock.h"
 #include "screens/analytics/analytics.h"
 #include "screens/share/screen_capture.h"
+#include "screens/share/share_card.h"
 #include "state/date_time.h"
 #include "state/levels/worlds.h"
 #include "state/play_time.h"
@@ -192,6 +193,9 @@ void Win_Menu_Manager_2::Activate(const OnLevelCompleteEvent& evt) {
         }
         if (win_screen_type != playback_new) {
             best_scores_text();
+        }
+        if (auto* card = change_screenshot_text::find()) {
+            card->update_screenshot_score();
         }
         if (!built_in) {
             if (win_screen_type != playback_new) {
