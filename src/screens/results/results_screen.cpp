@@ -27,6 +27,7 @@
 #include "state/runs/editor_best_plays.h"
 #include "state/runs/endurance.h"
 #include "state/runs/speedrun.h"
+#include "state/store/account.h"
 #include "state/store/currencies.h"
 #include "state/store/current_online_level.h"
 #include "state/store/level_session.h"
@@ -248,9 +249,12 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
         });
     }
 
+    // The title holder's touch button takes the replay's corner.
+    const bool title_holder = !built_in && !GameServiceManager::playerName.empty() &&
+                              RemoteVariables::GOD_OF_OLYMPUS == GameServiceManager::playerName;
     if (win_screen_type == completion) {
         make_dynamic_button(panel, Width::corner_square, Content::instant_replay, Paint::plain_dark_2, Across::left,
-                            Height::below_large_top, Face::wireframe)
+                            title_holder ? Height::y_320 : Height::below_large_top, Face::wireframe)
             .named("replay")
             .scaled(0.8F)
             .does([this] { watch_instant_replay(); });
@@ -275,6 +279,19 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
                 .named("leaderboard")
                 .scaled(0.8F)
                 .does([] { PENDING("fetch the level's scores and show its leaderboard"); });
+        }
+        if (title_holder) {
+            make_dynamic_button(panel, Width::corner_square, Content::blessings, Paint::white, Across::left,
+                                Height::below_large_top, Face::wireframe)
+                .named("touch")
+                .scaled(0.8F)
+                .does([] {
+                    if (RemoteVariables::GOD_OF_OLYMPUS_TOUCHES > 0) {
+                        PENDING("ask whether to mark the level as touched");
+                    } else {
+                        PENDING("say that no touches are left today");
+                    }
+                });
         }
     }
 
