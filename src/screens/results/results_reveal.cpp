@@ -16,6 +16,7 @@
 #include "ui/layout/styles.h"
 #include "ui/texts/text_data.h"
 #include "ui/widgets/amounts.h"
+#include "ui/widgets/small_widgets.h"
 
 #include <spdlog/spdlog.h>
 
@@ -275,8 +276,9 @@ void Win_Menu_Manager_2::in_level_coins() {
     if (win_screen_type == completion && !Explore_Manager::my_level && !DAILY_challenges::daily_challenge_gamemode &&
         this_level_coins_ > 0) {
         create_coin_bonus(0, 140, this_level_coins_);
-        if (win_offline_online_button_) {
-            PENDING("pulse the next-level button");
+        if (auto* pulse =
+                win_offline_online_button_ ? win_offline_online_button_->get<pulsing_next_level_button>() : nullptr) {
+            pulse->start_pulsing();
         }
     }
     PENDING("run the automatic pop-ups of the results screen's end");

@@ -40,6 +40,7 @@
 #include "ui/texts/text_data.h"
 #include "ui/tutorials/tutorials.h"
 #include "ui/widgets/amounts.h"
+#include "ui/widgets/small_widgets.h"
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
@@ -49,6 +50,11 @@ namespace {
 
 using namespace BUTTONS;
 using POP_UP_generic::POPUP_TYPE;
+
+/// The taps-solution tutorial's card on the results screen.
+constexpr int results_tutorial_card = 23;
+constexpr float pulse_rest = 0.1F;
+constexpr float pulse_peak = 0.2F;
 
 std::string taps_text(int taps) {
     return fmt::format("{} {}", taps, taps == 1 ? Text_Data::PLAY_tap : Text_Data::PLAY_taps);
@@ -219,7 +225,7 @@ void Win_Menu_Manager_2::Activate(const OnLevelCompleteEvent& evt) {
     }
     Solution_Manager::solution_states_inactive();
     if (TUTORIALS::tutorial_taps_solution_active && TUTORIALS::tutorial_taps_solution_index == 3) {
-        PENDING("advance the taps-solution tutorial to its card on the results screen");
+        TUTORIALS::TUTORIAL_TAPS_SOLUTIONS(results_tutorial_card);
     }
 }
 
@@ -267,6 +273,9 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
             .sized(76, 76);
         Button& next = make_button(face, "next");
         win_offline_online_button_ = &next.node();
+        // It rests a tenth above the scale that it starts at, and swells from there on the music.
+        next.node().set_scale(1 - pulse_rest);
+        next.node().add<pulsing_next_level_button>(pulse_peak);
         if (real) {
             next.does([this] { go_to_next_level(); });
         }
