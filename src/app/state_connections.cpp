@@ -6,12 +6,12 @@
 #include "engine/scene/events.h"
 #include "engine/scene/world.h"
 #include "music/menu/menu_sounds.h"
-#include "state/runs/endurance.h"
-#include "state/runs/speedrun.h"
 #include "state/state_events.h"
 #include "state/store/account.h"
 #include "state/store/settings.h"
 #include "ui/texts/text_data.h"
+#include "ui/widgets/coin_counter.h"
+#include "ui/widgets/currency_badges.h"
 
 #include <spdlog/spdlog.h>
 
@@ -25,16 +25,33 @@ bool uses_the_service() {
 }
 
 void connect_play(const Object& owner) {
-    AddListener<GameStateLoadedEvent>(owner, [] {
-        FOCUS_speedrun::get_best_level_times();
-        FOCUS_first_to_finish::get_furthest_marathon_level();
-    });
     AddListener<MyLevelsColourChangedEvent>(owner, [] { Colours::update_my_level_colours(); });
     AddListener<BitsAddedEvent>(owner, [](const BitsAddedEvent& bits) {
         if (AUDIO_UI_play_controller* sounds = AUDIO_UI_play_controller::find()) {
             sounds->play_buy_money_sound(bits.amount);
         }
     });
+}
+
+/// The counter of that currency, where the scene has one, shows the balance again.
+void show_balance(Currency currency) {
+    switch (currency) {
+    case Currency::bits:
+        if (auto* bits = CoinCollectedUI::find()) {
+            bits->refresh_coins();
+        }
+        break;
+    case Currency::likes:
+        if (auto* likes = Likes_UI::find()) {
+            likes->refresh_new_likes();
+        }
+        break;
+    case Currency::deltas:
+        if (auto* deltas = ZUVS_UI::find()) {
+            deltas->refresh_new_DELTAS();
+        }
+        break;
+    }
 }
 
 void connect_interface(const Object& owner) {
@@ -45,7 +62,7 @@ void connect_interface(const Object& owner) {
         // The intro plays over the first scene that opens; a later load, once it has started, changes nothing.
         request_start_up_intro();
     });
-    AddListener<BalanceChangedEvent>(owner, [] { PENDING("show the new balance on that currency's counter"); });
+    AddListener<BalanceChangedEvent>(owner, [](const BalanceChangedEvent& changed) { show_balance(changed.currency); });
     AddListener<WorldCompletedEvent>(owner, [] { PENDING("announce the completed world and pay its reward"); });
     AddListener<CreateTutorialStageDoneEvent>(owner, [] { PENDING("move the editor's tutorial on"); });
     AddListener<CloudSaveAppliedEvent>(owner, [] { PENDING("build the editor's palette again"); });

@@ -11,8 +11,7 @@
 #include "screens/results/results_screen.h"
 #include "screens/results/ring_parts.h"
 #include "screens/results/run_levels.h"
-#include "state/runs/endurance.h"
-#include "state/runs/speedrun.h"
+#include "state/store/competition_run.h"
 #include "ui/buttons/buttons.h"
 #include "ui/layout/styles.h"
 #include "ui/popups/stack.h"
@@ -108,7 +107,7 @@ void Win_Menu_Manager_2::speedrun_times() {
     Node& panel = *pop_back_;
     const float timer = ScoreManager::Timer();
     const Row level = add_row(panel, 210, UI_layout::fontsize_medium_large_canvas, Colours::white,
-                              A_get_current_time(timer), check_current_best_is_zero() ? no_time : B_get_best_time());
+                              A_get_current_time(timer), B_get_best_time());
     level.left.coloured(lead_colour(compare_times_at_end_of_level(timer)));
 
     add_row(panel, -230, UI_layout::fontsize_medium_plus_canvas, Colours::UI_olympus, Text_Data::FOCUS_current_total,

@@ -5,9 +5,8 @@
 #include "core/status/scene_names.h"
 #include "engine/pending.h"
 #include "engine/scene/world.h"
-#include "state/runs/endurance.h"
-#include "state/runs/speedrun.h"
 #include "state/store/competition.h"
+#include "state/store/competition_run.h"
 #include "state/store/current_online_level.h"
 
 #include <spdlog/spdlog.h>
@@ -46,7 +45,6 @@ void start_first_to_finish() {
     FOCUS_main::FOCUS_sequential_active = true;
     FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE = true;
     FOCUS_main::current_level_number = 0;
-    FOCUS_first_to_finish::get_furthest_marathon_level();
     if (SaveDataManager::CURRENT_ONLINE_LEVEL_KEY_ENDURANCE[FOCUS_first_to_finish::level_count - 1].empty()) {
         PENDING("download the endurance run's levels, then play the first");
         return;
