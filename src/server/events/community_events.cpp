@@ -21,8 +21,10 @@ namespace {
 
 /// The colours that a creator can choose for their levels.
 constexpr int colour_count = 32;
-/// Reactions run from 1; 0 is none.
-constexpr int reaction_count = 16;
+/// Reactions run from 1 to 19; 0 is none.
+constexpr int reaction_count = 20;
+/// The profile colour that only the title holder shows.
+constexpr int title_holder_colour = 17;
 /// What each sale of the title adds to its price, in deltas.
 constexpr std::int64_t title_price_step = 50;
 
@@ -186,7 +188,7 @@ nlohmann::ordered_json report_level(Event_Context& event) {
 nlohmann::ordered_json set_reaction(Event_Context& event) {
     const std::int64_t level = named_level(event, key::reaction_level_id);
     const int emoji = integer_field(event.attributes, key::emoji_int);
-    if (emoji < 0 || emoji > reaction_count) {
+    if (emoji < 0 || emoji >= reaction_count) {
         throw Request_Error(HTTP_STATUS::bad_request, std::string(key::emoji_int), "INVALID");
     }
     event.context.sql << "INSERT INTO reactions (player_id, level_id, emoji) VALUES (:p, :l, :e) "
@@ -266,6 +268,9 @@ nlohmann::ordered_json update_colour(Event_Context& event) {
     if (colour < 0 || colour >= colour_count) {
         throw Request_Error(HTTP_STATUS::bad_request, std::string(key::new_colour_index), "INVALID");
     }
+    if (colour == title_holder_colour && title_holder(event.context.sql) != event.caller.player) {
+        throw Request_Error(HTTP_STATUS::forbidden, "authentication", "NOT_TITLE_HOLDER");
+    }
     event.context.sql << "UPDATE players SET colour = :c WHERE id = :p", soci::use(colour),
         soci::use(event.caller.player);
     return nlohmann::ordered_json::object();
@@ -282,15 +287,17 @@ nlohmann::ordered_json set_verified_value(Event_Context& event) {
     // The measurement's figures say how exact the timing is; they are kept beside the level and do not enter its
     // difficulty, which counts starts per completion.
     nlohmann::ordered_json figures;
-    const int first = integer_field(event.attributes, key::verified);
-    figures[key::verified] = first;
+    figures[key::verified] = integer_field(event.attributes, key::verified);
     for (int i = 2; i <= 6; ++i) {
         const std::string name = std::string(key::verified) + "_" + std::to_string(i);
         figures[name] = integer_field(event.attributes, name);
     }
-    figures[key::verified_ver] = integer_field(event.attributes, key::verified_ver);
+    // The level records answer the version of the measurement as `verified`: the game compares it with the current
+    // version to show how fresh the verification is.
+    const int version = integer_field(event.attributes, key::verified_ver);
+    figures[key::verified_ver] = version;
     const std::string text = figures.dump();
-    event.context.sql << "UPDATE levels SET verified = :v, measurement = :m WHERE id = :l", soci::use(first),
+    event.context.sql << "UPDATE levels SET verified = :v, measurement = :m WHERE id = :l", soci::use(version),
         soci::use(text), soci::use(level);
     return nlohmann::ordered_json::object();
 }
