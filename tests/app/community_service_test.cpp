@@ -66,6 +66,7 @@ protected:
     ServiceClientTest() {
         server::Service_Options options;
         options.database = (folder.path() / "service.sqlite").string();
+        options.community_levels = "fixtures/community";
         running.emplace(options, server::Http_Options{}, clock);
         service_client().use_address(running->address() + "/");
     }

@@ -233,6 +233,11 @@ TEST_P(Community, reactions_and_the_title_holders_colour_keep_their_ranges) {
          {event::update_my_colour, colour(17), 403}});
     script(tom, event::set_title_holder);
     run({{event::update_my_colour, colour(17), 200}});
+    // The colour goes with the title.
+    script(mira, event::set_title_holder);
+    EXPECT_EQ(
+        list(mira, event::check_creator_exists, "returns_creator_exists", {{"name_to_check", "Tom"}})[0]["my_colour"],
+        0);
 }
 
 TEST_P(Community, a_result_outlives_its_level_in_the_cloud) {

@@ -230,10 +230,18 @@ Response registration(Context& context) {
     }
     const std::string public_id = random_hex(12);
     const std::int64_t player = new_player(sql, public_id, context.now_ms);
-    sql << "UPDATE players SET display_name = :n, display_key = :d, user_key = :u, password_hash = :h, "
-           "registering_device = :r WHERE id = :p",
-        soci::use(*display_name), soci::use(display_key), soci::use(user_key), soci::use(password_hash),
-        soci::use(caller.device), soci::use(player);
+    try {
+        sql << "UPDATE players SET display_name = :n, display_key = :d, user_key = :u, password_hash = :h, "
+               "registering_device = :r WHERE id = :p",
+            soci::use(*display_name), soci::use(display_key), soci::use(user_key), soci::use(password_hash),
+            soci::use(caller.device), soci::use(player);
+    } catch (const soci::soci_error& error) {
+        // Another process registered the name between the count and here: the unique keys tell.
+        if (error.get_error_category() == soci::soci_error::constraint_violation) {
+            throw Request_Error(HTTP_STATUS::conflict, "USERNAME", "taken");
+        }
+        throw;
+    }
     const std::string token = begin_login(sql, player, caller.device, context.now_ms);
     transaction.commit();
     return authenticated(*display_name, public_id, token, true);

@@ -356,6 +356,13 @@ nlohmann::ordered_json buy_title(Event_Context& event) {
     auto& sql = event.context.sql;
     const std::int64_t now = event.context.now_ms;
     auto transaction = write(event);
+    // The price rises first, in one statement on its row: a second sale at the same moment waits here for the first
+    // to commit and then reads the holder that the first one made, so no sale is lost and no day counted twice.
+    const std::string cost_key(setting::title_cost);
+    const std::string raised = std::to_string(setting_integer(sql, setting::title_cost) + title_price_step);
+    sql << "INSERT INTO settings (key, value) VALUES (:k, :v) ON CONFLICT (key) DO UPDATE SET value = "
+           "CAST(CAST(settings.value AS INTEGER) + :s AS TEXT)",
+        soci::use(cost_key), soci::use(raised), soci::use(title_price_step);
     std::int64_t previous = 0;
     std::int64_t since = 0;
     soci::indicator found = soci::i_null;
@@ -364,12 +371,15 @@ nlohmann::ordered_json buy_title(Event_Context& event) {
     if (found == soci::i_ok) {
         const std::int64_t days = std::max<std::int64_t>(1, (now - since + ms_per_day - 1) / ms_per_day);
         sql << "UPDATE players SET holder_days = holder_days + :d WHERE id = :p", soci::use(days), soci::use(previous);
+        // The holder's colour goes with the title.
+        if (previous != event.caller.player) {
+            sql << "UPDATE players SET colour = 0 WHERE id = :p AND colour = :c", soci::use(previous),
+                soci::use(title_holder_colour);
+        }
     }
     sql << "INSERT INTO title_holders (player_id, since) VALUES (:p, :s)", soci::use(event.caller.player),
         soci::use(now);
     store_setting(sql, setting::title_holder, event.caller.display_name);
-    store_setting(sql, setting::title_cost,
-                  std::to_string(setting_integer(sql, setting::title_cost) + title_price_step));
     transaction.commit();
     return nlohmann::ordered_json::object();
 }

@@ -58,6 +58,15 @@ void check_upload_limit(soci::session& sql, std::int64_t player, std::int64_t no
     }
 }
 
+/// The start of the addresses that players are sent to: the operator's public address, or the one listened on.
+std::string reachable_address(Context& context) {
+    std::string address = setting_text(context.sql, setting::public_address);
+    while (address.ends_with('/')) {
+        address.pop_back();
+    }
+    return address.empty() ? context.service.public_address() : address;
+}
+
 } // namespace
 
 Response upload_address(Context& context) {
@@ -85,7 +94,7 @@ Response upload_address(Context& context) {
         soci::use(expires);
     transaction.commit();
     return json_answer(
-        {{request::upload_address, context.service.public_address() + std::string(request::file_upload) + code}});
+        {{request::upload_address, reachable_address(context) + std::string(request::file_upload) + code}});
 }
 
 Response file_upload(Context& context, std::string_view code) {
@@ -134,8 +143,8 @@ Response download_address(Context& context) {
         throw Request_Error(HTTP_STATUS::not_found, std::string(request::upload_id), "UNKNOWN");
     }
     // Upload ids are hexadecimal, so the id can stand in the address as it is.
-    return json_answer({{request::download_address,
-                         context.service.public_address() + std::string(request::file_download) + upload_id}});
+    return json_answer(
+        {{request::download_address, reachable_address(context) + std::string(request::file_download) + upload_id}});
 }
 
 Response file_download(Context& context, std::string_view upload_id) {
