@@ -4,6 +4,7 @@
 #include "server/community/cloud_save.h"
 #include "server/community/competition.h"
 #include "server/community/level_records.h"
+#include "server/community/title.h"
 #include "server/events/event_table.h"
 #include "server/service.h"
 #include "server/settings/settings_table.h"
@@ -58,14 +59,6 @@ bool remove(soci::session& sql, const std::string& remove_sql, std::int64_t play
     soci::statement statement = (sql.prepare << remove_sql, soci::use(player), soci::use(level));
     statement.execute(true);
     return affected(statement) == 1;
-}
-
-/// The player whose title the competition's touches belong to, or 0.
-std::int64_t title_holder(soci::session& sql) {
-    std::int64_t holder = 0;
-    soci::indicator found = soci::i_null;
-    sql << "SELECT player_id FROM title_holders ORDER BY id DESC LIMIT 1", soci::into(holder, found);
-    return found == soci::i_ok ? holder : 0;
 }
 
 } // namespace
@@ -369,7 +362,7 @@ nlohmann::ordered_json buy_title(Event_Context& event) {
     sql << "SELECT player_id, since FROM title_holders ORDER BY id DESC LIMIT 1", soci::into(previous, found),
         soci::into(since);
     if (found == soci::i_ok) {
-        const std::int64_t days = std::max<std::int64_t>(1, (now - since + ms_per_day - 1) / ms_per_day);
+        const std::int64_t days = title_days(since, now);
         sql << "UPDATE players SET holder_days = holder_days + :d WHERE id = :p", soci::use(days), soci::use(previous);
         // The holder's colour goes with the title.
         if (previous != event.caller.player) {
@@ -394,10 +387,7 @@ nlohmann::ordered_json touch_level(Event_Context& event) {
         throw Request_Error(HTTP_STATUS::forbidden, "authentication", "NOT_TITLE_HOLDER");
     }
     const std::int64_t today = now / ms_per_day;
-    int touched_today = 0;
-    sql << "SELECT COUNT(*) FROM touches WHERE player_id = :p AND day = :d", soci::use(event.caller.player),
-        soci::use(today), soci::into(touched_today);
-    if (touched_today > 0) {
+    if (touches_left_today(sql, now) <= 0) {
         throw Request_Error(HTTP_STATUS::too_many_requests, "touch", "ONE_A_DAY");
     }
     sql << "INSERT INTO touches (competition, level_id, player_id, day) VALUES (:c, :l, :p, :d) "
