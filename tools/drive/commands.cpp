@@ -70,6 +70,8 @@ constexpr Command commands[] = {
     {"world-level", "W N", "open level N of world W, both from 1, waiting for the start press", open_world_level},
     {"unlock-solutions", "", "own both solutions of the world's level that is open", unlock_solutions},
     {"as-daily", "", "play the open level, and those opened after it, as daily challenges", play_as_daily},
+    {"as-others", "", "play the open community level as somebody else's", play_as_others},
+    {"as-run", "KIND N", "open the level again as level N, from 1, of a speedrun or an endurance run", play_as_run},
     {"taps", "12,40", "from now on, tap at these ticks of each attempt", set_taps},
     {"attempt", "", "tell the outcome, ticks, taps and coins of the attempt", describe_attempt},
     {"gallery", "", "open the scene that shows every widget", open_gallery},

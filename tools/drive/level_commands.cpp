@@ -5,8 +5,11 @@
 #include "core/level/global_settings.h"
 #include "core/player/player_controller.h"
 #include "core/solutions/developer_taps.h"
+#include "core/status/open_menu.h"
 #include "core/status/play_modes.h"
+#include "core/status/scene_names.h"
 #include "drive/enum_name.h"
+#include "engine/scene/world.h"
 #include "levels/level_file.h"
 #include "state/levels/worlds.h"
 #include "state/store/progress.h"
@@ -50,6 +53,36 @@ void play_as_daily(Request& request) {
         throw std::runtime_error("no level is open");
     }
     DAILY_challenges::daily_challenge_gamemode = true;
+}
+
+void play_as_others(Request& request) {
+    request.end();
+    if (!PlayerController::find() || GameManager::GAME_MODE != GAMEMODE::ONLINE) {
+        throw std::runtime_error("no community level is open");
+    }
+    Explore_Manager::my_level = false;
+}
+
+void play_as_run(Request& request) {
+    const std::string kind = request.word();
+    const int level = request.count();
+    request.end();
+    if (kind != "speedrun" && kind != "endurance") {
+        throw std::runtime_error("a run is a speedrun or an endurance run");
+    }
+    if (level < 1) {
+        throw std::runtime_error("the levels of a run count from 1");
+    }
+    if (!PlayerController::find()) {
+        throw std::runtime_error("no level is open");
+    }
+    FOCUS_main::FOCUS_sequential_active = true;
+    FOCUS_main::current_level_number = level - 1;
+    FOCUS_speedrun::SPEEDRUN_ACTIVE = kind == "speedrun";
+    FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE = kind == "endurance";
+    Create_Main_Menu::menu_type = Create_Main_Menu::MenuType::competitions;
+    world().load_scene(scene_names::game);
+    request.player.frames(2);
 }
 
 void set_taps(Request& request) {

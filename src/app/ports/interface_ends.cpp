@@ -13,13 +13,16 @@
 #include "menu/menu_steps.h"
 #include "screens/ads/adverts.h"
 #include "screens/analytics/analytics.h"
+#include "screens/cursor/mouse_cursor_controller.h"
 #include "screens/pause/pause_connections.h"
 #include "screens/pause/pause_pop_up.h"
+#include "screens/pause/skip_level_offer.h"
 #include "screens/results/results_connections.h"
 #include "screens/results/results_screen.h"
 #include "screens/share/screen_capture.h"
 #include "state/store/level_session.h"
 #include "state/store/progress.h"
+#include "state/store/settings.h"
 #include "state/store/statistics.h"
 #include "ui/popups/stack.h"
 #include "ui/tutorials/tutorials.h"
@@ -86,12 +89,19 @@ void on_pause(Args... args) {
     }
 }
 
+template <auto method>
+void on_skip() {
+    if (auto* skip = skip_level_controller::find()) {
+        (skip->*method)();
+    }
+}
+
 struct PauseScreen final : PausePort {
     void reset() override { on_pause<&PausePopUp::Reset>(); }
-    void offer_skip() override { QUIETLY_PENDING("decide whether the level may be skipped"); }
-    void hide_skip_button() override { PENDING("hide the skip button"); }
-    void hide_solutions() override { QUIETLY_PENDING("disable the pause pop-up's solution buttons"); }
-    void show_solution_text(SolutionText) override { PENDING("say which solution is being played"); }
+    void offer_skip() override { on_skip<&skip_level_controller::check_if_skip_should_be_visible>(); }
+    void hide_skip_button() override { on_skip<&skip_level_controller::hide_skip_button>(); }
+    void hide_solutions() override { on_pause<&PausePopUp::hide_solutions>(); }
+    void show_solution_text(SolutionText type) override { on_pause<&PausePopUp::show_solution_text>(type); }
     void retry(bool from_pause_menu) override { on_pause<&PausePopUp::RETRY_LEVEL>(from_pause_menu); }
     void resume() override { on_pause<&PausePopUp::Resume>(); }
     void set_pause_previous(float time_scale) override { on_pause<&PausePopUp::set_pause_previous>(time_scale); }
@@ -107,6 +117,9 @@ struct Results final : ResultsPort {
         }
         if (!PausePopUp::find()) {
             scene.add_child("Pause").add<PausePopUp>();
+        }
+        if (!skip_level_controller::find()) {
+            scene.add_child("Skip level").add<skip_level_controller>();
         }
         QUIETLY_PENDING("colour the share card");
     }
@@ -157,6 +170,9 @@ void connect_interface_ports() {
     connect_pause_pop_up();
     ADVERTS_Manager::fill_advert_close_rule();
     ADVERTS_NEW::run_clock();
+    if (SaveDataManager::STEAM_VERSION) {
+        mouse_cursor_controller::Instance();
+    }
     ports::tutorials.connect<Tutorials>();
 }
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <thread>
 
@@ -42,7 +43,10 @@ protected:
     /// Presses share and waits, in real time too, for the notice that follows the write.
     void share() {
         EXPECT_TRUE(game.press("share"));
-        for (int tries = 0; tries < 500 && POP_UP_generic::current_popup != POPUP_TYPE::NOTIFICATION; ++tries) {
+        // The writer runs on its own thread, slowly under the sanitizers on a busy machine.
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (POP_UP_generic::current_popup != POPUP_TYPE::NOTIFICATION &&
+               std::chrono::steady_clock::now() < give_up) {
             game.frames(5);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
