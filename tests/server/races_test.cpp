@@ -82,6 +82,23 @@ TEST_P(Races, one_of_many_registrations_of_a_name_at_once_takes_it_and_the_other
     }
 }
 
+TEST_P(Races, one_of_many_user_name_changes_to_one_name_at_once_takes_it) {
+    std::vector<std::pair<std::string, Json>> changes;
+    for (int i = 0; i < 6; ++i) {
+        changes.emplace_back(named_player("Player" + std::to_string(i), "changer-device-" + std::to_string(i)),
+                             Json{{"userName", "wanted"}});
+    }
+    int changed = 0;
+    for (const auto& answer : at_once(request::change_user_name, changes)) {
+        EXPECT_TRUE(answer.status == 200 || answer.status == 409) << answer.status << " " << answer.body;
+        if (answer.status == 409) {
+            EXPECT_EQ(answer.json()["errors"]["USERNAME"], "TAKEN");
+        }
+        changed += answer.status == 200 ? 1 : 0;
+    }
+    EXPECT_EQ(changed, 1);
+}
+
 TEST_P(Races, title_sales_at_once_each_raise_the_price) {
     std::vector<std::pair<std::string, Json>> sales;
     for (int i = 0; i < 6; ++i) {

@@ -97,6 +97,20 @@ std::string begin_login(soci::session& sql, std::int64_t player, std::int64_t de
     return token;
 }
 
+/// Runs a write of unique names. Another process may have taken one of them between the count and here, which the
+/// unique keys tell: that is the same refusal as one that the count found.
+template <typename Write>
+void unless_taken(std::string_view answer, Write write) {
+    try {
+        write();
+    } catch (const soci::soci_error& error) {
+        if (error.get_error_category() == soci::soci_error::constraint_violation) {
+            throw Request_Error(HTTP_STATUS::conflict, "USERNAME", std::string(answer));
+        }
+        throw;
+    }
+}
+
 Response authenticated(const std::string& display_name, const std::string& public_id, const std::string& token,
                        bool new_player) {
     nlohmann::ordered_json answer;
@@ -230,18 +244,12 @@ Response registration(Context& context) {
     }
     const std::string public_id = random_hex(12);
     const std::int64_t player = new_player(sql, public_id, context.now_ms);
-    try {
+    unless_taken("taken", [&] {
         sql << "UPDATE players SET display_name = :n, display_key = :d, user_key = :u, password_hash = :h, "
                "registering_device = :r WHERE id = :p",
             soci::use(*display_name), soci::use(display_key), soci::use(user_key), soci::use(password_hash),
             soci::use(caller.device), soci::use(player);
-    } catch (const soci::soci_error& error) {
-        // Another process registered the name between the count and here: the unique keys tell.
-        if (error.get_error_category() == soci::soci_error::constraint_violation) {
-            throw Request_Error(HTTP_STATUS::conflict, "USERNAME", "taken");
-        }
-        throw;
-    }
+    });
     const std::string token = begin_login(sql, player, caller.device, context.now_ms);
     transaction.commit();
     return authenticated(*display_name, public_id, token, true);
@@ -265,7 +273,9 @@ Response change_user_name(Context& context) {
     if (taken > 0) {
         throw Request_Error(HTTP_STATUS::conflict, "USERNAME", std::string(request::taken));
     }
-    sql << "UPDATE players SET user_key = :u WHERE id = :p", soci::use(key), soci::use(caller.player);
+    unless_taken(request::taken, [&] {
+        sql << "UPDATE players SET user_key = :u WHERE id = :p", soci::use(key), soci::use(caller.player);
+    });
     transaction.commit();
     return json_answer(nlohmann::ordered_json::object());
 }
