@@ -69,11 +69,6 @@ void connect_interface(const Object& owner) {
 }
 
 void connect_service(const Object& owner) {
-    AddListener<GameStateLoadedEvent>(owner, [] {
-        if (uses_the_service()) {
-            PENDING("give the speedrun and the endurance run their saved bests");
-        }
-    });
     AddListener<CloudPayloadChangedEvent>(owner, [] {
         if (uses_the_service()) {
             PENDING("upload the payload to the cloud save");

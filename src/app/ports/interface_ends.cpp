@@ -1,4 +1,5 @@
 #include "app/ports/connect_ports.h"
+#include "core/camera/camera_movements.h"
 #include "core/game/game_manager.h"
 #include "core/game/score.h"
 #include "core/ports/interface_ports.h"
@@ -8,6 +9,8 @@
 #include "core/status/screen_shape.h"
 #include "effects/colours/colours.h"
 #include "engine/pending.h"
+#include "engine/platform/platform.h"
+#include "engine/render/renderer.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
 #include "menu/menu_steps.h"
@@ -20,6 +23,7 @@
 #include "screens/results/results_connections.h"
 #include "screens/results/results_screen.h"
 #include "screens/share/screen_capture.h"
+#include "screens/share/share_card.h"
 #include "state/store/level_session.h"
 #include "state/store/progress.h"
 #include "state/store/settings.h"
@@ -107,6 +111,14 @@ struct PauseScreen final : PausePort {
     void set_pause_previous(float time_scale) override { on_pause<&PausePopUp::set_pause_previous>(time_scale); }
 };
 
+/// The level as the player sees it, large enough for the card's square of it.
+IVec2 level_picture_size(IVec2 card) {
+    const Vec2 screen = glm::max(Vec2(platform().screen_size()), Vec2(1));
+    const float side = static_cast<float>(std::min(card.x, card.y));
+    const float scale = side / std::min(screen.x, screen.y);
+    return glm::max(IVec2(glm::round(screen * scale)), IVec2(1));
+}
+
 struct Results final : ResultsPort {
     void level_built(Node& scene) override {
         if (!Win_Menu_Manager_2::find()) {
@@ -121,9 +133,18 @@ struct Results final : ResultsPort {
         if (!skip_level_controller::find()) {
             scene.add_child("Skip level").add<skip_level_controller>();
         }
-        QUIETLY_PENDING("colour the share card");
+        if (!change_screenshot_text::find()) {
+            scene.add_child("Share card").add<change_screenshot_text>();
+        }
+        change_screenshot_text::find()->update_text_colours();
     }
-    void capture_level() override { QUIETLY_PENDING("take the share card's picture of the level"); }
+    void capture_level() override {
+        auto* card = change_screenshot_text::find();
+        auto* camera = Camera_Movements_2::find();
+        if (card && camera) {
+            card->set_level_picture(renderer().capture(camera->camera(), level_picture_size(card->size())));
+        }
+    }
     void reset() override { Win_Menu_Manager_2::win_screen_type = Win_Menu_Manager_2::none; }
     void player_died() override {
         using AnalyticsManager::ANALYTIC_ID;

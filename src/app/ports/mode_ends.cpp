@@ -3,6 +3,7 @@
 #include "core/ports/mode_ports.h"
 #include "engine/pending.h"
 #include "screens/pause/pause_pop_up.h"
+#include "screens/results/run_levels.h"
 #include "state/store/competition_run.h"
 #include "state/store/current_online_level.h"
 #include "state/store/played_levels.h"
@@ -57,7 +58,7 @@ struct Competitions final : CompetitionPort {
     void count_failed_try() override { FOCUS_speedrun::add_cumulative_for_just_this_level(ScoreManager::Timer()); }
     void restart_endurance() override {
         POP_UP_generic::pause_restart_endurance();
-        PENDING("start the endurance run again from its first level");
+        competition_runs::start_first_to_finish();
     }
 };
 

@@ -1,7 +1,10 @@
 #include "state/store/competition_run.h"
 
 #include "core/status/play_modes.h"
+#include "engine/pending.h"
 #include "state/play_time.h"
+
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +37,11 @@ float best_level_time() {
 
 void clear_run() {
     level_times = {};
+    run_best_total = 0;
+}
+
+void reset_cumulative_for_just_this_level() {
+    level_times[level_place()] = 0;
 }
 
 void add_cumulative_for_just_this_level(float attempt_seconds) {
@@ -108,7 +116,42 @@ int compare_TOTAL_times_at_end_of_level(float attempt_seconds) {
     const auto& bests = SaveDataManager::SPEEDRUN_BEST_LEVEL_TIMES;
     const float best_so_far =
         std::accumulate(bests.begin(), bests.begin() + static_cast<std::ptrdiff_t>(level_place()) + 1, 0.0F);
-    return cumulative_time_to_this_level(attempt_seconds) > best_so_far + tolerance ? 1 : 0;
+    const float so_far = cumulative_time_to_this_level(attempt_seconds);
+    if (so_far > best_so_far + tolerance) {
+        return 1;
+    }
+    return so_far < best_so_far - tolerance ? -1 : 0;
+}
+
+bool E_check_if_best_time_total(float attempt_seconds) {
+    const float total = cumulative_time_to_this_level(attempt_seconds);
+    const float before = total - current_time(attempt_seconds);
+    const float best = SaveDataManager::SPEEDRUN_BEST_TOTAL_TIME;
+    if (before > 0 && (std::floor(100 * total) < std::floor(100 * best) || best == 0)) {
+        run_best_total = total;
+        return true;
+    }
+    return false;
+}
+
+void F_update_cumulative_time(float attempt_seconds) {
+    level_times[level_place()] = current_time(attempt_seconds);
+}
+
+void G_update_best_total_level_time() {
+    SaveDataManager::SpeedrunTimes bests = SaveDataManager::SPEEDRUN_BEST_LEVEL_TIMES;
+    for (std::size_t level = 0; level < bests.size(); ++level) {
+        if (level_times[level] < bests[level] || bests[level] == 0) {
+            bests[level] = level_times[level];
+        }
+    }
+    SaveDataManager::save_best_speedrun_level_times(bests);
+    const float saved = SaveDataManager::SPEEDRUN_BEST_TOTAL_TIME;
+    if (run_best_total > 0 && (run_best_total < saved || saved == 0)) {
+        spdlog::info("NEW BEST TIME!!! !!! !!! !!! ");
+        SaveDataManager::save_best_speedrun_total_time(run_best_total);
+        PENDING("send the new best total to the speedrun's leaderboard");
+    }
 }
 
 } // namespace zuv::FOCUS_speedrun
@@ -117,6 +160,17 @@ namespace zuv::FOCUS_first_to_finish {
 
 int get_furthest_level() {
     return SaveDataManager::ENDURANCE_FURTHEST_LEVEL;
+}
+
+void check_if_furthest_level_and_upload() {
+    const int reached = FOCUS_main::current_level_number + 1;
+    if (get_furthest_level() >= reached) {
+        return;
+    }
+    SaveDataManager::save_furthest_endurance_level(reached);
+    PENDING("send the furthest level to the endurance run's leaderboard");
+    spdlog::info("FURTHEST = {}", reached);
+    FURTHEST_LEVEL_ACHIEVED = true;
 }
 
 } // namespace zuv::FOCUS_first_to_finish
