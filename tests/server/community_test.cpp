@@ -142,7 +142,8 @@ TEST_P(Community, difficulty_counts_starts_per_completion_and_sorts_levels_into_
         figures["verified_" + std::to_string(i)] = 15000;
     }
     script(mira, event::set_verified_value, figures);
-    EXPECT_EQ(level(mira, hard)["verified"], 9861);
+    // The record answers the measurement's version, which the game compares with the current one.
+    EXPECT_EQ(level(mira, hard)["verified"], 100);
     EXPECT_EQ(level(mira, hard)["difficulty"], 30.0);
 
     // Completions weigh by band in the players' list.
@@ -204,6 +205,39 @@ TEST_P(Community, actions_count_once_and_only_the_owner_or_an_administrator_dele
     // A level of the running competition stays.
     const std::string running = list(tom, event::speedrun_levels, "speedrun_lvls", {{"speedrun_num", 1}})[0]["_id"];
     EXPECT_EQ(event(tom, std::string(event::delete_level), {{"level_ID", running}}).status, 409);
+}
+
+TEST_P(Community, reactions_and_the_title_holders_colour_keep_their_ranges) {
+    const std::string mira = named_player("Mira", "device-one");
+    const std::string tom = named_player("Tom", "device-two");
+    const std::string level_id = upload_level(mira, "Mine");
+    struct Case {
+        std::string_view code;
+        Json attributes;
+        long status;
+    };
+    const auto reaction = [&](int emoji) { return Json{{"level_id", level_id}, {"emoji_int", emoji}}; };
+    const auto colour = [](int index) { return Json{{"new_colour_index", index}}; };
+    const auto run = [&](const std::vector<Case>& cases) {
+        for (const Case& each : cases) {
+            EXPECT_EQ(event(tom, std::string(each.code), each.attributes).status, each.status)
+                << each.code << " " << each.attributes.dump();
+        }
+    };
+    run({{event::set_reaction, reaction(0), 200},
+         {event::set_reaction, reaction(17), 200},
+         {event::set_reaction, reaction(19), 200},
+         {event::set_reaction, reaction(20), 400},
+         {event::set_reaction, reaction(-1), 400},
+         {event::update_my_colour, colour(16), 200},
+         {event::update_my_colour, colour(17), 403}});
+    script(tom, event::set_title_holder);
+    run({{event::update_my_colour, colour(17), 200}});
+    // The colour goes with the title.
+    script(mira, event::set_title_holder);
+    EXPECT_EQ(
+        list(mira, event::check_creator_exists, "returns_creator_exists", {{"name_to_check", "Tom"}})[0]["my_colour"],
+        0);
 }
 
 TEST_P(Community, a_result_outlives_its_level_in_the_cloud) {

@@ -76,6 +76,11 @@ TEST_P(Competitions, keeps_each_best_in_eleven_padded_rows_and_pays_once_at_the_
     EXPECT_EQ(deltas(mira), 0);
     EXPECT_EQ(deltas(tom), 20);
     EXPECT_EQ(script(tom, event::my_player_info)["my_player_info"][0]["speedrun_wins"], 1);
+    // The winners' names mark them in the community's lists.
+    const Json settings = script(tom, event::remote_settings)["remote_variables_GS"];
+    EXPECT_EQ(settings["WINNER_01"], "Tom");
+    EXPECT_EQ(settings["WINNER_02"], "Mira");
+    EXPECT_EQ(settings["WINNER_03"], "");
 }
 
 TEST_P(Competitions, the_title_costs_more_with_each_sale_and_its_holder_touches_once_a_day) {
@@ -88,15 +93,25 @@ TEST_P(Competitions, the_title_costs_more_with_each_sale_and_its_holder_touches_
     EXPECT_EQ(settings()["GOD_OF_OLYMPUS"], "Mira");
     EXPECT_EQ(settings()["GOD_OF_OLYMPUS_COST"], 250);
 
+    EXPECT_EQ(settings()["GOD_OF_OLYMPUS_TOUCHES"], 1);
     script(mira, event::set_touched, {{"level_ID", level_id}});
     EXPECT_EQ(event(mira, std::string(event::set_touched), {{"level_ID", level_id}}).status, 429);
+    EXPECT_EQ(settings()["GOD_OF_OLYMPUS_TOUCHES"], 0);
     const Json touched = script(tom, event::touched_levels)["touched_levels"];
     ASSERT_EQ(touched.size(), 1U);
     EXPECT_TRUE(touched[0].contains("tog"));
 
+    const auto days_held = [&](const std::string& token) {
+        return script(token, event::my_player_info)["my_player_info"][0]["num_days_goo"];
+    };
+    EXPECT_EQ(days_held(mira), 1);
     clock.advance_ms(2 * ms_per_day);
+    EXPECT_EQ(settings()["GOD_OF_OLYMPUS_TOUCHES"], 1);
+    EXPECT_EQ(days_held(mira), 2);
     script(tom, event::set_title_holder);
     EXPECT_EQ(settings()["GOD_OF_OLYMPUS_COST"], 300);
+    EXPECT_EQ(days_held(mira), 2);
+    EXPECT_EQ(days_held(tom), 1);
     EXPECT_EQ(event(mira, std::string(event::set_touched), {{"level_ID", level_id}}).status, 403);
     const Json gods = index(tom)["previous_gods"];
     ASSERT_EQ(gods.size(), 4U);

@@ -6,6 +6,7 @@
 #include "server/community/competition.h"
 #include "server/community/level_records.h"
 #include "server/community/people.h"
+#include "server/community/title.h"
 #include "server/events/event_table.h"
 #include "server/service.h"
 #include "server/settings/stored_settings.h"
@@ -215,8 +216,11 @@ nlohmann::ordered_json top_players_section(Event_Context& event) {
 
 nlohmann::ordered_json my_player_info(Event_Context& event) {
     auto& sql = event.context.sql;
-    return section(ONLINE_LEVEL_MODE::MY_PLAYER_INFO,
-                   nlohmann::ordered_json::array({own_player_record(sql, event.caller.player, band_thresholds(sql))}));
+    auto record = own_player_record(sql, event.caller.player, band_thresholds(sql));
+    // The days of titles held before, and those of the one held now.
+    record[key::num_days_goo] = record[key::num_days_goo].get<std::int64_t>() +
+                                days_of_current_title(sql, event.caller.player, event.context.now_ms);
+    return section(ONLINE_LEVEL_MODE::MY_PLAYER_INFO, nlohmann::ordered_json::array({record}));
 }
 
 nlohmann::ordered_json top_creators_section(Event_Context& event) {

@@ -25,6 +25,8 @@ std::optional<std::string> checked_setting_value(const Setting& setting, std::st
 
 /// Settings that the service itself reads.
 namespace setting {
+/// Where players reach the service, such as "https://community.example:8750"; empty for the address it listens on.
+inline constexpr std::string_view public_address = "PUBLIC_ADDRESS";
 inline constexpr std::string_view competition_days = "COMPETITION_DAYS";
 inline constexpr std::string_view login_attempts = "LOGIN_ATTEMPTS_BEFORE_LOCK";
 inline constexpr std::string_view lock_minutes = "LOGIN_LOCK_MINUTES";

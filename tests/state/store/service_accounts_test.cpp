@@ -65,5 +65,18 @@ TEST(ServiceAccounts, EachServiceKeepsItsOwnAccountAndNoneIsForgotten) {
     ACCOUNT_SERVICE.clear();
 }
 
+TEST(ServiceAccounts, EachServiceHasItsOwnAccountFile) {
+    ACCOUNT_SERVICE.clear();
+    EXPECT_EQ(per_service_file("playerName.txt"), "playerName.txt");
+    ACCOUNT_SERVICE = "https://community.example:8750";
+    const std::string elsewhere = per_service_file("playerName.txt");
+    EXPECT_TRUE(elsewhere.starts_with("playerName@")) << elsewhere;
+    EXPECT_TRUE(elsewhere.ends_with(".txt")) << elsewhere;
+    EXPECT_EQ(elsewhere.find("community"), std::string::npos);
+    ACCOUNT_SERVICE = "https://other.example";
+    EXPECT_NE(per_service_file("playerName.txt"), elsewhere);
+    ACCOUNT_SERVICE.clear();
+}
+
 } // namespace
 } // namespace zuv
