@@ -36,6 +36,15 @@ protected:
         EXPECT_EQ(found.size(), 1U);
         return found.empty() ? Json() : found[0];
     }
+    Http_Answer promote(const std::string& token, const std::string& upload_id) {
+        return event(
+            token, std::string(event::promote),
+            {{"uploadID", upload_id}, {"player_name", "x"}, {"level_name", "x"}, {"operating_system", "test"}});
+    }
+    void change(const std::string& key, const std::string& value) {
+        std::string reason;
+        ASSERT_TRUE(change_setting(running->service().database(), key, value, reason)) << reason;
+    }
     void make_administrator(const std::string& name) {
         std::string reason;
         ASSERT_TRUE(zuv::server::make_administrator(running->service().database(), name, reason)) << reason;
@@ -231,14 +240,12 @@ TEST_P(Community, a_result_outlives_its_level_in_the_cloud) {
 
 TEST_P(Community, nine_promotion_slots_expire) {
     const std::string mira = named_player("Mira", "device-one");
+    change("PROMOTED_LEVEL_COOLDOWN_HOURS", "0");
     std::vector<std::string> levels;
     for (int i = 0; i < 10; ++i) {
         levels.push_back(upload_level(mira, "Promo" + std::to_string(i)));
     }
-    const auto promote = [&](const std::string& id) {
-        return event(mira, std::string(event::promote),
-                     {{"uploadID", id}, {"player_name", "Mira"}, {"level_name", "x"}, {"operating_system", "test"}});
-    };
+    const auto promote = [&](const std::string& id) { return this->promote(mira, id); };
     EXPECT_EQ(script(mira, event::promoted_count, {{"uploadID", "999"}})["num_promoted_lvls"], 0);
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(promote(levels[i]).status, 200) << i;
@@ -251,6 +258,39 @@ TEST_P(Community, nine_promotion_slots_expire) {
     clock.advance_ms(3 * ms_per_day + 1);
     EXPECT_EQ(list(mira, event::promoted_levels, "promoted_lvls").size(), 0U);
     EXPECT_EQ(promote(levels[9]).status, 200);
+}
+
+TEST_P(Community, a_promoter_waits_out_the_cooldown_and_a_banned_one_is_refused) {
+    const std::string mira = named_player("Mira", "device-one");
+    const std::string tom = named_player("Tom", "device-two");
+    std::vector<std::string> levels;
+    for (int i = 0; i < 4; ++i) {
+        levels.push_back(upload_level(mira, "Promo" + std::to_string(i)));
+    }
+    EXPECT_EQ(promote(mira, levels[0]).status, 200);
+    // The cooldown is the player's own, and a refused promotion does not restart it.
+    clock.advance_ms(ms_per_hour);
+    const auto early = promote(mira, levels[1]);
+    EXPECT_EQ(early.status, 429);
+    EXPECT_EQ(early.json()["errors"]["promotion"], "COOLDOWN");
+    EXPECT_EQ(promote(tom, levels[1]).status, 200);
+    clock.advance_ms(95 * ms_per_hour - 1);
+    EXPECT_EQ(promote(mira, levels[2]).status, 429);
+    clock.advance_ms(1);
+    EXPECT_EQ(promote(mira, levels[2]).status, 200);
+
+    // The operator's bans: a name compared exactly, or promotions closed to all.
+    change("PROMOTED_LEVEL_COOLDOWN_HOURS", "0");
+    change("BANNED_PROMOTER_03", "Tom");
+    const auto banned = promote(tom, levels[3]);
+    EXPECT_EQ(banned.status, 403);
+    EXPECT_EQ(banned.json()["errors"]["promotion"], "BANNED");
+    change("BANNED_PROMOTER_03", "tom");
+    EXPECT_EQ(promote(tom, levels[3]).status, 200);
+    change("BAN_ANDROID_PROMOTERS", "1");
+    EXPECT_EQ(promote(mira, levels[0]).status, 403);
+    change("BAN_ANDROID_PROMOTERS", "0");
+    EXPECT_EQ(promote(mira, levels[0]).status, 200);
 }
 
 ZUV_ON_BOTH_DATABASES(Community);

@@ -204,6 +204,12 @@ const std::vector<Migration>& migrations() {
              "CREATE INDEX follows_by_creator ON follows(creator_id, follower_id)",
          },
          {}},
+        {6,
+         {
+             // When the player last took a promotion slot, 0 for never: the cooldown runs from it.
+             "ALTER TABLE players ADD COLUMN last_promoted BIGINT NOT NULL DEFAULT 0",
+         },
+         {}},
     };
     return steps;
 }

@@ -66,6 +66,21 @@ std::int64_t title_holder(soci::session& sql) {
     return found == soci::i_ok ? holder : 0;
 }
 
+/// Whether the operator has closed promotions, to everyone or to this player by their public name.
+bool may_not_promote(soci::session& sql, const Caller& caller) {
+    if (setting_integer(sql, setting::promotions_closed) != 0) {
+        return true;
+    }
+    for (int i = 1; i <= setting::banned_promoter_count; ++i) {
+        const std::string banned = setting_text(sql, std::string(setting::banned_promoter_prefix) + std::to_string(i));
+        // An empty entry names no one; the name is compared exactly, as the game compares it.
+        if (!banned.empty() && banned == caller.display_name) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 nlohmann::ordered_json rate_level(Event_Context& event) {
@@ -317,9 +332,22 @@ nlohmann::ordered_json promote_level(Event_Context& event) {
     text_field(event.attributes, key::level_name);
     text_field(event.attributes, key::operating_system);
     auto& sql = event.context.sql;
+    if (may_not_promote(sql, event.caller)) {
+        throw Request_Error(HTTP_STATUS::forbidden, "promotion", "BANNED");
+    }
     const std::int64_t now = event.context.now_ms;
     const std::int64_t until = now + setting_integer(sql, setting::promoted_days) * ms_per_day;
+    const std::int64_t cooldown = setting_integer(sql, setting::promotion_cooldown_hours) * ms_per_hour;
     auto transaction = write(event);
+    // The stamp is claimed by an update that finds the cooldown over, so that two processes cannot both let the same
+    // player promote; it is rolled back with the rest when no slot is free.
+    soci::statement stamp = (sql.prepare << "UPDATE players SET last_promoted = :n WHERE id = :p AND "
+                                            "(last_promoted = 0 OR last_promoted <= :e)",
+                             soci::use(now), soci::use(event.caller.player), soci::use(now - cooldown));
+    stamp.execute(true);
+    if (affected(stamp) != 1) {
+        throw Request_Error(HTTP_STATUS::too_many_requests, "promotion", "COOLDOWN");
+    }
     int already = 0;
     sql << "SELECT COUNT(*) FROM promotion_slots WHERE level_id = :l AND until > :n", soci::use(level), soci::use(now),
         soci::into(already);
