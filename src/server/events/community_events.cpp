@@ -4,6 +4,7 @@
 #include "server/community/cloud_save.h"
 #include "server/community/competition.h"
 #include "server/community/level_records.h"
+#include "server/community/tallies.h"
 #include "server/events/event_table.h"
 #include "server/service.h"
 #include "server/settings/settings_table.h"
@@ -58,6 +59,12 @@ bool remove(soci::session& sql, const std::string& remove_sql, std::int64_t play
     return affected(statement) == 1;
 }
 
+std::int64_t creator_of(soci::session& sql, std::int64_t level) {
+    std::int64_t creator = 0;
+    sql << "SELECT creator_id FROM levels WHERE id = :l", soci::use(level), soci::into(creator);
+    return creator;
+}
+
 /// The player whose title the competition's touches belong to, or 0.
 std::int64_t title_holder(soci::session& sql) {
     std::int64_t holder = 0;
@@ -96,15 +103,11 @@ nlohmann::ordered_json rate_level(Event_Context& event) {
         like.execute(true);
         if (affected(like) == 1) {
             sql << "UPDATE levels SET likes = likes + 1 WHERE id = :l", soci::use(level);
-            sql << "UPDATE players SET creator_likes = creator_likes + 1 WHERE id = "
-                   "(SELECT creator_id FROM levels WHERE id = :l)",
-                soci::use(level);
+            shift_creator_likes(sql, creator_of(sql, level), 1);
         }
     } else if (remove(sql, "DELETE FROM likes WHERE player_id = :p AND level_id = :l", player, level)) {
         sql << "UPDATE levels SET likes = likes - 1 WHERE id = :l", soci::use(level);
-        sql << "UPDATE players SET creator_likes = creator_likes - 1 WHERE id = "
-               "(SELECT creator_id FROM levels WHERE id = :l)",
-            soci::use(level);
+        shift_creator_likes(sql, creator_of(sql, level), -1);
     }
     nlohmann::ordered_json answer = nlohmann::ordered_json::object();
     if (event.caller.has_password && direction > 0) {
@@ -166,9 +169,10 @@ nlohmann::ordered_json level_result(Event_Context& event) {
             soci::use(level), soci::into(earlier);
         if (earlier == 0) {
             // A first completion adds the weight of the level's band as it stands now.
-            sql << "UPDATE players SET player_score = player_score + (SELECT " + weight_sql(band_thresholds(sql)) +
-                       " FROM levels l WHERE l.id = :l) WHERE id = :p",
-                soci::use(level), soci::use(player);
+            int weight = 0;
+            sql << "SELECT " + weight_sql(band_thresholds(sql)) + " FROM levels l WHERE l.id = :l", soci::use(level),
+                soci::into(weight);
+            shift_player_score(sql, player, weight);
         }
         sql << "INSERT INTO completions (player_id, level_id, hundredths, taps) VALUES (:p, :l, :h, :t) "
                "ON CONFLICT (player_id, level_id) DO UPDATE SET "
@@ -244,9 +248,17 @@ nlohmann::ordered_json delete_level(Event_Context& event) {
     if (focus != 0) {
         throw Request_Error(HTTP_STATUS::conflict, std::string(key::level_id), "IN_COMPETITION");
     }
-    sql << "UPDATE players SET creator_likes = creator_likes - (SELECT likes FROM levels WHERE id = :l) WHERE id = :c",
-        soci::use(level), soci::use(creator);
-    sql << "UPDATE levels SET deleted = 1 WHERE id = :l", soci::use(level);
+    // Taken by the update that finds the level live, so that two deletions at once count it out once.
+    soci::statement take = (sql.prepare << "UPDATE levels SET deleted = 1 WHERE id = :l AND deleted = 0",
+                            soci::use(level));
+    take.execute(true);
+    if (affected(take) != 1) {
+        throw Request_Error(HTTP_STATUS::not_found, std::string(key::level_id), "UNKNOWN_LEVEL");
+    }
+    int likes = 0;
+    sql << "SELECT likes FROM levels WHERE id = :l", soci::use(level), soci::into(likes);
+    shift_creator_likes(sql, creator, -likes);
+    count_level_removed(sql, creator);
     sql << "UPDATE promotion_slots SET until = 0 WHERE level_id = :l", soci::use(level);
     transaction.commit();
     return nlohmann::ordered_json::object();
@@ -287,9 +299,7 @@ nlohmann::ordered_json update_colour(Event_Context& event) {
 }
 
 nlohmann::ordered_json creator_count(Event_Context& event) {
-    int count = 0;
-    event.context.sql << "SELECT COUNT(DISTINCT creator_id) FROM levels WHERE deleted = 0", soci::into(count);
-    return {{key::num_creators, count}};
+    return {{key::num_creators, tally_value(event.context.sql, tally::creators)}};
 }
 
 nlohmann::ordered_json set_verified_value(Event_Context& event) {
