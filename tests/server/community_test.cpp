@@ -260,6 +260,72 @@ TEST_P(Community, nine_promotion_slots_expire) {
     EXPECT_EQ(promote(levels[9]).status, 200);
 }
 
+TEST_P(Community, counts_and_ranks_follow_uploads_likes_completions_and_deletions) {
+    const std::string mira = named_player("Mira", "device-one");
+    const std::string tom = named_player("Tom", "device-two");
+    const std::string kim = named_player("Kim", "device-three");
+    const auto counts = [&] {
+        return std::pair{script(kim, event::level_count)["numLvls"].get<int>(),
+                         script(kim, event::creator_count)["num_creators"].get<int>()};
+    };
+    const auto [house_levels, house_creators] = counts();
+    const std::string first = upload_level(mira, "First");
+    const std::string second = upload_level(mira, "Second");
+    const std::string toms = upload_level(tom, "Toms");
+    EXPECT_EQ(counts(), std::pair(house_levels + 3, house_creators + 2));
+
+    const auto like = [&](const std::string& who, const std::string& level, int direction) {
+        script(who, event::rate, {{"uploadID", level}, {"direction", direction}});
+    };
+    like(kim, toms, 1);
+    like(mira, toms, 1);
+    like(kim, first, 1);
+    like(kim, first, 1); // counts once
+    const auto creator_rank = [&](const std::string& who) {
+        return list(who, event::my_player_info, "my_player_info")[0]["creator_ranking"].get<int>();
+    };
+    EXPECT_EQ(creator_rank(tom), 1);
+    EXPECT_EQ(creator_rank(mira), 2);
+    EXPECT_EQ(creator_rank(kim), 3);
+    const Json creators = list(kim, event::top_creators, "top_creators");
+    ASSERT_GE(creators.size(), 2U);
+    EXPECT_EQ(creators[0]["display_name"], "Tom");
+    EXPECT_EQ(creators[1]["creator_ranking"], 2);
+    EXPECT_EQ(creators[1]["level_IDs"]["level_name"], Json::array({second, first}));
+
+    // Taking a like back, and deleting a level, move the creator down; a creator's last level takes them out.
+    like(mira, toms, 0);
+    EXPECT_EQ(creator_rank(tom), 1);
+    EXPECT_EQ(creator_rank(mira), 1);
+    script(tom, event::delete_level, {{"level_ID", toms}});
+    EXPECT_EQ(creator_rank(tom), 2);
+    EXPECT_EQ(counts(), std::pair(house_levels + 2, house_creators + 1));
+
+    const auto complete = [&](const std::string& who, const std::string& level) {
+        script(who, event::update_level_data,
+               {{"uploadID", level},
+                {"completed_time", 0},
+                {"completed_taps", 0},
+                {"best_time", 950},
+                {"best_taps", 14},
+                {"current_rating", 0},
+                {"taps_unlocked", 0},
+                {"time_unlocked", 0},
+                {"current_bits", 5},
+                {"level_type", 2}});
+    };
+    complete(kim, first);
+    complete(kim, second);
+    complete(tom, first);
+    complete(tom, first); // a second completion adds nothing
+    const Json players = list(mira, event::top_players, "top_players");
+    ASSERT_EQ(players.size(), 2U);
+    EXPECT_EQ(players[0]["display_name"], "Kim");
+    EXPECT_EQ(players[0]["player_ranking"], 1);
+    EXPECT_EQ(players[1]["player_ranking"], 2);
+    EXPECT_EQ(list(mira, event::my_player_info, "my_player_info")[0]["player_ranking"], 3);
+}
+
 TEST_P(Community, a_promoter_waits_out_the_cooldown_and_a_banned_one_is_refused) {
     const std::string mira = named_player("Mira", "device-one");
     const std::string tom = named_player("Tom", "device-two");

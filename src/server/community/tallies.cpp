@@ -34,8 +34,8 @@ void shift(soci::session& sql, const Ranking& ranking, std::int64_t player, std:
     // The update's own answer is the value after it, so two writers of one player see one value each.
     std::int64_t after = 0;
     soci::indicator found = soci::i_null;
-    sql << std::string("UPDATE players SET ") + ranking.column + " = " + ranking.column + " + :d WHERE id = :p RETURNING " +
-               ranking.column,
+    sql << std::string("UPDATE players SET ") + ranking.column + " = " + ranking.column +
+               " + :d WHERE id = :p RETURNING " + ranking.column,
         soci::use(delta), soci::use(player), soci::into(after, found);
     if (found != soci::i_ok) {
         return;
@@ -63,10 +63,10 @@ std::vector<int> ranks(soci::session& sql, const Ranking& ranking, const std::ve
     std::int64_t value = 0;
     std::int64_t players = 0;
     std::int64_t running = 0;
-    soci::statement rows = (sql.prepare << std::string("SELECT ") + ranking.value + ", players FROM " + ranking.table +
-                                               " WHERE " + ranking.value + " > :v AND players > 0 ORDER BY " +
-                                               ranking.value + " DESC",
-                            soci::use(lowest), soci::into(value), soci::into(players));
+    soci::statement rows =
+        (sql.prepare << std::string("SELECT ") + ranking.value + ", players FROM " + ranking.table + " WHERE " +
+                            ranking.value + " > :v AND players > 0 ORDER BY " + ranking.value + " DESC",
+         soci::use(lowest), soci::into(value), soci::into(players));
     rows.execute();
     while (rows.fetch()) {
         running += players;

@@ -249,8 +249,8 @@ nlohmann::ordered_json delete_level(Event_Context& event) {
         throw Request_Error(HTTP_STATUS::conflict, std::string(key::level_id), "IN_COMPETITION");
     }
     // Taken by the update that finds the level live, so that two deletions at once count it out once.
-    soci::statement take = (sql.prepare << "UPDATE levels SET deleted = 1 WHERE id = :l AND deleted = 0",
-                            soci::use(level));
+    soci::statement take =
+        (sql.prepare << "UPDATE levels SET deleted = 1 WHERE id = :l AND deleted = 0", soci::use(level));
     take.execute(true);
     if (affected(take) != 1) {
         throw Request_Error(HTTP_STATUS::not_found, std::string(key::level_id), "UNKNOWN_LEVEL");
