@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
             http.tls_key = read_file(tls_key);
         }
         static System_Clock clock;
-        Service_Options options{database, community_levels(), static_cast<std::size_t>(http.threads), {}};
+        Service_Options options{database, community_levels(), Service_Options{}.connections, {}};
         Running_Service running(options, http, clock);
         spdlog::info("listening on {}", running.address());
         std::signal(SIGINT, [](int) { stopping = 1; });
