@@ -9,7 +9,9 @@
 #include "core/status/scene_names.h"
 #include "engine/pending.h"
 #include "engine/scene/world.h"
+#include "menu/pages/shop_cards.h"
 #include "popups/messages/notifications.h"
+#include "screens/ads/adverts.h"
 #include "state/build_settings.h"
 #include "state/start_up.h"
 #include "state/store/settings.h"
@@ -50,6 +52,7 @@ Game::Game(const Options& options, std::unique_ptr<Platform> platform) : engine_
     POP_UP_generic::fill_standard_close_rules();
     POP_UP_generic::fill_standard_close_actions();
     POP_UP_generic::fill_notification_close_rule();
+    shop_hands::watch_ad_for_bits = [] { ADVERTS_NEW::show_rewarded_ad(ADVERTS_NEW::Reward::bits); };
     define_game_scene();
     define_menu_scene();
     world().persistent().add_child("Back key").add<android_back_button_controller>();

@@ -10,6 +10,8 @@
 #include "state/store/account.h"
 #include "state/store/settings.h"
 #include "ui/texts/text_data.h"
+#include "ui/widgets/coin_counter.h"
+#include "ui/widgets/currency_badges.h"
 
 #include <spdlog/spdlog.h>
 
@@ -31,6 +33,27 @@ void connect_play(const Object& owner) {
     });
 }
 
+/// The counter of that currency, where the scene has one, shows the balance again.
+void show_balance(Currency currency) {
+    switch (currency) {
+    case Currency::bits:
+        if (auto* bits = CoinCollectedUI::find()) {
+            bits->refresh_coins();
+        }
+        break;
+    case Currency::likes:
+        if (auto* likes = Likes_UI::find()) {
+            likes->refresh_new_likes();
+        }
+        break;
+    case Currency::deltas:
+        if (auto* deltas = ZUVS_UI::find()) {
+            deltas->refresh_new_DELTAS();
+        }
+        break;
+    }
+}
+
 void connect_interface(const Object& owner) {
     AddListener<GameStateLoadedEvent>(owner, [] {
         spdlog::info("set up languages");
@@ -39,18 +62,13 @@ void connect_interface(const Object& owner) {
         // The intro plays over the first scene that opens; a later load, once it has started, changes nothing.
         request_start_up_intro();
     });
-    AddListener<BalanceChangedEvent>(owner, [] { PENDING("show the new balance on that currency's counter"); });
+    AddListener<BalanceChangedEvent>(owner, [](const BalanceChangedEvent& changed) { show_balance(changed.currency); });
     AddListener<WorldCompletedEvent>(owner, [] { PENDING("announce the completed world and pay its reward"); });
     AddListener<CreateTutorialStageDoneEvent>(owner, [] { PENDING("move the editor's tutorial on"); });
     AddListener<CloudSaveAppliedEvent>(owner, [] { PENDING("build the editor's palette again"); });
 }
 
 void connect_service(const Object& owner) {
-    AddListener<GameStateLoadedEvent>(owner, [] {
-        if (uses_the_service()) {
-            PENDING("give the speedrun and the endurance run their saved bests");
-        }
-    });
     AddListener<CloudPayloadChangedEvent>(owner, [] {
         if (uses_the_service()) {
             PENDING("upload the payload to the cloud save");

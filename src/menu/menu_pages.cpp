@@ -2,9 +2,9 @@
 
 #include "core/level/global_settings.h"
 #include "effects/colours/colours.h"
-#include "engine/pending.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "menu/pages/page_builder.h"
 #include "menu/play_pages.h"
 #include "state/store/settings.h"
 #include "ui/layout/styles.h"
@@ -109,12 +109,8 @@ void build_page(Node& page, MenuType type, int index) {
     add_text(add_rect(page, {0, 0}).anchored({0.5F, 1}, {0, -100}).node(), Text_Data::MENU_main_subtitle_.at(wedge),
              styles::title)
         .sized(560, 70);
-    // Until its contents exist, the page is an empty frame in the menu's colour.
-    add_image(page, shapes::rounded_outline(40, 4), menu_colour(type).with_alpha(0.35F))
-        .decorative()
-        .sized(440, 520)
-        .at(0, 20);
-    PENDING("fill the page of this paddle");
+    Node& content = add_rect(page, {0, 0}).at(0, page_builder::page_centre_y).named("page contents").node();
+    page_builder::fill_page(content, type, MENUS::current_menu_sub, index);
 }
 
 Colour menu_colour(MenuType type) {

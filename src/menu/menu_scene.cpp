@@ -17,8 +17,12 @@
 #include "ui/screens/transitions.h"
 #include "ui/texts/text_data.h"
 #include "ui/widgets/coin_counter.h"
+#include "ui/widgets/currency_badges.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace zuv {
 namespace {
@@ -61,6 +65,36 @@ Node& add_bits_counter(Node& canvas) {
     return corner;
 }
 
+/// Fades its counter in on the sub-menu wheels that deal in its currency, and out elsewhere.
+class shown_on_wheels final : public Component {
+public:
+    explicit shown_on_wheels(std::vector<Create_Main_Menu::MenuType> types) : types_(std::move(types)) {}
+
+    void on_create() override { node().get_or_add<Group>().set_alpha(0); }
+    void on_frame() override {
+        const bool on_wheel = Create_Main_Menu::current_menu_zoom_layer == 2 &&
+                              Create_Main_Menu::target_menu_zoom_layer == 2 &&
+                              std::ranges::count(types_, Create_Main_Menu::menu_type) > 0;
+        Group& group = node().get_or_add<Group>();
+        group.set_alpha(std::clamp(group.alpha() + (on_wheel ? change_rate : -change_rate), 0.0F, 1.0F));
+    }
+
+private:
+    static constexpr float change_rate = 0.15F;
+    std::vector<Create_Main_Menu::MenuType> types_;
+};
+
+/// The deltas and likes counters, under the bits counter.
+void add_currency_badges(Node& canvas) {
+    using Create_Main_Menu::MenuType;
+    Node& deltas = add_rect(canvas, {200, 60}).anchored({1, 1}, {-150, -105}).named("deltas counter").node();
+    deltas.add<shown_on_wheels>(std::vector{MenuType::shop, MenuType::competitions});
+    deltas.add<ZUVS_UI>(deltas);
+    Node& likes = add_rect(canvas, {200, 60}).anchored({1, 1}, {-150, -150}).named("likes counter").node();
+    likes.add<shown_on_wheels>(std::vector{MenuType::shop});
+    likes.add<Likes_UI>(likes);
+}
+
 } // namespace
 
 void build_main_menu(Node& scene) {
@@ -80,6 +114,7 @@ void build_main_menu(Node& scene) {
     canvas.add<Menu_camera>(menu);
     canvas.add<Menu_drag_to_rotate>();
     Node& bits = add_bits_counter(canvas);
+    add_currency_badges(canvas);
     if (after_level) {
         bits.get<Group>()->set_alpha(1);
     }

@@ -46,7 +46,7 @@ TEST(PauseAndResults, PlayPauseDieWinRetryWatchTheSolutionAndGoOn) {
         journey.run({"frames 20", "press accept", "frames 340"});
 
         // A community level whose player falls to its death without a tap.
-        journey.run({"level ../data/levels/community/04.txt", "taps", start, "frames 60"});
+        journey.run({"level ../data/levels/community/03.txt", "taps", start, "frames 60"});
         ASSERT_EQ(outcome(journey), "playing");
         journey.run({phone ? "press pause" : "key Escape", "frames 30"});
         EXPECT_TRUE(journey.sees("paused"));

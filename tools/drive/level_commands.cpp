@@ -5,15 +5,25 @@
 #include "core/level/global_settings.h"
 #include "core/player/player_controller.h"
 #include "core/solutions/developer_taps.h"
+#include "core/status/open_menu.h"
 #include "core/status/play_modes.h"
+#include "core/status/scene_names.h"
+#include "core/status/test_play.h"
 #include "drive/enum_name.h"
+#include "engine/scene/world.h"
 #include "levels/level_file.h"
+#include "menu/level_start.h"
 #include "state/levels/worlds.h"
+#include "state/store/competition.h"
+#include "state/store/competition_run.h"
+#include "state/store/current_online_level.h"
 #include "state/store/progress.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <span>
 #include <stdexcept>
 
 namespace zuv::drive {
@@ -50,6 +60,70 @@ void play_as_daily(Request& request) {
         throw std::runtime_error("no level is open");
     }
     DAILY_challenges::daily_challenge_gamemode = true;
+}
+
+void play_as_others(Request& request) {
+    const std::string likes = request.word();
+    const std::string name = request.rest();
+    if (!PlayerController::find() || GameManager::GAME_MODE != GAMEMODE::ONLINE) {
+        throw std::runtime_error("no community level is open");
+    }
+    Explore_Manager::my_level = false;
+    if (likes.empty()) {
+        return;
+    }
+    using namespace SaveDataManager;
+    try {
+        CURRENT_ONLINE_LEVEL_RATING = std::stoi(likes);
+    } catch (const std::exception&) {
+        throw std::runtime_error("the likes are a whole number");
+    }
+    CURRENT_ONLINE_LEVEL_NAME = name.empty() ? "level" : name;
+    CURRENT_ONLINE_LEVEL_PLAYER_NAME = "somebody";
+    CURRENT_ONLINE_LEVEL_UPLOAD_ID = "drive-" + CURRENT_ONLINE_LEVEL_NAME;
+}
+
+void play_as_run(Request& request) {
+    const std::string kind = request.word();
+    const int level = request.count();
+    request.end();
+    if (kind != "speedrun" && kind != "endurance") {
+        throw std::runtime_error("a run is a speedrun or an endurance run");
+    }
+    const bool speedrun = kind == "speedrun";
+    const int levels = speedrun ? FOCUS_speedrun::level_count : FOCUS_first_to_finish::level_count;
+    if (level < 1 || level > levels) {
+        throw std::runtime_error(fmt::format("the {} run has levels 1 to {}", kind, levels));
+    }
+    if (!PlayerController::find()) {
+        throw std::runtime_error("no level is open");
+    }
+    // A level text stands for every level of the run, so that the run goes on from its results.
+    if (GameManager::GAME_MODE == GAMEMODE::ONLINE) {
+        using namespace SaveDataManager;
+        const std::span<std::string> kept = speedrun ? std::span<std::string>(CURRENT_ONLINE_LEVEL_KEY_SPEEDRUN)
+                                                     : std::span<std::string>(CURRENT_ONLINE_LEVEL_KEY_ENDURANCE);
+        std::fill(kept.begin(), kept.begin() + levels, CURRENT_ONLINE_LEVEL_KEY);
+        Explore_Manager::my_level = false;
+    }
+    FOCUS_speedrun::clear_run();
+    FOCUS_main::FOCUS_sequential_active = true;
+    FOCUS_main::current_level_number = level - 1;
+    FOCUS_speedrun::SPEEDRUN_ACTIVE = kind == "speedrun";
+    FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE = kind == "endurance";
+    Create_Main_Menu::menu_type = Create_Main_Menu::MenuType::competitions;
+    world().load_scene(scene_names::game);
+    request.player.frames(2);
+}
+
+void open_test_play(Request& request) {
+    const auto values = read_level_text(read_level_file(request.rest()).text());
+    if (!values || values->size() != LevelEditorLevelGenerator::testing_level_array.size()) {
+        throw std::runtime_error("the level text does not hold a whole level");
+    }
+    std::ranges::copy(*values, LevelEditorLevelGenerator::testing_level_array.begin());
+    level_start::open_plain_level(GAMEMODE::LEVEL_EDITOR);
+    request.player.frames(2);
 }
 
 void set_taps(Request& request) {

@@ -1,4 +1,5 @@
 #include "app/ports/connect_ports.h"
+#include "core/camera/camera_movements.h"
 #include "core/game/game_manager.h"
 #include "core/game/score.h"
 #include "core/ports/interface_ports.h"
@@ -8,18 +9,24 @@
 #include "core/status/screen_shape.h"
 #include "effects/colours/colours.h"
 #include "engine/pending.h"
+#include "engine/platform/platform.h"
+#include "engine/render/renderer.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
 #include "menu/menu_steps.h"
 #include "screens/ads/adverts.h"
 #include "screens/analytics/analytics.h"
+#include "screens/cursor/mouse_cursor_controller.h"
 #include "screens/pause/pause_connections.h"
 #include "screens/pause/pause_pop_up.h"
+#include "screens/pause/skip_level_offer.h"
 #include "screens/results/results_connections.h"
 #include "screens/results/results_screen.h"
 #include "screens/share/screen_capture.h"
+#include "screens/share/share_card.h"
 #include "state/store/level_session.h"
 #include "state/store/progress.h"
+#include "state/store/settings.h"
 #include "state/store/statistics.h"
 #include "ui/popups/stack.h"
 #include "ui/tutorials/tutorials.h"
@@ -86,16 +93,31 @@ void on_pause(Args... args) {
     }
 }
 
+template <auto method>
+void on_skip() {
+    if (auto* skip = skip_level_controller::find()) {
+        (skip->*method)();
+    }
+}
+
 struct PauseScreen final : PausePort {
     void reset() override { on_pause<&PausePopUp::Reset>(); }
-    void offer_skip() override { QUIETLY_PENDING("decide whether the level may be skipped"); }
-    void hide_skip_button() override { PENDING("hide the skip button"); }
-    void hide_solutions() override { QUIETLY_PENDING("disable the pause pop-up's solution buttons"); }
-    void show_solution_text(SolutionText) override { PENDING("say which solution is being played"); }
+    void offer_skip() override { on_skip<&skip_level_controller::check_if_skip_should_be_visible>(); }
+    void hide_skip_button() override { on_skip<&skip_level_controller::hide_skip_button>(); }
+    void hide_solutions() override { on_pause<&PausePopUp::hide_solutions>(); }
+    void show_solution_text(SolutionText type) override { on_pause<&PausePopUp::show_solution_text>(type); }
     void retry(bool from_pause_menu) override { on_pause<&PausePopUp::RETRY_LEVEL>(from_pause_menu); }
     void resume() override { on_pause<&PausePopUp::Resume>(); }
     void set_pause_previous(float time_scale) override { on_pause<&PausePopUp::set_pause_previous>(time_scale); }
 };
+
+/// The level as the player sees it, large enough for the card's square of it.
+IVec2 level_picture_size(IVec2 card) {
+    const Vec2 screen = glm::max(Vec2(platform().screen_size()), Vec2(1));
+    const float side = static_cast<float>(std::min(card.x, card.y));
+    const float scale = side / std::min(screen.x, screen.y);
+    return glm::max(IVec2(glm::round(screen * scale)), IVec2(1));
+}
 
 struct Results final : ResultsPort {
     void level_built(Node& scene) override {
@@ -108,9 +130,21 @@ struct Results final : ResultsPort {
         if (!PausePopUp::find()) {
             scene.add_child("Pause").add<PausePopUp>();
         }
-        QUIETLY_PENDING("colour the share card");
+        if (!skip_level_controller::find()) {
+            scene.add_child("Skip level").add<skip_level_controller>();
+        }
+        if (!change_screenshot_text::find()) {
+            scene.add_child("Share card").add<change_screenshot_text>();
+        }
+        change_screenshot_text::find()->update_text_colours();
     }
-    void capture_level() override { QUIETLY_PENDING("take the share card's picture of the level"); }
+    void capture_level() override {
+        auto* card = change_screenshot_text::find();
+        auto* camera = Camera_Movements_2::find();
+        if (card && camera) {
+            card->set_level_picture(renderer().capture(camera->camera(), level_picture_size(card->size())));
+        }
+    }
     void reset() override { Win_Menu_Manager_2::win_screen_type = Win_Menu_Manager_2::none; }
     void player_died() override {
         using AnalyticsManager::ANALYTIC_ID;
@@ -157,6 +191,9 @@ void connect_interface_ports() {
     connect_pause_pop_up();
     ADVERTS_Manager::fill_advert_close_rule();
     ADVERTS_NEW::run_clock();
+    if (SaveDataManager::STEAM_VERSION) {
+        mouse_cursor_controller::Instance();
+    }
     ports::tutorials.connect<Tutorials>();
 }
 

@@ -1,6 +1,13 @@
 #include "app/ports/connect_ports.h"
+#include "core/game/score.h"
 #include "core/ports/mode_ports.h"
 #include "engine/pending.h"
+#include "screens/pause/pause_pop_up.h"
+#include "screens/results/run_levels.h"
+#include "state/store/competition_run.h"
+#include "state/store/current_online_level.h"
+#include "state/store/played_levels.h"
+#include "ui/popups/standard_rules.h"
 
 namespace zuv {
 namespace {
@@ -15,12 +22,44 @@ struct Daily final : DailyPort {
 };
 
 struct Competitions final : CompetitionPort {
-    void load_best_time(Race) override { PENDING("fetch the best time of the speedrun or its practice"); }
-    void show_running_time(Race) override { PENDING("show and compare the running time"); }
-    void show_final_time(Race) override { PENDING("show and compare the final time"); }
-    void reset_time_texts() override { PENDING("reset the speedrun's time texts"); }
-    void count_failed_try() override { PENDING("add the failed try to the level's time"); }
-    void restart_endurance() override { PENDING("start the endurance run again from its first level"); }
+    /// The speedrun's texts read the run's times as they are shown; practice is timed against the best time of
+    /// the level on record, or none.
+    void load_best_time(Race race) override {
+        if (race != Race::practice) {
+            return;
+        }
+        using namespace SaveDataManager;
+        const int index = get_level_index(PlayedList::competition, CURRENT_ONLINE_LEVEL_UPLOAD_ID);
+        FOCUS_speedrun::practice_best_time =
+            index >= 0 ? get_online_level_data(PlayedList::competition, index).time_best_score : 0;
+    }
+    void show_running_time(Race race) override {
+        const bool practice = race == Race::practice;
+        if (auto* pause = PausePopUp::find()) {
+            const float timer = ScoreManager::Timer();
+            pause->in_game_text_left(FOCUS_speedrun::A_get_current_time(timer));
+            pause->in_game_text_right(FOCUS_speedrun::B_get_best_time(practice));
+            pause->change_current_time_colour(FOCUS_speedrun::compare_times_during_level(timer, practice));
+        }
+    }
+    void show_final_time(Race race) override {
+        if (auto* pause = PausePopUp::find()) {
+            const float timer = ScoreManager::Timer();
+            pause->change_current_time_colour(
+                FOCUS_speedrun::compare_times_at_end_of_level(timer, race == Race::practice));
+            pause->in_game_text_left(FOCUS_speedrun::A_get_current_time(timer));
+        }
+    }
+    void reset_time_texts() override {
+        if (auto* pause = PausePopUp::find()) {
+            pause->reset_speedrun_text_colours();
+        }
+    }
+    void count_failed_try() override { FOCUS_speedrun::add_cumulative_for_just_this_level(ScoreManager::Timer()); }
+    void restart_endurance() override {
+        POP_UP_generic::pause_restart_endurance();
+        competition_runs::start_first_to_finish();
+    }
 };
 
 struct Community final : CommunityPort {

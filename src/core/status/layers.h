@@ -10,6 +10,8 @@ inline constexpr Layer editor{1};
 inline constexpr Layer game{2};
 /// The level that turns behind the select screens.
 inline constexpr Layer menu_background{3};
+/// The share card, which only its own camera sees, and only when it takes the card's picture.
+inline constexpr Layer share_card{4};
 
 } // namespace zuv::layers
 

@@ -41,6 +41,9 @@ namespace zuv::Explore_Manager {
 inline bool my_level = false;
 /// Starts of the community level that have been reported to the service.
 inline int times_level_started_ulti_cap = 0;
+/// The like that the player has given (1) or taken back (-1) for the level being played, and that is still to be
+/// sent to the service; 0 for none.
+inline int temp_likes_for_menu = 0;
 
 } // namespace zuv::Explore_Manager
 

@@ -4,6 +4,7 @@
 #include "core/level/level_array.h"
 
 #include <array>
+#include <string>
 
 // What the editor hands to the game scene.
 
@@ -11,6 +12,8 @@ namespace zuv::LevelEditorLevelGenerator {
 
 /// The level of a test play.
 inline std::array<int, GlobalSettings::main_array_length> testing_level_array{};
+/// The name that the player gave it; empty for none yet.
+inline std::string currentLevelName;
 
 } // namespace zuv::LevelEditorLevelGenerator
 

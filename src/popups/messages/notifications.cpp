@@ -84,6 +84,16 @@ bool close_message(const Closing& closing) {
 
 } // namespace
 
+void show_message(int type, std::string_view title, std::string_view details) {
+    const PopUp pop_up = open_panel(POPUP_TYPE::NOTIFICATION, PanelTemplate::notification);
+    add_text(pop_up.panel, std::string(title), styles::title).at(0, UI_layout::title_smallback_y);
+    add_text(pop_up.panel, std::string(details), styles::details).sized(480, 120).at(0, 20);
+    once_open(
+        make_dynamic_button(pop_up.panel, Width::wide, Content::ok, Paint::white, Across::centre, Height::y_minus_110),
+        close_pop_up);
+    set_up_close_popup(type, 0, 0, false);
+}
+
 void show_world_complete() {
     const PopUp pop_up = open_panel(POPUP_TYPE::NOTIFICATION, PanelTemplate::notification);
     Node& panel = pop_up.panel;

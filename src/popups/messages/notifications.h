@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 /// The messages: a title, a line or two and an ok button. Their close rule acts by the message's type.
 namespace zuv::POP_UP_generic {
 
@@ -17,6 +19,9 @@ enum class Message {
     closes_before_open_2 = 30,
     never_closed = 40,
 };
+
+/// A message of that type: a title, a line or two, and an ok button that closes it by the type's rule.
+void show_message(int type, std::string_view title, std::string_view details);
 
 /// That a world is complete; closing it pays twice the world's reward and, in a level, opens the next one.
 void show_world_complete();

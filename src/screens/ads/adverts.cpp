@@ -2,11 +2,13 @@
 
 #include "core/game/game_manager.h"
 #include "core/level/global_settings.h"
+#include "core/solutions/solution_manager.h"
 #include "core/status/play_modes.h"
-#include "engine/pending.h"
 #include "engine/scene/component.h"
 #include "engine/time/game_time.h"
 #include "screens/analytics/analytics.h"
+#include "screens/pause/pause_pop_up.h"
+#include "screens/pause/skip_level_offer.h"
 #include "state/remote/remote_variables.h"
 #include "state/store/currencies.h"
 #include "state/store/current_online_level.h"
@@ -60,15 +62,23 @@ void refresh_bits() {
     }
 }
 
+/// Unlocks the solution, and its twin when the two are one play, then plays it from a fresh start.
 void unlock_solution(SolutionKind kind, const LevelAsked& level) {
     using namespace SaveDataManager;
-    if (level.mode == GAMEMODE::OFFLINE) {
-        save_offline_solutions_unlocked(kind);
-    } else {
-        (kind == SolutionKind::taps ? add_online_taps_solutions_unlocked_to_list
-                                    : add_online_time_solutions_unlocked_to_list)(level.online_id);
+    for (const SolutionKind unlocked : {SolutionKind::taps, SolutionKind::time}) {
+        if (unlocked != kind && !Solution_Manager::same_solutions) {
+            continue;
+        }
+        if (level.mode == GAMEMODE::OFFLINE) {
+            save_offline_solutions_unlocked(unlocked);
+        } else {
+            (unlocked == SolutionKind::taps ? add_online_taps_solutions_unlocked_to_list
+                                            : add_online_time_solutions_unlocked_to_list)(level.online_id);
+        }
     }
-    PENDING("play the solution that the advert unlocked");
+    if (auto* pause = PausePopUp::find()) {
+        pause->solution_unlocked(kind);
+    }
 }
 
 void pay(const Asked& asked) {
@@ -76,6 +86,8 @@ void pay(const Asked& asked) {
     case Reward::bits:
         SaveDataManager::AddCoins(RemoteVariables::NUMBER_COINS[0]);
         refresh_bits();
+        // Only an ad watched to the end counts as watched.
+        SaveDataManager::num_ads_watched_add_one();
         break;
     case Reward::taps_solution:
         unlock_solution(SolutionKind::taps, asked.level);
@@ -84,7 +96,7 @@ void pay(const Asked& asked) {
         unlock_solution(SolutionKind::time, asked.level);
         break;
     case Reward::skip_level:
-        PENDING("skip the level for free, as the advert paid for it");
+        skip_the_level(0);
         SaveDataManager::reduce_number_ads_remaining();
         break;
     case Reward::double_world_reward:

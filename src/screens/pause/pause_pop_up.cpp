@@ -27,7 +27,10 @@
 #include "music/music_clock.h"
 #include "screens/ads/adverts.h"
 #include "screens/analytics/analytics.h"
+#include "screens/pause/pause_modes.h"
+#include "screens/pause/skip_level_offer.h"
 #include "state/play_time.h"
+#include "state/store/competition_run.h"
 #include "state/store/current_online_level.h"
 #include "state/store/level_session.h"
 #include "state/store/played_levels.h"
@@ -49,6 +52,7 @@ namespace zuv {
 namespace {
 
 using namespace BUTTONS;
+using namespace pause_modes;
 using POP_UP_generic::POPUP_TYPE;
 
 std::string taps_text(int taps) {
@@ -60,14 +64,6 @@ TextStyle number_style(Align align, int size) {
             .colour = Colours::white,
             .align = align,
             .character_spacing = UI_layout::main_font_kerning};
-}
-
-bool plain_play() {
-    return !DAILY_challenges::daily_challenge_gamemode && !FOCUS_main::FOCUS_sequential_active;
-}
-
-bool desktop_edition() {
-    return SaveDataManager::STEAM_VERSION;
 }
 
 bool tutorial_holds_the_attempt() {
@@ -117,6 +113,9 @@ void PausePopUp::on_create() {
     EventsManager::AddListener<OnAllCoinsCollected>(*this, [this] {
         if (!GlobalSettings::VIDEO_RECORDING) {
             hide_pause_button();
+            if (auto* skip = skip_level_controller::find()) {
+                skip->hide_skip_button();
+            }
         }
     });
     // The pause button of the phone edition; the desktop edition pauses with Escape.
@@ -128,6 +127,7 @@ void PausePopUp::on_create() {
     make_button(face, "pause").does([this] { Activate(); });
     pause_button_ = &face.node();
     pause_button_->set_active(false);
+    make_in_game_texts();
 }
 
 void PausePopUp::on_destroy() {
@@ -178,19 +178,28 @@ void PausePopUp::build_pop_up() {
     make_dynamic_button(panel, Width::edge_square_2, Content::close, Paint::white, Across::centre, Height::y_minus_290)
         .named("exit")
         .does([this] {
-            if (check_background_alpha()) {
-                POP_UP_generic::close_pop_up();
+            if (!check_background_alpha()) {
+                return;
             }
+            // A run that has gone further than any before refreshes the competition's page on the way out.
+            if (MENUS::current_menu_sub == MENUS::CURRENT_SUB::FOCUS_FIRST_TO_FINISH &&
+                FOCUS_first_to_finish::FURTHEST_LEVEL_ACHIEVED) {
+                PENDING("download the competition's data again before leaving the level");
+            }
+            POP_UP_generic::close_pop_up();
         });
     make_dynamic_button(panel, Width::edge_square_2, Content::retry, Paint::white, Across::left, Height::y_minus_290)
         .does([this] { RETRY_LEVEL(true); });
     make_dynamic_button(panel, Width::edge_square_2, Content::resume, Paint::white, Across::right, Height::y_minus_290)
         .does([this] { Resume(); });
     if (GameManager::GAME_MODE == GAMEMODE::ONLINE) {
-        PENDING("offer the community level's report, leaderboard, copy and touch buttons");
+        build_community_buttons(panel);
     }
-    if (GameManager::GAME_MODE != GAMEMODE::LEVEL_EDITOR && plain_play() && Solution_Manager::solution_available) {
-        PENDING("offer the level's two solutions in the pause pop-up");
+    if (GameManager::GAME_MODE != GAMEMODE::LEVEL_EDITOR && plain_play()) {
+        build_solution_buttons(panel);
+    }
+    if (FOCUS_speedrun::SPEEDRUN_ACTIVE || FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE) {
+        build_competition_board(panel);
     }
 }
 
@@ -227,15 +236,22 @@ void PausePopUp::Activate() {
             animator_->set_up_OPEN(1, false);
         }
         write_targets();
+        write_competition_board();
         previousTimeScale_ = game_time().scale();
         game_time().set_scale(0);
         hide_pause_button();
-        if (!desktop_edition()) {
-            PENDING("hide the skip-level button while paused");
+        if (auto* skip = skip_level_controller::find(); skip && !desktop_edition()) {
+            skip->hide_skip_button();
         }
         EventsManager::Raise(PauseEvent{.paused = true});
         if (auto* clock = AUDIO_TIME_SETTER::find()) {
             clock->pause_audio_timer(true);
+        }
+        if (tutorial_create_index == 4) {
+            TUTORIAL_CREATE(4);
+        }
+        if (tutorial_taps_solution_active && tutorial_taps_solution_index == 1) {
+            TUTORIAL_TAPS_SOLUTIONS(21);
         }
     }
     PauseManager::game_paused = true;
@@ -262,7 +278,13 @@ void PausePopUp::Deactivate() {
     if (pauseUI_) {
         pauseUI_->set_active(false);
     }
+    if (auto* skip = skip_level_controller::find()) {
+        skip->unhide_skip_button();
+    }
     PauseManager::game_paused = false;
+    if (FOCUS_speedrun::SPEEDRUN_ACTIVE) {
+        show_ingame_speedrun_text();
+    }
 }
 
 bool PausePopUp::check_background_alpha() const {
@@ -274,8 +296,8 @@ void PausePopUp::RETRY_LEVEL(bool from_pause_menu) {
         return;
     }
     if (FOCUS_speedrun::SPEEDRUN_ACTIVE) {
-        PENDING("add this attempt's time to the speedrun level's time");
-    } else if (FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE && FOCUS_main::current_level_number >= 1) {
+        FOCUS_speedrun::add_cumulative_for_just_this_level(ScoreManager::Timer());
+    } else if (FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE && FOCUS_main::get_current_level_num() >= 1) {
         POP_UP_generic::pause_restart_endurance();
         PENDING("start the endurance run again from its first level");
         return;
@@ -302,7 +324,11 @@ void PausePopUp::OnRetryPressed(bool from_pause_menu) {
             game->Reset();
         }
         TUTORIALS::TUTORIAL_show_tap_screen();
+        reset_speedrun_text_colours();
         ADVERTS_NEW::check_if_time_for_ads();
+        if (in_speedrun_practice()) {
+            show_ingame_speedrun_text();
+        }
         Solution_Manager::solution_show_replay = false;
     }
     EFFECTS_MANAGER::INSTANT_REPLAY_ACTIVE = false;
@@ -315,30 +341,42 @@ void PausePopUp::OnBackPressed() {
     if (!TUTORIALS::tutorial_taps_solution_active) {
         SaveDataManager::update_time_played_this_level_session(ScoreManager::Timer());
         SaveDataManager::UPDATE_GAME_STATS_AFTER_LEVEL();
-        Solution_Manager::solution_states_inactive();
-        if (auto* volumes = AUDIO_master_volume_controller::find()) {
-            volumes->change_game_vol(-80);
-        }
-        TUTORIALS::TUTORIAL_hide_tap_screen();
         if (GameManager::GAME_MODE == GAMEMODE::OFFLINE) {
             AnalyticsManager::SendEvent(AnalyticsManager::ANALYTIC_ID::PAUSE_play_exit,
                                         {{"level_number", AnalyticsManager::level_number()}});
         }
         ADVERTS_NEW::check_if_time_for_ads();
-        leaving_ = true;
-        game_time().set_scale(1);
-        previousTimeScale_ = 1;
-        if (pauseUI_) {
-            pauseUI_->set_active(false);
-        }
-        PauseManager::game_paused = false;
-        level_start::leave_level_for_menu();
+        leave_scene();
     }
     DAILY_challenges::daily_challenge_gamemode = false;
     FOCUS_main::FOCUS_sequential_active = false;
     FOCUS_speedrun::SPEEDRUN_ACTIVE = false;
     FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE = false;
     Solution_Manager::solution_show_replay = false;
+}
+
+void PausePopUp::pause_restart_endurance_limbo_area() {
+    leave_scene();
+    DAILY_challenges::daily_challenge_gamemode = false;
+    FOCUS_main::FOCUS_sequential_active = false;
+    FOCUS_speedrun::SPEEDRUN_ACTIVE = false;
+    FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE = false;
+}
+
+void PausePopUp::leave_scene() {
+    Solution_Manager::solution_states_inactive();
+    if (auto* volumes = AUDIO_master_volume_controller::find()) {
+        volumes->change_game_vol(-80);
+    }
+    TUTORIALS::TUTORIAL_hide_tap_screen();
+    leaving_ = true;
+    game_time().set_scale(1);
+    previousTimeScale_ = 1;
+    if (pauseUI_) {
+        pauseUI_->set_active(false);
+    }
+    PauseManager::game_paused = false;
+    level_start::leave_level_for_menu();
 }
 
 void PausePopUp::android_back_button_pressed() {
@@ -352,6 +390,9 @@ void PausePopUp::android_back_button_pressed() {
 void PausePopUp::Reset() {
     if (!showing() && !desktop_edition()) {
         unhide_pause_button();
+        if (auto* skip = skip_level_controller::find()) {
+            skip->unhide_skip_button();
+        }
     }
 }
 

@@ -16,6 +16,7 @@
 #include "ui/layout/styles.h"
 #include "ui/texts/text_data.h"
 #include "ui/widgets/amounts.h"
+#include "ui/widgets/small_widgets.h"
 
 #include <spdlog/spdlog.h>
 
@@ -23,6 +24,11 @@ namespace zuv {
 namespace {
 
 constexpr int steps_per_group = 4;
+/// The reveal's pieces come a bar of physics steps apart, the first at this count.
+constexpr int first_piece = 72;
+constexpr int steps_per_bar = 72;
+/// Six parts of the streak ring, the reward's colour and the reward.
+constexpr int daily_moments = 8;
 
 void play_segment(int segment, int type) {
     if (type != 1) {
@@ -69,7 +75,7 @@ void Win_Menu_Manager_2::on_step() {
     }
     if (run && CONTROL_MANAGER::action_button_pressed()) {
         spdlog::debug("go to next level OLYMPUS from win menu 2");
-        PENDING("go on to the competition run's next level");
+        OnNextLevelPressed_SPEEDRUN_FIRST_TO_FINISH();
         return;
     }
     // Only where the next button itself would act: a real completion of a built-in level, with the results on top.
@@ -90,6 +96,11 @@ void Win_Menu_Manager_2::reveal_step() {
     const bool T = show_complete_taps_coins_;
     const bool M = show_complete_time_coins_;
     const bool built_in = mode_ == GAMEMODE::OFFLINE;
+    // The streak ring fills a part a bar, from the first bar on.
+    if (daily && timer2_ >= first_piece && (timer2_ - first_piece) % steps_per_bar == 0 &&
+        (timer2_ - first_piece) / steps_per_bar < daily_moments) {
+        create_daily_win_circle((timer2_ - first_piece) / steps_per_bar);
+    }
     switch (timer2_) {
     case 72:
         if (T && !L) {
@@ -101,11 +112,8 @@ void Win_Menu_Manager_2::reveal_step() {
         if (L) {
             create_win_circle(1);
         }
-        if (daily) {
-            PENDING("draw the first segment of the daily streak ring");
-        }
         if (FOCUS_main::FOCUS_sequential_active) {
-            PENDING("draw the competition run's segment for this level");
+            add_run_win_segment();
         }
         break;
     case 90:
@@ -268,8 +276,9 @@ void Win_Menu_Manager_2::in_level_coins() {
     if (win_screen_type == completion && !Explore_Manager::my_level && !DAILY_challenges::daily_challenge_gamemode &&
         this_level_coins_ > 0) {
         create_coin_bonus(0, 140, this_level_coins_);
-        if (win_offline_online_button_) {
-            PENDING("pulse the next-level button");
+        if (auto* pulse =
+                win_offline_online_button_ ? win_offline_online_button_->get<pulsing_next_level_button>() : nullptr) {
+            pulse->start_pulsing();
         }
     }
     PENDING("run the automatic pop-ups of the results screen's end");

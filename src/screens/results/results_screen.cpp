@@ -7,6 +7,7 @@
 #include "core/status/current_popup.h"
 #include "core/status/open_menu.h"
 #include "core/status/play_modes.h"
+#include "core/status/test_play.h"
 #include "effects/colours/colour_tables.h"
 #include "effects/colours/colours.h"
 #include "effects/effects_manager.h"
@@ -16,9 +17,16 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "music/music_clock.h"
+#include "screens/analytics/analytics.h"
 #include "screens/share/screen_capture.h"
+#include "screens/share/share_card.h"
+#include "state/date_time.h"
 #include "state/levels/worlds.h"
 #include "state/play_time.h"
+#include "state/remote/remote_variables.h"
+#include "state/runs/editor_best_plays.h"
+#include "state/store/account.h"
+#include "state/store/competition_run.h"
 #include "state/store/currencies.h"
 #include "state/store/current_online_level.h"
 #include "state/store/level_session.h"
@@ -31,6 +39,7 @@
 #include "ui/texts/text_data.h"
 #include "ui/tutorials/tutorials.h"
 #include "ui/widgets/amounts.h"
+#include "ui/widgets/small_widgets.h"
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
@@ -41,6 +50,11 @@ namespace {
 using namespace BUTTONS;
 using POP_UP_generic::POPUP_TYPE;
 
+/// The taps-solution tutorial's card on the results screen.
+constexpr int results_tutorial_card = 23;
+constexpr float pulse_rest = 0.1F;
+constexpr float pulse_peak = 0.2F;
+
 std::string taps_text(int taps) {
     return fmt::format("{} {}", taps, taps == 1 ? Text_Data::PLAY_tap : Text_Data::PLAY_taps);
 }
@@ -49,15 +63,28 @@ bool played_back() {
     return Solution_Manager::solution_playback_taps || Solution_Manager::solution_playback_time;
 }
 
+/// A level started from a competition page other than the title holder's counts in the competition's list.
+bool on_a_competition_page() {
+    return Create_Main_Menu::menu_type == Create_Main_Menu::MenuType::competitions &&
+           MENUS::current_menu_sub != MENUS::CURRENT_SUB::FOCUS_TOUCH_OF_GOD;
+}
+
 bool completed_before(GAMEMODE mode) {
     using namespace SaveDataManager;
     if (mode == GAMEMODE::OFFLINE) {
         return GetDataForCurrentLevel().completed;
     }
-    const bool competition = Create_Main_Menu::menu_type == Create_Main_Menu::MenuType::competitions &&
-                             MENUS::current_menu_sub != MENUS::CURRENT_SUB::FOCUS_TOUCH_OF_GOD;
-    return check_if_level_played_before(competition ? PlayedList::competition : PlayedList::community,
+    return check_if_level_played_before(on_a_competition_page() ? PlayedList::competition : PlayedList::community,
                                         CURRENT_ONLINE_LEVEL_UPLOAD_ID);
+}
+
+/// The day of the month and whether the month is odd: which of the daily levels was played.
+void report_daily_completion() {
+    const auto today = std::chrono::floor<std::chrono::days>(SaveDataManager::current_date_now());
+    const std::chrono::year_month_day date{today};
+    AnalyticsManager::SendEvent(
+        AnalyticsManager::ANALYTIC_ID::DAILY_level_completed,
+        {{"level_number ", fmt::format("level = {} option = {}", unsigned(date.day()), unsigned(date.month()) % 2)}});
 }
 
 TextStyle number_style(Align align, int size) {
@@ -70,6 +97,7 @@ TextStyle number_style(Align align, int size) {
 } // namespace
 
 void Win_Menu_Manager_2::on_create() {
+    editor_best_plays::forget();
     if (!GlobalSettings::VIDEO_RECORDING) {
         EventsManager::AddListener<OnLevelCompleteEvent>(*this,
                                                          [this](const OnLevelCompleteEvent& evt) { Activate(evt); });
@@ -122,16 +150,36 @@ void Win_Menu_Manager_2::Activate(const OnLevelCompleteEvent& evt) {
 
     const int taps = ScoreManager::TapsCompleted();
     const float time = ScoreManager::Timer();
-    if (daily) {
+    this_play_taps_ = taps;
+    win_offline_online_button_ = Ref<Node>{};
+    win_daily_button_ = Ref<Node>{};
+    if (daily || run) {
         win_screen_type = none;
         show_slam_images = false;
         result_ = {};
+    }
+    if (daily) {
         base_buttons_and_text_DAILY();
-        PENDING("report the daily challenge's completion");
+        report_daily_completion();
     } else if (run) {
-        PENDING("build the competition run's results layout and advance the run");
+        // The run's texts compare the times as they stood before this level joins them.
+        base_buttons_and_text_SPEEDRUN_and_FIRST_TO_FINISH();
+        if (FOCUS_speedrun::SPEEDRUN_ACTIVE) {
+            add_existing_SPEEDRUN_win_segments();
+            FOCUS_speedrun::F_update_cumulative_time(time);
+            if (FOCUS_main::current_level_number == FOCUS_speedrun::level_count - 1) {
+                FOCUS_speedrun::G_update_best_total_level_time();
+            }
+        } else if (FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE) {
+            add_existing_ENDURANCE_win_segments();
+            FOCUS_first_to_finish::check_if_furthest_level_and_upload();
+            update_furthest_level_text();
+        }
+        FOCUS_main::current_level_number += 1;
     } else if (mode_ == GAMEMODE::LEVEL_EDITOR) {
-        PENDING("build the editor's results layout and keep its best plays");
+        result_.completed_time = play_time::rounded(time);
+        base_buttons_and_text_EDITOR();
+        keep_editor_best_plays();
     } else {
         base_buttons_and_text();
         const bool built_in = mode_ == GAMEMODE::OFFLINE;
@@ -152,10 +200,22 @@ void Win_Menu_Manager_2::Activate(const OnLevelCompleteEvent& evt) {
         if (win_screen_type != playback_new) {
             best_scores_text();
         }
+        if (auto* card = change_screenshot_text::find()) {
+            card->update_screenshot_score();
+        }
         if (!built_in) {
+            if (win_screen_type != playback_new) {
+                rate_button_and_likes();
+            }
             this_level_completed_ = completed_before(mode_);
             if (this_level_completed_ && !Explore_Manager::my_level) {
+                set_hearts_from_pending_like();
                 explore_level_completed_add_one();
+            }
+            update_likes_text();
+            if (CURRENT_ONLINE_LEVEL_DIFFICULTY >= RemoteVariables::ONLINE_LEVEL_EXTREME_THRESHOLD &&
+                !check_tap_solution_list() && !check_time_solution_list()) {
+                set_num_ult_lvls_completed_no_solution();
             }
         }
     }
@@ -164,7 +224,7 @@ void Win_Menu_Manager_2::Activate(const OnLevelCompleteEvent& evt) {
     }
     Solution_Manager::solution_states_inactive();
     if (TUTORIALS::tutorial_taps_solution_active && TUTORIALS::tutorial_taps_solution_index == 3) {
-        PENDING("advance the taps-solution tutorial to its card on the results screen");
+        TUTORIALS::TUTORIAL_TAPS_SOLUTIONS(results_tutorial_card);
     }
 }
 
@@ -194,9 +254,12 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
         });
     }
 
+    // The title holder's touch button takes the replay's corner.
+    const bool title_holder = !built_in && !GameServiceManager::playerName.empty() &&
+                              RemoteVariables::GOD_OF_OLYMPUS == GameServiceManager::playerName;
     if (win_screen_type == completion) {
         make_dynamic_button(panel, Width::corner_square, Content::instant_replay, Paint::plain_dark_2, Across::left,
-                            Height::below_large_top, Face::wireframe)
+                            title_holder ? Height::y_320 : Height::below_large_top, Face::wireframe)
             .named("replay")
             .scaled(0.8F)
             .does([this] { watch_instant_replay(); });
@@ -209,11 +272,35 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
             .sized(76, 76);
         Button& next = make_button(face, "next");
         win_offline_online_button_ = &next.node();
+        // It rests a tenth above the scale that it starts at, and swells from there on the music.
+        next.node().set_scale(1 - pulse_rest);
+        next.node().add<pulsing_next_level_button>(pulse_peak);
         if (real) {
             next.does([this] { go_to_next_level(); });
         }
     } else {
-        win_offline_online_button_ = &add_image(panel, {}, Colours::background_light).sized(120, 120).node();
+        win_offline_online_button_ =
+            &add_image(panel, shapes::circle(), Colours::background_light).sized(124, 124).at(0, 0).node();
+        if (!Explore_Manager::my_level) {
+            make_dynamic_button(panel, Width::corner_square, Content::leaderboard, Paint::plain, Across::right,
+                                Height::below_large_top, Face::wireframe)
+                .named("leaderboard")
+                .scaled(0.8F)
+                .does([] { PENDING("fetch the level's scores and show its leaderboard"); });
+        }
+        if (title_holder) {
+            make_dynamic_button(panel, Width::corner_square, Content::blessings, Paint::white, Across::left,
+                                Height::below_large_top, Face::wireframe)
+                .named("touch")
+                .scaled(0.8F)
+                .does([] {
+                    if (RemoteVariables::GOD_OF_OLYMPUS_TOUCHES > 0) {
+                        PENDING("ask whether to mark the level as touched");
+                    } else {
+                        PENDING("say that no touches are left today");
+                    }
+                });
+        }
     }
 
     hide_button();
@@ -237,8 +324,7 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
         .coloured(target_colour)
         .at(x, UI_layout::win_perfect_text_y);
 
-    temp_coin_text_ = SaveDataManager::GetCurrencyCollected();
-    text_coins_ = &add_amount(panel, Currency::bits, std::to_string(temp_coin_text_)).at(150, 400);
+    add_bits_badge();
 }
 
 /// A solution the player owns plays back at once; one not owned is offered for sale.
@@ -287,9 +373,19 @@ void Win_Menu_Manager_2::level_complete_titles_text() {
     Node& panel = *pop_back_;
     const bool built_in = mode_ == GAMEMODE::OFFLINE;
     const Colour accent = built_in ? Colour(Colours::PLAY_menu_colour_[static_cast<std::size_t>(button_colour_index_)])
-                                   : Colours::UI_explore;
-    const std::string name =
-        built_in ? std::to_string(SaveDataManager::currentLvlIndex + 1) : SaveDataManager::CURRENT_ONLINE_LEVEL_NAME;
+                          : on_a_competition_page() ? Colours::UI_olympus
+                                                    : Colours::UI_explore;
+    std::string name;
+    if (built_in) {
+        name = std::to_string(SaveDataManager::currentLvlIndex + 1);
+    } else if (mode_ == GAMEMODE::LEVEL_EDITOR) {
+        name = LevelEditorLevelGenerator::currentLevelName.empty() ? Text_Data::EDITOR_level_word
+                                                                   : LevelEditorLevelGenerator::currentLevelName;
+    } else if (FOCUS_main::FOCUS_sequential_active) {
+        name = std::to_string(FOCUS_main::current_level_number + 1);
+    } else {
+        name = SaveDataManager::CURRENT_ONLINE_LEVEL_NAME;
+    }
     const TextStyle large = number_style(Align::centre, UI_layout::fontsize_large_canvas);
     if (DAILY_challenges::daily_challenge_gamemode) {
         add_text(panel, Text_Data::DAILY_complete_screenshot_text, large).at(0, 310);

@@ -2,8 +2,11 @@
 
 #include "core/events/events.h"
 #include "engine/scene/singleton.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "screens/results/result.h"
+
+#include <array>
 
 namespace zuv {
 
@@ -42,6 +45,10 @@ public:
     /// Slides the panel off to show the level, and leaves a button that brings it back.
     void hide_win_menu();
     void unhide_win_menu();
+    /// The next button of a competition run, and its action key.
+    void OnNextLevelPressed_SPEEDRUN_FIRST_TO_FINISH();
+    /// The player liked (1) or took back the like of the level in its leaderboard, over this screen.
+    void update_rate_button_from_leaderboard(int direction);
 
     bool panel_open() const { return pop_back_.get() != nullptr; }
     const CompletionResult& result() const { return result_; }
@@ -50,6 +57,21 @@ private:
     void choose_kind();
     void base_buttons_and_text();
     void base_buttons_and_text_DAILY();
+    void base_buttons_and_text_SPEEDRUN_and_FIRST_TO_FINISH();
+    void speedrun_times();
+    void run_close();
+    void base_buttons_and_text_EDITOR();
+    void keep_editor_best_plays();
+    void add_existing_SPEEDRUN_win_segments();
+    void add_existing_ENDURANCE_win_segments();
+    void update_furthest_level_text();
+    Node& add_run_ring(int parts);
+    void add_bits_badge();
+    void rate_button_and_likes();
+    void set_hearts(bool solid);
+    void set_hearts_from_pending_like();
+    void update_likes_text();
+    void update_likes(int direction);
     void hide_button();
     void create_unhide_button();
     void solution_buttons(Colour accent);
@@ -68,6 +90,10 @@ private:
     void in_level_coins();
     void strikethrough_text_taps();
     void strikethrough_text_time();
+    void create_daily_win_circle(int segment);
+    void add_run_win_segment();
+    void complete_coins_daily_challenge();
+    void give_daily_reward_and_reset();
 
     void retry_and_close();
     void close_panel();
@@ -78,17 +104,33 @@ private:
     bool this_level_completed_ = false;
     bool taps_solution_text_complete_ = false;
     int this_level_coins_ = 0;
+    int this_play_taps_ = 0;
     int button_colour_index_ = 0;
 
     Ref<Node> pop_back_;
     Ref<Node> win_offline_online_button_;
-    /// The ring of a daily challenge's parts.
+    /// The ring of a daily challenge's or a competition run's parts.
     Ref<Node> win_daily_button_;
+    std::array<Ref<Node>, 10> win_daily_segment_;
+    Ref<Text> daily_coins_;
+    Ref<Text> best_total_right_;
     Ref<Node> unhide_;
-    static constexpr float daily_ring_size = 720;
+    static constexpr float daily_ring_size = 560;
+    static constexpr float daily_ring_scale = 0.42F;
+    /// The like button's heart, and the small one of the likes badge.
+    Ref<Image> rate_heart_;
+    Ref<Image> rate_heart_small_;
+    Ref<Text> online_rate_text_;
+    /// The like heart is solid. It outlives one results screen, and the next one corrects it.
+    bool rate_colour_switch_ = false;
     Ref<Node> taps_solution_;
     Ref<Node> time_solution_;
     Ref<Text> text_taps_target_;
+    // The editor's: this play and the best test plays.
+    Ref<Text> text_time_;
+    Ref<Text> text_taps_;
+    Ref<Text> text_time_best_;
+    Ref<Text> text_taps_best_;
     Ref<Text> text_time_target_;
     Ref<Text> text_coins_;
     Ref<Text> centre_bonus_;

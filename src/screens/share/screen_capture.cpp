@@ -5,6 +5,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/renderer.h"
 #include "screens/analytics/analytics.h"
+#include "screens/share/share_card.h"
 #include "state/store/current_online_level.h"
 #include "state/store/progress.h"
 #include "state/store/settings.h"
@@ -71,7 +72,8 @@ void Screen_capture::share_stuff(GAMEMODE mode) {
     }
     message_ = share_message(mode);
     // The encoding runs on the writer's thread, which owns the picture from here on.
-    auto picture = std::make_shared<const Bitmap>(renderer().capture());
+    const auto* card = change_screenshot_text::find();
+    auto picture = std::make_shared<const Bitmap>(card ? card->capture() : renderer().capture());
     written_ = folder() / "Screenshot.jpg";
     writer_.write(written_, [picture] { return encode_jpg(*picture); });
     writes_left_ = 1;

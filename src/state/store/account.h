@@ -15,6 +15,10 @@ namespace GameServiceManager {
 
 /// The player's name at the service; empty until a login has given one.
 inline std::string playerName;
+/// The name that the player logs in with, once chosen.
+inline std::string username_public;
+/// This device has logged in to the service since the game started.
+inline bool DeviceAuthenticatedToOnlineServices = false;
 
 } // namespace GameServiceManager
 

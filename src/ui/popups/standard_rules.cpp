@@ -175,7 +175,7 @@ bool close_question(const Closing& closing) {
 bool close_purchase(const Closing& closing) {
     start_close(closing, CloseAction::none);
     if (current_purchase_type == 12) {
-        PENDING("carry on with the level whose skip was not bought");
+        call(level_exits.skip_not_bought, "carry on with the level whose skip was not bought");
     }
     const bool counters_go = Rotate_main_menus::current_main_menu_index == 6 || Create_Main_Menu::game_state == 2 ||
                              current_purchase_type == 17 || current_purchase_type == 14;

@@ -15,14 +15,16 @@ void go_to_new_menu(int menu_to_go_to, int page_to_go_to);
 /// The create menu, from anywhere.
 void go_to_create_from_anywhere();
 
-/// What the pause pop-up and the results screen give the closes of their types: whether the pause pop-up's
-/// background is fully shown, leaving the level from it, restarting the endurance run, and the results screen's
-/// exit to the menus.
+/// What the pause pop-up, the skip-level offer and the results screen give the closes of their types: whether the
+/// pause pop-up's background is fully shown, leaving the level from it, restarting the endurance run, the results
+/// screen's exit to the menus, and the end of the skip question.
 struct LevelExits {
     std::function<bool()> pause_background_shown;
     std::function<void()> leave_from_pause;
     std::function<void()> restart_endurance;
     std::function<void()> exit_results_to_menu;
+    /// The question whether to skip the level has closed: the frozen attempt goes on.
+    std::function<void()> skip_not_bought;
 };
 inline LevelExits level_exits;
 

@@ -64,12 +64,15 @@ TEST_F(Adverts, InterstitialsFollowTheCompletedLevelsAndThePlaySinceTheLast) {
     EXPECT_NE(POP_UP_generic::current_popup, POPUP_TYPE::ADVERT) << "never in a test play";
 }
 
+// Only a finished ad pays, and only a finished one counts as watched.
 TEST_F(Adverts, OnlyAFinishedRewardedAdPaysAndItPaysOnce) {
     const int bits = SaveDataManager::GetCurrencyCollected();
+    const int watched = SaveDataManager::STATS_num_ads_watched;
     show_rewarded_ad(Reward::bits);
     ASSERT_TRUE(press("skip"));
     frames(30);
     EXPECT_EQ(SaveDataManager::GetCurrencyCollected(), bits) << "skipped";
+    EXPECT_EQ(SaveDataManager::STATS_num_ads_watched, watched);
 
     timer = 50;
     show_rewarded_ad(Reward::bits);
@@ -78,12 +81,14 @@ TEST_F(Adverts, OnlyAFinishedRewardedAdPaysAndItPaysOnce) {
     EXPECT_EQ(timer, 0) << "a watched reward postpones the next interstitial";
     on_reward_ad_closed(ADVERTS_Manager::AdResult::finished);
     EXPECT_EQ(SaveDataManager::GetCurrencyCollected(), bits + 200) << "a second answer pays nothing";
+    EXPECT_EQ(SaveDataManager::STATS_num_ads_watched, watched + 1);
 
     show_rewarded_ad(Reward::bits);
     frames(30);
     POP_UP_generic::close_pop_up(); // the back key
     watch_to_the_end();
     EXPECT_EQ(SaveDataManager::GetCurrencyCollected(), bits + 200);
+    EXPECT_EQ(SaveDataManager::STATS_num_ads_watched, watched + 1);
 }
 
 TEST_F(Adverts, ALateRewardGoesToTheLevelItWasAskedForOrNowhere) {

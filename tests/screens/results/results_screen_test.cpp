@@ -1,14 +1,25 @@
+#include "app/scenes/direct_play.h"
+#include "core/level/level_array.h"
 #include "core/player/player_controller.h"
 #include "core/solutions/developer_taps.h"
 #include "core/solutions/solution_manager.h"
 #include "core/status/current_popup.h"
 #include "core/status/play_modes.h"
+#include "core/status/test_play.h"
 #include "effects/effects_manager.h"
 #include "engine/time/game_time.h"
 #include "engine/widgets/inspection.h"
+#include "menu/level_start.h"
 #include "music/recording.h"
+#include "screens/ads/adverts.h"
 #include "screens/results/results_screen.h"
+#include "state/levels/worlds.h"
+#include "state/remote/remote_variables.h"
+#include "state/store/competition.h"
+#include "state/store/competition_run.h"
 #include "state/store/currencies.h"
+#include "state/store/current_online_level.h"
+#include "state/store/daily.h"
 #include "state/store/progress.h"
 #include "state/store/statistics.h"
 #include "support/test_game.h"
@@ -168,7 +179,109 @@ TEST_F(BuiltInWin, TheDailyLayoutOffersNoNextLevelAndStoresNoRecord) {
     EXPECT_EQ(GetDataForCurrentLevel().times_completed, 0);
     watch_the_reveal();
     EXPECT_EQ(GetCurrencyCollected(), 0) << "the daily pays through its own reward";
+    STATS_num_levels_completed = 50;
+    ADVERTS_NEW::timer = 1000;
     ASSERT_TRUE(game.press("retry"));
+    game.frames(2);
+    EXPECT_LT(ADVERTS_NEW::timer, 1) << "a retry of a daily challenge is paced like any other";
+    EXPECT_NE(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN);
+}
+
+// A sixth daily challenge in a row fills the streak ring on the music and only then pays the streak's reward, once,
+// and starts the streak again.
+TEST_F(BuiltInWin, TheSixthDailyInARowIsPaidByTheRevealOfItsRing) {
+    DAILY_challenges::daily_challenge_gamemode = true;
+    STATS_num_dailys_in_a_row = 5;
+    Solution_Manager::driven_taps = {319};
+    win();
+    EXPECT_EQ(STATS_num_dailys_in_a_row, 6) << "the win counts today";
+    EXPECT_TRUE(sees(std::to_string(RemoteVariables::DAILY_WIN_COIN_REWARD)));
+    game.frames(200);
+    EXPECT_EQ(GetCurrencyCollected(), 0) << "not before the ring is full";
+    game.frames(300);
+    EXPECT_EQ(GetCurrencyCollected(), RemoteVariables::DAILY_WIN_COIN_REWARD);
+    EXPECT_EQ(STATS_num_dailys_in_a_row, 0);
+    EXPECT_EQ(DAILY_challenge_complete, 2);
+    game.frames(300);
+    EXPECT_EQ(GetCurrencyCollected(), RemoteVariables::DAILY_WIN_COIN_REWARD);
+    DAILY_challenges::daily_challenge_gamemode = false;
+}
+
+// A run's level ends on the run's times and goes on, without a retry, to the run's next level, which the run keeps
+// for it; the run's place moves on with each result.
+TEST_F(BuiltInWin, ASpeedrunGoesOnFromItsResultsToItsNextLevel) {
+    const std::string text = GetLevelData().value();
+    SaveDataManager::CURRENT_ONLINE_LEVEL_KEY_SPEEDRUN.fill(text);
+    open_level_text(text);
+    game.frames(2);
+    Explore_Manager::my_level = false;
+    FOCUS_main::FOCUS_sequential_active = FOCUS_speedrun::SPEEDRUN_ACTIVE = true;
+    FOCUS_main::current_level_number = 0;
+    Solution_Manager::driven_taps = {319};
+    win();
+    EXPECT_EQ(FOCUS_main::current_level_number, 1);
+    EXPECT_TRUE(sees("00:04:89"));
+    EXPECT_TRUE(sees(FOCUS_speedrun::no_time)) << "no best yet";
+    watch_the_reveal();
+    game.key(key_for('r'));
+    game.frames(2);
+    EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN) << "a run has no retry";
+    STATS_num_levels_completed = 50;
+    ADVERTS_NEW::timer = 1000;
+    ASSERT_TRUE(game.press("next"));
+    game.frames(5);
+    EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::INGAME);
+    EXPECT_TRUE(FOCUS_speedrun::SPEEDRUN_ACTIVE);
+    EXPECT_GT(ADVERTS_NEW::timer, 1000) << "no advert between a run's levels";
+    win();
+    EXPECT_EQ(FOCUS_main::current_level_number, 2);
+    EXPECT_TRUE(sees("00:09:78")) << "the run so far";
+    FOCUS_main::FOCUS_sequential_active = FOCUS_speedrun::SPEEDRUN_ACTIVE = false;
+}
+
+// Somebody else's community level shows its likes with the player's pending like in them; the like button gives one
+// like or takes it back, never more.
+TEST_F(BuiltInWin, TheLikeButtonGivesOneLikeOrTakesItBack) {
+    open_level_text(GetLevelData().value());
+    game.frames(2);
+    Explore_Manager::my_level = false;
+    Explore_Manager::temp_likes_for_menu = 0;
+    SaveDataManager::CURRENT_ONLINE_LEVEL_UPLOAD_ID = "liked";
+    SaveDataManager::CURRENT_ONLINE_LEVEL_RATING = 41;
+    Solution_Manager::driven_taps = {319};
+    win();
+    EXPECT_TRUE(sees("41"));
+    watch_the_reveal();
+    const int given = STATS_num_likes_given;
+    const struct {
+        int pending;
+        int likes_given;
+        const char* shown;
+    } presses[] = {{1, 1, "42"}, {0, 0, "41"}, {1, 1, "42"}};
+    for (const auto& press : presses) {
+        ASSERT_TRUE(game.press("like"));
+        game.frames(2);
+        EXPECT_EQ(Explore_Manager::temp_likes_for_menu, press.pending);
+        EXPECT_EQ(STATS_num_likes_given - given, press.likes_given);
+        EXPECT_TRUE(sees(press.shown));
+    }
+    Explore_Manager::temp_likes_for_menu = 0;
+}
+
+// A won test play of the editor's level makes its best play the level's targets; the next test play starts at once.
+TEST_F(BuiltInWin, ATestPlayMakesItsBestPlayTheLevelsTargets) {
+    const auto values = read_level_text(GetLevelData().value());
+    std::ranges::copy(*values, LevelEditorLevelGenerator::testing_level_array.begin());
+    level_start::open_plain_level(GAMEMODE::LEVEL_EDITOR);
+    game.frames(2);
+    Solution_Manager::driven_taps = {319};
+    win();
+    EXPECT_EQ(LevelEditorLevelGenerator::testing_level_array[level_index::taps_target], 1);
+    EXPECT_EQ(LevelEditorLevelGenerator::testing_level_array[level_index::time_target], 489);
+    EXPECT_EQ(LevelEditorLevelGenerator::testing_level_array[level_index::same_solutions], same_solutions_marker);
+    EXPECT_NE(inspect_screen().control("upload"), nullptr);
+    game.frames(100);
+    game.key(key_for('r'));
     game.frames(2);
     EXPECT_NE(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN);
 }

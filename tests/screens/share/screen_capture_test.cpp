@@ -1,7 +1,10 @@
+#include "core/disc/level_generator.h"
 #include "core/solutions/developer_taps.h"
 #include "core/status/current_popup.h"
 #include "core/status/play_modes.h"
+#include "effects/colours/colour_tables.h"
 #include "engine/platform/platform.h"
+#include "engine/render/bitmap.h"
 #include "engine/storage/files.h"
 #include "engine/widgets/inspection.h"
 #include "screens/share/screen_capture.h"
@@ -12,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <thread>
 
@@ -42,7 +46,10 @@ protected:
     /// Presses share and waits, in real time too, for the notice that follows the write.
     void share() {
         EXPECT_TRUE(game.press("share"));
-        for (int tries = 0; tries < 500 && POP_UP_generic::current_popup != POPUP_TYPE::NOTIFICATION; ++tries) {
+        // The writer runs on its own thread, slowly under the sanitizers on a busy machine.
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (POP_UP_generic::current_popup != POPUP_TYPE::NOTIFICATION &&
+               std::chrono::steady_clock::now() < give_up) {
             game.frames(5);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
@@ -58,6 +65,14 @@ TEST_F(Share, SavesAJpgPutsTheMessageOnTheClipboardAndSaysSo) {
     const auto bytes = read_file(Screen_capture::folder() / "Screenshot.jpg");
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes->substr(0, 3), "\xFF\xD8\xFF") << "a .jpg holds a JPG";
+    // The share card, not the screen: the desktop edition's square card on the level's own background.
+    const std::optional<Bitmap> card = decode_image(*bytes);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->size, IVec2(1080, 1080));
+    const Colour32 corner = card->at(4, 4);
+    const Colour32 theme = Colours::GAME_back_[static_cast<std::size_t>(LevelGenerator::back_colour)];
+    EXPECT_NEAR(corner.r, theme.r, 3);
+    EXPECT_NEAR(corner.b, theme.b, 3);
     EXPECT_EQ(platform().clipboard(), "I completed level 1 in Zuv!");
     EXPECT_TRUE(sees("screenshot saved to"));
 }

@@ -1,0 +1,94 @@
+// The pause pop-up's buttons for a community level: report it, see who has completed it, copy it to the editor, and
+// the title holder's blessing.
+
+#include "core/status/play_modes.h"
+#include "engine/pending.h"
+#include "popups/messages/notifications.h"
+#include "screens/pause/pause_pop_up.h"
+#include "state/remote/remote_variables.h"
+#include "state/store/account.h"
+#include "state/store/current_online_level.h"
+#include "state/store/editor_copy.h"
+#include "ui/buttons/buttons.h"
+#include "ui/texts/text_data.h"
+
+#include <spdlog/spdlog.h>
+
+namespace zuv {
+namespace {
+
+using namespace BUTTONS;
+
+/// The message types of this pop-up's notices.
+enum class Notice { level_information = 15, copied_to_editor = 24, no_blessings_left = 31 };
+
+bool is_title_holder() {
+    const auto& holder = RemoteVariables::GOD_OF_OLYMPUS;
+    return holder && !GameServiceManager::playerName.empty() && *holder == GameServiceManager::playerName;
+}
+
+} // namespace
+
+void PausePopUp::build_community_buttons(Node& panel) {
+    const bool mine = Explore_Manager::my_level;
+    const bool in_run = FOCUS_main::FOCUS_sequential_active;
+    const bool holder = is_title_holder();
+    // Each acts only once the panel is fully open.
+    const auto make = [this, &panel](std::string name, Content content, Paint paint, Across across, float scale,
+                                     std::function<void()> action) {
+        make_dynamic_button(panel, Width::corner_square, content, paint, across, Height::y_320_b, Face::wireframe)
+            .named(std::move(name))
+            .scaled(scale)
+            .does([this, action = std::move(action)] {
+                if (check_background_alpha()) {
+                    action();
+                }
+            });
+    };
+    if (!mine && !in_run && !holder) {
+        make("report", Content::report, Paint::plain, Across::left, 0.7F, [this] { report_pressed(); });
+    }
+    if (!mine) {
+        make("leaderboard", Content::leaderboard, Paint::plain, Across::right, 0.8F, [in_run] {
+            if (in_run) {
+                POP_UP_generic::show_message(static_cast<int>(Notice::level_information),
+                                             SaveDataManager::CURRENT_ONLINE_LEVEL_NAME,
+                                             SaveDataManager::CURRENT_ONLINE_LEVEL_PLAYER_NAME);
+            } else {
+                PENDING("fetch the level's scores and show its leaderboard");
+            }
+        });
+    }
+    if (mine && !in_run) {
+        make("copy to editor", Content::copy, Paint::white, Across::right, 0.8F, [this] { copy_to_editor(); });
+    }
+    if (holder) {
+        make("bless", Content::blessings, Paint::white, Across::left, 0.8F, [] {
+            if (RemoteVariables::GOD_OF_OLYMPUS_TOUCHES > 0) {
+                PENDING("ask whether to give this level today's blessing");
+            } else {
+                POP_UP_generic::show_message(static_cast<int>(Notice::no_blessings_left),
+                                             Text_Data::FOCUS_no_touches_remaining,
+                                             Text_Data::FOCUS_you_get_one_touch_per_day);
+            }
+        });
+    }
+}
+
+void PausePopUp::report_pressed() {
+    PENDING("ask whether to report the level as offensive");
+    spdlog::info("level reported 1");
+}
+
+void PausePopUp::copy_to_editor() {
+    // Only a copy that worked is announced; a level text that cannot be read leaves the editor as it was.
+    if (download_online_to_editor::download_level(SaveDataManager::CURRENT_ONLINE_LEVEL_KEY)) {
+        POP_UP_generic::show_message(static_cast<int>(Notice::copied_to_editor), "",
+                                     Text_Data::EDITOR_level_copied_to_editor);
+    } else {
+        POP_UP_generic::show_message(static_cast<int>(Notice::copied_to_editor), "",
+                                     Text_Data::SETUP_downloading_failed);
+    }
+}
+
+} // namespace zuv

@@ -1,0 +1,98 @@
+#include "core/solutions/solution_manager.h"
+#include "core/status/current_popup.h"
+#include "core/status/test_play.h"
+#include "effects/colours/colours.h"
+#include "engine/pending.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/rect.h"
+#include "screens/analytics/analytics.h"
+#include "screens/results/results_screen.h"
+#include "state/play_time.h"
+#include "state/runs/editor_best_plays.h"
+#include "state/store/community.h"
+#include "ui/buttons/buttons.h"
+#include "ui/layout/styles.h"
+#include "ui/popups/stack.h"
+#include "ui/texts/text_data.h"
+
+#include <fmt/format.h>
+
+namespace zuv {
+namespace {
+
+constexpr float upload_nudge = 25;
+
+std::string taps_words(int taps) {
+    return fmt::format("{} {}", taps, taps == 1 ? Text_Data::PLAY_tap : Text_Data::PLAY_taps);
+}
+
+TextStyle editor_style(Align align, Colour colour, int size = UI_layout::fontsize_medium_plus_canvas) {
+    return {.size = static_cast<float>(size),
+            .colour = colour,
+            .align = align,
+            .character_spacing = UI_layout::main_font_kerning};
+}
+
+} // namespace
+
+/// A test play ends on its taps and time beside the best test plays so far, which become the level's targets; a
+/// level that has been won may be uploaded.
+void Win_Menu_Manager_2::base_buttons_and_text_EDITOR() {
+    using namespace BUTTONS;
+    Node& panel = *pop_back_;
+    level_complete_titles_text();
+    make_dynamic_button(panel, Width::edge_square, Content::close, Paint::white, Across::centre, Height::large_footer)
+        .named("exit")
+        .does([] { POP_UP_generic::close_pop_up(); });
+    make_dynamic_button(panel, Width::edge_square, Content::retry, Paint::white, Across::left, Height::large_footer)
+        .named("retry")
+        .does([this] { retry_and_close(); });
+    const bool allowed = SaveDataManager::can_i_upload_a_level();
+    Button& upload =
+        make_dynamic_button(panel, Width::edge_square, Content::upload, allowed ? Paint::explore : Paint::plain_dark,
+                            Across::slot_4, Height::large_footer)
+            .named("upload");
+    if (allowed) {
+        upload.does([] { PENDING("start the upload of the tested level"); });
+    } else {
+        upload.does([] { PENDING("show how long the upload cooldown still runs"); });
+    }
+    // Wide as it is, it keeps clear of the close button in the middle.
+    Rect& place = upload.rect();
+    place.set_anchored_position(place.anchored_position() + Vec2(upload_nudge, 0));
+    hide_button();
+
+    const float x = UI_layout::win_target_number_x;
+    const float y = UI_layout::win_perfect_text_y;
+    const float best_y = UI_layout::win_target_number_y + 170;
+    text_time_ = &add_text(panel, play_time::text(result_.completed_time), editor_style(Align::left, Colours::white))
+                      .at(x, y + 230);
+    text_taps_ =
+        &add_text(panel, taps_words(this_play_taps_), editor_style(Align::right, Colours::white)).at(-x, y + 230);
+    text_time_best_ = &add_text(panel, "", editor_style(Align::left, Colours::UI_explore)).at(x, best_y);
+    text_taps_best_ = &add_text(panel, "", editor_style(Align::right, Colours::UI_explore)).at(-x, best_y);
+    add_text(panel, Text_Data::PLAY_time_target, editor_style(Align::left, Colours::UI_explore)).at(x, y + 180);
+    add_text(panel, Text_Data::PLAY_tap_target, editor_style(Align::right, Colours::UI_explore)).at(-x, y + 180);
+    add_text(panel, Text_Data::EDITOR_retry_to_improve,
+             editor_style(Align::centre, Colours::UI_explore, UI_layout::fontsize_medium_canvas))
+        .at(0, -180);
+}
+
+/// The bests are taken only while the editor keeps the solutions up to date.
+void Win_Menu_Manager_2::keep_editor_best_plays() {
+    using namespace editor_best_plays;
+    if (!Solution_Manager::update_solutions_in_editor) {
+        return;
+    }
+    keep(this_play_taps_, result_.completed_time, Solution_Manager::live_taps_recorded_,
+         LevelEditorLevelGenerator::testing_level_array);
+    if (text_time_best_) {
+        text_time_best_->set_text(play_time::text(localBestTime));
+    }
+    if (text_taps_best_) {
+        text_taps_best_->set_text(taps_words(localBestTaps));
+    }
+    AnalyticsManager::SendEvent(AnalyticsManager::ANALYTIC_ID::EDITOR_level_complete);
+}
+
+} // namespace zuv

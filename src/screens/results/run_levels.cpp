@@ -1,0 +1,56 @@
+#include "screens/results/run_levels.h"
+
+#include "core/game/game_manager.h"
+#include "core/status/play_modes.h"
+#include "core/status/scene_names.h"
+#include "engine/pending.h"
+#include "engine/scene/world.h"
+#include "state/store/competition.h"
+#include "state/store/competition_run.h"
+#include "state/store/current_online_level.h"
+
+#include <spdlog/spdlog.h>
+
+#include <span>
+
+namespace zuv::competition_runs {
+namespace {
+
+std::span<const std::string> kept_texts() {
+    using namespace SaveDataManager;
+    if (FOCUS_speedrun::SPEEDRUN_ACTIVE) {
+        return std::span(CURRENT_ONLINE_LEVEL_KEY_SPEEDRUN).first(FOCUS_speedrun::level_count);
+    }
+    return std::span(CURRENT_ONLINE_LEVEL_KEY_ENDURANCE).first(FOCUS_first_to_finish::level_count);
+}
+
+} // namespace
+
+bool play_next_level_pre_loaded(int slot) {
+    const std::span<const std::string> texts = kept_texts();
+    if (slot < 0 || slot >= std::ssize(texts) || texts[static_cast<std::size_t>(slot)].empty()) {
+        spdlog::warn("the run's level {} has not been kept", slot + 1);
+        return false;
+    }
+    PENDING("copy the run's level from the competition's lists into the current community level");
+    SaveDataManager::CURRENT_ONLINE_LEVEL_KEY = texts[static_cast<std::size_t>(slot)];
+    // A run's level is a community level; the run's flags stay on.
+    GameManager::GAME_MODE = GAMEMODE::ONLINE;
+    Explore_Manager::my_level = false;
+    world().load_scene(scene_names::game);
+    return true;
+}
+
+void start_first_to_finish() {
+    FOCUS_main::FOCUS_sequential_active = true;
+    FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE = true;
+    FOCUS_main::current_level_number = 0;
+    if (SaveDataManager::CURRENT_ONLINE_LEVEL_KEY_ENDURANCE[FOCUS_first_to_finish::level_count - 1].empty()) {
+        PENDING("download the endurance run's levels, then play the first");
+        return;
+    }
+    spdlog::info("FULL level binaries");
+    play_next_level_pre_loaded(0);
+}
+
+} // namespace zuv::competition_runs

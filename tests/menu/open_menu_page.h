@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/status/open_menu.h"
+#include "engine/widgets/inspection.h"
+#include "menu/menu_steps.h"
+#include "support/test_game.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string_view>
+
+namespace zuv {
+
+/// Opens the wheel behind that title wedge on the given page, from a fresh start.
+inline void open_menu_page(TestGame& game, std::string_view wedge, int page) {
+    game.pass_the_first_intro();
+    // The arrows turn the wedge to the top, where a press enters it.
+    const auto& names = Create_Main_Menu::wedge_names;
+    const auto index = static_cast<int>(std::ranges::find(names, wedge) - names.begin());
+    while (Create_Main_Menu::index_to_rotate_to != index) {
+        ASSERT_TRUE(game.press("right"));
+        game.frames(10);
+    }
+    game.frames(40);
+    ASSERT_TRUE(game.press(wedge));
+    game.frames(60);
+    for (int step = 0; step < page; ++step) {
+        ASSERT_TRUE(game.press("right"));
+        game.frames(10);
+    }
+}
+
+inline bool on_screen(std::string_view text) {
+    const ScreenContents contents = inspect_screen();
+    return std::ranges::any_of(contents.texts, [&](const auto& shown) { return shown.text == text; });
+}
+
+} // namespace zuv
