@@ -41,14 +41,27 @@ void shift(soci::session& sql, const Ranking& ranking, std::int64_t player, std:
         return;
     }
     const std::int64_t before = after - delta;
-    if (before > 0) {
-        sql << std::string("UPDATE ") + ranking.table + " SET players = players - 1 WHERE " + ranking.value + " = :v",
-            soci::use(before);
-    }
-    if (after > 0) {
-        sql << std::string("INSERT INTO ") + ranking.table + " (" + ranking.value + ", players) VALUES (:v, 1) " +
-                   "ON CONFLICT (" + ranking.value + ") DO UPDATE SET players = " + ranking.table + ".players + 1",
-            soci::use(after);
+    const auto leave = [&] {
+        if (before > 0) {
+            sql << std::string("UPDATE ") + ranking.table + " SET players = players - 1 WHERE " + ranking.value +
+                       " = :v",
+                soci::use(before);
+        }
+    };
+    const auto join = [&] {
+        if (after > 0) {
+            sql << std::string("INSERT INTO ") + ranking.table + " (" + ranking.value + ", players) VALUES (:v, 1) " +
+                       "ON CONFLICT (" + ranking.value + ") DO UPDATE SET players = " + ranking.table + ".players + 1",
+                soci::use(after);
+        }
+    };
+    // The lower value's row first, in every writer, so that a rise and a fall that cross cannot wait for each other.
+    if (before < after) {
+        leave();
+        join();
+    } else {
+        join();
+        leave();
     }
 }
 
