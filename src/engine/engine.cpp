@@ -70,6 +70,7 @@ void Engine::frame() {
 
 void Engine::run() {
     bool shown_first_picture = false;
+    long pictures = 0;
     const std::chrono::nanoseconds start = platform_->uptime();
     FrameSpan next{0};
     while (!quitting_) {
@@ -84,11 +85,14 @@ void Engine::run() {
         }
         renderer_.draw();
         platform_->present();
+        ++pictures;
         if (!shown_first_picture) {
             shown_first_picture = true;
             spdlog::info("The first picture is on the screen");
         }
     }
+    const std::chrono::duration<double> ran = platform_->uptime() - start;
+    spdlog::info("{} pictures in {:.2f} s", pictures, ran.count());
 }
 
 Engine& engine() {
