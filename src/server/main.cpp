@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
             }
         }
         static System_Clock clock;
-        Service_Options options{database, community_levels(), static_cast<std::size_t>(http.threads), {}};
+        Service_Options options{database, community_levels(), Service_Options{}.connections, {}};
         Running_Service running(options, http, clock);
         spdlog::info("listening on {}", running.address());
         soci::session sql(running.service().database().pool());

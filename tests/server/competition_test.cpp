@@ -132,9 +132,12 @@ TEST_P(Two_Services, end_a_competition_once_and_never_fill_a_tenth_promotion_slo
                     {{"speedrun_num", 1}, {"speedrun_player_name", "Mira"}, {"speedrun_player_time", 1000}})
                   .status,
               200);
+    // Twelve promoters for nine slots, and the first of them asks twice at once, through each service.
     std::vector<std::string> levels;
-    for (int i = 0; i < 12; ++i) {
+    std::vector<std::string> promoters;
+    for (int i = 0; i < 13; ++i) {
         levels.push_back(upload_level(mira, "Race" + std::to_string(i)));
+        promoters.push_back(i < 12 ? device_login("racer-device-" + std::to_string(i)) : promoters[0]);
     }
     clock.advance_ms(7 * ms_per_day);
 
@@ -147,6 +150,7 @@ TEST_P(Two_Services, end_a_competition_once_and_never_fill_a_tenth_promotion_slo
         racers.emplace_back([&, i] {
             CURL* curl = curl_easy_init();
             const bool promote = i < levels.size();
+            const std::string& token = promote ? promoters[i] : mira;
             const Json body = promote ? Json{{"eventKey", "set_promoted_level"},
                                              {"attributes",
                                               {{"uploadID", levels[i]},
@@ -155,8 +159,9 @@ TEST_P(Two_Services, end_a_competition_once_and_never_fill_a_tenth_promotion_slo
                                                {"operating_system", "test"}}}}
                                       : Json{{"eventKey", "FOCUS_main_index"}, {"attributes", Json::object()}};
             const std::string text = body.dump();
-            const std::string url = (i % 2 ? second_address : first_address) + "/v1/event";
-            curl_slist* headers = curl_slist_append(nullptr, ("Authorization: Bearer " + mira).c_str());
+            const bool through_second = i % 2 == 1 || i == 12;
+            const std::string url = (through_second ? second_address : first_address) + "/v1/event";
+            curl_slist* headers = curl_slist_append(nullptr, ("Authorization: Bearer " + token).c_str());
             headers = curl_slist_append(headers, "Content-Type: application/json");
             curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
             curl_easy_setopt(curl, CURLOPT_POSTFIELDS, text.c_str());
@@ -174,9 +179,10 @@ TEST_P(Two_Services, end_a_competition_once_and_never_fill_a_tenth_promotion_slo
     }
     int promoted = 0;
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        EXPECT_TRUE(statuses[i] == 200 || statuses[i] == 409) << statuses[i];
+        EXPECT_TRUE(statuses[i] == 200 || statuses[i] == 409 || statuses[i] == 429) << statuses[i];
         promoted += statuses[i] == 200 ? 1 : 0;
     }
+    EXPECT_LE((statuses[0] == 200 ? 1 : 0) + (statuses[12] == 200 ? 1 : 0), 1);
     for (std::size_t i = levels.size(); i < statuses.size(); ++i) {
         EXPECT_EQ(statuses[i], 200);
     }

@@ -7,6 +7,23 @@
 
 namespace zuv::server {
 
+namespace {
+
+/// The pool lends each connection to one thread at a time, so the library's locks around every connection and
+/// around its count of memory in use only make the threads wait for each other. Set before its first connection;
+/// later calls change nothing.
+void configure_sqlite() {
+    static const bool configured = [] {
+        // The database library's header declares the SQLite interface in a namespace of its own.
+        sqlite_api::sqlite3_config(SQLITE_CONFIG_MULTITHREAD);
+        sqlite_api::sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    static_cast<void>(configured);
+}
+
+} // namespace
+
 bool Database::is_postgresql(const std::string& target) {
     return target.starts_with("postgresql://") || target.starts_with("postgres://");
 }
@@ -21,6 +38,7 @@ Database::Database(const std::string& target, std::size_t connections)
             sql.open(soci::postgresql, postgresql_keywords(target));
             sql << "SET client_min_messages TO WARNING";
         } else {
+            configure_sqlite();
             sql.open(soci::sqlite3, "db=" + target + " timeout=30");
             // A written transaction survives the process being killed; several readers go beside one writer.
             sql << "PRAGMA journal_mode=WAL";

@@ -4,6 +4,7 @@
 #include "server/community/cloud_save.h"
 #include "server/community/competition.h"
 #include "server/community/level_records.h"
+#include "server/community/tallies.h"
 #include "server/community/title.h"
 #include "server/events/event_table.h"
 #include "server/service.h"
@@ -61,6 +62,27 @@ bool remove(soci::session& sql, const std::string& remove_sql, std::int64_t play
     return affected(statement) == 1;
 }
 
+std::int64_t creator_of(soci::session& sql, std::int64_t level) {
+    std::int64_t creator = 0;
+    sql << "SELECT creator_id FROM levels WHERE id = :l", soci::use(level), soci::into(creator);
+    return creator;
+}
+
+/// Whether the operator has closed promotions, to everyone or to this player by their public name.
+bool may_not_promote(soci::session& sql, const Caller& caller) {
+    if (setting_integer(sql, setting::promotions_closed) != 0) {
+        return true;
+    }
+    for (int i = 1; i <= setting::banned_promoter_count; ++i) {
+        const std::string banned = setting_text(sql, std::string(setting::banned_promoter_prefix) + std::to_string(i));
+        // An empty entry names no one; the name is compared exactly, as the game compares it.
+        if (!banned.empty() && banned == caller.display_name) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 nlohmann::ordered_json rate_level(Event_Context& event) {
@@ -76,15 +98,11 @@ nlohmann::ordered_json rate_level(Event_Context& event) {
         like.execute(true);
         if (affected(like) == 1) {
             sql << "UPDATE levels SET likes = likes + 1 WHERE id = :l", soci::use(level);
-            sql << "UPDATE players SET creator_likes = creator_likes + 1 WHERE id = "
-                   "(SELECT creator_id FROM levels WHERE id = :l)",
-                soci::use(level);
+            shift_creator_likes(sql, creator_of(sql, level), 1);
         }
     } else if (remove(sql, "DELETE FROM likes WHERE player_id = :p AND level_id = :l", player, level)) {
         sql << "UPDATE levels SET likes = likes - 1 WHERE id = :l", soci::use(level);
-        sql << "UPDATE players SET creator_likes = creator_likes - 1 WHERE id = "
-               "(SELECT creator_id FROM levels WHERE id = :l)",
-            soci::use(level);
+        shift_creator_likes(sql, creator_of(sql, level), -1);
     }
     nlohmann::ordered_json answer = nlohmann::ordered_json::object();
     if (event.caller.has_password && direction > 0) {
@@ -146,9 +164,10 @@ nlohmann::ordered_json level_result(Event_Context& event) {
             soci::use(level), soci::into(earlier);
         if (earlier == 0) {
             // A first completion adds the weight of the level's band as it stands now.
-            sql << "UPDATE players SET player_score = player_score + (SELECT " + weight_sql(band_thresholds(sql)) +
-                       " FROM levels l WHERE l.id = :l) WHERE id = :p",
-                soci::use(level), soci::use(player);
+            int weight = 0;
+            sql << "SELECT " + weight_sql(band_thresholds(sql)) + " FROM levels l WHERE l.id = :l", soci::use(level),
+                soci::into(weight);
+            shift_player_score(sql, player, weight);
         }
         sql << "INSERT INTO completions (player_id, level_id, hundredths, taps) VALUES (:p, :l, :h, :t) "
                "ON CONFLICT (player_id, level_id) DO UPDATE SET "
@@ -224,9 +243,17 @@ nlohmann::ordered_json delete_level(Event_Context& event) {
     if (focus != 0) {
         throw Request_Error(HTTP_STATUS::conflict, std::string(key::level_id), "IN_COMPETITION");
     }
-    sql << "UPDATE players SET creator_likes = creator_likes - (SELECT likes FROM levels WHERE id = :l) WHERE id = :c",
-        soci::use(level), soci::use(creator);
-    sql << "UPDATE levels SET deleted = 1 WHERE id = :l", soci::use(level);
+    // Taken by the update that finds the level live, so that two deletions at once count it out once.
+    soci::statement take =
+        (sql.prepare << "UPDATE levels SET deleted = 1 WHERE id = :l AND deleted = 0", soci::use(level));
+    take.execute(true);
+    if (affected(take) != 1) {
+        throw Request_Error(HTTP_STATUS::not_found, std::string(key::level_id), "UNKNOWN_LEVEL");
+    }
+    int likes = 0;
+    sql << "SELECT likes FROM levels WHERE id = :l", soci::use(level), soci::into(likes);
+    shift_creator_likes(sql, creator, -likes);
+    count_level_removed(sql, creator);
     sql << "UPDATE promotion_slots SET until = 0 WHERE level_id = :l", soci::use(level);
     transaction.commit();
     return nlohmann::ordered_json::object();
@@ -270,9 +297,7 @@ nlohmann::ordered_json update_colour(Event_Context& event) {
 }
 
 nlohmann::ordered_json creator_count(Event_Context& event) {
-    int count = 0;
-    event.context.sql << "SELECT COUNT(DISTINCT creator_id) FROM levels WHERE deleted = 0", soci::into(count);
-    return {{key::num_creators, count}};
+    return {{key::num_creators, tally_value(event.context.sql, tally::creators)}};
 }
 
 nlohmann::ordered_json set_verified_value(Event_Context& event) {
@@ -317,9 +342,22 @@ nlohmann::ordered_json promote_level(Event_Context& event) {
     text_field(event.attributes, key::level_name);
     text_field(event.attributes, key::operating_system);
     auto& sql = event.context.sql;
+    if (may_not_promote(sql, event.caller)) {
+        throw Request_Error(HTTP_STATUS::forbidden, "promotion", "BANNED");
+    }
     const std::int64_t now = event.context.now_ms;
     const std::int64_t until = now + setting_integer(sql, setting::promoted_days) * ms_per_day;
+    const std::int64_t cooldown = setting_integer(sql, setting::promotion_cooldown_hours) * ms_per_hour;
     auto transaction = write(event);
+    // The stamp is claimed by an update that finds the cooldown over, so that two processes cannot both let the same
+    // player promote; it is rolled back with the rest when no slot is free.
+    soci::statement stamp = (sql.prepare << "UPDATE players SET last_promoted = :n WHERE id = :p AND "
+                                            "(last_promoted = 0 OR last_promoted <= :e)",
+                             soci::use(now), soci::use(event.caller.player), soci::use(now - cooldown));
+    stamp.execute(true);
+    if (affected(stamp) != 1) {
+        throw Request_Error(HTTP_STATUS::too_many_requests, "promotion", "COOLDOWN");
+    }
     int already = 0;
     sql << "SELECT COUNT(*) FROM promotion_slots WHERE level_id = :l AND until > :n", soci::use(level), soci::use(now),
         soci::into(already);

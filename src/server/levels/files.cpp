@@ -5,6 +5,7 @@
 #include "server/accounts/authentication.h"
 #include "server/accounts/names.h"
 #include "server/accounts/secrets.h"
+#include "server/community/tallies.h"
 #include "server/levels/level_store.h"
 #include "server/service.h"
 #include "server/settings/settings_table.h"
@@ -127,6 +128,7 @@ Response file_upload(Context& context, std::string_view code) {
     const std::string name = data[key::upload_level_name].get<std::string>();
     const std::string upload_id = store_level(sql, player, name, data_text, *level, context.now_ms);
     store_taps_target(sql, upload_id, data[key::upload_taps].get<int>());
+    count_level_added(sql, player);
     push_message(sql, player, device, request::upload_complete_message,
                  nlohmann::ordered_json{{request::upload_id, upload_id}}.dump(), context.now_ms);
     transaction.commit();

@@ -37,6 +37,11 @@ inline constexpr std::string_view title_holder = "GOD_OF_OLYMPUS";
 inline constexpr std::string_view title_touches = "GOD_OF_OLYMPUS_TOUCHES";
 inline constexpr std::string_view title_cost = "GOD_OF_OLYMPUS_COST";
 inline constexpr std::string_view promoted_days = "PROMOTED_LEVEL_DAYS";
+inline constexpr std::string_view promotion_cooldown_hours = "PROMOTED_LEVEL_COOLDOWN_HOURS";
+inline constexpr std::string_view promotions_closed = "BAN_ANDROID_PROMOTERS";
+/// `BANNED_PROMOTER_01` to `_05`.
+inline constexpr std::string_view banned_promoter_prefix = "BANNED_PROMOTER_0";
+inline constexpr int banned_promoter_count = 5;
 } // namespace setting
 
 } // namespace zuv::server

@@ -55,6 +55,16 @@ TEST(ServiceAccounts, EachServiceKeepsItsOwnAccountAndNoneIsForgotten) {
     EXPECT_EQ(start_at(folder.path(), "https://community.example:8750"), other);
 
     EXPECT_EQ(start_at(folder.path(), ""), own);
+    // Wrong log-ins at the other service block only the log-in there.
+    {
+        ACCOUNT_SERVICE = "https://community.example:8750";
+        const SavedGame game(folder.path());
+        change_login_blocked_state(true);
+    }
+    start_at(folder.path(), "");
+    EXPECT_FALSE(MY_ACCOUNT_LOGIN_BLOCKED);
+    start_at(folder.path(), "https://community.example:8750");
+    EXPECT_TRUE(MY_ACCOUNT_LOGIN_BLOCKED);
     // Neither the secret nor the password stands in the clear in the preferences.
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
         const std::string text = file_text(entry.path());
