@@ -121,83 +121,150 @@ TEST_P(Competitions, the_title_costs_more_with_each_sale_and_its_holder_touches_
 
 ZUV_ON_BOTH_DATABASES(Competitions);
 
-/// Two services on one PostgreSQL database, as two `zuv-server` processes share it.
-class Two_Services : public Service_Test {};
+/// Two `zuv-server` processes on one database, as the service runs for many players. Each one is killed with the
+/// test, whatever its end.
+class Two_Processes : public Service_Test {
+protected:
+    void SetUp() override {
+        if (!make_database()) {
+            GTEST_SKIP() << "no PostgreSQL server: set ZUV_TEST_POSTGRESQL to postgresql://HOST/DATABASE";
+        }
+        first = std::make_unique<Server_Process>(database);
+        ASSERT_FALSE(first->address.empty()) << first->program.errors();
+        second = std::make_unique<Server_Process>(database);
+        ASSERT_FALSE(second->address.empty()) << second->program.errors();
+        address = first->address;
+        pool = std::make_unique<Database>(database, 1);
+    }
+    void TearDown() override {
+        pool.reset();
+        first.reset();
+        second.reset();
+    }
+    /// Every request at once, the odd ones through the second process; answers their statuses.
+    std::vector<long> at_once(const std::vector<std::pair<std::string, Json>>& events) {
+        std::vector<long> statuses(events.size());
+        std::vector<std::thread> racers;
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            racers.emplace_back([&, i] {
+                const Json body = {{"eventKey", events[i].second["eventKey"]},
+                                   {"attributes", events[i].second["attributes"]}};
+                statuses[i] =
+                    post_at(i % 2 ? second->address : first->address, "/v1/event", body.dump(), events[i].first).status;
+            });
+        }
+        for (auto& racer : racers) {
+            racer.join();
+        }
+        return statuses;
+    }
+    template <typename Value>
+    Value one(const std::string& query) {
+        soci::session sql(pool->pool());
+        Value value{};
+        sql << query, soci::into(value);
+        return value;
+    }
 
-TEST_P(Two_Services, end_a_competition_once_and_never_fill_a_tenth_promotion_slot) {
-    Service_Options options{database, "fixtures/community", 4, {}};
-    Running_Service second(options, Http_Options{}, clock);
+    std::unique_ptr<Server_Process> first;
+    std::unique_ptr<Server_Process> second;
+    std::unique_ptr<Database> pool;
+};
+
+TEST_P(Two_Processes, end_a_competition_once_whichever_notices) {
     const std::string mira = named_player("Mira", "device-one");
+    const std::string tom = named_player("Tom", "device-two");
     EXPECT_EQ(event(mira, std::string(event::update_speedrun),
                     {{"speedrun_num", 1}, {"speedrun_player_name", "Mira"}, {"speedrun_player_time", 1000}})
                   .status,
               200);
-    // Twelve promoters for nine slots, and the first of them asks twice at once, through each service.
-    std::vector<std::string> levels;
-    std::vector<std::string> promoters;
-    for (int i = 0; i < 13; ++i) {
-        levels.push_back(upload_level(mira, "Race" + std::to_string(i)));
-        promoters.push_back(i < 12 ? device_login("racer-device-" + std::to_string(i)) : promoters[0]);
+    EXPECT_EQ(
+        post_at(second->address, "/v1/event",
+                Json{{"eventKey", event::update_first_to_finish},
+                     {"attributes",
+                      {{"first_to_finish_number", 1}, {"first_to_finish_player_name", "Tom"}, {"furthest_level", 3}}}}
+                    .dump(),
+                tom)
+            .status,
+        200);
+    // The competition's end moves into the past, as seven days would move it; both processes read it at once.
+    {
+        soci::session sql(pool->pool());
+        const std::int64_t past = System_Clock().now_ms() - ms_per_second;
+        sql << "UPDATE competitions SET ends = :e WHERE number = 1", soci::use(past);
     }
-    clock.advance_ms(7 * ms_per_day);
+    std::vector<std::pair<std::string, Json>> asks;
+    for (int i = 0; i < 16; ++i) {
+        asks.emplace_back(i % 3 ? mira : tom,
+                          Json{{"eventKey", event::competition_index}, {"attributes", Json::object()}});
+    }
+    for (const long status : at_once(asks)) {
+        EXPECT_EQ(status, 200);
+    }
 
-    // Both services see the end at once, and both try to fill the slots.
-    const std::string first_address = running->address();
-    const std::string second_address = second.address();
-    std::vector<std::thread> racers;
-    std::vector<long> statuses(levels.size() + 8);
-    for (std::size_t i = 0; i < statuses.size(); ++i) {
-        racers.emplace_back([&, i] {
-            CURL* curl = curl_easy_init();
-            const bool promote = i < levels.size();
-            const std::string& token = promote ? promoters[i] : mira;
-            const Json body = promote ? Json{{"eventKey", "set_promoted_level"},
-                                             {"attributes",
-                                              {{"uploadID", levels[i]},
-                                               {"player_name", "Mira"},
-                                               {"level_name", "x"},
-                                               {"operating_system", "test"}}}}
-                                      : Json{{"eventKey", "FOCUS_main_index"}, {"attributes", Json::object()}};
-            const std::string text = body.dump();
-            const bool through_second = i % 2 == 1 || i == 12;
-            const std::string url = (through_second ? second_address : first_address) + "/v1/event";
-            curl_slist* headers = curl_slist_append(nullptr, ("Authorization: Bearer " + token).c_str());
-            headers = curl_slist_append(headers, "Content-Type: application/json");
-            curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, text.c_str());
-            curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-            curl_easy_setopt(
-                curl, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t count, void*) { return size * count; });
-            curl_easy_perform(curl);
-            curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &statuses[i]);
-            curl_slist_free_all(headers);
-            curl_easy_cleanup(curl);
-        });
-    }
-    for (auto& racer : racers) {
-        racer.join();
-    }
-    int promoted = 0;
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        EXPECT_TRUE(statuses[i] == 200 || statuses[i] == 409 || statuses[i] == 429) << statuses[i];
-        promoted += statuses[i] == 200 ? 1 : 0;
-    }
-    EXPECT_LE((statuses[0] == 200 ? 1 : 0) + (statuses[12] == 200 ? 1 : 0), 1);
-    for (std::size_t i = levels.size(); i < statuses.size(); ++i) {
-        EXPECT_EQ(statuses[i], 200);
-    }
-    EXPECT_EQ(promoted, 9);
-    EXPECT_EQ(script(mira, event::promoted_levels)["promoted_lvls"].size(), 9U);
-    EXPECT_EQ(script(mira, event::competition_index)["focus_current_index_info"]["MAIN_INDEX"], 2);
+    EXPECT_EQ(one<int>("SELECT COUNT(*) FROM competitions"), 2);
+    EXPECT_EQ(one<int>("SELECT COUNT(*) FROM competitions WHERE settled = 1"), 1);
+    EXPECT_GT(one<std::int64_t>("SELECT ends FROM competitions WHERE number = 2"), System_Clock().now_ms());
+    EXPECT_EQ(one<int>("SELECT speedrun_wins FROM players WHERE display_name = 'Mira'"), 1);
+    EXPECT_EQ(one<int>("SELECT endurance_wins FROM players WHERE display_name = 'Tom'"), 1);
+    // Each first place is paid once, and handed over once, through either process.
     EXPECT_EQ(script(mira, event::uncollected_deltas)["uncollected_deltas"], 20);
-    soci::session sql(running->service().database().pool());
-    int competitions = 0;
-    sql << "SELECT COUNT(*) FROM competitions", soci::into(competitions);
-    EXPECT_EQ(competitions, 2);
+    address = second->address;
+    EXPECT_EQ(script(mira, event::uncollected_deltas)["uncollected_deltas"], 0);
+    EXPECT_EQ(script(tom, event::uncollected_deltas)["uncollected_deltas"], 20);
+    const Json info = script(tom, event::competition_index)["focus_current_index_info"];
+    EXPECT_EQ(info["MAIN_INDEX"], 2);
+    EXPECT_EQ(info["previous_winners"], Json::array({"Mira", "Tom"}));
+    const Json settings = script(tom, event::remote_settings)["remote_variables_GS"];
+    EXPECT_EQ(settings["WINNER_01"], "Mira");
+    EXPECT_EQ(settings["WINNER_02"], "Tom");
+    EXPECT_EQ(settings["WINNER_03"], "");
 }
 
-INSTANTIATE_TEST_SUITE_P(databases, Two_Services, ::testing::Values(DATABASE_KIND::sqlite, DATABASE_KIND::postgresql),
-                         parameter_name);
+TEST_P(Two_Processes, never_fill_a_tenth_promotion_slot) {
+    // Twenty promoters for nine slots, each with a level of the community; the first asks twice, through each
+    // process, for another level.
+    std::vector<std::string> levels;
+    {
+        soci::session sql(pool->pool());
+        std::string id;
+        soci::statement rows = (sql.prepare << "SELECT upload_id FROM levels ORDER BY id", soci::into(id));
+        rows.execute();
+        while (rows.fetch()) {
+            levels.push_back(id);
+        }
+    }
+    constexpr int promoters = 20;
+    ASSERT_GE(levels.size(), std::size_t{promoters + 1});
+    std::vector<std::pair<std::string, Json>> promotions;
+    for (int i = 0; i < promoters; ++i) {
+        const std::string token = device_login("promoter-device-" + std::to_string(i));
+        const auto promotion = [&](const std::string& level) {
+            return Json{
+                {"eventKey", event::promote},
+                {"attributes",
+                 {{"uploadID", level}, {"player_name", ""}, {"level_name", "x"}, {"operating_system", "test"}}}};
+        };
+        promotions.emplace_back(token, promotion(levels[static_cast<std::size_t>(i)]));
+        if (i == 0) {
+            promotions.emplace_back(token, promotion(levels[promoters]));
+        }
+    }
+    const auto statuses = at_once(promotions);
+    int promoted = 0;
+    for (const long status : statuses) {
+        EXPECT_TRUE(status == 200 || status == 409 || status == 429) << status;
+        promoted += status == 200 ? 1 : 0;
+    }
+    // The first promoter's two asks went to the two processes; the cooldown lets one through at most.
+    EXPECT_LE((statuses[0] == 200 ? 1 : 0) + (statuses[1] == 200 ? 1 : 0), 1);
+    EXPECT_EQ(promoted, 9);
+    EXPECT_EQ(one<int>("SELECT COUNT(*) FROM promotion_slots"), 9);
+    EXPECT_EQ(one<int>("SELECT COUNT(DISTINCT level_id) FROM promotion_slots WHERE until > 0"), 9);
+    EXPECT_EQ(script(promotions[2].first, event::promoted_levels)["promoted_lvls"].size(), 9U);
+}
+
+ZUV_ON_BOTH_DATABASES(Two_Processes);
 
 } // namespace
 } // namespace zuv::server

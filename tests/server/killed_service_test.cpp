@@ -1,6 +1,5 @@
 #include "protocol/requests.h"
-#include "support/child_program.h"
-#include "support/temporary_folder.h"
+#include "service_fixture.h"
 
 #include <curl/curl.h>
 #include <gtest/gtest.h>
@@ -9,7 +8,6 @@
 #include <atomic>
 #include <csignal>
 #include <mutex>
-#include <regex>
 #include <thread>
 
 namespace zuv {
@@ -46,22 +44,7 @@ std::pair<long, json> authenticate(const std::string& address, const std::string
     return {status, json::parse(answer, nullptr, false)};
 }
 
-/// `zuv-server` on a free loopback port; its address comes from the line that it logs when it listens.
-struct Server {
-    explicit Server(const std::string& database)
-        : program("zuv-server", {"--listen", "127.0.0.1:0", "--database", database}) {
-        static const std::regex listening("listening on (http://127\\.0\\.0\\.1:[0-9]+)");
-        while (const auto line = program.read_line()) {
-            if (std::smatch found; std::regex_search(*line, found, listening)) {
-                address = found[1];
-                return;
-            }
-        }
-    }
-
-    ChildProgram program;
-    std::string address;
-};
+using server::Server_Process;
 
 TEST(Killed_Service, loses_no_write_that_it_acknowledged) {
     const TemporaryFolder folder;
@@ -72,7 +55,7 @@ TEST(Killed_Service, loses_no_write_that_it_acknowledged) {
     std::mutex guard;
     std::vector<std::string> acknowledged;
     {
-        Server server(database);
+        Server_Process server(database);
         ASSERT_FALSE(server.address.empty()) << server.program.errors();
         std::atomic<bool> killed = false;
         std::vector<std::thread> threads;
@@ -104,7 +87,7 @@ TEST(Killed_Service, loses_no_write_that_it_acknowledged) {
         }
     }
 
-    const Server restarted(database);
+    const Server_Process restarted(database);
     ASSERT_FALSE(restarted.address.empty()) << restarted.program.errors();
     for (const std::string& device : acknowledged) {
         const auto [status, answer] = authenticate(restarted.address, device);

@@ -21,8 +21,8 @@ protected:
         std::vector<std::thread> racers;
         for (std::size_t i = 0; i < requests.size(); ++i) {
             racers.emplace_back([&, i] {
-                const std::string address = (i % 2 ? second.address() : running->address());
-                answers[i] = post_to(address + std::string(path), requests[i].second, requests[i].first);
+                const std::string service = (i % 2 ? second.address() : address);
+                answers[i] = post_at(service, std::string(path), requests[i].second.dump(), requests[i].first);
             });
         }
         for (auto& racer : racers) {
@@ -30,33 +30,7 @@ protected:
         }
         return answers;
     }
-    Http_Answer post_to(const std::string& url, const Json& body, const std::string& token);
 };
-
-Http_Answer Races::post_to(const std::string& url, const Json& body, const std::string& token) {
-    // The path goes in whole, so that the same helper reaches either service.
-    const std::string text = body.dump();
-    CURL* curl = curl_easy_init();
-    Http_Answer answer;
-    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
-    if (!token.empty()) {
-        headers = curl_slist_append(headers, ("Authorization: Bearer " + token).c_str());
-    }
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, text.c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(
-        curl, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* into) {
-            static_cast<std::string*>(into)->append(data, size * count);
-            return size * count;
-        });
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer.body);
-    curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &answer.status);
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(curl);
-    return answer;
-}
 
 TEST_P(Races, one_of_many_registrations_of_a_name_at_once_takes_it_and_the_others_hear_taken) {
     std::vector<std::string> devices;

@@ -6,6 +6,7 @@
 #include <soci/postgresql/soci-postgresql.h>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace zuv::server {
@@ -54,34 +55,53 @@ std::string new_postgresql_database(const std::string& server) {
 
 } // namespace
 
+Server_Process::Server_Process(const std::string& database)
+    : program("zuv-server", {"--listen", "127.0.0.1:0", "--database", database}) {
+    static const std::regex listening("listening on (http://127\\.0\\.0\\.1:[0-9]+)");
+    while (const auto line = program.read_line()) {
+        if (std::smatch found; std::regex_search(*line, found, listening)) {
+            address = found[1];
+            return;
+        }
+    }
+}
+
 std::string parameter_name(const ::testing::TestParamInfo<DATABASE_KIND>& info) {
     return info.param == DATABASE_KIND::sqlite ? "sqlite" : "postgresql";
 }
 
-void Service_Test::SetUp() {
+bool Service_Test::make_database() {
     if (GetParam() == DATABASE_KIND::postgresql) {
         const char* server = std::getenv("ZUV_TEST_POSTGRESQL");
         if (!server || !*server) {
-            GTEST_SKIP() << "no PostgreSQL server: set ZUV_TEST_POSTGRESQL to postgresql://HOST/DATABASE";
+            return false;
         }
         database = new_postgresql_database(server);
     } else {
         database = (folder / "community.sqlite").string();
     }
+    return true;
+}
+
+void Service_Test::SetUp() {
+    if (!make_database()) {
+        GTEST_SKIP() << "no PostgreSQL server: set ZUV_TEST_POSTGRESQL to postgresql://HOST/DATABASE";
+    }
     Service_Options options{database, "fixtures/community", 4, {}};
     running = std::make_unique<Running_Service>(options, Http_Options{}, clock);
+    address = running->address();
 }
 
 Http_Answer Service_Test::get(const std::string& path, const std::string& token) {
     CURL* curl = curl_easy_init();
-    curl_easy_setopt(curl, CURLOPT_URL, (running->address() + path).c_str());
+    curl_easy_setopt(curl, CURLOPT_URL, (address + path).c_str());
     return perform(curl, token_header(token));
 }
 
-Http_Answer Service_Test::post(const std::string& path, const std::string& body, const std::string& token,
-                               const std::string& content_type) {
+Http_Answer Service_Test::post_at(const std::string& service, const std::string& path, const std::string& body,
+                                  const std::string& token, const std::string& content_type) {
     CURL* curl = curl_easy_init();
-    curl_easy_setopt(curl, CURLOPT_URL, (running->address() + path).c_str());
+    curl_easy_setopt(curl, CURLOPT_URL, (service + path).c_str());
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
     curl_slist* headers = token_header(token);

@@ -2,6 +2,7 @@
 
 #include "server/operator_commands.h"
 #include "server/service.h"
+#include "support/child_program.h"
 #include "support/temporary_folder.h"
 
 #include <curl/curl.h>
@@ -28,10 +29,18 @@ class Service_Test : public ::testing::TestWithParam<DATABASE_KIND> {
 protected:
     void SetUp() override;
     void TearDown() override { running.reset(); }
+    /// Names the test's database in `database`: a new SQLite file, or a new PostgreSQL database. False when the
+    /// test is for PostgreSQL and there is none; the test is then skipped.
+    bool make_database();
 
     Http_Answer get(const std::string& path, const std::string& token = {});
     Http_Answer post(const std::string& path, const std::string& body, const std::string& token = {},
-                     const std::string& content_type = "application/json");
+                     const std::string& content_type = "application/json") {
+        return post_at(address, path, body, token, content_type);
+    }
+    /// The same to the service at `service`, another than the test's own.
+    Http_Answer post_at(const std::string& service, const std::string& path, const std::string& body,
+                        const std::string& token = {}, const std::string& content_type = "application/json");
     Http_Answer post_json(const std::string& path, const Json& body, const std::string& token = {}) {
         return post(path, body.dump(), token);
     }
@@ -57,6 +66,17 @@ protected:
     Manual_Clock clock{1'800'000'000'000};
     std::unique_ptr<Running_Service> running;
     std::string database;
+    /// Where the requests go: "http://127.0.0.1:PORT".
+    std::string address;
+};
+
+/// `zuv-server` on a free loopback port of its own choice; `address` comes from the line that it logs when it
+/// listens, and stays empty when it stopped before. It is killed with the object.
+struct Server_Process {
+    explicit Server_Process(const std::string& database);
+
+    ChildProgram program;
+    std::string address;
 };
 
 std::string parameter_name(const ::testing::TestParamInfo<DATABASE_KIND>& info);
