@@ -360,6 +360,76 @@ TEST_P(Community, counts_and_ranks_follow_uploads_likes_completions_and_deletion
     EXPECT_EQ(list(mira, event::my_player_info, "my_player_info")[0]["player_ranking"], 3);
 }
 
+TEST_P(Community, a_player_without_a_name_is_shown_as_a_question_mark) {
+    const std::string mira = named_player("Mira", "device-one");
+    const std::string level_id = upload_level(mira, "Shared");
+    const std::string nameless = device_login("device-nameless");
+    const std::string tom = named_player("Tom", "device-two");
+    for (const auto& [who, hundredths] : {std::pair{nameless, 800}, std::pair{tom, 900}}) {
+        script(who, event::update_level_data,
+               {{"uploadID", level_id},
+                {"completed_time", 0},
+                {"completed_taps", 0},
+                {"best_time", hundredths},
+                {"best_taps", 14},
+                {"current_rating", 0},
+                {"taps_unlocked", 0},
+                {"time_unlocked", 0},
+                {"current_bits", 5},
+                {"level_type", 2}});
+        script(who, event::rate, {{"uploadID", level_id}, {"direction", 1}});
+    }
+    script(nameless, event::follow, {{"add_or_remove", 1}, {"player_to_add_to", "Mira"}});
+
+    const Json record = level(mira, level_id);
+    EXPECT_EQ(record["completed_by"]["player_names"], Json::array({"?", "Tom"}));
+    EXPECT_EQ(record["liked_by"]["player_names"], Json::array({"?", "Tom"}));
+    std::vector<std::string> players;
+    for (const auto& each : list(mira, event::top_players, "top_players")) {
+        players.push_back(each["display_name"]);
+    }
+    std::ranges::sort(players);
+    EXPECT_EQ(players, (std::vector<std::string>{"?", "Tom"}));
+    EXPECT_EQ(list(mira, event::my_player_info, "my_player_info")[0]["followers"]["follower_name"], Json::array({"?"}));
+}
+
+TEST_P(Community, a_level_record_shows_its_hundred_fastest_players_and_first_hundred_likers) {
+    const std::string mira = named_player("Mira", "device-one");
+    const std::string upload_id = upload_level(mira, "Popular");
+    constexpr int players = 105;
+    {
+        soci::session sql(running->service().database().pool());
+        std::int64_t level = 0;
+        sql << "SELECT id FROM levels WHERE upload_id = :u", soci::use(upload_id), soci::into(level);
+        for (int i = 0; i < players; ++i) {
+            const std::string name = "Q" + std::to_string(i);
+            std::int64_t player = 0;
+            sql << "INSERT INTO players (public_id, display_name, display_key, user_key, created) "
+                   "VALUES (:p, :n, :k, :u, 0) RETURNING id",
+                soci::use(name), soci::use(name), soci::use(name), soci::use(name), soci::into(player);
+            // Pairs of equal times, one of them across the hundredth place; the likes came last first.
+            const int hundredths = 1000 + (i + 1) / 2;
+            const std::int64_t liked = 5000 - i;
+            sql << "INSERT INTO completions (player_id, level_id, hundredths, taps) VALUES (:p, :l, :h, 12)",
+                soci::use(player), soci::use(level), soci::use(hundredths);
+            sql << "INSERT INTO likes (player_id, level_id, created) VALUES (:p, :l, :c)", soci::use(player),
+                soci::use(level), soci::use(liked);
+        }
+    }
+    Json fastest = Json::array();
+    Json times = Json::array();
+    Json first_likers = Json::array();
+    for (int i = 0; i < 100; ++i) {
+        fastest.push_back("Q" + std::to_string(i));
+        times.push_back(1000 + (i + 1) / 2);
+        first_likers.push_back("Q" + std::to_string(players - 1 - i));
+    }
+    const Json record = level(mira, upload_id);
+    EXPECT_EQ(record["completed_by"]["player_names"], fastest);
+    EXPECT_EQ(record["time_completed"]["time"], times);
+    EXPECT_EQ(record["liked_by"]["player_names"], first_likers);
+}
+
 TEST_P(Community, a_promoter_waits_out_the_cooldown_and_a_banned_one_is_refused) {
     const std::string mira = named_player("Mira", "device-one");
     const std::string tom = named_player("Tom", "device-two");

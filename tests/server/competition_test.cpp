@@ -83,6 +83,25 @@ TEST_P(Competitions, keeps_each_best_in_eleven_padded_rows_and_pays_once_at_the_
     EXPECT_EQ(settings["WINNER_03"], "");
 }
 
+TEST_P(Competitions, a_winner_without_a_name_is_paid_and_shown_as_a_question_mark_but_marks_no_one) {
+    const std::string nameless = device_login("device-nameless");
+    const std::string tom = named_player("Tom", "device-two");
+    EXPECT_EQ(speedrun(nameless, 1, 1000).status, 200);
+    EXPECT_EQ(speedrun(tom, 1, 1100).status, 200);
+    EXPECT_EQ(endurance(tom, 1, 5).status, 200);
+    const Json board = script(tom, event::speedrun_data, {{"speedrun_num", 1}})["speedrun_data"][0];
+    EXPECT_EQ(board["winner_01"], "?");
+    EXPECT_EQ(board["winner_02"], "Tom");
+    EXPECT_EQ(board["winner_03"], "");
+
+    clock.advance_ms(7 * ms_per_day);
+    EXPECT_EQ(index(tom)["previous_winners"], Json::array({"", "Tom"}));
+    EXPECT_EQ(deltas(nameless), 20);
+    const Json settings = script(tom, event::remote_settings)["remote_variables_GS"];
+    EXPECT_EQ(settings["WINNER_01"], "Tom");
+    EXPECT_EQ(settings["WINNER_02"], "");
+}
+
 TEST_P(Competitions, the_title_costs_more_with_each_sale_and_its_holder_touches_once_a_day) {
     const std::string mira = named_player("Mira", "device-one");
     const std::string tom = named_player("Tom", "device-two");

@@ -61,4 +61,8 @@ std::string name_key(std::string_view name) {
     return key;
 }
 
+std::string shown_name(std::string name) {
+    return name.empty() ? "?" : name;
+}
+
 } // namespace zuv::server

@@ -13,4 +13,8 @@ std::optional<std::string> checked_name(std::string_view text);
 /// The form in which two names count as the same: ASCII letters in lower case.
 std::string name_key(std::string_view name);
 
+/// What others see of a player: the public name, or "?" for a device's account that has none yet, which the game
+/// shows as a player without a name.
+std::string shown_name(std::string name);
+
 } // namespace zuv::server

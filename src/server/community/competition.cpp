@@ -79,7 +79,8 @@ void mark_levels(soci::session& sql, const Competition& running, int focus) {
     }
 }
 
-/// Pays the rewards of a board's first ten places and counts its winner's win; answers the winner's name.
+/// Pays the rewards of a board's first ten places and counts its winner's win; answers the winner's name, empty for
+/// a player without one, so that no "?" marks the nameless in the lists as a winner.
 std::string pay_board(soci::session& sql, const Competition& ended, BOARD board) {
     const auto rows = leaderboard(sql, ended.number, board, rewarded_places);
     for (std::size_t place = 0; place < rows.size(); ++place) {

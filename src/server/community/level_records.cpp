@@ -1,6 +1,7 @@
 #include "server/community/level_records.h"
 
 #include "protocol/keys.h"
+#include "server/accounts/names.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -67,6 +68,7 @@ std::map<std::int64_t, Level_Row> level_rows(soci::session& sql, const std::stri
 
 std::map<std::int64_t, Level_Players> level_players(soci::session& sql, const std::string& ids) {
     std::map<std::int64_t, Level_Players> players;
+    const int last_shown = record_players - 1;
     {
         std::int64_t level = 0;
         std::string name;
@@ -74,20 +76,25 @@ std::map<std::int64_t, Level_Players> level_players(soci::session& sql, const st
         int tap_count = 0;
         int emoji = 0;
         soci::indicator reacted = soci::i_null;
+        // A popular level has thousands of players: each level's cut, the time of its last shown player, is found
+        // in the index, so that only the shown ones (and those tied with the last) are read and numbered.
         soci::statement rows =
-            (sql.prepare << "SELECT c.level_id, p.display_name, c.hundredths, c.taps, r.emoji FROM (SELECT level_id, "
-                            "player_id, hundredths, taps, ROW_NUMBER() OVER (PARTITION BY level_id ORDER BY "
-                            "hundredths, player_id) AS place FROM completions WHERE level_id IN " +
+            (sql.prepare << "SELECT c.level_id, p.display_name, c.hundredths, c.taps, r.emoji FROM (SELECT c.level_id, "
+                            "c.player_id, c.hundredths, c.taps, ROW_NUMBER() OVER (PARTITION BY c.level_id ORDER BY "
+                            "c.hundredths, c.player_id) AS place FROM (SELECT l.id AS level_id, COALESCE((SELECT "
+                            "f.hundredths FROM completions f WHERE f.level_id = l.id ORDER BY f.hundredths, "
+                            "f.player_id LIMIT 1 OFFSET :skip), 2147483647) AS cut FROM levels l WHERE l.id IN " +
                                 ids +
-                                ") c JOIN players p ON p.id = c.player_id "
+                                ") k JOIN completions c ON c.level_id = k.level_id AND c.hundredths <= k.cut) c "
+                                "JOIN players p ON p.id = c.player_id "
                                 "LEFT JOIN reactions r ON r.player_id = c.player_id AND r.level_id = c.level_id "
                                 "WHERE c.place <= :n ORDER BY c.level_id, c.place",
-             soci::use(record_players), soci::into(level), soci::into(name), soci::into(hundredths),
-             soci::into(tap_count), soci::into(emoji, reacted));
+             soci::use(last_shown), soci::use(record_players), soci::into(level), soci::into(name),
+             soci::into(hundredths), soci::into(tap_count), soci::into(emoji, reacted));
         rows.execute();
         while (rows.fetch()) {
             Level_Players& each = players[level];
-            each.names.push_back(name);
+            each.names.push_back(shown_name(name));
             each.times.push_back(hundredths);
             each.taps.push_back(tap_count);
             each.emojis.push_back(reacted == soci::i_ok ? emoji : 0);
@@ -95,16 +102,19 @@ std::map<std::int64_t, Level_Players> level_players(soci::session& sql, const st
     }
     std::int64_t level = 0;
     std::string name;
-    soci::statement rows = (sql.prepare << "SELECT k.level_id, p.display_name FROM (SELECT level_id, player_id, "
-                                           "ROW_NUMBER() OVER (PARTITION BY level_id ORDER BY created, player_id) AS "
-                                           "place FROM likes WHERE level_id IN " +
-                                               ids +
-                                               ") k JOIN players p ON p.id = k.player_id WHERE k.place <= :n "
-                                               "ORDER BY k.level_id, k.place",
-                            soci::use(record_players), soci::into(level), soci::into(name));
+    // The same for the likes, in the order they came.
+    soci::statement rows =
+        (sql.prepare << "SELECT k.level_id, p.display_name FROM (SELECT k.level_id, k.player_id, ROW_NUMBER() OVER "
+                        "(PARTITION BY k.level_id ORDER BY k.created, k.player_id) AS place FROM (SELECT l.id AS "
+                        "level_id, COALESCE((SELECT f.created FROM likes f WHERE f.level_id = l.id ORDER BY f.created, "
+                        "f.player_id LIMIT 1 OFFSET :skip), 9223372036854775807) AS cut FROM levels l WHERE l.id IN " +
+                            ids +
+                            ") c JOIN likes k ON k.level_id = c.level_id AND k.created <= c.cut) k "
+                            "JOIN players p ON p.id = k.player_id WHERE k.place <= :n ORDER BY k.level_id, k.place",
+         soci::use(last_shown), soci::use(record_players), soci::into(level), soci::into(name));
     rows.execute();
     while (rows.fetch()) {
-        players[level].liked.push_back(name);
+        players[level].liked.push_back(shown_name(name));
     }
     return players;
 }

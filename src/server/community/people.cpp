@@ -1,6 +1,7 @@
 #include "server/community/people.h"
 
 #include "protocol/keys.h"
+#include "server/accounts/names.h"
 #include "server/community/level_records.h"
 #include "server/community/tallies.h"
 
@@ -200,7 +201,7 @@ nlohmann::ordered_json top_player_records(soci::session& sql, const std::vector<
     auto completions = completions_by_band(sql, ids, bands);
     for (std::size_t i = 0; i < listed.ids.size(); ++i) {
         nlohmann::ordered_json record;
-        record[key::display_name] = listed.rows[i].name;
+        record[key::display_name] = shown_name(listed.rows[i].name);
         record[key::player_id] = listed.rows[i].public_id;
         record[key::player_ranking] = listed.player_ranks[i];
         add_completions(record, completions[listed.ids[i]]);
@@ -226,7 +227,7 @@ nlohmann::ordered_json own_player_record(soci::session& sql, std::int64_t player
                                 soci::use(player), soci::into(name));
         rows.execute();
         while (rows.fetch()) {
-            followers.push_back(name);
+            followers.push_back(shown_name(name));
         }
     }
     int top_levels = 0;

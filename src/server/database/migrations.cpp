@@ -215,6 +215,15 @@ const std::vector<Migration>& migrations() {
              "CREATE TABLE player_score_counts (score BIGINT PRIMARY KEY, players BIGINT NOT NULL)",
          },
          [](soci::session& sql, DATABASE_KIND, const Seed&) { recount_tallies(sql); }},
+        {7,
+         {
+             // A level record's players, fastest first, and its likers in the order they came, without passing
+             // over all the players of a popular level.
+             "CREATE INDEX completions_by_level ON completions(level_id, hundredths, player_id)",
+             "CREATE INDEX likes_by_level_in_order ON likes(level_id, created, player_id)",
+             "DROP INDEX likes_by_level",
+         },
+         {}},
     };
     return steps;
 }

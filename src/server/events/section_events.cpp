@@ -134,7 +134,7 @@ nlohmann::ordered_json competition_record(soci::session& sql, const Competition&
     const auto rows = leaderboard(sql, held.number, board, leaderboard_rows);
     const auto place = [](int i) { return (i < 9 ? "0" : "") + std::to_string(i + 1); };
     for (int i = 0; i < leaderboard_rows; ++i) {
-        record["winner_" + place(i)] = i < static_cast<int>(rows.size()) ? rows[i].name : "";
+        record["winner_" + place(i)] = i < static_cast<int>(rows.size()) ? shown_name(rows[i].name) : "";
     }
     for (int i = 0; i < leaderboard_rows; ++i) {
         const bool filled = i < static_cast<int>(rows.size()) && board == BOARD::speedrun;
