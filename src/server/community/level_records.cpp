@@ -77,18 +77,20 @@ std::map<std::int64_t, Level_Players> level_players(soci::session& sql, const st
         int emoji = 0;
         soci::indicator reacted = soci::i_null;
         // A popular level has thousands of players: each level's cut, the time of its last shown player, is found
-        // in the index, so that only the shown ones (and those tied with the last) are read and numbered.
+        // in the index, so that only the shown ones (and those tied with the last) are read and numbered. The cross
+        // join keeps SQLite from walking the completions first and finding the cut again for each of them.
         soci::statement rows =
-            (sql.prepare << "SELECT c.level_id, p.display_name, c.hundredths, c.taps, r.emoji FROM (SELECT c.level_id, "
-                            "c.player_id, c.hundredths, c.taps, ROW_NUMBER() OVER (PARTITION BY c.level_id ORDER BY "
-                            "c.hundredths, c.player_id) AS place FROM (SELECT l.id AS level_id, COALESCE((SELECT "
-                            "f.hundredths FROM completions f WHERE f.level_id = l.id ORDER BY f.hundredths, "
-                            "f.player_id LIMIT 1 OFFSET :skip), 2147483647) AS cut FROM levels l WHERE l.id IN " +
-                                ids +
-                                ") k JOIN completions c ON c.level_id = k.level_id AND c.hundredths <= k.cut) c "
-                                "JOIN players p ON p.id = c.player_id "
-                                "LEFT JOIN reactions r ON r.player_id = c.player_id AND r.level_id = c.level_id "
-                                "WHERE c.place <= :n ORDER BY c.level_id, c.place",
+            (sql.prepare
+                 << "SELECT c.level_id, p.display_name, c.hundredths, c.taps, r.emoji FROM (SELECT c.level_id, "
+                    "c.player_id, c.hundredths, c.taps, ROW_NUMBER() OVER (PARTITION BY c.level_id ORDER BY "
+                    "c.hundredths, c.player_id) AS place FROM (SELECT l.id AS level_id, COALESCE((SELECT "
+                    "f.hundredths FROM completions f WHERE f.level_id = l.id ORDER BY f.hundredths, "
+                    "f.player_id LIMIT 1 OFFSET :skip), 2147483647) AS cut FROM levels l WHERE l.id IN " +
+                        ids +
+                        ") k CROSS JOIN completions c WHERE c.level_id = k.level_id AND c.hundredths <= k.cut) c "
+                        "JOIN players p ON p.id = c.player_id "
+                        "LEFT JOIN reactions r ON r.player_id = c.player_id AND r.level_id = c.level_id "
+                        "WHERE c.place <= :n ORDER BY c.level_id, c.place",
              soci::use(last_shown), soci::use(record_players), soci::into(level), soci::into(name),
              soci::into(hundredths), soci::into(tap_count), soci::into(emoji, reacted));
         rows.execute();
@@ -109,7 +111,7 @@ std::map<std::int64_t, Level_Players> level_players(soci::session& sql, const st
                         "level_id, COALESCE((SELECT f.created FROM likes f WHERE f.level_id = l.id ORDER BY f.created, "
                         "f.player_id LIMIT 1 OFFSET :skip), 9223372036854775807) AS cut FROM levels l WHERE l.id IN " +
                             ids +
-                            ") c JOIN likes k ON k.level_id = c.level_id AND k.created <= c.cut) k "
+                            ") c CROSS JOIN likes k WHERE k.level_id = c.level_id AND k.created <= c.cut) k "
                             "JOIN players p ON p.id = k.player_id WHERE k.place <= :n ORDER BY k.level_id, k.place",
          soci::use(last_shown), soci::use(record_players), soci::into(level), soci::into(name));
     rows.execute();

@@ -219,7 +219,7 @@ const std::vector<Migration>& migrations() {
          {
              // A level record's players, fastest first, and its likers in the order they came, without passing
              // over all the players of a popular level.
-             "CREATE INDEX completions_by_level ON completions(level_id, hundredths, player_id)",
+             "CREATE INDEX completions_by_level ON completions(level_id, hundredths, player_id, taps)",
              "CREATE INDEX likes_by_level_in_order ON likes(level_id, created, player_id)",
              "DROP INDEX likes_by_level",
          },
