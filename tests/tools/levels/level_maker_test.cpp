@@ -109,6 +109,7 @@ TEST(SetFaults, WantAWorldToOpenWithOneTapAndEndOnItsHardest) {
         {{13, 14}, "level 14 is harder than the last"},
         {{0, 3}, "the first level should take one tap"},
         {{1, 9}, "level 3 drops to difficulty 4 after 16 of level 2"},
+        {{0, 1}, "level 2 is among the first 3, yet it does not depend on jump cells"},
     };
     for (const auto& [levels, fault] : swaps) {
         std::vector<Level> shuffled = world;

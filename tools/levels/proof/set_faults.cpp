@@ -29,6 +29,14 @@ void check_own_kind(const LevelSet& set, std::span<const Level> levels, Faults& 
         faults.push_back(fmt::format("levels {} do not depend on {} cells; only {} may", fmt::join(exceptions, ", "),
                                      kind_name(set.newest_kind), most_exceptions));
     }
+    // The lessons come first. The first world's first level teaches the tap itself.
+    constexpr int lessons = 3;
+    for (const int number : exceptions) {
+        if (number <= lessons && (number > 1 || &set != &level_sets().front())) {
+            faults.push_back(fmt::format("level {} is among the first {}, yet it does not depend on {} cells", number,
+                                         lessons, kind_name(set.newest_kind)));
+        }
+    }
 }
 
 /// A world builds up to its last level, so nothing before it may be harder.
