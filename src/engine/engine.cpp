@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/net/service_client.h"
 #include "engine/storage/files.h"
 #include "engine/text/fonts.h"
 
@@ -49,6 +50,7 @@ void Engine::frame() {
     GameTime& time = world_.time();
     time.begin_frame();
     input_.begin_frame(platform_->take_input());
+    service_client().frame(time.real_seconds(), platform_->waits_for_answers());
     http_.poll(platform_->waits_for_answers());
     file_writer_.poll(platform_->waits_for_answers());
     polling();
@@ -70,6 +72,7 @@ void Engine::frame() {
 
 void Engine::run() {
     bool shown_first_picture = false;
+    long pictures = 0;
     const std::chrono::nanoseconds start = platform_->uptime();
     FrameSpan next{0};
     while (!quitting_) {
@@ -84,11 +87,14 @@ void Engine::run() {
         }
         renderer_.draw();
         platform_->present();
+        ++pictures;
         if (!shown_first_picture) {
             shown_first_picture = true;
             spdlog::info("The first picture is on the screen");
         }
     }
+    const std::chrono::duration<double> ran = platform_->uptime() - start;
+    spdlog::info("{} pictures in {:.2f} s", pictures, ran.count());
 }
 
 Engine& engine() {

@@ -9,14 +9,21 @@
 #include "engine/widgets/image.h"
 #include "menu/menu_pages.h"
 #include "menu/menu_steps.h"
+#include "menu/menu_titles.h"
+#include "menu/paddle_texts.h"
+#include "menu/pulsing_object.h"
 #include "menu/wedge_shape.h"
 #include "menu/wheel_turn.h"
+#include "music/menu/volume_controller.h"
+#include "state/store/prompts.h"
 #include "state/store/settings.h"
 #include "state/store/statistics.h"
 #include "ui/layout/styles.h"
 #include "ui/screens/transitions.h"
 #include "ui/texts/text_data.h"
 #include "ui/widgets/logos.h"
+
+#include <cmath>
 
 namespace zuv {
 namespace {
@@ -30,6 +37,8 @@ constexpr float plate_diameter = 100;
 /// The hub lies a little below the bottom edge, so that the wheel fills the lower third.
 constexpr float hub_height = 30;
 constexpr float back_plate_diameter = 240;
+/// The wedge's name stands over the wheel, its second line clear of the raised plate at twelve.
+constexpr float heading_height = hub_height + sector_radius + 126;
 /// Phone players who have completed this many levels have learnt to turn the wheel by hand.
 constexpr int arrows_until_completed = 20;
 
@@ -78,20 +87,18 @@ void Main_menu::build_title_wheel() {
         icons_[index] =
             &add_image(plate.node(), icon(wedge_icons[index]), Colours::background).decorative().sized(56, 56).node();
         make_button(plate, Create_Main_Menu::wedge_names[index]).does([this, i] { press_wedge(i); });
+        plate.node().add<pulsing_object>().setup(1, [this, i] {
+            const float upright = static_cast<float>(i) * Create_Main_Menu::wedge_angle;
+            return Create_Main_Menu::index_to_rotate_to == i && std::remainder(wheel_angle_ - upright, 360.0F) == 0;
+        });
         plates_[index] = &plate.node();
     }
     add_image(wheel, shapes::circle(), Colours::background_light_25)
         .decorative()
         .sized(2 * hub_share * sector_radius - 24, 2 * hub_share * sector_radius - 24);
 
-    Node& heading = bottom_anchor(title_layer_->node(), hub_height + sector_radius + 110).node();
-    wedge_title_ = &add_text(heading, "",
-                             {.size = static_cast<float>(UI_layout::fontsize_large_canvas),
-                              .colour = Colours::white,
-                              .weight = Weight::bold,
-                              .character_spacing = UI_layout::main_font_kerning,
-                              .shrink_to = 30})
-                        .sized(560, 90);
+    Node& heading = bottom_anchor(title_layer_->node(), heading_height).node();
+    heading.add<change_title_text>(heading);
     Node& logo = add_maker_logo(add_rect(title_layer_->node(), {0, 0}).anchored({0.5F, 1}, {0, -250}).node());
     logo.set_scale(0.9F);
 }
@@ -100,7 +107,7 @@ void Main_menu::build_arrows() {
     Node& arrows = add_rect(*canvas_).stretched().named("Arrows").node();
     arrows_ = &arrows;
     // Level with the wedge's name, clear of the plates in portrait and of the play grid's cells.
-    const float height = hub_height + sector_radius + 110;
+    const float height = heading_height;
     for (const auto& [name, side, offset, mirror] :
          {std::tuple{"left", 0.0F, 70.0F, 1.0F}, std::tuple{"right", 1.0F, -70.0F, -1.0F}}) {
         Image& face = add_image(arrows, shapes::circle(), Colours::default_button)
@@ -162,10 +169,58 @@ void Main_menu::refresh_page() {
             .sized(on ? 16 : 12, on ? 16 : 12)
             .at((static_cast<float>(i) - static_cast<float>(count - 1) / 2) * 28, 0);
     }
-    // The page's name, in the colour of the wedge that was entered.
-    add_text(bottom_anchor(*page_, 240).node(), menu_pages::page_title(type, selected), styles::hint)
-        .coloured(colour)
+    add_page_names(*page_, type, selected, colour);
+}
+
+void Main_menu::add_page_names(Node& page, MenuType type, int paddle, Colour colour) {
+    // The page's name, in the colour of the wedge that was entered, or of the world on a play page.
+    const paddle_texts::Texts texts = paddle_texts::texts_of(type, paddle);
+    const bool play = type == MenuType::play;
+    const float lines = play ? 0.0F : (texts.subtitle.empty() ? 0.0F : 1.0F) + (texts.badge ? 1.0F : 0.0F);
+    Node& names = bottom_anchor(page, 240 + 26 * lines).node();
+    add_text(names, menu_pages::page_title(type, paddle), styles::hint)
+        .coloured(play ? texts.subtitle_colour : colour)
         .sized(560, 50);
+    float below = -28;
+    if (!play && !texts.subtitle.empty()) {
+        add_text(names, texts.subtitle, styles::hint).coloured(Colours::light_01).sized(560, 40).at(0, below);
+        below -= 26;
+    }
+    if (texts.badge) {
+        add_text(names, texts.badge->text, styles::hint).coloured(texts.badge->colour).sized(560, 40).at(0, below);
+    }
+}
+
+void Main_menu::refresh_this_paddle(int index_to_refresh, bool /*unlocking*/) {
+    const MenuType type = Create_Main_Menu::menu_type;
+    if (type == MenuType::title || !page_) {
+        return;
+    }
+    const int shown = Rotate_main_menus::sub_menu_index.at(static_cast<std::size_t>(type));
+    if (index_to_refresh == 0 || index_to_refresh == shown) {
+        refresh_page();
+    }
+    if (type == MenuType::competitions) {
+        PENDING("zero the competition's practice and collection counters");
+    }
+}
+
+void Main_menu::destroy_theme_worlds() {
+    constexpr int first_themed_page = 7;
+    if (Create_Main_Menu::menu_type == MenuType::play && shown_page_ >= first_themed_page) {
+        refresh_page();
+    }
+}
+
+void Main_menu::leave_sub_menu(MenuType left) {
+    // However the create wheel is left, by its plate, the back key or a navigation, the editor's sound and drawing
+    // count are put away alike.
+    if (left == MenuType::create) {
+        if (auto* volumes = AUDIO_master_volume_controller::find()) {
+            volumes->change_background_vol(AUDIO_master_volume_controller::background_drone_volume_menu);
+        }
+        SaveDataManager::save_num_segments_drawn();
+    }
 }
 
 void Main_menu::press_wedge(int wedge) {
@@ -177,6 +232,11 @@ void Main_menu::press_wedge(int wedge) {
         PENDING("start today's daily challenge");
         return;
     }
+    if (wedge + 2 == static_cast<int>(MenuType::create)) {
+        if (auto* volumes = AUDIO_master_volume_controller::find()) {
+            volumes->change_background_vol(AUDIO_master_volume_controller::background_drone_volume_editor);
+        }
+    }
     Transition_Manager::Instance()->transition_started(wedge + 2);
 }
 
@@ -186,10 +246,8 @@ void Main_menu::show_selected_wedge() {
         return;
     }
     shown_wedge_ = selected;
-    wedge_title_->set_text(Text_Data::MENU_main_subtitle_.at(static_cast<std::size_t>(selected)));
-    wedge_title_->coloured(wedge_colour(selected));
     for (std::size_t i = 0; i < plates_.size(); ++i) {
-        plates_[i]->set_scale(static_cast<int>(i) == selected ? 1.22F : 1.0F);
+        plates_[i]->get<pulsing_object>()->set_rest_scale(static_cast<int>(i) == selected ? 1.22F : 1.0F);
     }
 }
 
@@ -198,12 +256,22 @@ void Main_menu::on_frame() {
         wheel_angle_, static_cast<float>(Create_Main_Menu::index_to_rotate_to) * Create_Main_Menu::wedge_angle);
     wheel_angle_ = wheel_turn::ease_towards(wheel_angle_, target);
     wheel_->set_angle(wheel_angle_);
+    // Coming to rest records the wedge that now faces the player; navigation and the pop-ups go by it.
+    if (wheel_angle_ == target) {
+        Rotate_main_menus::current_main_menu_index = Create_Main_Menu::index_to_rotate_to;
+    }
     // The icons stay upright as the wheel turns under them.
     for (std::size_t i = 0; i < icons_.size(); ++i) {
         icons_[i]->set_angle(Create_Main_Menu::wedge_angle * static_cast<float>(i) - wheel_angle_);
     }
     show_selected_wedge();
     const MenuType type = Create_Main_Menu::menu_type;
+    if (type != shown_menu_) {
+        if (shown_menu_ != MenuType::title) {
+            leave_sub_menu(shown_menu_);
+        }
+        shown_menu_ = type;
+    }
     if (type != MenuType::title &&
         Rotate_main_menus::sub_menu_index.at(static_cast<std::size_t>(type)) != shown_page_) {
         refresh_page();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/status/open_menu.h"
+#include "engine/math/colour.h"
 #include "engine/scene/singleton.h"
 #include "engine/widgets/group.h"
 #include "engine/widgets/text.h"
@@ -24,6 +26,11 @@ public:
     void setup_submenu();
     /// Builds the open page again, after a change of what it shows. Without an open sub-menu it does nothing.
     void refresh_page();
+    /// After a purchase, a login or a result: builds paddle `index_to_refresh` again (0 the one shown). Only the
+    /// shown paddle has a page; any other is built fresh when it is turned to.
+    void refresh_this_paddle(int index_to_refresh, bool unlocking);
+    /// The themed worlds have just been offered: their pages are built again with their prices.
+    void destroy_theme_worlds();
 
     Group& title_layer() const { return *title_layer_; }
     Group& sub_menu_layer() const { return *sub_menu_layer_; }
@@ -32,14 +39,15 @@ private:
     void build_title_wheel();
     void build_arrows();
     void build_sub_menu_frame();
+    void add_page_names(Node& page, Create_Main_Menu::MenuType type, int paddle, Colour colour);
     void press_wedge(int wedge);
     void show_selected_wedge();
+    void leave_sub_menu(Create_Main_Menu::MenuType left);
 
     Ref<Node> canvas_;
     Start start_;
     Ref<Group> title_layer_;
     Ref<Node> wheel_;
-    Ref<Text> wedge_title_;
     std::array<Ref<Node>, 8> plates_;
     std::array<Ref<Node>, 8> icons_;
     Ref<Group> sub_menu_layer_;
@@ -48,6 +56,7 @@ private:
     float wheel_angle_ = 0;
     int shown_wedge_ = -1;
     int shown_page_ = -1;
+    Create_Main_Menu::MenuType shown_menu_ = Create_Main_Menu::MenuType::title;
 };
 
 } // namespace zuv

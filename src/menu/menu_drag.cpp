@@ -14,7 +14,8 @@ namespace {
 
 bool wheel_may_turn() {
     const int layer = Create_Main_Menu::current_menu_zoom_layer;
-    return Create_Main_Menu::play_button_active && !Transition_Manager::TRANSITIONING && (layer == 1 || layer == 2) &&
+    return Menu_drag_to_rotate::can_swipe && Create_Main_Menu::play_button_active &&
+           !Transition_Manager::TRANSITIONING && (layer == 1 || layer == 2) &&
            layer == Create_Main_Menu::target_menu_zoom_layer &&
            POP_UP_generic::current_popup == POP_UP_generic::POPUP_TYPE::EMPTY;
 }

@@ -12,6 +12,8 @@ class Menu_drag_to_rotate final : public Component {
 public:
     /// A drag has turned the wheel since the last press began.
     static inline bool swiping = false;
+    /// Off while an unlock celebration runs: the wheel stays on the page that is being opened.
+    static inline bool can_swipe = true;
     /// The sideways distance, as a share of the screen's width, at which a drag turns the wheel.
     static constexpr float step_share = 0.06F;
 

@@ -4,6 +4,9 @@
 #include "effects/colours/colours.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "menu/locked_worlds.h"
+#include "menu/paddle_texts.h"
+#include "menu/page_maps.h"
 #include "menu/pages/page_builder.h"
 #include "menu/play_pages.h"
 #include "state/store/settings.h"
@@ -83,13 +86,10 @@ int page_count(MenuType type) {
 
 std::string page_title(MenuType type, int page) {
     const auto index = static_cast<std::size_t>(page);
-    if (type == MenuType::play) {
-        return Text_Data::MENU_play_title_.at(index);
-    }
-    if (type == MenuType::achievements) {
-        return Text_Data::MENU_achievements_title_.at(index);
-    }
     const auto listed = listed_pages(type);
+    if (listed.empty()) {
+        return paddle_texts::texts_of(type, page).title;
+    }
     return index < listed.size() ? *listed[index].title : std::string{};
 }
 
@@ -103,12 +103,21 @@ void build_page(Node& page, MenuType type, int index) {
     const auto at = static_cast<std::size_t>(index);
     if (at < listed.size()) {
         MENUS::current_menu_sub = listed[at].page;
+    } else if (type == MenuType::explore) {
+        MENUS::get_sub_menu_explore(index);
+    } else if (type == MenuType::competitions) {
+        MENUS::get_sub_menu_focus(index);
     }
     // Over the page the menu's name; the page's own stands under it.
     const auto wedge = static_cast<std::size_t>(type) - 2;
     add_text(add_rect(page, {0, 0}).anchored({0.5F, 1}, {0, -100}).node(), Text_Data::MENU_main_subtitle_.at(wedge),
              styles::title)
         .sized(560, 70);
+    // A community category that is not bought shows its padlock and price in place of its list.
+    if (type == MenuType::explore && !locked_worlds::owned(type, index)) {
+        locked_worlds::build_locked_panel(page, type, index);
+        return;
+    }
     Node& content = add_rect(page, {0, 0}).at(0, page_builder::page_centre_y).named("page contents").node();
     page_builder::fill_page(content, type, MENUS::current_menu_sub, index);
 }

@@ -6,7 +6,9 @@
 #include "engine/widgets/group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "menu/level_number_inactive.h"
 #include "menu/level_start.h"
+#include "menu/locked_worlds.h"
 #include "menu/main_menu.h"
 #include "menu/menu_camera.h"
 #include "menu/menu_drag.h"
@@ -18,6 +20,7 @@
 #include "ui/texts/text_data.h"
 #include "ui/widgets/coin_counter.h"
 #include "ui/widgets/currency_badges.h"
+#include "ui/widgets/unlock_celebration.h"
 
 #include <fmt/format.h>
 
@@ -34,6 +37,7 @@ void show_level_name(Node& canvas) {
     const int world = SaveDataManager::currentWorldIndex;
     const int page = world == 9 ? 6 : (world >= 6 ? world + 1 : world);
     Node& card = add_rect(canvas, {560, 200}).named("level name").node();
+    card.add<level_number_inactive>();
     add_text(card, Text_Data::MENU_play_subtitle_.at(static_cast<std::size_t>(page)), styles::hint)
         .sized(560, 50)
         .at(0, 50);
@@ -52,6 +56,16 @@ void fill_hands(Node& canvas) {
     Transitions::hands.show_level_name = [&canvas] { show_level_name(canvas); };
     Transitions::hands.open_new_scene = level_start::open_level_scene;
     Transitions::hands.exit_to_menu = level_start::leave_level_for_menu;
+    // A bought world's page is built again once its celebration ends, and the themed worlds may follow it.
+    Congratulations::set_follow_up(Congratulations::Unlock::world, [](int /*index*/) {
+        if (auto* menu = Main_menu::find()) {
+            menu->refresh_this_paddle(0, true);
+        }
+        if (!Create_Main_Menu::core_play_worlds_open) {
+            themed_world_unlock_process::themes_unlock_now_check();
+        }
+    });
+    Congratulations::hands.set_can_swipe = [](bool can_swipe) { Menu_drag_to_rotate::can_swipe = can_swipe; };
     // Until the pause screen takes the key over, Escape in a level leaves it for the menu.
     if (!android_back_button_controller::hands.pause_back_pressed) {
         android_back_button_controller::hands.pause_back_pressed = level_start::leave_level_for_menu;

@@ -3,13 +3,11 @@
 #include "core/level/global_settings.h"
 #include "core/status/open_menu.h"
 #include "effects/colours/colours.h"
-#include "engine/pending.h"
-#include "engine/text/icons.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "menu/level_start.h"
-#include "menu/main_menu.h"
+#include "menu/level_button.h"
+#include "menu/locked_worlds.h"
 #include "state/remote/remote_variables.h"
 #include "state/store/progress.h"
 #include "state/store/unlocks.h"
@@ -59,9 +57,8 @@ void add_level_entry(Node& grid, int slot, int level, int rows) {
             .sized(14, 14)
             .at(x, -36);
     }
-    make_button(entry, fmt::format("level {}", level + 1)).does([slot, level] {
-        level_start::start_built_in_level(slot, level);
-    });
+    make_button(entry, fmt::format("level {}", level + 1));
+    entry.node().add<Button_Controller_Play>().setup_built_in(slot, level);
 }
 
 void build_level_grid(Node& page, int slot) {
@@ -74,34 +71,6 @@ void build_level_grid(Node& page, int slot) {
     const SaveDataManager::LevelCount progress = SaveDataManager::GetProgressInWorld(slot);
     const float top = grid_bottom + static_cast<float>(rows) * (cell + cell_gap);
     add_text(grid, fmt::format("{}/{}", progress.done, progress.total), styles::hint).sized(300, 44).at(0, top + 10);
-}
-
-void press_padlock(int index) {
-    // The page may have been built before the world was bought: what is owned is never offered again.
-    if (world_open(save_slot(index))) {
-        if (auto* menu = Main_menu::find()) {
-            menu->refresh_page();
-        }
-        return;
-    }
-    if (!offered(index)) {
-        PENDING("say that the seven core worlds open the themed ones");
-        return;
-    }
-    PENDING("ask in the purchase pop-up whether to buy the world for its price in bits");
-}
-
-void build_padlock(Node& page, int index) {
-    Node& middle = add_rect(page, {0, 0}).node();
-    add_image(middle, shapes::ring(0.08F), Colours::default_button).decorative().sized(260, 260).at(0, 90);
-    Image& padlock = add_image(middle, icon("lock"), Colours::light_01).sized(120, 120).at(0, 90);
-    make_button(padlock, "unlock").does([index] { press_padlock(index); });
-    Node& price = add_rect(middle, {240, 76}).at(0, -120).node();
-    add_amount(price, Currency::bits, fmt::format("{}", cost_of_world(index)));
-    if (!offered(index)) {
-        // The themed worlds wait for the seven core worlds, which the text names by their numbers.
-        add_text(middle, "1 - 7", styles::details).sized(200, 50).at(0, -190);
-    }
 }
 
 } // namespace
@@ -146,7 +115,7 @@ void build_world_page(Node& page, int index) {
     if (world_open(slot)) {
         build_level_grid(page, slot);
     } else {
-        build_padlock(page, index);
+        locked_worlds::build_locked_panel(page, Create_Main_Menu::MenuType::play, index);
     }
     const std::string& subtitle = Text_Data::MENU_play_subtitle_.at(static_cast<std::size_t>(index));
     add_text(add_rect(page, {0, 0}).anchored({0.5F, 1}, {0, -100}).node(), subtitle, styles::title).sized(560, 70);

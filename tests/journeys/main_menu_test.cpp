@@ -5,8 +5,8 @@
 namespace zuv {
 namespace {
 
-// The main road: from the title wheel into the first level, a win, back to the play pages, and the progress there
-// after a restart.
+// The main road: from the title wheel into the first level, a win, on to the second, back to the play pages, and the
+// progress there after a restart.
 TEST(MainMenu, LeadsANewPlayerIntoTheFirstLevelAndBackAndKeepsTheProgress) {
     for (const std::vector<std::string>& options : {std::vector<std::string>{}, {"--phone"}}) {
         SCOPED_TRACE(options.empty() ? "desktop" : "phone");
@@ -20,7 +20,10 @@ TEST(MainMenu, LeadsANewPlayerIntoTheFirstLevelAndBackAndKeepsTheProgress) {
             EXPECT_FALSE(journey.can_press("play"));
             journey.run({"press level 1", "frames 170", "taps 319", "key space", "frames 700"});
             EXPECT_FALSE(journey.can_press("level 1"));
-            journey.run({"key Escape", "frames 30"});
+            // On to the second level from the results; its pause shows its own time target.
+            journey.run({"press next", "frames 200", "key Escape", "frames 30"});
+            EXPECT_TRUE(journey.sees("00:05:42")) << journey.log();
+            journey.run({"press exit", "frames 60"});
             EXPECT_TRUE(journey.sees("1/15"));
             EXPECT_TRUE(journey.can_press("level 2"));
             journey.run({"press back", "frames 40"});

@@ -81,6 +81,8 @@ TEST_F(PlayPages, AStalePadlockShowsTheLevelsOfAnOwnedWorldAndChargesNothing) {
 TEST_F(PlayPages, ARefreshWithNoWheelOpenDoesNothing) {
     game.pass_the_first_intro();
     Main_menu::find()->refresh_page();
+    Main_menu::find()->refresh_this_paddle(0, true);
+    Main_menu::find()->destroy_theme_worlds();
     game.frames(2);
     EXPECT_FALSE(game.press("back"));
     EXPECT_FALSE(game.press("level 1"));

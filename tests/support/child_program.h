@@ -28,6 +28,7 @@ public:
     std::string errors() const;
 
     void send_signal(int signal) const;
+    pid_t process() const { return process_; }
     /// Ends its input and waits. The result is its exit code, or 128 and the signal that ended it.
     int finish();
 

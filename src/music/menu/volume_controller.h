@@ -16,6 +16,7 @@ public:
     void mute_master() { volume_master_target_ = muted_master; }
     void unmute_master() { volume_master_target_ = 0; }
     void change_background_vol(int new_vol) { volume_background_target_ = static_cast<float>(new_vol); }
+    float background_vol_target() const { return volume_background_target_; }
     void change_game_vol(int new_vol) { volume_game_target_ = static_cast<float>(new_vol); }
     /// These two take a drone's presence, from 0 (silent) to 1, and are not eased.
     void change_submenu_vol(float new_vol);

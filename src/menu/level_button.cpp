@@ -1,0 +1,177 @@
+#include "menu/level_button.h"
+
+#include "core/status/current_popup.h"
+#include "core/status/play_modes.h"
+#include "engine/pending.h"
+#include "engine/scene/node.h"
+#include "engine/text/icons.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "menu/level_start.h"
+#include "menu/menu_drag.h"
+#include "state/store/current_online_level.h"
+#include "state/store/unlocks.h"
+
+#include <array>
+#include <cmath>
+
+namespace zuv {
+namespace {
+
+using Create_Main_Menu::MenuType;
+using Page = MENUS::CURRENT_SUB;
+
+/// The kinds of cell that need a world, highest world first, with the slot of that world's unlock flag: the sixth
+/// world keeps its flag in slot 9.
+struct NeededWorld {
+    int SpecialCells::*count;
+    std::size_t slot;
+    int world;
+};
+
+constexpr std::array needed_worlds{
+    NeededWorld{&SpecialCells::fade, 9, 6},    NeededWorld{&SpecialCells::stick, 5, 5},
+    NeededWorld{&SpecialCells::warp, 4, 4},    NeededWorld{&SpecialCells::float_cells, 3, 3},
+    NeededWorld{&SpecialCells::explode, 2, 2}, NeededWorld{&SpecialCells::zoom, 1, 1},
+};
+
+bool community_menu(MenuType type) {
+    return type == MenuType::explore || type == MenuType::competitions;
+}
+
+bool busy() {
+    return Menu_drag_to_rotate::swiping || !Create_Main_Menu::play_button_active ||
+           (Button_Controller_Play::hands.download_running && Button_Controller_Play::hands.download_running());
+}
+
+void play_online_level(const std::string& upload_id) {
+    if (Button_Controller_Play::hands.play_online_level) {
+        Button_Controller_Play::hands.play_online_level(upload_id);
+    } else {
+        PENDING("download the community level and play it");
+    }
+}
+
+} // namespace
+
+void Button_Controller_Play::setup_built_in(int world, int level) {
+    this_world_number_ = world;
+    this_button_index_ = level;
+    this_paddle_type_ = Page::EMPTY;
+    record_ = {};
+}
+
+void Button_Controller_Play::setup_object(LevelRecord record, Page page, int index, SpecialCells cells) {
+    record_ = std::move(record);
+    this_world_number_ = 0;
+    this_button_index_ = index;
+    this_paddle_type_ = page;
+    if (record_.my_level) {
+        return;
+    }
+    const MenuType type = Create_Main_Menu::menu_type;
+    const bool tested = (type == MenuType::explore && page != Page::EXPLORE_PROMOTED) || type == MenuType::competitions;
+    if (!tested) {
+        return;
+    }
+    for (const NeededWorld& needed : needed_worlds) {
+        if (cells.*needed.count >= 1 && SaveDataManager::worlds_unlocked_int.at(needed.slot) == 0) {
+            world_needed_to_unlock_level_ = needed.world;
+            lock_button();
+            return;
+        }
+    }
+}
+
+void Button_Controller_Play::on_create() {
+    if (auto* button = node().get<Button>()) {
+        button->does([this] { TaskOnClick(); });
+    }
+}
+
+void Button_Controller_Play::lock_button() {
+    level_locked_ = true;
+    // The entry shows a padlock in place of its number and its two marks; its name, creator and likes stay.
+    if (auto* face = node().get<Image>()) {
+        face->picture = icon("lock");
+    }
+    for (const int mark : {0, 1}) {
+        if (Node* child = node().child(mark)) {
+            child->set_active(false);
+        }
+    }
+    if (Node* number = node().child(3)) {
+        if (auto* text = number->get<Text>()) {
+            text->set_text("");
+        }
+    }
+}
+
+void Button_Controller_Play::TaskOnClick() {
+    if (busy()) {
+        return;
+    }
+    Explore_Manager::my_level = false;
+    const MenuType type = Create_Main_Menu::menu_type;
+    if (type == MenuType::play) {
+        close_after_button_pressed();
+        return;
+    }
+    if (!community_menu(type)) {
+        return;
+    }
+    Explore_Manager::times_level_started_ulti_cap = 0;
+    if (level_locked_) {
+        PENDING("offer the world whose cells the level uses, in the purchase pop-up");
+        return;
+    }
+    store_current_online_level();
+    const Page shown = MENUS::current_menu_sub;
+    if (type == MenuType::competitions) {
+        play_online_level(record_.level_ID);
+        return;
+    }
+    if (shown == Page::EXPLORE_MY_LEVELS) {
+        PENDING("download the leaderboard of the player's own level and show its details");
+    } else if (shown == Page::EXPLORE_PROMOTED) {
+        if (POP_UP_generic::current_popup == POP_UP_generic::POPUP_TYPE::EMPTY) {
+            play_online_level(record_.level_ID);
+        } else if (POP_UP_generic::current_popup == POP_UP_generic::POPUP_TYPE::EXPLORE_search_result_pop_up) {
+            PENDING("ask the service whether another level may be promoted, then offer the promotion");
+        }
+    } else if (this_paddle_type_ != Page::EXPLORE_TOP_CREATORS) {
+        play_online_level(record_.level_ID);
+    }
+}
+
+void Button_Controller_Play::close_after_button_pressed() {
+    level_start::start_built_in_level(this_world_number_, this_button_index_);
+}
+
+void Button_Controller_Play::store_current_online_level() const {
+    using namespace SaveDataManager;
+    CURRENT_ONLINE_LEVEL_NAME = record_.level_name;
+    CURRENT_ONLINE_LEVEL_PLAYER_NAME = record_.creator_name;
+    CURRENT_ONLINE_LEVEL_RATING = record_.level_rating;
+    CURRENT_ONLINE_LEVEL_TIMES_STARTED = record_.times_started;
+    CURRENT_ONLINE_LEVEL_TIMES_COMPLETED = record_.times_completed;
+    // Halves go to the even neighbour, as the service rounds them.
+    CURRENT_ONLINE_LEVEL_DIFFICULTY = static_cast<int>(std::nearbyint(record_.difficulty));
+    CURRENT_PLAYERS_COMPLETED = record_.completed;
+    CURRENT_PLAYERS_LIKED = record_.liked;
+    CURRENT_PLAYERS_TIME = record_.time;
+    CURRENT_PLAYERS_TAPS = record_.taps;
+    CURRENT_PLAYERS_REACTIONS = record_.reactions;
+    CURRENT_ONLINE_LEVEL_PERFECT_TAPS = record_.perfect_taps;
+    CURRENT_ONLINE_LEVEL_PERFECT_TIME = record_.perfect_time;
+    ONLINE_LEVEL_UPLOAD_DATE = record_.upload_date;
+    CURRENT_ONLINE_CREATOR_QUALITY = record_.creator_quality;
+    CURRENT_ONLINE_LEVEL_OLYMPUS_STATE = record_.focus_state;
+    ONLINE_LEVEL_VERIFIED_VERSION = record_.verified;
+    REACTION_MODE = record_.reaction_mode;
+    Explore_Manager::my_level = record_.my_level;
+    CURRENT_ONLINE_LEVEL_UPLOAD_ID = record_.level_ID;
+}
+
+} // namespace zuv

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/status/open_menu.h"
+#include "engine/scene/component.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zuv {
+
+/// What a community level's entry knows of it, as its list gave it.
+struct LevelRecord {
+    std::string level_ID;
+    std::string creator_name;
+    float creator_quality = 0;
+    std::string level_name;
+    int level_rating = 0;
+    int times_completed = 0;
+    int times_started = 0;
+    bool my_level = false;
+    int perfect_taps = 0;
+    float perfect_time = 0;
+    float difficulty = 0;
+    std::vector<std::string> completed;
+    std::vector<std::string> liked;
+    std::vector<int> time;
+    std::vector<int> taps;
+    std::vector<int> reactions;
+    std::string upload_date;
+    int focus_state = 0;
+    int verified = -1;
+    int reaction_mode = 0;
+};
+
+/// How many cells of each kind that belongs to a world a community level holds. Bounce cells need no world.
+struct SpecialCells {
+    int zoom = 0;
+    int explode = 0;
+    int float_cells = 0;
+    int warp = 0;
+    int stick = 0;
+    int fade = 0;
+};
+
+/// The entry of one level on a menu page. On a world's page it starts the built-in level; on a community or
+/// competition page it carries the level's record, and a press plays it, shows one's own level, or offers the world
+/// whose cells it uses when that world is not bought.
+class Button_Controller_Play final : public Component {
+public:
+    /// What a press asks of the community pages and the online client, given by them.
+    struct Hands {
+        /// Fetches the current community level's file, then opens it as the menus do.
+        std::function<void(const std::string& upload_id)> play_online_level;
+        /// A level's file is on its way: presses wait for it.
+        std::function<bool()> download_running;
+    };
+    static inline Hands hands;
+
+    /// A built-in level: level `level` of save slot `world`.
+    void setup_built_in(int world, int level);
+    /// A community level on `page` of the open wheel, at place `index` on it.
+    void setup_object(LevelRecord record, MENUS::CURRENT_SUB page, int index, SpecialCells cells);
+
+    void on_create() override;
+    void TaskOnClick();
+
+    bool level_locked() const { return level_locked_; }
+    /// 1 to 6, the world whose cells the locked level uses; the highest when several are locked.
+    int world_needed_to_unlock_level() const { return world_needed_to_unlock_level_; }
+    const LevelRecord& record() const { return record_; }
+
+private:
+    void lock_button();
+    void close_after_button_pressed();
+    void store_current_online_level() const;
+
+    int this_world_number_ = 0;
+    int this_button_index_ = 0;
+    MENUS::CURRENT_SUB this_paddle_type_ = MENUS::CURRENT_SUB::EMPTY;
+    LevelRecord record_;
+    bool level_locked_ = false;
+    int world_needed_to_unlock_level_ = 0;
+};
+
+} // namespace zuv

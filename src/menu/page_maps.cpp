@@ -1,0 +1,56 @@
+#include "menu/page_maps.h"
+
+#include <array>
+#include <span>
+
+namespace zuv::MENUS {
+namespace {
+
+using enum CURRENT_SUB;
+
+constexpr std::array explore_pages{EXPLORE_NEW,         EXPLORE_PROMOTED,    EXPLORE_NEW_PRO,      EXPLORE_TRENDING,
+                                   EXPLORE_TOP_AUTO,    EXPLORE_TOP_EASY,    EXPLORE_TOP_MED,      EXPLORE_TOP_HARD,
+                                   EXPLORE_TOP_HARDER,  EXPLORE_TOP_EXTREME, EXPLORE_TOP_CREATORS, EXPLORE_FOLLOW,
+                                   EXPLORE_TOP_PLAYERS, EXPLORE_SEARCH,      EXPLORE_MY_LEVELS};
+
+constexpr std::array focus_pages{FOCUS_SPEEDRUN,
+                                 FOCUS_SPEEDRUN_PRACTICE,
+                                 FOCUS_FIRST_TO_FINISH,
+                                 FOCUS_FIRST_TO_FINISH_PRACTICE,
+                                 FOCUS_PREVIOUS_WINNERS,
+                                 FOCUS_COLLECTIONS,
+                                 FOCUS_BUY_GOD_OF_OLYMPUS,
+                                 FOCUS_CURRENT_GOD_OF_OLYMPUS,
+                                 FOCUS_PREVIOUS_GOD_OF_OLYMPUS,
+                                 FOCUS_TOUCH_OF_GOD};
+
+CURRENT_SUB look_up(std::span<const CURRENT_SUB> pages, int paddle) {
+    current_menu_sub = EMPTY;
+    if (paddle >= 0 && static_cast<std::size_t>(paddle) < pages.size()) {
+        current_menu_sub = pages[static_cast<std::size_t>(paddle)];
+    }
+    return current_menu_sub;
+}
+
+} // namespace
+
+CURRENT_SUB get_sub_menu_explore(int current_paddle) {
+    return look_up(explore_pages, current_paddle);
+}
+
+CURRENT_SUB get_sub_menu_focus(int current_paddle) {
+    return look_up(focus_pages, current_paddle);
+}
+
+int get_explore_menu_paddle_num(CURRENT_SUB explore_sub_menu_name) {
+    // The player's own levels, on the last paddle, are never asked for by page.
+    constexpr int searched = 14;
+    for (int paddle = 0; paddle < searched; ++paddle) {
+        if (get_sub_menu_explore(paddle) == explore_sub_menu_name) {
+            return paddle;
+        }
+    }
+    return 0;
+}
+
+} // namespace zuv::MENUS

@@ -1,0 +1,56 @@
+#include "core/status/open_menu.h"
+#include "menu/main_menu.h"
+#include "music/menu/volume_controller.h"
+#include "support/test_game.h"
+#include "ui/screens/transitions.h"
+
+#include <gtest/gtest.h>
+
+namespace zuv {
+namespace {
+
+using Volumes = AUDIO_master_volume_controller;
+
+enum class WayOut { back, escape, navigation };
+
+class CreateWheel : public testing::TestWithParam<WayOut> {};
+
+// However the create wheel is left, by its plate, the back key or a navigation, its quiet drone is put away.
+TEST_P(CreateWheel, EveryWayOutPutsTheEditorsDroneAway) {
+    TestGame game;
+    game.pass_the_first_intro();
+    // The menu's volumes, as the scene's sound would hold them.
+    Main_menu::find()->node().add<Volumes>();
+    ASSERT_TRUE(game.press("create"));
+    game.frames(30);
+    ASSERT_TRUE(game.press("create"));
+    game.frames(60);
+    ASSERT_EQ(Create_Main_Menu::menu_type, Create_Main_Menu::MenuType::create);
+    EXPECT_EQ(Volumes::find()->background_vol_target(), Volumes::background_drone_volume_editor);
+    switch (GetParam()) {
+    case WayOut::back:
+        ASSERT_TRUE(game.press("back"));
+        break;
+    case WayOut::escape:
+        game.key(Key::escape);
+        break;
+    case WayOut::navigation:
+        Transition_Manager::Instance()->auto_navigate(0, 2);
+        break;
+    }
+    game.frames(120);
+    EXPECT_NE(Create_Main_Menu::menu_type, Create_Main_Menu::MenuType::create);
+    EXPECT_EQ(Volumes::find()->background_vol_target(), Volumes::background_drone_volume_menu);
+    if (GetParam() == WayOut::navigation) {
+        game.frames(60);
+        EXPECT_FALSE(Transition_Manager::auto_nav) << "it arrives";
+        EXPECT_EQ(Create_Main_Menu::menu_type, Create_Main_Menu::MenuType::play);
+        EXPECT_EQ(Rotate_main_menus::current_sub_menu_index, 2);
+    }
+    Transition_Manager::reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CreateWheel, testing::Values(WayOut::back, WayOut::escape, WayOut::navigation));
+
+} // namespace
+} // namespace zuv

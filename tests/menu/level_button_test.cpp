@@ -1,0 +1,97 @@
+#include "core/status/open_menu.h"
+#include "menu/level_button.h"
+#include "menu/menu_drag.h"
+#include "state/store/current_online_level.h"
+#include "state/store/unlocks.h"
+#include "support/test_engine.h"
+
+#include <gmock/gmock.h>
+
+namespace zuv {
+namespace {
+
+using Create_Main_Menu::MenuType;
+using Page = MENUS::CURRENT_SUB;
+
+class LevelButton : public testing::Test {
+protected:
+    void SetUp() override {
+        SaveDataManager::worlds_unlocked_int = {};
+        Create_Main_Menu::play_button_active = true;
+        Menu_drag_to_rotate::swiping = false;
+        SaveDataManager::CURRENT_ONLINE_LEVEL_UPLOAD_ID.clear();
+        Button_Controller_Play::hands = {.play_online_level = [this](const std::string& id) { played.push_back(id); },
+                                         .download_running = [this] { return downloading; }};
+    }
+    void TearDown() override {
+        Button_Controller_Play::hands = {};
+        Create_Main_Menu::menu_type = MenuType::title;
+    }
+
+    Button_Controller_Play& entry(MenuType type, Page page, LevelRecord record, SpecialCells cells) {
+        Create_Main_Menu::menu_type = type;
+        auto& button = game.scene.add_child().add<Button_Controller_Play>();
+        button.setup_object(std::move(record), page, 0, cells);
+        return button;
+    }
+
+    TestEngine game;
+    std::vector<std::string> played;
+    bool downloading = false;
+};
+
+// A level that uses cells of worlds the player lacks asks for the highest of them, except the player's own levels
+// and the promoted ones on the community wheel; on the competition wheel every level is tested.
+TEST_F(LevelButton, ALevelLocksOnTheHighestWorldItNeeds) {
+    const SpecialCells fade_and_float{.float_cells = 2, .fade = 1};
+    struct Case {
+        MenuType type;
+        Page page;
+        bool mine;
+        int needed;
+    };
+    for (const Case& c : {Case{MenuType::explore, Page::EXPLORE_NEW, false, 6},
+                          {MenuType::explore, Page::EXPLORE_NEW, true, 0},
+                          {MenuType::explore, Page::EXPLORE_PROMOTED, false, 0},
+                          {MenuType::competitions, Page::EXPLORE_PROMOTED, false, 6}}) {
+        const auto& button = entry(c.type, c.page, {.my_level = c.mine}, fade_and_float);
+        EXPECT_EQ(button.level_locked(), c.needed != 0) << static_cast<int>(c.page) << c.mine;
+        EXPECT_EQ(button.world_needed_to_unlock_level(), c.needed);
+    }
+    SaveDataManager::worlds_unlocked_int[9] = 1;
+    EXPECT_EQ(entry(MenuType::explore, Page::EXPLORE_NEW, {}, fade_and_float).world_needed_to_unlock_level(), 3);
+    SaveDataManager::worlds_unlocked_int[3] = 1;
+    EXPECT_FALSE(entry(MenuType::explore, Page::EXPLORE_NEW, {}, fade_and_float).level_locked());
+}
+
+// A press plays the level it carries, but not while a drag, the latch or a download holds presses back, and a
+// locked level is never downloaded.
+TEST_F(LevelButton, APressPlaysOnlyWhenNothingHoldsItBack) {
+    auto& button = entry(MenuType::explore, Page::EXPLORE_NEW, {.level_ID = "a1", .difficulty = 2.5F}, {});
+    MENUS::current_menu_sub = Page::EXPLORE_NEW;
+    for (const auto& hold : std::vector<std::function<void(bool)>>{
+             [](bool on) { Menu_drag_to_rotate::swiping = on; },
+             [](bool on) { Create_Main_Menu::play_button_active = !on; },
+             [this](bool on) { downloading = on; },
+         }) {
+        hold(true);
+        button.TaskOnClick();
+        hold(false);
+    }
+    EXPECT_THAT(played, testing::IsEmpty());
+    EXPECT_EQ(SaveDataManager::CURRENT_ONLINE_LEVEL_UPLOAD_ID, "");
+
+    button.TaskOnClick();
+    EXPECT_THAT(played, testing::ElementsAre("a1"));
+    EXPECT_EQ(SaveDataManager::CURRENT_ONLINE_LEVEL_UPLOAD_ID, "a1");
+    EXPECT_EQ(SaveDataManager::CURRENT_ONLINE_LEVEL_DIFFICULTY, 2) << "halves go to the even neighbour";
+
+    entry(MenuType::explore, Page::EXPLORE_NEW, {.level_ID = "b2", .difficulty = 3.5F}, {.zoom = 1}).TaskOnClick();
+    EXPECT_THAT(played, testing::ElementsAre("a1"));
+    entry(MenuType::explore, Page::EXPLORE_NEW, {.level_ID = "c3", .difficulty = 3.5F}, {}).TaskOnClick();
+    EXPECT_EQ(SaveDataManager::CURRENT_ONLINE_LEVEL_DIFFICULTY, 4);
+    MENUS::current_menu_sub = Page::EMPTY;
+}
+
+} // namespace
+} // namespace zuv
