@@ -428,6 +428,11 @@ TEST_P(Community, a_level_record_shows_its_hundred_fastest_players_and_first_hun
     EXPECT_EQ(record["completed_by"]["player_names"], fastest);
     EXPECT_EQ(record["time_completed"]["time"], times);
     EXPECT_EQ(record["liked_by"]["player_names"], first_likers);
+    // The lists that the game shows as tiles carry the level's figures and none of its players.
+    const Json tile = list(mira, event::new_levels, "newLevels")[0];
+    EXPECT_EQ(tile["_id"], upload_id);
+    EXPECT_FALSE(tile.contains("completed_by"));
+    EXPECT_FALSE(tile.contains("liked_by"));
 }
 
 TEST_P(Community, a_promoter_waits_out_the_cooldown_and_a_banned_one_is_refused) {

@@ -154,7 +154,7 @@ std::vector<std::int64_t> level_ids(soci::session& sql, const std::string& query
     return ids;
 }
 
-nlohmann::ordered_json level_records(soci::session& sql, const std::vector<std::int64_t>& levels) {
+nlohmann::ordered_json level_records(soci::session& sql, const std::vector<std::int64_t>& levels, PLAYER_LISTS lists) {
     nlohmann::ordered_json records = nlohmann::ordered_json::array();
     if (levels.empty()) {
         return records;
@@ -163,7 +163,8 @@ nlohmann::ordered_json level_records(soci::session& sql, const std::vector<std::
     sql << "SELECT COALESCE(MAX(number), 0) FROM competitions", soci::into(competition);
     const std::string ids = id_list(levels);
     const auto rows = level_rows(sql, ids, competition);
-    const auto players = level_players(sql, ids);
+    const auto players =
+        lists == PLAYER_LISTS::carried ? level_players(sql, ids) : std::map<std::int64_t, Level_Players>{};
     static const Level_Players nobody;
     for (const std::int64_t id : levels) {
         const auto found = rows.find(id);
@@ -187,11 +188,13 @@ nlohmann::ordered_json level_records(soci::session& sql, const std::vector<std::
         record[key::quality] = level.plays > 0 ? 100.0 * level.likes / level.plays : 0.0;
         record[key::times_started] = level.starts;
         record[key::date] = {{key::date_value, iso_date(level.created)}};
-        record[key::completed_by] = {{key::player_names, played.names}};
-        record[key::liked_by] = {{key::player_names, played.liked}};
-        record[key::time_completed] = {{key::time, played.times}};
-        record[key::taps_completed] = {{key::taps, played.taps}};
-        record[key::reactions] = {{key::emojis, played.emojis}};
+        if (lists == PLAYER_LISTS::carried) {
+            record[key::completed_by] = {{key::player_names, played.names}};
+            record[key::liked_by] = {{key::player_names, played.liked}};
+            record[key::time_completed] = {{key::time, played.times}};
+            record[key::taps_completed] = {{key::taps, played.taps}};
+            record[key::reactions] = {{key::emojis, played.emojis}};
+        }
         record[key::num_times_retried] = std::max(0, level.starts - level.plays);
         record[key::focus] = level.focus;
         if (level.touched > 0) {

@@ -18,8 +18,12 @@ inline constexpr int record_players = 100;
 /// `prefix` names the level row, such as "l.".
 std::string difficulty_sql(const std::string& prefix);
 
+/// Whether level records carry their players' lists (names, times, taps, reactions and likers).
+enum class PLAYER_LISTS { carried, left_out };
+
 /// The level records of the given levels, in their order; deleted and unknown levels are left out.
-nlohmann::ordered_json level_records(soci::session& sql, const std::vector<std::int64_t>& levels);
+nlohmann::ordered_json level_records(soci::session& sql, const std::vector<std::int64_t>& levels,
+                                     PLAYER_LISTS lists = PLAYER_LISTS::carried);
 
 /// The ids of the levels that a query with one integer parameter, then a limit, answers.
 std::vector<std::int64_t> level_ids(soci::session& sql, const std::string& query, std::int64_t parameter, int limit);

@@ -95,6 +95,12 @@ nlohmann::ordered_json records(Event_Context& event, const std::vector<std::int6
     return level_records(event.context.sql, levels);
 }
 
+/// The lists that the game loads on its way into the community pages, where it shows each level as a tile and reads
+/// none of the players' lists; a popular level's players would make up most of the answer.
+nlohmann::ordered_json tile_records(Event_Context& event, const std::vector<std::int64_t>& levels) {
+    return level_records(event.context.sql, levels, PLAYER_LISTS::left_out);
+}
+
 std::vector<std::int64_t> band_levels(Event_Context& event, BAND band, const std::string& order, int limit) {
     const std::string query = "SELECT l.id FROM levels l WHERE l.deleted = 0 AND " +
                               band_sql(band_thresholds(event.context.sql)) + " = :n ORDER BY " + order + " LIMIT :l";
@@ -151,18 +157,19 @@ nlohmann::ordered_json competition_record(soci::session& sql, const Competition&
 
 nlohmann::ordered_json new_levels(Event_Context& event) {
     return section(ONLINE_LEVEL_MODE::NEW,
-                   records(event, ids(event.context.sql,
-                                      "SELECT id FROM levels WHERE deleted = 0 AND created <= :n "
-                                      "ORDER BY created DESC, id DESC LIMIT :l",
-                                      {std::nullopt, event.context.now_ms}, list_length)));
+                   tile_records(event, ids(event.context.sql,
+                                           "SELECT id FROM levels WHERE deleted = 0 AND created <= :n "
+                                           "ORDER BY created DESC, id DESC LIMIT :l",
+                                           {std::nullopt, event.context.now_ms}, list_length)));
 }
 
 nlohmann::ordered_json promoted_levels(Event_Context& event) {
-    return section(ONLINE_LEVEL_MODE::PROMOTED,
-                   records(event, ids(event.context.sql,
-                                      "SELECT s.level_id FROM promotion_slots s JOIN levels l ON l.id = s.level_id "
-                                      "WHERE l.deleted = 0 AND s.until > :n ORDER BY s.until LIMIT :l",
-                                      {std::nullopt, event.context.now_ms}, promotion_slot_count)));
+    return section(
+        ONLINE_LEVEL_MODE::PROMOTED,
+        tile_records(event, ids(event.context.sql,
+                                "SELECT s.level_id FROM promotion_slots s JOIN levels l ON l.id = s.level_id "
+                                "WHERE l.deleted = 0 AND s.until > :n ORDER BY s.until LIMIT :l",
+                                {std::nullopt, event.context.now_ms}, promotion_slot_count)));
 }
 
 nlohmann::ordered_json top_levels_section(Event_Context& event) {
@@ -176,8 +183,8 @@ nlohmann::ordered_json top_levels_section(Event_Context& event) {
     };
     for (const auto& [code, which] : bands) {
         if (code == event.code) {
-            return section(which.first,
-                           records(event, band_levels(event, which.second, "l.likes DESC, l.id DESC", list_length)));
+            return section(which.first, tile_records(event, band_levels(event, which.second, "l.likes DESC, l.id DESC",
+                                                                        list_length)));
         }
     }
     throw Request_Error(HTTP_STATUS::bad_request, "eventKey", "UNKNOWN_EVENT");
@@ -187,21 +194,22 @@ nlohmann::ordered_json trending_levels(Event_Context& event) {
     const std::int64_t since = event.context.now_ms - trending_days * ms_per_day;
     return section(
         ONLINE_LEVEL_MODE::TRENDING,
-        records(event, ids(event.context.sql,
-                           "SELECT l.id FROM (SELECT level_id, COUNT(*) AS recent FROM likes WHERE created > :n "
-                           "GROUP BY level_id) k JOIN levels l ON l.id = k.level_id WHERE l.deleted = 0 "
-                           "ORDER BY k.recent DESC, l.id DESC LIMIT :l",
-                           {std::nullopt, since}, list_length)));
+        tile_records(event, ids(event.context.sql,
+                                "SELECT l.id FROM (SELECT level_id, COUNT(*) AS recent FROM likes WHERE created > :n "
+                                "GROUP BY level_id) k JOIN levels l ON l.id = k.level_id WHERE l.deleted = 0 "
+                                "ORDER BY k.recent DESC, l.id DESC LIMIT :l",
+                                {std::nullopt, since}, list_length)));
 }
 
 nlohmann::ordered_json new_pro_levels(Event_Context& event) {
     const std::int64_t threshold = setting_integer(event.context.sql, "CREATOR_HIGH_QUALITY_THRESHOLD");
-    return section(ONLINE_LEVEL_MODE::NEW_PRO,
-                   records(event, ids(event.context.sql,
-                                      "SELECT l.id FROM levels l JOIN players p ON p.id = l.creator_id WHERE "
-                                      "l.deleted = 0 AND p.creator_quality >= :n ORDER BY l.created DESC, l.id DESC "
-                                      "LIMIT :l",
-                                      {std::nullopt, threshold}, list_length)));
+    return section(
+        ONLINE_LEVEL_MODE::NEW_PRO,
+        tile_records(event, ids(event.context.sql,
+                                "SELECT l.id FROM levels l JOIN players p ON p.id = l.creator_id WHERE "
+                                "l.deleted = 0 AND p.creator_quality >= :n ORDER BY l.created DESC, l.id DESC "
+                                "LIMIT :l",
+                                {std::nullopt, threshold}, list_length)));
 }
 
 nlohmann::ordered_json top_players_section(Event_Context& event) {
