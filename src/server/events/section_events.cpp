@@ -194,11 +194,14 @@ nlohmann::ordered_json trending_levels(Event_Context& event) {
     const std::int64_t since = event.context.now_ms - trending_days * ms_per_day;
     return section(
         ONLINE_LEVEL_MODE::TRENDING,
-        tile_records(event, ids(event.context.sql,
-                                "SELECT l.id FROM (SELECT level_id, COUNT(*) AS recent FROM likes WHERE created > :n "
-                                "GROUP BY level_id) k JOIN levels l ON l.id = k.level_id WHERE l.deleted = 0 "
-                                "ORDER BY k.recent DESC, l.id DESC LIMIT :l",
-                                {std::nullopt, since}, list_length)));
+        // Grouped by "+level_id", which no index holds in order, so that the week's likes are read from the date
+        // index rather than all the likes from the levels' one.
+        tile_records(event,
+                     ids(event.context.sql,
+                         "SELECT l.id FROM (SELECT +level_id AS level_id, COUNT(*) AS recent FROM likes WHERE "
+                         "created > :n GROUP BY +level_id) k JOIN levels l ON l.id = k.level_id WHERE l.deleted = 0 "
+                         "ORDER BY k.recent DESC, l.id DESC LIMIT :l",
+                         {std::nullopt, since}, list_length)));
 }
 
 nlohmann::ordered_json new_pro_levels(Event_Context& event) {
