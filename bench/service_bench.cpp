@@ -8,12 +8,17 @@
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
+#include <random>
 #include <thread>
 
 namespace {
@@ -57,10 +62,16 @@ private:
     std::string answer_;
 };
 
+/// The community levels beside the program, with which a new database starts.
+std::string house_levels() {
+    std::error_code ignored;
+    return (std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "data/levels/community").string();
+}
+
 void run_event(benchmark::State& state, std::string_view code, const nlohmann::ordered_json& attributes) {
     TemporaryFolder folder;
     System_Clock clock;
-    Running_Service running({(folder / "bench.sqlite").string(), {}, 8, {}}, Http_Options{}, clock);
+    Running_Service running({(folder / "bench.sqlite").string(), house_levels(), 8, {}}, Http_Options{}, clock);
     Client client(running.address());
     const auto login = nlohmann::ordered_json::parse(client.post(
         request::device_authentication, R"({"deviceId":"bench-device","deviceSecret":"0123456789abcdef0123"})"));
@@ -82,31 +93,114 @@ void BM_service_settings(benchmark::State& state) {
 }
 BENCHMARK(BM_service_settings)->Unit(benchmark::kMicrosecond);
 
-/// A community of `levels` levels and as many players, each player the creator of one level and the fan of another.
+/// Rows of numbers inserted a few hundred to a statement, so that a large community fills in seconds.
+void insert_rows(soci::session& sql, const std::string& head, const std::vector<std::string>& rows) {
+    constexpr std::size_t per_statement = 500;
+    for (std::size_t first = 0; first < rows.size(); first += per_statement) {
+        std::string statement = head + " VALUES ";
+        for (std::size_t i = first; i < std::min(rows.size(), first + per_statement); ++i) {
+            statement += (i == first ? "" : ",") + rows[i];
+        }
+        sql << statement;
+    }
+}
+
+/// A community of `levels` levels and as many players, each player the creator of one level. As in a real
+/// community, each player completes a few levels and likes some of those, and follows a few creators, the
+/// popular ones far more often than the rest; the likes span the last 60 days, so about a tenth are the week's;
+/// the title holder has touched a few levels of the running competition.
 void fill_community(Database& database, int levels) {
+    constexpr int completed_each = 3;
+    constexpr int liked_each = 2;
+    constexpr int followed_each = 2;
+    constexpr int touched = 5;
+    const std::int64_t now = System_Clock().now_ms();
+    std::mt19937_64 random(levels);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    // Squared and cubed, so that low numbers, the popular levels and creators, come up most.
+    const auto popular = [&](double power) { return static_cast<int>(levels * std::pow(unit(random), power)); };
+
+    std::vector<int> plays(levels);
+    std::vector<int> likes(levels);
+    std::vector<std::array<int, completed_each>> completed(levels);
+    std::vector<std::array<int, followed_each>> followed(levels);
+    for (int player = 0; player < levels; ++player) {
+        for (int k = 0; k < completed_each; ++k) {
+            int level = popular(2.0);
+            while (std::find(completed[player].begin(), completed[player].begin() + k, level) !=
+                   completed[player].begin() + k) {
+                level = (level + 1) % levels;
+            }
+            completed[player][k] = level;
+            ++plays[level];
+            likes[level] += k < liked_each ? 1 : 0;
+        }
+        for (int k = 0; k < followed_each; ++k) {
+            followed[player][k] = popular(3.0);
+        }
+    }
+
     soci::session sql(database.pool());
     Write_Transaction transaction(sql, database.kind());
+    std::vector<std::int64_t> player_ids(levels);
+    std::vector<std::int64_t> level_ids(levels);
     for (int i = 0; i < levels; ++i) {
         const std::string id = std::to_string(i);
         const std::string name = "p" + id;
-        const std::int64_t created = 1'700'000'000'000 + i * 1000LL;
-        const int likes = (i * 7919) % 500;
-        const int starts = static_cast<int>((i * 104729LL) % 300);
-        const int plays = 1 + (i * 13) % 40;
-        std::int64_t player = 0;
-        sql << "INSERT INTO players (public_id, display_name, display_key, user_key, created, creator_likes) "
-               "VALUES (:p, :n, :k, :u, :c, :l) RETURNING id",
-            soci::use(name), soci::use(name), soci::use(name), soci::use(name), soci::use(created), soci::use(likes),
-            soci::into(player);
+        const std::int64_t created = now - 400 * ms_per_day + i * 1000LL;
+        // The completions' weights stand for their levels' bands: 1 to 5.
+        std::int64_t score = 0;
+        for (const int level : completed[i]) {
+            score += 1 + level % 5;
+        }
+        sql << "INSERT INTO players (public_id, display_name, display_key, user_key, created, creator_likes, "
+               "player_score) VALUES (:p, :n, :k, :u, :c, :l, :s) RETURNING id",
+            soci::use(name), soci::use(name), soci::use(name), soci::use(name), soci::use(created), soci::use(likes[i]),
+            soci::use(score), soci::into(player_ids[i]);
         const std::string data = R"({"levelName":"L)" + id + R"(","upload_taps":12,"upload_time":9.5})";
         const std::string upload_id = "bench" + id;
+        const int starts = plays[i] * (1 + i % 7) + i % 5;
         sql << "INSERT INTO levels (upload_id, creator_id, level_name, name_key, uploaded_data, level_text, created, "
-               "likes, starts, plays, taps_target) VALUES (:u, :c, :n, :k, :d, '', :w, :l, :s, :p, 12)",
-            soci::use(upload_id), soci::use(player), soci::use(name), soci::use(name), soci::use(data),
-            soci::use(created), soci::use(likes), soci::use(starts), soci::use(plays);
+               "likes, starts, plays, taps_target) VALUES (:u, :c, :n, :k, :d, '', :w, :l, :s, :p, 12) RETURNING id",
+            soci::use(upload_id), soci::use(player_ids[i]), soci::use(name), soci::use(name), soci::use(data),
+            soci::use(created), soci::use(likes[i]), soci::use(starts), soci::use(plays[i]), soci::into(level_ids[i]);
     }
+    std::vector<std::string> completion_rows;
+    std::vector<std::string> like_rows;
+    std::vector<std::string> follow_rows;
+    for (int player = 0; player < levels; ++player) {
+        const std::int64_t who = player_ids[player];
+        for (int k = 0; k < completed_each; ++k) {
+            const std::int64_t level = level_ids[completed[player][k]];
+            const int hundredths = 600 + static_cast<int>(unit(random) * 3000);
+            completion_rows.push_back(fmt::format("({},{},{},{})", who, level, hundredths, 12 + player % 9));
+            if (k < liked_each) {
+                const auto liked = now - static_cast<std::int64_t>(unit(random) * 60 * ms_per_day);
+                like_rows.push_back(fmt::format("({},{},{})", who, level, liked));
+            }
+        }
+        std::vector<std::int64_t> creators;
+        for (const int creator : followed[player]) {
+            if (creator != player && std::ranges::find(creators, player_ids[creator]) == creators.end()) {
+                creators.push_back(player_ids[creator]);
+                follow_rows.push_back(fmt::format("({},{})", who, player_ids[creator]));
+            }
+        }
+    }
+    insert_rows(sql, "INSERT INTO completions (player_id, level_id, hundredths, taps)", completion_rows);
+    insert_rows(sql, "INSERT INTO likes (player_id, level_id, created)", like_rows);
+    insert_rows(sql, "INSERT INTO follows (follower_id, creator_id)", follow_rows);
+    int competition = 0;
+    sql << "SELECT MAX(number) FROM competitions", soci::into(competition);
+    std::vector<std::string> touch_rows;
+    for (int i = 0; i < std::min(touched, levels); ++i) {
+        touch_rows.push_back(fmt::format("({},{},{},{})", competition, level_ids[i * levels / touched], player_ids[0],
+                                         now / ms_per_day - i));
+    }
+    insert_rows(sql, "INSERT INTO touches (competition, level_id, player_id, day)", touch_rows);
     // The rows went in past the service, so the figures that it keeps as they change are counted afresh.
     recount_tallies(sql);
+    recount_recent_likes(sql);
     transaction.commit();
     sql << "ANALYZE";
 }
@@ -115,7 +209,7 @@ void fill_community(Database& database, int levels) {
 void run_list(benchmark::State& state, std::string_view code) {
     TemporaryFolder folder;
     System_Clock clock;
-    Running_Service running({(folder / "bench.sqlite").string(), {}, 8, {}}, Http_Options{}, clock);
+    Running_Service running({(folder / "bench.sqlite").string(), house_levels(), 8, {}}, Http_Options{}, clock);
     fill_community(running.service().database(), static_cast<int>(state.range(0)));
     Client client(running.address());
     const auto login = nlohmann::ordered_json::parse(client.post(
@@ -156,7 +250,7 @@ void run_load(benchmark::State& state, const std::string& database) {
         protocol::event::remote_settings, protocol::event::my_player_info, protocol::event::promoted_levels,
     };
     System_Clock clock;
-    Running_Service running({database, {}, clients, {}}, Http_Options{}, clock);
+    Running_Service running({database, house_levels(), clients, {}}, Http_Options{}, clock);
     fill_community(running.service().database(), community);
 
     std::mutex guard;

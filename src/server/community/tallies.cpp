@@ -149,6 +149,38 @@ std::vector<int> player_ranks(soci::session& sql, const std::vector<std::int64_t
     return ranks(sql, score_ranking, scores);
 }
 
+void count_recent_like(soci::session& sql, std::int64_t level, std::int64_t created, int delta) {
+    if (created <= tally_value(sql, recent_likes_since)) {
+        return;
+    }
+    sql << "INSERT INTO recent_likes (level_id, likes) VALUES (:l, :d) ON CONFLICT (level_id) DO UPDATE SET "
+           "likes = recent_likes.likes + excluded.likes",
+        soci::use(level), soci::use(delta);
+}
+
+void move_recent_likes(soci::session& sql, DATABASE_KIND kind, std::int64_t since) {
+    constexpr std::int64_t step = 60 * 1000;
+    const std::int64_t until = since - (since % step + step) % step;
+    if (tally_value(sql, recent_likes_since) >= until) {
+        return;
+    }
+    Write_Transaction transaction(sql, kind);
+    const std::string name(recent_likes_since);
+    std::int64_t from = 0;
+    sql << "SELECT value FROM tallies WHERE name = :n", soci::use(name), soci::into(from);
+    soci::statement claim = (sql.prepare << "UPDATE tallies SET value = :u WHERE name = :n AND value = :f",
+                             soci::use(until), soci::use(name), soci::use(from));
+    claim.execute(true);
+    if (from < until && claim.get_affected_rows() == 1) {
+        sql << "UPDATE recent_likes SET likes = likes - (SELECT COUNT(*) FROM likes k WHERE k.level_id = "
+               "recent_likes.level_id AND k.created > :f AND k.created <= :u) WHERE level_id IN (SELECT level_id "
+               "FROM likes WHERE created > :f2 AND created <= :u2)",
+            soci::use(from), soci::use(until), soci::use(from), soci::use(until);
+        sql << "DELETE FROM recent_likes WHERE likes <= 0";
+    }
+    transaction.commit();
+}
+
 void recount_tallies(soci::session& sql) {
     const std::string levels(tally::live_levels);
     const std::string creators(tally::creators);
@@ -158,6 +190,15 @@ void recount_tallies(soci::session& sql) {
         soci::use(creators);
     recount(sql, likes_ranking);
     recount(sql, score_ranking);
+}
+
+void recount_recent_likes(soci::session& sql) {
+    // From the start of time: the next trending list moves the start to its week and takes out the rest.
+    const std::string since(recent_likes_since);
+    sql << "DELETE FROM tallies WHERE name = :n", soci::use(since);
+    sql << "INSERT INTO tallies (name, value) VALUES (:n, 0)", soci::use(since);
+    sql << "DELETE FROM recent_likes";
+    sql << "INSERT INTO recent_likes (level_id, likes) SELECT level_id, COUNT(*) FROM likes GROUP BY level_id";
 }
 
 } // namespace zuv::server

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/database/database.h"
+
 #include <soci/soci.h>
 
 #include <cstdint>
@@ -32,8 +34,19 @@ int player_rank(soci::session& sql, std::int64_t score);
 std::vector<int> creator_ranks(soci::session& sql, const std::vector<std::int64_t>& likes);
 std::vector<int> player_ranks(soci::session& sql, const std::vector<std::int64_t>& scores);
 
+/// The week's likes of each level, for the trending list: kept in `recent_likes` as likes come and go, from the
+/// moment in the `recent_likes_since` tally on, which moves on a minute at a time.
+inline constexpr std::string_view recent_likes_since = "recent_likes_since";
+/// A like given (`delta` 1) or taken back (-1); `created` is when it was given.
+void count_recent_like(soci::session& sql, std::int64_t level, std::int64_t created, int delta);
+/// Moves the start to the last whole minute not after `since` and takes out the likes that it passed. Of two
+/// processes that find it behind, the one that moves it takes them out.
+void move_recent_likes(soci::session& sql, DATABASE_KIND kind, std::int64_t since);
+
 /// Counts everything again from the levels and players themselves: for a new schema, or after a bulk load that
 /// wrote the rows directly.
 void recount_tallies(soci::session& sql);
+/// The same for the week's likes of each level.
+void recount_recent_likes(soci::session& sql);
 
 } // namespace zuv::server

@@ -222,8 +222,11 @@ const std::vector<Migration>& migrations() {
              "CREATE INDEX completions_by_level ON completions(level_id, hundredths, player_id, taps)",
              "CREATE INDEX likes_by_level_in_order ON likes(level_id, created, player_id)",
              "DROP INDEX likes_by_level",
+             // The week's likes of each level, for the trending list.
+             "CREATE TABLE recent_likes (level_id BIGINT PRIMARY KEY, likes BIGINT NOT NULL)",
+             "CREATE INDEX recent_likes_in_order ON recent_likes(likes, level_id)",
          },
-         {}},
+         [](soci::session& sql, DATABASE_KIND, const Seed&) { recount_recent_likes(sql); }},
     };
     return steps;
 }

@@ -99,10 +99,19 @@ nlohmann::ordered_json rate_level(Event_Context& event) {
         if (affected(like) == 1) {
             sql << "UPDATE levels SET likes = likes + 1 WHERE id = :l", soci::use(level);
             shift_creator_likes(sql, creator_of(sql, level), 1);
+            count_recent_like(sql, level, event.context.now_ms, 1);
         }
-    } else if (remove(sql, "DELETE FROM likes WHERE player_id = :p AND level_id = :l", player, level)) {
-        sql << "UPDATE levels SET likes = likes - 1 WHERE id = :l", soci::use(level);
-        shift_creator_likes(sql, creator_of(sql, level), -1);
+    } else {
+        std::int64_t created = 0;
+        soci::indicator found = soci::i_null;
+        sql << "SELECT created FROM likes WHERE player_id = :p AND level_id = :l", soci::use(player), soci::use(level),
+            soci::into(created, found);
+        if (found == soci::i_ok &&
+            remove(sql, "DELETE FROM likes WHERE player_id = :p AND level_id = :l", player, level)) {
+            sql << "UPDATE levels SET likes = likes - 1 WHERE id = :l", soci::use(level);
+            shift_creator_likes(sql, creator_of(sql, level), -1);
+            count_recent_like(sql, level, created, -1);
+        }
     }
     nlohmann::ordered_json answer = nlohmann::ordered_json::object();
     if (event.caller.has_password && direction > 0) {

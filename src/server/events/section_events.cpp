@@ -6,6 +6,7 @@
 #include "server/community/competition.h"
 #include "server/community/level_records.h"
 #include "server/community/people.h"
+#include "server/community/tallies.h"
 #include "server/community/title.h"
 #include "server/events/event_table.h"
 #include "server/service.h"
@@ -191,17 +192,15 @@ nlohmann::ordered_json top_levels_section(Event_Context& event) {
 }
 
 nlohmann::ordered_json trending_levels(Event_Context& event) {
-    const std::int64_t since = event.context.now_ms - trending_days * ms_per_day;
+    auto& sql = event.context.sql;
+    move_recent_likes(sql, event.context.service.database().kind(), event.context.now_ms - trending_days * ms_per_day);
     return section(
         ONLINE_LEVEL_MODE::TRENDING,
-        // Grouped by "+level_id", which no index holds in order, so that the week's likes are read from the date
-        // index rather than all the likes from the levels' one.
-        tile_records(event,
-                     ids(event.context.sql,
-                         "SELECT l.id FROM (SELECT +level_id AS level_id, COUNT(*) AS recent FROM likes WHERE "
-                         "created > :n GROUP BY +level_id) k JOIN levels l ON l.id = k.level_id WHERE l.deleted = 0 "
-                         "ORDER BY k.recent DESC, l.id DESC LIMIT :l",
-                         {std::nullopt, since}, list_length)));
+        tile_records(event, ids(sql,
+                                "SELECT l.id FROM recent_likes k JOIN levels l ON l.id = k.level_id "
+                                "WHERE l.deleted = 0 AND k.likes > :n ORDER BY k.likes DESC, k.level_id DESC "
+                                "LIMIT :l",
+                                {std::nullopt, 0}, list_length)));
 }
 
 nlohmann::ordered_json new_pro_levels(Event_Context& event) {
