@@ -43,6 +43,25 @@ TEST_P(Competitions, a_new_database_runs_one_with_its_levels) {
     EXPECT_EQ(collection[0]["focus"], 1);
 }
 
+TEST_P(Competitions, last_at_least_a_day_whatever_the_stored_length) {
+    auto& database = running->service().database();
+    std::string reason;
+    for (const std::string days : {"0", "-3"}) {
+        EXPECT_FALSE(change_setting(database, "COMPETITION_DAYS", days, reason)) << days;
+    }
+    EXPECT_TRUE(change_setting(database, "COMPETITION_DAYS", "1", reason)) << reason;
+    // A value that the operator's command refuses, stored by other means, still ends each competition a day on.
+    {
+        soci::session sql(database.pool());
+        sql << "UPDATE settings SET value = '0' WHERE key = 'COMPETITION_DAYS'";
+    }
+    const std::string token = device_login();
+    clock.advance_ms(7 * ms_per_day);
+    const Json next = index(token);
+    EXPECT_EQ(next["MAIN_INDEX"], 2);
+    EXPECT_EQ(next["next_comp_complete_timecode"], clock.now_ms() + ms_per_day);
+}
+
 TEST_P(Competitions, keeps_each_best_in_eleven_padded_rows_and_pays_once_at_the_end) {
     const std::string mira = named_player("Mira", "device-one");
     const std::string tom = named_player("Tom", "device-two");
