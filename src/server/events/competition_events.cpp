@@ -78,9 +78,12 @@ nlohmann::ordered_json competition_index(Event_Context& event) {
 nlohmann::ordered_json uncollected_deltas(Event_Context& event) {
     running(event);
     auto& sql = event.context.sql;
-    Write_Transaction transaction(sql, event.context.service.database().kind());
+    const DATABASE_KIND kind = event.context.service.database().kind();
+    Write_Transaction transaction(sql, kind);
+    // Held until the zero is written: a settlement's payment waits for it, and a second collection reads the zero.
     int deltas = 0;
-    sql << "SELECT uncollected_deltas FROM players WHERE id = :p", soci::use(event.caller.player), soci::into(deltas);
+    sql << "SELECT uncollected_deltas FROM players WHERE id = :p" + row_lock(kind), soci::use(event.caller.player),
+        soci::into(deltas);
     sql << "UPDATE players SET uncollected_deltas = 0 WHERE id = :p", soci::use(event.caller.player);
     transaction.commit();
     return {{key::uncollected_deltas, deltas}};
