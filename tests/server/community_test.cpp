@@ -146,6 +146,15 @@ TEST_P(Community, lists_order_by_date_likes_and_recent_likes) {
 
     const auto by_likes = ids_of(list(tom, event::search_all, "found_ALL_levels", search(2, "mira", 6, 1)));
     EXPECT_EQ(by_likes, (std::vector<std::string>{older, newer}));
+    // Most likes per completion, and fewest completions, come first whatever the direction: their buttons have none.
+    script(tom, event::times_played, {{"uploadID", older}});
+    for (const int sort : {3, 4}) {
+        for (const int direction : {1, -1}) {
+            EXPECT_EQ(ids_of(list(tom, event::search_all, "found_ALL_levels", search(2, "mira", sort, direction))),
+                      (std::vector<std::string>{newer, older}))
+                << sort << " " << direction;
+        }
+    }
     EXPECT_EQ(list(tom, event::search_all, "found_ALL_levels", search(3, "no-such-id")).size(), 0U);
     EXPECT_EQ(list(tom, event::search_all, "found_ALL_levels", search(9, "", 5, -1, 1)).size(), 1U);
     EXPECT_EQ(list(tom, event::top_creators, "top_creators")[0]["display_name"], "Mira");

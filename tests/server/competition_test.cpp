@@ -132,10 +132,8 @@ TEST_P(Competitions, the_title_costs_more_with_each_sale_and_its_holder_touches_
     EXPECT_EQ(days_held(mira), 2);
     EXPECT_EQ(days_held(tom), 1);
     EXPECT_EQ(event(mira, std::string(event::set_touched), {{"level_ID", level_id}}).status, 403);
-    const Json gods = index(tom)["previous_gods"];
-    ASSERT_EQ(gods.size(), 4U);
-    EXPECT_EQ(gods[2], "Mira");
-    EXPECT_EQ(gods[3], "2");
+    // The index names the past holders with their days; the holder of now is the title holder setting.
+    EXPECT_EQ(index(tom)["previous_gods"], Json::array({"Mira", "2"}));
 }
 
 ZUV_ON_BOTH_DATABASES(Competitions);

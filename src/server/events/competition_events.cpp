@@ -53,16 +53,20 @@ nlohmann::ordered_json competition_index(Event_Context& event) {
         std::int64_t id = 0;
         std::string name;
         std::int64_t since = 0;
-        std::vector<std::pair<std::string, std::int64_t>> rows;
         soci::statement query = (sql.prepare << "SELECT t.id, p.display_name, t.since FROM title_holders t JOIN "
                                                 "players p ON p.id = t.player_id ORDER BY t.id DESC",
                                  soci::into(id), soci::into(name), soci::into(since));
+        // Past holders only, newest first, each reign once: the holder of now is the title holder setting, and
+        // each past reign lasted until the next sale.
         query.execute();
-        std::int64_t until = event.context.now_ms;
+        std::int64_t until = 0;
+        bool current = true;
         while (query.fetch()) {
-            const std::int64_t days = title_days(since, until);
-            holders.push_back(name);
-            holders.push_back(std::to_string(days));
+            if (!current) {
+                holders.push_back(name);
+                holders.push_back(std::to_string(title_days(since, until)));
+            }
+            current = false;
             until = since;
         }
     }
