@@ -160,7 +160,7 @@ void Main_menu::refresh_page() {
             Transition_Manager::Instance()->transition_started(Transition_Manager::to_title);
         }
     });
-    Node& dots = bottom_anchor(*page_, 190).node();
+    Node& dots = bottom_anchor(*page_, 118).node();
     const int count = Create_Main_Menu::number_of_menus;
     for (int i = 0; i < count; ++i) {
         const bool on = i == selected;
@@ -177,7 +177,7 @@ void Main_menu::add_page_names(Node& page, MenuType type, int paddle, Colour col
     const paddle_texts::Texts texts = paddle_texts::texts_of(type, paddle);
     const bool play = type == MenuType::play;
     const float lines = play ? 0.0F : (texts.subtitle.empty() ? 0.0F : 1.0F) + (texts.badge ? 1.0F : 0.0F);
-    Node& names = bottom_anchor(page, 240 + 26 * lines).node();
+    Node& names = bottom_anchor(page, 160 + 26 * lines).node();
     add_text(names, menu_pages::page_title(type, paddle), styles::hint)
         .coloured(play ? texts.subtitle_colour : colour)
         .sized(560, 50);
