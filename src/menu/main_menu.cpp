@@ -24,6 +24,7 @@
 #include "ui/widgets/logos.h"
 
 #include <cmath>
+#include <utility>
 
 namespace zuv {
 namespace {
@@ -86,7 +87,10 @@ void Main_menu::build_title_wheel() {
                            .at(0, plate_radius);
         icons_[index] =
             &add_image(plate.node(), icon(wedge_icons[index]), Colours::background).decorative().sized(56, 56).node();
-        make_button(plate, Create_Main_Menu::wedge_names[index]).does([this, i] { press_wedge(i); });
+        make_button(plate, Create_Main_Menu::wedge_names[index]).does([this, i] {
+            wedge_buttons_controller::set_menu_index(i);
+            press_wedge(i);
+        });
         plate.node().add<pulsing_object>().setup(1, [this, i] {
             const float upright = static_cast<float>(i) * Create_Main_Menu::wedge_angle;
             return Create_Main_Menu::index_to_rotate_to == i && std::remainder(wheel_angle_ - upright, 360.0F) == 0;
@@ -147,6 +151,7 @@ void Main_menu::refresh_page() {
     selected = std::clamp(selected, 0, std::max(Create_Main_Menu::number_of_menus - 1, 0));
     shown_page_ = selected;
     Rotate_main_menus::current_sub_menu_index = selected;
+    wedge_buttons_controller::set_menu_index(Rotate_main_menus::current_main_menu_index);
     page_->destroy_children();
     menu_pages::build_page(*page_, type, selected);
 
@@ -240,6 +245,14 @@ void Main_menu::press_wedge(int wedge) {
     Transition_Manager::Instance()->transition_started(wedge + 2);
 }
 
+void Main_menu::enter_selected_wedge() {
+    const int armed = wedge_buttons_controller::this_wedge_index;
+    if (armed < 0 || Create_Main_Menu::menu_type != MenuType::title) {
+        return;
+    }
+    press_wedge(armed);
+}
+
 void Main_menu::show_selected_wedge() {
     const int selected = Create_Main_Menu::index_to_rotate_to;
     if (selected == shown_wedge_) {
@@ -256,9 +269,15 @@ void Main_menu::on_frame() {
         wheel_angle_, static_cast<float>(Create_Main_Menu::index_to_rotate_to) * Create_Main_Menu::wedge_angle);
     wheel_angle_ = wheel_turn::ease_towards(wheel_angle_, target);
     wheel_->set_angle(wheel_angle_);
-    // Coming to rest records the wedge that now faces the player; navigation and the pop-ups go by it.
+    // Coming to rest records the wedge that now faces the player; navigation and the pop-ups go by it, and the
+    // action key enters it.
     if (wheel_angle_ == target) {
         Rotate_main_menus::current_main_menu_index = Create_Main_Menu::index_to_rotate_to;
+        if (!std::exchange(wheel_resting_, true)) {
+            wedge_buttons_controller::set_menu_index(Create_Main_Menu::index_to_rotate_to);
+        }
+    } else {
+        wheel_resting_ = false;
     }
     // The icons stay upright as the wheel turns under them.
     for (std::size_t i = 0; i < icons_.size(); ++i) {

@@ -32,6 +32,10 @@ public:
     /// The themed worlds have just been offered: their pages are built again with their prices.
     void destroy_theme_worlds();
 
+    /// The desktop's action key: enters the wedge that the wheel has come to rest on. On a sub-menu, or while the
+    /// wheel still turns after an arrow key, it does nothing.
+    void enter_selected_wedge();
+
     Group& title_layer() const { return *title_layer_; }
     Group& sub_menu_layer() const { return *sub_menu_layer_; }
 
@@ -54,6 +58,7 @@ private:
     Ref<Node> page_;
     Ref<Node> arrows_;
     float wheel_angle_ = 0;
+    bool wheel_resting_ = false;
     int shown_wedge_ = -1;
     int shown_page_ = -1;
     Create_Main_Menu::MenuType shown_menu_ = Create_Main_Menu::MenuType::title;

@@ -137,6 +137,9 @@ void build_main_menu(Node& scene) {
 
 void swing_to_title_wheel() {
     Create_Main_Menu::target_menu_zoom_layer = 1;
+    Transitions::TRANSITIONING = true;
+    // The title opens on the play wedge, whatever was stepped to behind the intro.
+    Create_Main_Menu::index_to_rotate_to = 0;
 }
 
 void fade_in_bits_counter() {

@@ -52,3 +52,11 @@ WedgePress wedge_press(int wedge) {
 }
 
 } // namespace zuv::Create_Main_Menu
+
+namespace zuv::wedge_buttons_controller {
+
+void set_menu_index(int index) {
+    this_wedge_index = index;
+}
+
+} // namespace zuv::wedge_buttons_controller

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace zuv {
 namespace {
 
@@ -29,6 +31,36 @@ TEST(TitleWheel, TheArrowsGoAtTwentyCompletionsOnPhones) {
     }
     SaveDataManager::STEAM_VERSION = edition;
     SaveDataManager::STATS_num_levels_completed = 0;
+}
+
+// The desktop's keys: the arrows step the wheel, though not behind the intro, and the action key enters the wedge
+// that the wheel rests on, never while it still turns after a step, and never from a sub-menu.
+TEST(TitleWheel, TheDesktopKeysStepAndEnterOnlyAWheelAtRest) {
+    using Create_Main_Menu::MenuType;
+    TestGame game;
+    const bool edition = std::exchange(SaveDataManager::STEAM_VERSION, true);
+    game.frames(20);
+    ASSERT_TRUE(game.press("accept"));
+    game.frames(100);
+    game.key(Key::right);
+    game.frames(2);
+    game.frames(TestGame::intro_frames - 100);
+    EXPECT_EQ(Create_Main_Menu::index_to_rotate_to, 0) << "the title opens on the play wedge";
+
+    game.key(Key::right);
+    game.key(Key::right);
+    game.key(Key::up);
+    game.frames(2);
+    EXPECT_EQ(Create_Main_Menu::index_to_rotate_to, 2);
+    EXPECT_EQ(Create_Main_Menu::menu_type, MenuType::title) << "the wheel is still turning";
+    game.frames(60);
+    game.key(Key::up);
+    game.frames(60);
+    EXPECT_EQ(Create_Main_Menu::menu_type, MenuType::shop);
+    game.key(Key::up);
+    game.frames(60);
+    EXPECT_EQ(Create_Main_Menu::menu_type, MenuType::shop) << "the key never leaves a sub-menu";
+    SaveDataManager::STEAM_VERSION = edition;
 }
 
 } // namespace
