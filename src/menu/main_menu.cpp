@@ -31,15 +31,18 @@ namespace {
 
 using Create_Main_Menu::MenuType;
 
-constexpr float sector_radius = 330;
+constexpr float sector_radius = 390;
 constexpr float hub_share = 0.34F;
-constexpr float plate_radius = 285;
-constexpr float plate_diameter = 100;
-/// The hub lies a little below the bottom edge, so that the wheel fills the lower third.
-constexpr float hub_height = 30;
+constexpr float plate_radius = 335;
+constexpr float plate_diameter = 110;
+/// The hub lies below the bottom edge, so that the wheel fills the lower third and the plates at three and nine
+/// o'clock stay out of sight rather than cut off at the sides of a narrow screen.
+constexpr float hub_height = -70;
 constexpr float back_plate_diameter = 240;
 /// The wedge's name stands over the wheel, its second line clear of the raised plate at twelve.
-constexpr float heading_height = hub_height + sector_radius + 126;
+constexpr float heading_height = hub_height + sector_radius + 150;
+/// The title's index dots, between the wedge's name and the raised plate.
+constexpr float title_dots_height = heading_height - 52;
 /// Phone players who have completed this many levels have learnt to turn the wheel by hand.
 constexpr int arrows_until_completed = 20;
 
@@ -86,7 +89,7 @@ void Main_menu::build_title_wheel() {
                            .sized(plate_diameter, plate_diameter)
                            .at(0, plate_radius);
         icons_[index] =
-            &add_image(plate.node(), icon(wedge_icons[index]), Colours::background).decorative().sized(56, 56).node();
+            &add_image(plate.node(), icon(wedge_icons[index]), Colours::background).decorative().sized(62, 62).node();
         make_button(plate, Create_Main_Menu::wedge_names[index]).does([this, i] {
             wedge_buttons_controller::set_menu_index(i);
             press_wedge(i);
@@ -101,6 +104,15 @@ void Main_menu::build_title_wheel() {
         .decorative()
         .sized(2 * hub_share * sector_radius - 24, 2 * hub_share * sector_radius - 24);
 
+    // A wide portrait screen has no room for the title's dots between the name and the wheel.
+    if (UI_layout::ASPECT_RATIO_LANDSCAPE || !UI_layout::ASCPECT_RATION_WIDE) {
+        Node& bar = bottom_anchor(title_layer_->node(), title_dots_height).named("title dots").node();
+        for (int i = 0; i < Create_Main_Menu::number_segments; ++i) {
+            const auto place = static_cast<float>(i) - static_cast<float>(Create_Main_Menu::number_segments - 1) / 2;
+            title_dots_.at(static_cast<std::size_t>(i)) =
+                &add_image(bar, shapes::circle(), Colours::default_button).decorative().sized(12, 12).at(place * 24, 0);
+        }
+    }
     Node& heading = bottom_anchor(title_layer_->node(), heading_height).node();
     heading.add<change_title_text>(heading);
     Node& logo = add_maker_logo(add_rect(title_layer_->node(), {0, 0}).anchored({0.5F, 1}, {0, -250}).node());
@@ -260,7 +272,12 @@ void Main_menu::show_selected_wedge() {
     }
     shown_wedge_ = selected;
     for (std::size_t i = 0; i < plates_.size(); ++i) {
-        plates_[i]->get<pulsing_object>()->set_rest_scale(static_cast<int>(i) == selected ? 1.22F : 1.0F);
+        const bool on = static_cast<int>(i) == selected;
+        plates_[i]->get<pulsing_object>()->set_rest_scale(on ? 1.22F : 1.0F);
+        if (title_dots_[i]) {
+            title_dots_[i]->coloured(on ? wedge_colour(selected) : Colours::default_button);
+            title_dots_[i]->node().set_scale(on ? 1.35F : 1.0F);
+        }
     }
 }
 

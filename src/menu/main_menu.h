@@ -4,6 +4,7 @@
 #include "engine/math/colour.h"
 #include "engine/scene/singleton.h"
 #include "engine/widgets/group.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 
 #include <array>
@@ -54,6 +55,7 @@ private:
     Ref<Node> wheel_;
     std::array<Ref<Node>, 8> plates_;
     std::array<Ref<Node>, 8> icons_;
+    std::array<Ref<Image>, 8> title_dots_;
     Ref<Group> sub_menu_layer_;
     Ref<Node> page_;
     Ref<Node> arrows_;

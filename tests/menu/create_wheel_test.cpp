@@ -21,8 +21,10 @@ TEST_P(CreateWheel, EveryWayOutPutsTheEditorsDroneAway) {
     game.pass_the_first_intro();
     // The menu's volumes, as the scene's sound would hold them.
     Main_menu::find()->node().add<Volumes>();
-    ASSERT_TRUE(game.press("create"));
-    game.frames(30);
+    // The arrows bring the create wedge to the top, where a press enters it.
+    ASSERT_TRUE(game.press("left"));
+    ASSERT_TRUE(game.press("left"));
+    game.frames(40);
     ASSERT_TRUE(game.press("create"));
     game.frames(60);
     ASSERT_EQ(Create_Main_Menu::menu_type, Create_Main_Menu::MenuType::create);

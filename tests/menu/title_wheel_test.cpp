@@ -1,4 +1,6 @@
 #include "core/status/scene_names.h"
+#include "core/status/screen_shape.h"
+#include "engine/platform/platform.h"
 #include "engine/scene/world.h"
 #include "menu/main_menu.h"
 #include "state/store/settings.h"
@@ -31,6 +33,20 @@ TEST(TitleWheel, TheArrowsGoAtTwentyCompletionsOnPhones) {
     }
     SaveDataManager::STEAM_VERSION = edition;
     SaveDataManager::STATS_num_levels_completed = 0;
+}
+
+// The title's index dots stand under the wedge's name, except on a wide portrait screen, which has no room for them.
+TEST(TitleWheel, AWidePortraitScreenHasNoTitleDots) {
+    TestGame game;
+    game.pass_the_first_intro();
+    for (const auto& [size, dots] : {std::pair{IVec2(1280, 720), true}, std::pair{IVec2(576, 1024), true},
+                                     std::pair{IVec2(540, 1170), true}, std::pair{IVec2(768, 1024), false}}) {
+        UI_layout::measure_screen(size);
+        world().load_scene(scene_names::menu);
+        game.frames(2);
+        EXPECT_EQ(Main_menu::find()->node().find("title dots") != nullptr, dots) << size.x << "x" << size.y;
+    }
+    UI_layout::measure_screen(platform().screen_size());
 }
 
 // The desktop's keys: the arrows step the wheel, though not behind the intro, and the action key enters the wedge
