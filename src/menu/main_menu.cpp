@@ -8,6 +8,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "menu/menu_pages.h"
+#include "menu/menu_scene.h"
 #include "menu/menu_steps.h"
 #include "menu/menu_titles.h"
 #include "menu/paddle_texts.h"
@@ -21,6 +22,7 @@
 #include "ui/layout/styles.h"
 #include "ui/screens/transitions.h"
 #include "ui/texts/text_data.h"
+#include "ui/widgets/info_banner.h"
 #include "ui/widgets/logos.h"
 
 #include <cmath>
@@ -60,6 +62,7 @@ Rect& bottom_anchor(Node& parent, float height) {
 } // namespace
 
 void Main_menu::on_create() {
+    PENDING("begin a new daily challenge when a new day has begun");
     Node& title = add_rect(*canvas_).stretched().named("Title wheel").node();
     title_layer_ = &title.add<Group>();
     build_title_wheel();
@@ -230,8 +233,13 @@ void Main_menu::destroy_theme_worlds() {
 }
 
 void Main_menu::leave_sub_menu(MenuType left) {
-    // However the create wheel is left, by its plate, the back key or a navigation, the editor's sound and drawing
-    // count are put away alike.
+    // However a wheel is left, by its plate, the back key or a navigation, it is put away alike: no page is shown,
+    // the explore and competition pages forget the likes given on them, and the create wheel puts the editor's sound
+    // and drawing count away.
+    MENUS::current_menu_sub = MENUS::CURRENT_SUB::EMPTY;
+    if (left == MenuType::explore || left == MenuType::competitions) {
+        PENDING("forget the likes given on the community pages");
+    }
     if (left == MenuType::create) {
         if (auto* volumes = AUDIO_master_volume_controller::find()) {
             volumes->change_background_vol(AUDIO_master_volume_controller::background_drone_volume_menu);
@@ -242,7 +250,15 @@ void Main_menu::leave_sub_menu(MenuType left) {
 
 void Main_menu::press_wedge(int wedge) {
     using Create_Main_Menu::WedgePress;
-    if (Create_Main_Menu::wedge_press(wedge) != WedgePress::enters) {
+    const WedgePress press = Create_Main_Menu::wedge_press(wedge);
+    // The create wedge clears the corner for the editor from its first press.
+    if (press != WedgePress::ignored && wedge + 2 == static_cast<int>(MenuType::create)) {
+        fade_out_bits_counter();
+        if (auto* banner = INFO::find()) {
+            banner->hide_info();
+        }
+    }
+    if (press != WedgePress::enters) {
         return;
     }
     if (wedge == Create_Main_Menu::number_segments - 1) {

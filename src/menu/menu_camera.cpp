@@ -1,7 +1,9 @@
 #include "menu/menu_camera.h"
 
 #include "core/status/open_menu.h"
+#include "engine/pending.h"
 #include "menu/main_menu.h"
+#include "menu/menu_scene.h"
 #include "ui/screens/transitions.h"
 #include "ui/widgets/intro.h"
 
@@ -70,11 +72,19 @@ void Menu_camera::arrive(int layer) {
     if (layer == 0) {
         return;
     }
-    if (layer == 1) {
-        INTRO_SEQUENCE_CONTROLLER::set_intro_sequence_inactive();
-    }
     if (auto* transitions = Transition_Manager::find()) {
         transitions->transition_finished();
+    }
+    if (Create_Main_Menu::game_state == 1 && layer <= 2) {
+        PENDING("run the automatic pop-ups of the return to the menus");
+        // Behind the intro the title's own fade brings the bits counter in.
+        if (layer == 1 && !INTRO_SEQUENCE_CONTROLLER::holds_input()) {
+            fade_in_bits_counter();
+        }
+        INTRO_SEQUENCE_CONTROLLER::set_intro_sequence_inactive();
+    }
+    if (Create_Main_Menu::menu_type == Create_Main_Menu::MenuType::create) {
+        PENDING("hand the create wheel over to the editor's camera and panels");
     }
 }
 

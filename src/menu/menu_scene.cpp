@@ -72,9 +72,31 @@ void fill_hands(Node& canvas) {
     }
 }
 
+/// Fades its counter in or out over a few frames.
+class counter_fade final : public Component {
+public:
+    bool shown = false;
+
+    void on_frame() override {
+        Group& group = node().get_or_add<Group>();
+        group.set_alpha(std::clamp(group.alpha() + (shown ? change_rate : -change_rate), 0.0F, 1.0F));
+    }
+
+    static constexpr float change_rate = 0.15F;
+};
+
+void show_bits_counter(bool shown) {
+    if (auto* counter = CoinCollectedUI::find()) {
+        if (auto* fade = counter->node().get<counter_fade>()) {
+            fade->shown = shown;
+        }
+    }
+}
+
 Node& add_bits_counter(Node& canvas) {
     Node& corner = add_rect(canvas, {200, 60}).anchored({1, 1}, {-150, -60}).named("bits counter").node();
     corner.add<Group>().set_alpha(0);
+    corner.add<counter_fade>();
     corner.add<CoinCollectedUI>(corner);
     return corner;
 }
@@ -131,6 +153,7 @@ void build_main_menu(Node& scene) {
     add_currency_badges(canvas);
     if (after_level) {
         bits.get<Group>()->set_alpha(1);
+        bits.get<counter_fade>()->shown = true;
     }
     fill_hands(canvas);
 }
@@ -143,9 +166,11 @@ void swing_to_title_wheel() {
 }
 
 void fade_in_bits_counter() {
-    if (auto* counter = CoinCollectedUI::find()) {
-        counter->node().get<Group>()->set_alpha(1);
-    }
+    show_bits_counter(true);
+}
+
+void fade_out_bits_counter() {
+    show_bits_counter(false);
 }
 
 } // namespace zuv
