@@ -5,11 +5,15 @@
 #include "engine/scene/singleton.h"
 #include "engine/widgets/group.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/rect.h"
 #include "engine/widgets/text.h"
 
 #include <array>
 
 namespace zuv {
+
+/// A wide portrait screen has no room for the title's index dots between the wedge's name and the wheel.
+bool title_index_bar_shown();
 
 /// The main menu of the menu scene: the title wheel of eight wedges under the logo, and the sub-menu wheel of the
 /// wedge that the player enters, one page at a time. The menu camera (`Menu_camera`) moves between the two; what
@@ -44,6 +48,8 @@ private:
     void build_title_wheel();
     void build_arrows();
     void build_sub_menu_frame();
+    void build_neighbours(Create_Main_Menu::MenuType type, int selected);
+    void slide_pages(Create_Main_Menu::MenuType type);
     void add_page_names(Node& page, Create_Main_Menu::MenuType type, int paddle, Colour colour);
     void press_wedge(int wedge);
     void show_selected_wedge();
@@ -57,7 +63,10 @@ private:
     std::array<Ref<Node>, 8> icons_;
     std::array<Ref<Image>, 8> title_dots_;
     Ref<Group> sub_menu_layer_;
+    Ref<Rect> slide_;
     Ref<Node> page_;
+    Ref<Node> chrome_;
+    float page_slide_ = 0;
     Ref<Node> arrows_;
     float wheel_angle_ = 0;
     bool wheel_resting_ = false;

@@ -46,9 +46,18 @@ void Menu_camera::on_create() {
 }
 
 void Menu_camera::on_frame() {
+    constexpr float zoom_speed = 5;
+    const float leaning = depth_;
+    depth_ += (depth_target_ - depth_) / zoom_speed;
+    if (std::abs(depth_target_ - depth_) < 0.01F) {
+        depth_ = depth_target_;
+    }
     const int target = std::clamp(Create_Main_Menu::target_menu_zoom_layer, 0, 3);
     const auto goal = static_cast<float>(target);
     if (Create_Main_Menu::current_menu_zoom_layer == target && place_ == goal) {
+        if (depth_ != leaning) {
+            show(place_);
+        }
         return;
     }
     const float step = 1.0F / frames_per_layer;
@@ -101,7 +110,7 @@ void Menu_camera::show(float place) const {
     title.takes_pointer = place == 1;
     Group& sub = menu_->sub_menu_layer();
     sub.set_alpha(mix(from.sub_alpha, to.sub_alpha, share));
-    sub.node().set_scale(mix(from.sub_scale, to.sub_scale, share));
+    sub.node().set_scale(mix(from.sub_scale, to.sub_scale, share) * lean());
     sub.shown = sub.alpha() > 0.01F;
     sub.takes_pointer = place == 2;
 }

@@ -1,7 +1,9 @@
 #include "menu/menu_scene.h"
 
 #include "core/status/open_menu.h"
+#include "core/status/screen_shape.h"
 #include "effects/colours/colours.h"
+#include "engine/platform/platform.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/group.h"
 #include "engine/widgets/image.h"
@@ -47,6 +49,11 @@ void show_level_name(Node& canvas) {
         .at(0, -30);
 }
 
+Menu_camera* menu_camera() {
+    auto* menu = Main_menu::find();
+    return menu ? menu->node().get<Menu_camera>() : nullptr;
+}
+
 void fill_hands(Node& canvas) {
     Transitions::hands.setup_submenu = [] {
         if (auto* menu = Main_menu::find()) {
@@ -66,6 +73,18 @@ void fill_hands(Node& canvas) {
         }
     });
     Congratulations::hands.set_can_swipe = [](bool can_swipe) { Menu_drag_to_rotate::can_swipe = can_swipe; };
+    // The celebration leans the camera over the sub-menu in and lets it ease back.
+    Congratulations::cam_z_target_sub_menu = Menu_camera::sub_menu_depth;
+    Congratulations::hands.change_cam_z = [](float depth) {
+        if (auto* camera = menu_camera()) {
+            camera->change_cam_z(depth);
+        }
+    };
+    Congratulations::hands.change_cam_z_target = [](float depth) {
+        if (auto* camera = menu_camera()) {
+            camera->change_cam_z_target(depth);
+        }
+    };
     // Until the pause screen takes the key over, Escape in a level leaves it for the menu.
     if (!android_back_button_controller::hands.pause_back_pressed) {
         android_back_button_controller::hands.pause_back_pressed = level_start::leave_level_for_menu;
@@ -135,6 +154,8 @@ void add_currency_badges(Node& canvas) {
 
 void build_main_menu(Node& scene) {
     const bool after_level = level_start::take_return_from_level();
+    // The title's dots and the neighbouring pages go by the screen's shape.
+    UI_layout::measure_screen(platform().screen_size());
     Node& canvas = scene.add_child("Menu canvas");
     canvas.add<OverlayCanvas>(Vec2(640, 1136), 0.55F);
     add_image(canvas, {}, Colours::background).decorative().stretched();

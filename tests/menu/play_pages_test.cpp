@@ -9,6 +9,7 @@
 #include "state/store/unlocks.h"
 #include "support/test_game.h"
 #include "ui/screens/transitions.h"
+#include "ui/widgets/unlock_celebration.h"
 
 #include <gmock/gmock.h>
 
@@ -143,6 +144,19 @@ TEST_F(PlayPages, ALevelIsPlayableAfterTheOneBeforeItIsCompleted) {
         EXPECT_EQ(numbered, c.completed);
     }
     Create_Buttons::MINIMUM_LEVEL_UNLOCK_VALUE = 0;
+}
+
+// A bought world's celebration pushes the camera over the page back in and lets it ease back to the page's depth.
+TEST_F(PlayPages, TheCelebrationLeansTheCameraAndItEasesBack) {
+    open_play_page(0);
+    const Node& sub = Main_menu::find()->sub_menu_layer().node();
+    ASSERT_FLOAT_EQ(sub.scale().x, 1);
+    Congratulations::hands.change_cam_z_target(Congratulations::cam_z_target_sub_menu);
+    Congratulations::hands.change_cam_z(Congratulations::cam_z_target_sub_menu + 50);
+    game.frames(1);
+    EXPECT_GT(sub.scale().x, 1.2F) << "nearer, larger";
+    game.frames(60);
+    EXPECT_FLOAT_EQ(sub.scale().x, 1);
 }
 
 // Automatic navigation arrives for every destination, from the title wheel and from another wheel, on a page that

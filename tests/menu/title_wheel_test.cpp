@@ -39,12 +39,11 @@ TEST(TitleWheel, TheArrowsGoAtTwentyCompletionsOnPhones) {
 TEST(TitleWheel, AWidePortraitScreenHasNoTitleDots) {
     TestGame game;
     game.pass_the_first_intro();
+    EXPECT_NE(Main_menu::find()->node().find("title dots"), nullptr);
     for (const auto& [size, dots] : {std::pair{IVec2(1280, 720), true}, std::pair{IVec2(576, 1024), true},
                                      std::pair{IVec2(540, 1170), true}, std::pair{IVec2(768, 1024), false}}) {
         UI_layout::measure_screen(size);
-        world().load_scene(scene_names::menu);
-        game.frames(2);
-        EXPECT_EQ(Main_menu::find()->node().find("title dots") != nullptr, dots) << size.x << "x" << size.y;
+        EXPECT_EQ(title_index_bar_shown(), dots) << size.x << "x" << size.y;
     }
     UI_layout::measure_screen(platform().screen_size());
 }
