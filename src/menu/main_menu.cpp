@@ -195,7 +195,8 @@ void Main_menu::refresh_page() {
         }
     });
     Node& dots = bottom_anchor(*chrome_, 118).node();
-    const int count = Create_Main_Menu::number_of_menus;
+    // The create wheel's single page has no dots.
+    const int count = type == MenuType::create ? 0 : Create_Main_Menu::number_of_menus;
     for (int i = 0; i < count; ++i) {
         const bool on = i == selected;
         add_image(dots, shapes::circle(), on ? colour : Colours::default_button)
@@ -224,7 +225,7 @@ void Main_menu::build_neighbours(MenuType type, int selected) {
         Group& faded = neighbour.node().add<Group>();
         faded.set_alpha(neighbour_alpha);
         faded.takes_pointer = false;
-        menu_pages::build_page(neighbour.node(), type, index);
+        menu_pages::build_page(neighbour.node(), type, index, true);
     }
 }
 
