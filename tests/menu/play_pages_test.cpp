@@ -6,6 +6,7 @@
 #include "state/store/unlocks.h"
 #include "support/test_game.h"
 #include "ui/screens/transitions.h"
+#include "ui/widgets/intro.h"
 
 #include <gmock/gmock.h>
 
@@ -50,6 +51,14 @@ TEST_F(WorldLocks, TheThemedWorldsAreOfferedOnceTheCoreWorldsAreOpen) {
     }
 }
 
+/// The menus' state that outlives a game in this process, put back as a first run finds it.
+struct FreshMenus {
+    FreshMenus() {
+        INTRO_SEQUENCE_CONTROLLER::reset();
+        Transition_Manager::reset();
+    }
+};
+
 class PlayPages : public WorldLocks {
 protected:
     void open_play_page(int page) {
@@ -61,6 +70,7 @@ protected:
             game.frames(5);
         }
     }
+    FreshMenus fresh;
     TestGame game;
 };
 
