@@ -19,8 +19,6 @@ class CreateWheel : public testing::TestWithParam<WayOut> {};
 TEST_P(CreateWheel, EveryWayOutPutsTheEditorsDroneAway) {
     TestGame game;
     game.pass_the_first_intro();
-    // The menu's volumes, as the scene's sound would hold them.
-    Main_menu::find()->node().add<Volumes>();
     ASSERT_TRUE(game.press("create"));
     game.frames(30);
     ASSERT_TRUE(game.press("create"));

@@ -1,12 +1,12 @@
 #include "core/status/open_menu.h"
 #include "menu/main_menu.h"
 #include "menu/play_pages.h"
+#include "open_menu_page.h"
 #include "state/remote/remote_variables.h"
 #include "state/store/currencies.h"
 #include "state/store/unlocks.h"
 #include "support/test_game.h"
 #include "ui/screens/transitions.h"
-#include "ui/widgets/intro.h"
 
 #include <gmock/gmock.h>
 
@@ -50,14 +50,6 @@ TEST_F(WorldLocks, TheThemedWorldsAreOfferedOnceTheCoreWorldsAreOpen) {
         EXPECT_TRUE(Create_Main_Menu::core_play_worlds_open);
     }
 }
-
-/// The menus' state that outlives a game in this process, put back as a first run finds it.
-struct FreshMenus {
-    FreshMenus() {
-        INTRO_SEQUENCE_CONTROLLER::reset();
-        Transition_Manager::reset();
-    }
-};
 
 class PlayPages : public WorldLocks {
 protected:
