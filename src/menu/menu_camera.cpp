@@ -2,6 +2,7 @@
 
 #include "core/status/open_menu.h"
 #include "menu/main_menu.h"
+#include "music/menu/volume_controller.h"
 #include "ui/screens/transitions.h"
 #include "ui/widgets/intro.h"
 
@@ -41,6 +42,7 @@ void Menu_camera::on_create() {
     const int layer = std::max(Create_Main_Menu::current_menu_zoom_layer, 0);
     place_ = static_cast<float>(layer);
     show(place_);
+    hear(place_);
 }
 
 void Menu_camera::on_frame() {
@@ -52,6 +54,7 @@ void Menu_camera::on_frame() {
     const float step = 1.0F / frames_per_layer;
     place_ = std::abs(goal - place_) <= step ? goal : place_ + std::copysign(step, goal - place_);
     show(place_);
+    hear(place_);
     if (place_ != goal) {
         if (auto* transitions = Transition_Manager::find()) {
             transitions->transitioning();
@@ -75,6 +78,19 @@ void Menu_camera::arrive(int layer) {
     }
     if (auto* transitions = Transition_Manager::find()) {
         transitions->transition_finished();
+    }
+}
+
+void Menu_camera::hear(float place) {
+    // The sub-menu's drone comes in as the camera flies from the title wheel to a sub-menu, and stays as it is on
+    // the way on into a level.
+    constexpr float title = 1;
+    constexpr float sub_menu = 2;
+    if (place > sub_menu) {
+        return;
+    }
+    if (auto* volumes = AUDIO_master_volume_controller::find()) {
+        volumes->change_submenu_vol(std::clamp(place - title, 0.0F, 1.0F));
     }
 }
 

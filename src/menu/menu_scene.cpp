@@ -13,6 +13,7 @@
 #include "menu/menu_camera.h"
 #include "menu/menu_drag.h"
 #include "menu/menu_pages.h"
+#include "music/menu/menu_sounds.h"
 #include "state/levels/worlds.h"
 #include "ui/layout/styles.h"
 #include "ui/screens/back_key.h"
@@ -137,6 +138,9 @@ void build_main_menu(Node& scene) {
 
 void swing_to_title_wheel() {
     Create_Main_Menu::target_menu_zoom_layer = 1;
+    if (auto* sounds = AUDIO_UI_play_controller::find()) {
+        sounds->play_start_game_intro();
+    }
 }
 
 void fade_in_bits_counter() {
