@@ -1,6 +1,7 @@
 // Requests to the community service over loopback, one connection kept open, on a new SQLite file.
 #include "protocol/events.h"
 #include "protocol/requests.h"
+#include "server/community/tallies.h"
 #include "server/database/database.h"
 #include "server/service.h"
 #include "support/temporary_folder.h"
@@ -104,7 +105,10 @@ void fill_community(Database& database, int levels) {
             soci::use(upload_id), soci::use(player), soci::use(name), soci::use(name), soci::use(data),
             soci::use(created), soci::use(likes), soci::use(starts), soci::use(plays);
     }
+    // The rows went in past the service, so the figures that it keeps as they change are counted afresh.
+    recount_tallies(sql);
     transaction.commit();
+    sql << "ANALYZE";
 }
 
 /// One community list with 1,000 and with 100,000 levels: a list should cost little more with the larger one.

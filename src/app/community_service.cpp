@@ -47,16 +47,19 @@ std::string start_embedded() {
 } // namespace
 
 void choose_community_service(const std::string& server) {
-    // Before the store starts, so that it reads this service's account and no other's.
-    SaveDataManager::ACCOUNT_SERVICE = server;
-    if (server.empty()) {
+    // Before the store starts, so that it reads this service's account and no other's. The address is written one
+    // way, so that "https://x/" and "https://X" keep one account.
+    const std::string address = server.empty() ? std::string() : normal_service_address(server);
+    SaveDataManager::ACCOUNT_SERVICE = address;
+    if (address.empty()) {
         service_client().use_embedded(&start_embedded);
     } else {
-        service_client().use_address(server);
+        service_client().use_address(address);
     }
 }
 
 void stop_community_service() {
+    service_client().finish_starting();
     embedded().reset();
 }
 

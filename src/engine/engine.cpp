@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/net/service_client.h"
 #include "engine/storage/files.h"
 #include "engine/text/fonts.h"
 
@@ -49,6 +50,7 @@ void Engine::frame() {
     GameTime& time = world_.time();
     time.begin_frame();
     input_.begin_frame(platform_->take_input());
+    service_client().frame(time.real_seconds(), platform_->waits_for_answers());
     http_.poll(platform_->waits_for_answers());
     file_writer_.poll(platform_->waits_for_answers());
     polling();

@@ -34,6 +34,7 @@ private:
 };
 
 inline constexpr std::int64_t ms_per_second = 1000;
-inline constexpr std::int64_t ms_per_day = 24LL * 3600 * ms_per_second;
+inline constexpr std::int64_t ms_per_hour = 3600 * ms_per_second;
+inline constexpr std::int64_t ms_per_day = 24 * ms_per_hour;
 
 } // namespace zuv::server

@@ -1,13 +1,19 @@
 #include "server/database/migrations.h"
+#include "server/http/tls_files.h"
 #include "server/operator_commands.h"
 #include "server/service.h"
+#include "server/settings/settings_table.h"
+#include "server/settings/stored_settings.h"
 
 #include <CLI/CLI.hpp>
+#include <arpa/inet.h>
 #include <spdlog/spdlog.h>
 
+#include <charconv>
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -28,6 +34,26 @@ std::string read_file(const std::string& path) {
 std::filesystem::path community_levels() {
     std::error_code ignored;
     return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "data/levels/community";
+}
+
+/// "HOST:PORT" with a port from 0 (any free one) to 65535; nothing when it is not that.
+std::optional<std::pair<std::string, int>> listen_address(const std::string& text) {
+    const auto colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0) {
+        return std::nullopt;
+    }
+    const std::string_view digits = std::string_view(text).substr(colon + 1);
+    int port = -1;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || port < 0 || port > 65535) {
+        return std::nullopt;
+    }
+    return std::pair{text.substr(0, colon), port};
+}
+
+/// A host on which the service listens everywhere, so that its own address tells a player nothing.
+bool listens_everywhere(const std::string& host) {
+    return host == "0.0.0.0";
 }
 
 volatile std::sig_atomic_t stopping = 0;
@@ -81,14 +107,19 @@ int main(int argc, char** argv) {
             return 0;
         }
 
-        const auto colon = listen.rfind(':');
-        if (colon == std::string::npos) {
-            std::cerr << "zuv-server: --listen takes HOST:PORT\n";
+        const auto where = listen_address(listen);
+        if (!where) {
+            std::cerr << "zuv-server: --listen takes HOST:PORT with a port from 0 to 65535, not " << listen << "\n";
             return 2;
         }
         Http_Options http;
-        http.host = listen.substr(0, colon);
-        http.port = std::stoi(listen.substr(colon + 1));
+        http.host = where->first;
+        http.port = where->second;
+        in_addr ignored{};
+        if (inet_pton(AF_INET, http.host.c_str(), &ignored) != 1) {
+            std::cerr << "zuv-server: --listen takes an IPv4 address as its HOST, not " << http.host << "\n";
+            return 2;
+        }
         if (tls_cert.empty() != tls_key.empty()) {
             std::cerr << "zuv-server: --tls-cert and --tls-key go together\n";
             return 2;
@@ -96,11 +127,21 @@ int main(int argc, char** argv) {
         if (!tls_cert.empty()) {
             http.tls_certificate = read_file(tls_cert);
             http.tls_key = read_file(tls_key);
+            if (const std::string problem = tls_problem(http.tls_certificate, http.tls_key); !problem.empty()) {
+                std::cerr << "zuv-server: " << problem << "\n";
+                return 2;
+            }
         }
         static System_Clock clock;
-        Service_Options options{database, community_levels(), static_cast<std::size_t>(http.threads), {}};
+        Service_Options options{database, community_levels(), Service_Options{}.connections, {}};
         Running_Service running(options, http, clock);
         spdlog::info("listening on {}", running.address());
+        soci::session sql(running.service().database().pool());
+        if (listens_everywhere(http.host) && setting_text(sql, setting::public_address).empty()) {
+            spdlog::warn("upload and download addresses name {}, which players cannot reach: set {} to the address "
+                         "that they use",
+                         running.address(), setting::public_address);
+        }
         std::signal(SIGINT, [](int) { stopping = 1; });
         std::signal(SIGTERM, [](int) { stopping = 1; });
         while (!stopping) {

@@ -10,6 +10,7 @@
 #include <soci/soci.h>
 
 #include <optional>
+#include <thread>
 
 namespace zuv {
 namespace {
@@ -66,6 +67,7 @@ protected:
     ServiceClientTest() {
         server::Service_Options options;
         options.database = (folder.path() / "service.sqlite").string();
+        options.community_levels = "fixtures/community";
         running.emplace(options, server::Http_Options{}, clock);
         service_client().use_address(running->address() + "/");
     }
@@ -113,6 +115,75 @@ TEST_F(ServiceClientTest, SendsTheTokenAndHandsEachPushedMessageOverOnce) {
     EXPECT_EQ(refused.body["errors"]["authentication"], "SESSION_TERMINATED");
 }
 
+TEST_F(ServiceClientTest, AnnouncesAvailabilityAndHandsPushedMessagesOverByItself) {
+    std::vector<bool> told;
+    service_client().availability.connect(test.scene, [&](bool available) { told.push_back(available); });
+    std::vector<std::string> kinds;
+    service_client().messages.connect(test.scene, [&](const std::string& kind, const json&) { kinds.push_back(kind); });
+    service_client().connect();
+    test.frames();
+    EXPECT_EQ(told, std::vector<bool>{true});
+
+    // The player logs in on a second device, which the first one hears of without asking.
+    const auto first =
+        ask(test, test.scene, std::string(protocol::request::device_authentication), device("device-one"));
+    service_client().set_token(first.body["authToken"]);
+    const auto registered = ask(test, test.scene, std::string(protocol::request::registration),
+                                {{"displayName", "Mira"}, {"userName", "mira"}, {"password", ""}});
+    const std::string token = registered.body["authToken"];
+    service_client().set_token(token);
+    ASSERT_TRUE(ask(test, test.scene, std::string(protocol::request::log_event),
+                    {{"eventKey", std::string(protocol::event::set_password)},
+                     {"attributes", {{"new_password", "secret-mira"}, {"change_password", 0}}}})
+                    .ok());
+    service_client().set_token("");
+    ask(test, test.scene, std::string(protocol::request::device_authentication), device("device-two"));
+    json login = device("device-two");
+    login["userName"] = "mira";
+    login["password"] = "secret-mira";
+    ASSERT_TRUE(ask(test, test.scene, std::string(protocol::request::authentication), login).ok());
+    service_client().set_token(token);
+    test.frames(static_cast<int>(2 * ServiceClient::message_seconds * 60) + 2);
+    EXPECT_EQ(kinds, std::vector<std::string>{"SessionTerminatedMessage"});
+
+    // The service goes away: the next transfer finds the way missing and says so once.
+    running.reset();
+    ask(test, test.scene, "/v1/event", json::object());
+    ask(test, test.scene, "/v1/event", json::object());
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+    service_client().disconnect();
+}
+
+TEST_F(ServiceClientTest, StartsTheGamesOwnServiceOffTheMainThread) {
+    const std::string address = running->address();
+    std::thread::id started_on;
+    service_client().use_embedded([&started_on, address] {
+        started_on = std::this_thread::get_id();
+        return address;
+    });
+    std::optional<ServiceAnswer> answer;
+    service_client().request(test.scene, std::string(protocol::request::device_authentication), device("device-one"),
+                             [&](const ServiceAnswer& given) { answer = given; });
+    test.frames();
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_TRUE(answer->ok()) << answer->body.dump();
+    EXPECT_NE(started_on, std::thread::id());
+    EXPECT_NE(started_on, std::this_thread::get_id());
+}
+
+TEST(ServiceAddress, IsWrittenOneWay) {
+    struct Case {
+        const char* given;
+        const char* normal;
+    };
+    for (const auto& [given, normal] : {Case{"https://community.example/", "https://community.example"},
+                                        Case{"HTTPS://Community.Example:8750//", "https://community.example:8750"},
+                                        Case{"https://x.example/Zuv/", "https://x.example/Zuv"},
+                                        Case{"http://Mira@LOCALHOST:1/", "http://Mira@localhost:1"}}) {
+        EXPECT_EQ(normal_service_address(given), normal) << given;
+    }
+}
+
 TEST_F(ServiceClientTest, RefusesPlainHttpBeyondThisMachineAndSaysWhenTheWayIsMissing) {
     struct Case {
         const char* address;
@@ -132,12 +203,30 @@ TEST_F(ServiceClientTest, RefusesPlainHttpBeyondThisMachineAndSaysWhenTheWayIsMi
         const auto answer = ask(test, test.scene, "/health", json::object());
         EXPECT_EQ(answer.status, 0) << address;
         EXPECT_FALSE(answer.error.empty()) << address;
+        // Level files go to the addresses that the service gives, under the same rule.
+        std::vector<HttpAnswer> files;
+        const std::string file_address = std::string(address) + "/v1/files/level/0123";
+        service_client().get_file(test.scene, file_address, [&](const HttpAnswer& got) { files.push_back(got); });
+        service_client().post_file(test.scene, file_address, {{"title", "x"}}, {"file", "x.txt", "3,0,12"},
+                                   [&](const HttpAnswer& got) { files.push_back(got); });
+        test.frames();
+        ASSERT_EQ(files.size(), 2U) << address;
+        for (const HttpAnswer& file : files) {
+            EXPECT_EQ(file.status, 0) << address;
+            EXPECT_FALSE(file.error.empty()) << address;
+        }
     }
     for (const std::string host : {"127.0.0.1", "localhost", "LOCALHOST"}) {
         service_client().use_address("http://" + host + ":" + port);
         EXPECT_TRUE(service_client().reachable()) << host;
         // GET /health is the only path the service answers without a body; a POST to it is an unknown path.
         EXPECT_EQ(ask(test, test.scene, "/health", json::object()).status, 404) << host;
+        std::optional<HttpAnswer> file;
+        service_client().get_file(test.scene, "http://" + host + ":" + port + "/v1/files/level/0123",
+                                  [&](const HttpAnswer& got) { file = got; });
+        test.frames();
+        ASSERT_TRUE(file.has_value());
+        EXPECT_EQ(file->status, 404) << host;
     }
     EXPECT_TRUE(loopback_address("http://[::1]:80/"));
     EXPECT_FALSE(loopback_address("http://[::2]:80/"));

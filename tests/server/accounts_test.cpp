@@ -101,6 +101,50 @@ TEST_P(Accounts, a_login_on_a_second_device_ends_the_first) {
     EXPECT_EQ(event(second.json()["authToken"], std::string(event::level_count)).status, 200);
 }
 
+TEST_P(Accounts, a_new_login_hears_nothing_left_for_the_devices_earlier_ones) {
+    const std::string first = named_player("Mira", "device-one");
+    upload_level(first, "Spiral");
+    ASSERT_EQ(messages(first).size(), 1U);
+    device_login("device-two", secret_one);
+    const auto second = password_login("Mira", "secret-Mira", "device-two");
+    ASSERT_EQ(second.status, 200);
+    ASSERT_EQ(messages(first).size(), 2U);
+
+    // The first device comes back, as a game does after a restart, counting messages from 0 again.
+    const auto again = password_login("Mira", "secret-Mira");
+    ASSERT_EQ(again.status, 200);
+    const std::string token = again.json()["authToken"];
+    EXPECT_EQ(messages(token).size(), 0U);
+    EXPECT_EQ(event(token, std::string(event::level_count)).status, 200);
+    // The second device, ended in its turn, still learns why.
+    EXPECT_EQ(messages(second.json()["authToken"]).size(), 1U);
+}
+
+TEST_P(Accounts, wrong_passwords_from_anyone_do_not_lock_out_the_registering_device) {
+    const std::string token = device_login();
+    ASSERT_EQ(register_player(token, "Mira").status, 200);
+    device_login("device-two", "abcdefabcdefabcdefabcdefabcdefab");
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        password_login("Mira", "guess-" + std::to_string(attempt), "device-two", "abcdefabcdefabcdefabcdefabcdefab");
+    }
+    const auto guessed = password_login("Mira", "guess", "device-two", "abcdefabcdefabcdefabcdefabcdefab");
+    EXPECT_EQ(guessed.status, 429);
+    EXPECT_NE(guessed.body.find("LOCKED"), std::string::npos);
+    EXPECT_EQ(password_login("Mira", "").status, 200);
+}
+
+TEST_P(Accounts, a_blocked_account_cannot_register_another) {
+    const std::string token = named_player("Mira", "device-one");
+    std::string reason;
+    ASSERT_TRUE(block_player(running->service().database(), "Mira", reason)) << reason;
+    const auto refused = register_player(token, "Olek");
+    EXPECT_EQ(refused.status, 403);
+    EXPECT_NE(refused.body.find("BLOCKED"), std::string::npos);
+    // Nor may the device's anonymous account, which still logs in and reads.
+    EXPECT_EQ(register_player(device_login(), "Olek").status, 403);
+    EXPECT_EQ(register_player(device_login("device-two", secret_one), "Olek").status, 200);
+}
+
 TEST_P(Accounts, passwords_are_stored_only_as_salted_hashes) {
     named_player("Mira", "device-one");
     named_player("Olek", "device-two");

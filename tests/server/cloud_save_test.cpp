@@ -76,6 +76,12 @@ TEST_P(Cloud_Save, stores_both_save_texts_and_pages_results_in_batches_of_500) {
     EXPECT_EQ(download(token, 1, 1)["cloud_save_data"], "zz-last,0,0,1,1,0,4");
 }
 
+TEST_P(Cloud_Save, leaves_out_a_result_without_an_id_and_keeps_the_rest_of_its_batch) {
+    const std::string token = named_player("Mira", "device-one");
+    upload_results(token, "lvl-a,1,0,12,9.5,1,0,,1,1,3,4.5,0,0,lvl-b,0,0,NaN,NaN,0,0");
+    EXPECT_EQ(download(token, 1)["cloud_save_data"], "lvl-a,1,0,12,9.5,1,1,lvl-b,0,0,NaN,NaN,0,1");
+}
+
 TEST_P(Cloud_Save, refuses_a_broken_batch_whole) {
     const std::string token = named_player("Mira", "device-one");
     const std::string long_id(41, 'a');
@@ -87,6 +93,9 @@ TEST_P(Cloud_Save, refuses_a_broken_batch_whole) {
         EXPECT_EQ(answer.status, 400) << batch;
     }
     EXPECT_EQ(download(token, 1)["cloud_save_data"], "");
+    EXPECT_EQ(
+        event(token, std::string(event::cloud_download), {{"data_type", 1}, {"current_batch_num", 2147483647}}).status,
+        400);
     EXPECT_EQ(script(token, event::cloud_upload_increment,
                      {{"current_bits", 0}, {"current_upload_number_local", 0}})["increment_of_last_cloud_data_upload"],
               0);

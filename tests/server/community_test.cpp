@@ -36,6 +36,15 @@ protected:
         EXPECT_EQ(found.size(), 1U);
         return found.empty() ? Json() : found[0];
     }
+    Http_Answer promote(const std::string& token, const std::string& upload_id) {
+        return event(
+            token, std::string(event::promote),
+            {{"uploadID", upload_id}, {"player_name", "x"}, {"level_name", "x"}, {"operating_system", "test"}});
+    }
+    void change(const std::string& key, const std::string& value) {
+        std::string reason;
+        ASSERT_TRUE(change_setting(running->service().database(), key, value, reason)) << reason;
+    }
     void make_administrator(const std::string& name) {
         std::string reason;
         ASSERT_TRUE(zuv::server::make_administrator(running->service().database(), name, reason)) << reason;
@@ -142,7 +151,8 @@ TEST_P(Community, difficulty_counts_starts_per_completion_and_sorts_levels_into_
         figures["verified_" + std::to_string(i)] = 15000;
     }
     script(mira, event::set_verified_value, figures);
-    EXPECT_EQ(level(mira, hard)["verified"], 9861);
+    // The record answers the measurement's version, which the game compares with the current one.
+    EXPECT_EQ(level(mira, hard)["verified"], 100);
     EXPECT_EQ(level(mira, hard)["difficulty"], 30.0);
 
     // Completions weigh by band in the players' list.
@@ -206,6 +216,39 @@ TEST_P(Community, actions_count_once_and_only_the_owner_or_an_administrator_dele
     EXPECT_EQ(event(tom, std::string(event::delete_level), {{"level_ID", running}}).status, 409);
 }
 
+TEST_P(Community, reactions_and_the_title_holders_colour_keep_their_ranges) {
+    const std::string mira = named_player("Mira", "device-one");
+    const std::string tom = named_player("Tom", "device-two");
+    const std::string level_id = upload_level(mira, "Mine");
+    struct Case {
+        std::string_view code;
+        Json attributes;
+        long status;
+    };
+    const auto reaction = [&](int emoji) { return Json{{"level_id", level_id}, {"emoji_int", emoji}}; };
+    const auto colour = [](int index) { return Json{{"new_colour_index", index}}; };
+    const auto run = [&](const std::vector<Case>& cases) {
+        for (const Case& each : cases) {
+            EXPECT_EQ(event(tom, std::string(each.code), each.attributes).status, each.status)
+                << each.code << " " << each.attributes.dump();
+        }
+    };
+    run({{event::set_reaction, reaction(0), 200},
+         {event::set_reaction, reaction(17), 200},
+         {event::set_reaction, reaction(19), 200},
+         {event::set_reaction, reaction(20), 400},
+         {event::set_reaction, reaction(-1), 400},
+         {event::update_my_colour, colour(16), 200},
+         {event::update_my_colour, colour(17), 403}});
+    script(tom, event::set_title_holder);
+    run({{event::update_my_colour, colour(17), 200}});
+    // The colour goes with the title.
+    script(mira, event::set_title_holder);
+    EXPECT_EQ(
+        list(mira, event::check_creator_exists, "returns_creator_exists", {{"name_to_check", "Tom"}})[0]["my_colour"],
+        0);
+}
+
 TEST_P(Community, a_result_outlives_its_level_in_the_cloud) {
     const std::string mira = named_player("Mira", "device-one");
     const std::string level_id = upload_level(mira, "Brief");
@@ -231,14 +274,12 @@ TEST_P(Community, a_result_outlives_its_level_in_the_cloud) {
 
 TEST_P(Community, nine_promotion_slots_expire) {
     const std::string mira = named_player("Mira", "device-one");
+    change("PROMOTED_LEVEL_COOLDOWN_HOURS", "0");
     std::vector<std::string> levels;
     for (int i = 0; i < 10; ++i) {
         levels.push_back(upload_level(mira, "Promo" + std::to_string(i)));
     }
-    const auto promote = [&](const std::string& id) {
-        return event(mira, std::string(event::promote),
-                     {{"uploadID", id}, {"player_name", "Mira"}, {"level_name", "x"}, {"operating_system", "test"}});
-    };
+    const auto promote = [&](const std::string& id) { return this->promote(mira, id); };
     EXPECT_EQ(script(mira, event::promoted_count, {{"uploadID", "999"}})["num_promoted_lvls"], 0);
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(promote(levels[i]).status, 200) << i;
@@ -251,6 +292,105 @@ TEST_P(Community, nine_promotion_slots_expire) {
     clock.advance_ms(3 * ms_per_day + 1);
     EXPECT_EQ(list(mira, event::promoted_levels, "promoted_lvls").size(), 0U);
     EXPECT_EQ(promote(levels[9]).status, 200);
+}
+
+TEST_P(Community, counts_and_ranks_follow_uploads_likes_completions_and_deletions) {
+    const std::string mira = named_player("Mira", "device-one");
+    const std::string tom = named_player("Tom", "device-two");
+    const std::string kim = named_player("Kim", "device-three");
+    const auto counts = [&] {
+        return std::pair{script(kim, event::level_count)["numLvls"].get<int>(),
+                         script(kim, event::creator_count)["num_creators"].get<int>()};
+    };
+    const auto [house_levels, house_creators] = counts();
+    const std::string first = upload_level(mira, "First");
+    const std::string second = upload_level(mira, "Second");
+    const std::string toms = upload_level(tom, "Toms");
+    EXPECT_EQ(counts(), std::pair(house_levels + 3, house_creators + 2));
+
+    const auto like = [&](const std::string& who, const std::string& level, int direction) {
+        script(who, event::rate, {{"uploadID", level}, {"direction", direction}});
+    };
+    like(kim, toms, 1);
+    like(mira, toms, 1);
+    like(kim, first, 1);
+    like(kim, first, 1); // counts once
+    const auto creator_rank = [&](const std::string& who) {
+        return list(who, event::my_player_info, "my_player_info")[0]["creator_ranking"].get<int>();
+    };
+    EXPECT_EQ(creator_rank(tom), 1);
+    EXPECT_EQ(creator_rank(mira), 2);
+    EXPECT_EQ(creator_rank(kim), 3);
+    const Json creators = list(kim, event::top_creators, "top_creators");
+    ASSERT_GE(creators.size(), 2U);
+    EXPECT_EQ(creators[0]["display_name"], "Tom");
+    EXPECT_EQ(creators[1]["creator_ranking"], 2);
+    EXPECT_EQ(creators[1]["level_IDs"]["level_name"], Json::array({second, first}));
+
+    // Taking a like back, and deleting a level, move the creator down; a creator's last level takes them out.
+    like(mira, toms, 0);
+    EXPECT_EQ(creator_rank(tom), 1);
+    EXPECT_EQ(creator_rank(mira), 1);
+    script(tom, event::delete_level, {{"level_ID", toms}});
+    EXPECT_EQ(creator_rank(tom), 2);
+    EXPECT_EQ(counts(), std::pair(house_levels + 2, house_creators + 1));
+
+    const auto complete = [&](const std::string& who, const std::string& level) {
+        script(who, event::update_level_data,
+               {{"uploadID", level},
+                {"completed_time", 0},
+                {"completed_taps", 0},
+                {"best_time", 950},
+                {"best_taps", 14},
+                {"current_rating", 0},
+                {"taps_unlocked", 0},
+                {"time_unlocked", 0},
+                {"current_bits", 5},
+                {"level_type", 2}});
+    };
+    complete(kim, first);
+    complete(kim, second);
+    complete(tom, first);
+    complete(tom, first); // a second completion adds nothing
+    const Json players = list(mira, event::top_players, "top_players");
+    ASSERT_EQ(players.size(), 2U);
+    EXPECT_EQ(players[0]["display_name"], "Kim");
+    EXPECT_EQ(players[0]["player_ranking"], 1);
+    EXPECT_EQ(players[1]["player_ranking"], 2);
+    EXPECT_EQ(list(mira, event::my_player_info, "my_player_info")[0]["player_ranking"], 3);
+}
+
+TEST_P(Community, a_promoter_waits_out_the_cooldown_and_a_banned_one_is_refused) {
+    const std::string mira = named_player("Mira", "device-one");
+    const std::string tom = named_player("Tom", "device-two");
+    std::vector<std::string> levels;
+    for (int i = 0; i < 4; ++i) {
+        levels.push_back(upload_level(mira, "Promo" + std::to_string(i)));
+    }
+    EXPECT_EQ(promote(mira, levels[0]).status, 200);
+    // The cooldown is the player's own, and a refused promotion does not restart it.
+    clock.advance_ms(ms_per_hour);
+    const auto early = promote(mira, levels[1]);
+    EXPECT_EQ(early.status, 429);
+    EXPECT_EQ(early.json()["errors"]["promotion"], "COOLDOWN");
+    EXPECT_EQ(promote(tom, levels[1]).status, 200);
+    clock.advance_ms(95 * ms_per_hour - 1);
+    EXPECT_EQ(promote(mira, levels[2]).status, 429);
+    clock.advance_ms(1);
+    EXPECT_EQ(promote(mira, levels[2]).status, 200);
+
+    // The operator's bans: a name compared exactly, or promotions closed to all.
+    change("PROMOTED_LEVEL_COOLDOWN_HOURS", "0");
+    change("BANNED_PROMOTER_03", "Tom");
+    const auto banned = promote(tom, levels[3]);
+    EXPECT_EQ(banned.status, 403);
+    EXPECT_EQ(banned.json()["errors"]["promotion"], "BANNED");
+    change("BANNED_PROMOTER_03", "tom");
+    EXPECT_EQ(promote(tom, levels[3]).status, 200);
+    change("BAN_ANDROID_PROMOTERS", "1");
+    EXPECT_EQ(promote(mira, levels[0]).status, 403);
+    change("BAN_ANDROID_PROMOTERS", "0");
+    EXPECT_EQ(promote(mira, levels[0]).status, 200);
 }
 
 ZUV_ON_BOTH_DATABASES(Community);

@@ -76,6 +76,11 @@ TEST_P(Competitions, keeps_each_best_in_eleven_padded_rows_and_pays_once_at_the_
     EXPECT_EQ(deltas(mira), 0);
     EXPECT_EQ(deltas(tom), 20);
     EXPECT_EQ(script(tom, event::my_player_info)["my_player_info"][0]["speedrun_wins"], 1);
+    // The winners' names mark them in the community's lists.
+    const Json settings = script(tom, event::remote_settings)["remote_variables_GS"];
+    EXPECT_EQ(settings["WINNER_01"], "Tom");
+    EXPECT_EQ(settings["WINNER_02"], "Mira");
+    EXPECT_EQ(settings["WINNER_03"], "");
 }
 
 TEST_P(Competitions, the_title_costs_more_with_each_sale_and_its_holder_touches_once_a_day) {
@@ -88,15 +93,25 @@ TEST_P(Competitions, the_title_costs_more_with_each_sale_and_its_holder_touches_
     EXPECT_EQ(settings()["GOD_OF_OLYMPUS"], "Mira");
     EXPECT_EQ(settings()["GOD_OF_OLYMPUS_COST"], 250);
 
+    EXPECT_EQ(settings()["GOD_OF_OLYMPUS_TOUCHES"], 1);
     script(mira, event::set_touched, {{"level_ID", level_id}});
     EXPECT_EQ(event(mira, std::string(event::set_touched), {{"level_ID", level_id}}).status, 429);
+    EXPECT_EQ(settings()["GOD_OF_OLYMPUS_TOUCHES"], 0);
     const Json touched = script(tom, event::touched_levels)["touched_levels"];
     ASSERT_EQ(touched.size(), 1U);
     EXPECT_TRUE(touched[0].contains("tog"));
 
+    const auto days_held = [&](const std::string& token) {
+        return script(token, event::my_player_info)["my_player_info"][0]["num_days_goo"];
+    };
+    EXPECT_EQ(days_held(mira), 1);
     clock.advance_ms(2 * ms_per_day);
+    EXPECT_EQ(settings()["GOD_OF_OLYMPUS_TOUCHES"], 1);
+    EXPECT_EQ(days_held(mira), 2);
     script(tom, event::set_title_holder);
     EXPECT_EQ(settings()["GOD_OF_OLYMPUS_COST"], 300);
+    EXPECT_EQ(days_held(mira), 2);
+    EXPECT_EQ(days_held(tom), 1);
     EXPECT_EQ(event(mira, std::string(event::set_touched), {{"level_ID", level_id}}).status, 403);
     const Json gods = index(tom)["previous_gods"];
     ASSERT_EQ(gods.size(), 4U);
@@ -117,9 +132,12 @@ TEST_P(Two_Services, end_a_competition_once_and_never_fill_a_tenth_promotion_slo
                     {{"speedrun_num", 1}, {"speedrun_player_name", "Mira"}, {"speedrun_player_time", 1000}})
                   .status,
               200);
+    // Twelve promoters for nine slots, and the first of them asks twice at once, through each service.
     std::vector<std::string> levels;
-    for (int i = 0; i < 12; ++i) {
+    std::vector<std::string> promoters;
+    for (int i = 0; i < 13; ++i) {
         levels.push_back(upload_level(mira, "Race" + std::to_string(i)));
+        promoters.push_back(i < 12 ? device_login("racer-device-" + std::to_string(i)) : promoters[0]);
     }
     clock.advance_ms(7 * ms_per_day);
 
@@ -132,6 +150,7 @@ TEST_P(Two_Services, end_a_competition_once_and_never_fill_a_tenth_promotion_slo
         racers.emplace_back([&, i] {
             CURL* curl = curl_easy_init();
             const bool promote = i < levels.size();
+            const std::string& token = promote ? promoters[i] : mira;
             const Json body = promote ? Json{{"eventKey", "set_promoted_level"},
                                              {"attributes",
                                               {{"uploadID", levels[i]},
@@ -140,8 +159,9 @@ TEST_P(Two_Services, end_a_competition_once_and_never_fill_a_tenth_promotion_slo
                                                {"operating_system", "test"}}}}
                                       : Json{{"eventKey", "FOCUS_main_index"}, {"attributes", Json::object()}};
             const std::string text = body.dump();
-            const std::string url = (i % 2 ? second_address : first_address) + "/v1/event";
-            curl_slist* headers = curl_slist_append(nullptr, ("Authorization: Bearer " + mira).c_str());
+            const bool through_second = i % 2 == 1 || i == 12;
+            const std::string url = (through_second ? second_address : first_address) + "/v1/event";
+            curl_slist* headers = curl_slist_append(nullptr, ("Authorization: Bearer " + token).c_str());
             headers = curl_slist_append(headers, "Content-Type: application/json");
             curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
             curl_easy_setopt(curl, CURLOPT_POSTFIELDS, text.c_str());
@@ -159,9 +179,10 @@ TEST_P(Two_Services, end_a_competition_once_and_never_fill_a_tenth_promotion_slo
     }
     int promoted = 0;
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        EXPECT_TRUE(statuses[i] == 200 || statuses[i] == 409) << statuses[i];
+        EXPECT_TRUE(statuses[i] == 200 || statuses[i] == 409 || statuses[i] == 429) << statuses[i];
         promoted += statuses[i] == 200 ? 1 : 0;
     }
+    EXPECT_LE((statuses[0] == 200 ? 1 : 0) + (statuses[12] == 200 ? 1 : 0), 1);
     for (std::size_t i = levels.size(); i < statuses.size(); ++i) {
         EXPECT_EQ(statuses[i], 200);
     }

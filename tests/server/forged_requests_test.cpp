@@ -47,7 +47,7 @@ TEST_P(Forged_Requests, are_refused_and_change_nothing) {
          Json{{"uploadId", "../../community.sqlite"}}.dump(), player, 404},
         {"an upload without an account", std::string(request::upload_url),
          Json{{"uploadData", {{"levelName", "Mine"}}}}.dump(), anonymous, 403},
-        {"an upload address that was never given", std::string(request::file_upload) + "0123", "", "", 400},
+        {"an upload address that was never given", std::string(request::file_upload) + "0123", "", "", 404},
         {"a user name change of an anonymous account", std::string(request::change_user_name),
          Json{{"userName", "someone"}}.dump(), anonymous, 403},
         {"an unknown address", "/v1/../../etc/passwd", "{}", player, 404},

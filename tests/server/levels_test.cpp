@@ -85,6 +85,37 @@ TEST_P(Levels, uploads_stop_at_the_limit_of_the_window) {
     EXPECT_FALSE(upload_address(token, "Fourth").empty());
 }
 
+TEST_P(Levels, addresses_taken_under_the_limit_do_not_pass_it) {
+    const std::string token = named_player("Mira", "device-one");
+    std::vector<std::string> addresses;
+    for (int i = 0; i < 5; ++i) {
+        addresses.push_back(upload_address(token, "Level" + std::to_string(i)));
+    }
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(post_form(addresses[i], "x", level_text()).status, 200) << i;
+    }
+    for (int i = 3; i < 5; ++i) {
+        const auto refused = post_form(addresses[i], "x", level_text());
+        EXPECT_EQ(refused.status, 429) << i;
+        EXPECT_NE(refused.body.find("LIMIT"), std::string::npos);
+    }
+    EXPECT_EQ(level_count(token), 5);
+}
+
+TEST_P(Levels, addresses_name_the_operators_public_address) {
+    const std::string token = named_player("Mira", "device-one");
+    const std::string upload_id = upload_level(token, "Spiral");
+    std::string reason;
+    ASSERT_TRUE(
+        change_setting(running->service().database(), "PUBLIC_ADDRESS", "https://community.example:8750/", reason));
+    EXPECT_TRUE(upload_address(token, "Next").starts_with("https://community.example:8750/v1/files/upload/"));
+    EXPECT_EQ(post_json(std::string(request::uploaded_file_url), {{"uploadId", upload_id}}, token).json()["url"],
+              "https://community.example:8750" + std::string(request::file_download) + upload_id);
+    EXPECT_FALSE(event(token, std::string(event::remote_settings))
+                     .json()["scriptData"]["remote_variables_GS"]
+                     .contains("PUBLIC_ADDRESS"));
+}
+
 TEST_P(Levels, remote_settings_start_at_their_defaults_and_follow_the_operator) {
     const std::string token = device_login();
     const auto settings = event(token, std::string(event::remote_settings)).json()["scriptData"]["remote_variables_GS"];

@@ -24,6 +24,12 @@ bool unreachable(CURLcode result) {
            result == CURLE_COULDNT_CONNECT;
 }
 
+/// A body goes only where it was addressed: a redirection's answer comes back as it is, and nothing is sent again.
+void keep_body_here(CURL* easy) {
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(easy, CURLOPT_POSTREDIR, 0L);
+}
+
 } // namespace
 
 struct Http::Transfer {
@@ -62,9 +68,10 @@ Http::Transfer& Http::begin(const Object& owner, const std::string& address, Don
     Transfer& transfer = *transfers_.emplace_back(std::make_unique<Transfer>(owner, std::move(done)));
     CURL* easy = transfer.easy;
     curl_easy_setopt(easy, CURLOPT_URL, address.c_str());
-    // An address from outside must not reach files or other protocols, also by a redirection.
+    // An address from outside must not reach files or other protocols. A redirection is followed only to https, so
+    // that it never leads from encryption to plain text or off this machine unencrypted.
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, most_redirections);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, connect_seconds);
@@ -100,6 +107,7 @@ void Http::post_form(const Object& owner, const std::string& address, const Fiel
     curl_mime_type(part, file.type.c_str());
     curl_mime_data(part, file.bytes.data(), file.bytes.size());
     curl_easy_setopt(transfer.easy, CURLOPT_MIMEPOST, transfer.form);
+    keep_body_here(transfer.easy);
     curl_multi_add_handle(multi_, transfer.easy);
 }
 
@@ -118,6 +126,7 @@ void Http::send(const Object& owner, const HttpRequest& request, Done done) {
         curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.sent.data());
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.sent.size()));
+        keep_body_here(easy);
     }
     curl_multi_add_handle(multi_, easy);
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <utility>
 
 namespace zuv {
 namespace {
@@ -35,6 +37,19 @@ std::string scheme_of(const std::string& address) {
     return scheme;
 }
 
+/// Empty when the address may be used: https, or plain http that stays on this machine.
+std::string refusal_of(const std::string& address) {
+    const std::string scheme = scheme_of(address);
+    if (scheme == "https" && !host_of(address).empty()) {
+        return {};
+    }
+    if (scheme == "http" && loopback_address(address)) {
+        return {};
+    }
+    return scheme == "http" ? "plain HTTP is refused beyond this machine: " + address
+                            : "not an http or https address: " + address;
+}
+
 } // namespace
 
 bool loopback_address(const std::string& address) {
@@ -49,53 +64,99 @@ bool loopback_address(const std::string& address) {
            parts[0] == 127 && std::ranges::all_of(parts, [](unsigned part) { return part < 256; });
 }
 
-void ServiceClient::use_address(std::string address) {
+std::string normal_service_address(std::string address) {
     while (address.ends_with('/')) {
         address.pop_back();
     }
-    configured_ = std::move(address);
+    const auto start = address.find("://");
+    if (start == std::string::npos) {
+        return address;
+    }
+    // The scheme and the host are the same in any case; a path, if there is one, is not.
+    const auto host_from = std::min(address.find('@', start + 3), address.find_first_of("/?#", start + 3));
+    const auto host_start = host_from != std::string::npos && address[host_from] == '@' ? host_from + 1 : start + 3;
+    const auto host_end = std::min(address.find_first_of("/?#", host_start), address.size());
+    const auto lower = [](unsigned char c) { return static_cast<char>(std::tolower(c)); };
+    std::transform(address.begin(), address.begin() + static_cast<std::ptrdiff_t>(start), address.begin(), lower);
+    std::transform(address.begin() + static_cast<std::ptrdiff_t>(host_start),
+                   address.begin() + static_cast<std::ptrdiff_t>(host_end),
+                   address.begin() + static_cast<std::ptrdiff_t>(host_start), lower);
+    return address;
+}
+
+void ServiceClient::forget_service() {
+    finish_starting();
     started_.clear();
-    start_ = nullptr;
+    waiting_.clear();
     token_.clear();
     last_message_ = 0;
+    connected_ = false;
+    announce_ = false;
+    way_found_ = true;
+    fetching_ = false;
+    last_fetch_ = 0;
+}
+
+void ServiceClient::use_address(std::string address) {
+    forget_service();
+    configured_ = normal_service_address(std::move(address));
+    start_ = nullptr;
 }
 
 void ServiceClient::use_embedded(Start start) {
+    forget_service();
     configured_ = "embedded";
-    started_.clear();
     start_ = std::move(start);
-    token_.clear();
-    last_message_ = 0;
 }
 
 std::string ServiceClient::refusal() const {
-    if (embedded()) {
-        return {};
-    }
-    const std::string scheme = scheme_of(configured_);
-    if (scheme == "https" && !host_of(configured_).empty()) {
-        return {};
-    }
-    if (scheme == "http" && loopback_address(configured_)) {
-        return {};
-    }
-    return scheme == "http" ? "plain HTTP is refused beyond this machine: " + configured_
-                            : "not an http or https address: " + configured_;
+    return embedded() ? std::string() : refusal_of(configured_);
 }
 
 bool ServiceClient::reachable() const {
-    return embedded() || (refusal().empty() && http().reachable());
+    return embedded() || (refusal().empty() && way_found_);
 }
 
-const std::string& ServiceClient::base() {
-    if (started_.empty()) {
-        started_ = start_ ? start_() : configured_;
+void ServiceClient::connect() {
+    connected_ = true;
+    announce_ = true;
+    HttpRequest health;
+    health.method = "GET";
+    health.address = "/health";
+    send(self_, std::move(health), [this](const ServiceAnswer& answer) {
+        // A transfer that reached the service has announced it already; one that was never sent has not.
+        if (announce_) {
+            announce_ = false;
+            availability(answer.status != 0);
+        }
+    });
+}
+
+void ServiceClient::disconnect() {
+    token_.clear();
+    connected_ = false;
+}
+
+void ServiceClient::found_way(bool found) {
+    if (found == way_found_ && !announce_) {
+        return;
     }
-    return started_;
+    way_found_ = found;
+    if (connected_) {
+        announce_ = false;
+        availability(found);
+    }
+}
+
+void ServiceClient::transfer(const Object& owner, const HttpRequest& request, Http::Done deliver) {
+    http().send(owner, request, [this, deliver = std::move(deliver)](const HttpAnswer& answer) {
+        found_way(answer.status != 0);
+        deliver(answer);
+    });
 }
 
 void ServiceClient::send(const Object& owner, HttpRequest request, Done done) {
-    auto deliver = [done = std::move(done)](const HttpAnswer& http_answer) {
+    Http::Done deliver = [done = std::move(done)](const HttpAnswer& http_answer) {
         ServiceAnswer answer;
         answer.status = http_answer.status;
         answer.error = http_answer.error;
@@ -112,19 +173,62 @@ void ServiceClient::send(const Object& owner, HttpRequest request, Done done) {
         http().refuse(owner, std::move(why), std::move(deliver));
         return;
     }
-    std::string where;
-    try {
-        where = base();
-    } catch (const std::exception& error) {
-        http().refuse(owner, fmt::format("the community service did not start: {}", error.what()), std::move(deliver));
-        return;
-    }
-    request.address = where + request.address;
     if (!token_.empty()) {
         request.headers.push_back("Authorization: Bearer " + token_);
     }
     request.timeout_seconds = timeout_seconds;
-    http().send(owner, request, std::move(deliver));
+    if (embedded() && started_.empty()) {
+        // The start migrates and fills a database, which takes longer than a frame: it runs on a thread of its own,
+        // and the requests wait for it.
+        if (!starting_.valid()) {
+            starting_ = std::async(std::launch::async, start_);
+        }
+        waiting_.push_back({std::move(request), Callback<const HttpAnswer&>(owner, std::move(deliver))});
+        return;
+    }
+    request.address = (embedded() ? started_ : configured_) + request.address;
+    transfer(owner, request, std::move(deliver));
+}
+
+void ServiceClient::frame(double seconds, bool wait) {
+    if (starting_.valid() && (wait || starting_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
+        std::string error;
+        try {
+            started_ = starting_.get();
+        } catch (const std::exception& failure) {
+            error = fmt::format("the community service did not start: {}", failure.what());
+        }
+        for (Waiting& each : std::exchange(waiting_, {})) {
+            Http::Done deliver = [callback = std::move(each.deliver)](const HttpAnswer& answer) { callback(answer); };
+            if (!error.empty()) {
+                http().refuse(self_, error, std::move(deliver));
+            } else {
+                each.request.address = started_ + each.request.address;
+                transfer(self_, each.request, std::move(deliver));
+            }
+        }
+    }
+    last_fetch_ = std::min(last_fetch_, seconds);
+    if (!token_.empty() && !fetching_ && seconds - last_fetch_ >= message_seconds) {
+        fetching_ = true;
+        last_fetch_ = seconds;
+        fetch(
+            self_,
+            [this](const nlohmann::json& message) {
+                messages(message.value("kind", std::string()), message.value("data", nlohmann::json::object()));
+            },
+            [this] { fetching_ = false; });
+    }
+}
+
+void ServiceClient::finish_starting() {
+    if (starting_.valid()) {
+        try {
+            started_ = starting_.get();
+        } catch (const std::exception&) {
+            // Told to the requests that waited, at the next frame; here only the thread's end matters.
+        }
+    }
 }
 
 void ServiceClient::request(const Object& owner, const std::string& path, const nlohmann::json& body, Done done) {
@@ -136,22 +240,53 @@ void ServiceClient::request(const Object& owner, const std::string& path, const 
 }
 
 void ServiceClient::fetch_messages(const Object& owner, Message message) {
+    fetch(owner, std::move(message), {});
+}
+
+void ServiceClient::fetch(const Object& owner, Message message, std::function<void()> finished) {
     HttpRequest request;
     request.method = "GET";
     request.address = fmt::format("/v1/messages?after={}", last_message_);
     // The number is kept by the client rather than the caller, so that a message is handed over once.
-    send(owner, std::move(request), [this, message = std::move(message)](const ServiceAnswer& answer) {
-        if (!answer.ok() || !answer.body.contains("messages") || !answer.body["messages"].is_array()) {
-            return;
-        }
-        for (const auto& each : answer.body["messages"]) {
-            const std::int64_t number = each.value("number", std::int64_t{0});
-            if (number <= last_message_) {
-                continue;
-            }
-            last_message_ = number;
-            message(each);
-        }
+    send(owner, std::move(request),
+         [this, message = std::move(message), finished = std::move(finished)](const ServiceAnswer& answer) {
+             if (finished) {
+                 finished();
+             }
+             if (!answer.ok() || !answer.body.contains("messages") || !answer.body["messages"].is_array()) {
+                 return;
+             }
+             for (const auto& each : answer.body["messages"]) {
+                 const std::int64_t number = each.value("number", std::int64_t{0});
+                 if (number <= last_message_) {
+                     continue;
+                 }
+                 last_message_ = number;
+                 message(each);
+             }
+         });
+}
+
+void ServiceClient::post_file(const Object& owner, const std::string& address, const Http::Fields& fields,
+                              const FormFile& file, Http::Done done) {
+    if (std::string why = refusal_of(address); !why.empty()) {
+        http().refuse(owner, std::move(why), std::move(done));
+        return;
+    }
+    http().post_form(owner, address, fields, file, [this, done = std::move(done)](const HttpAnswer& answer) {
+        found_way(answer.status != 0);
+        done(answer);
+    });
+}
+
+void ServiceClient::get_file(const Object& owner, const std::string& address, Http::Done done) {
+    if (std::string why = refusal_of(address); !why.empty()) {
+        http().refuse(owner, std::move(why), std::move(done));
+        return;
+    }
+    http().get(owner, address, [this, done = std::move(done)](const HttpAnswer& answer) {
+        found_way(answer.status != 0);
+        done(answer);
     });
 }
 

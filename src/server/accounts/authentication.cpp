@@ -87,11 +87,28 @@ std::string begin_login(soci::session& sql, std::int64_t player, std::int64_t de
     }
     sql << "UPDATE tokens SET ended = 1 WHERE player_id = :p AND device_id <> :d", soci::use(player), soci::use(device);
     sql << "DELETE FROM tokens WHERE player_id = :p AND device_id = :d", soci::use(player), soci::use(device);
+    // A client counts messages from its login on; what was left for the device's earlier logins, such as the news
+    // that another device took over, would otherwise end or confuse the new one.
+    sql << "DELETE FROM messages WHERE device_id = :d", soci::use(device);
     const std::string token = random_hex(32);
     const std::string token_hash = sha256_hex(token);
     sql << "INSERT INTO tokens (token_hash, player_id, device_id, created) VALUES (:h, :p, :d, :c)",
         soci::use(token_hash), soci::use(player), soci::use(device), soci::use(now_ms);
     return token;
+}
+
+/// Runs a write of unique names. Another process may have taken one of them between the count and here, which the
+/// unique keys tell: that is the same refusal as one that the count found.
+template <typename Write>
+void unless_taken(std::string_view answer, Write write) {
+    try {
+        write();
+    } catch (const soci::soci_error& error) {
+        if (error.get_error_category() == soci::soci_error::constraint_violation) {
+            throw Request_Error(HTTP_STATUS::conflict, "USERNAME", std::string(answer));
+        }
+        throw;
+    }
 }
 
 Response authenticated(const std::string& display_name, const std::string& public_id, const std::string& token,
@@ -167,13 +184,13 @@ Response password_authentication(Context& context) {
     if (found != soci::i_ok) {
         throw Request_Error(HTTP_STATUS::unauthorised, "DETAILS", std::string(request::unrecognised));
     }
-    if (locked_until > context.now_ms) {
+    // An account without a password opens only for the device that registered it, by that device's secret. That
+    // login is not locked by wrong passwords, which anyone who knows the public name can send.
+    const bool by_device_secret = stored.empty() && password.empty() && registering_device == device->id;
+    if (locked_until > context.now_ms && !by_device_secret) {
         throw Request_Error(HTTP_STATUS::too_many_requests, "DETAILS", std::string(request::locked));
     }
-
-    // An account without a password opens only for the device that registered it, by that device's secret.
-    const bool matches =
-        stored.empty() ? password.empty() && registering_device == device->id : password_matches(password, stored);
+    const bool matches = stored.empty() ? by_device_secret : password_matches(password, stored);
 
     Write_Transaction transaction(sql, context.service.database().kind());
     if (!matches) {
@@ -194,6 +211,13 @@ Response password_authentication(Context& context) {
 
 Response registration(Context& context) {
     const Caller caller = authenticate(context);
+    // A blocked player keeps their account and does not make a fresh one, also not from the device's anonymous one.
+    int blocked_here = 0;
+    context.sql << "SELECT COUNT(*) FROM players WHERE registering_device = :d AND blocked = 1",
+        soci::use(caller.device), soci::into(blocked_here);
+    if (caller.blocked || blocked_here > 0) {
+        throw Request_Error(HTTP_STATUS::forbidden, "authentication", "BLOCKED");
+    }
     const auto display_name = checked_name(text_field(context.body, request::display_name));
     const auto user_name = checked_name(text_field(context.body, request::user_name));
     const std::string& password = text_field(context.body, request::password);
@@ -220,10 +244,12 @@ Response registration(Context& context) {
     }
     const std::string public_id = random_hex(12);
     const std::int64_t player = new_player(sql, public_id, context.now_ms);
-    sql << "UPDATE players SET display_name = :n, display_key = :d, user_key = :u, password_hash = :h, "
-           "registering_device = :r WHERE id = :p",
-        soci::use(*display_name), soci::use(display_key), soci::use(user_key), soci::use(password_hash),
-        soci::use(caller.device), soci::use(player);
+    unless_taken("taken", [&] {
+        sql << "UPDATE players SET display_name = :n, display_key = :d, user_key = :u, password_hash = :h, "
+               "registering_device = :r WHERE id = :p",
+            soci::use(*display_name), soci::use(display_key), soci::use(user_key), soci::use(password_hash),
+            soci::use(caller.device), soci::use(player);
+    });
     const std::string token = begin_login(sql, player, caller.device, context.now_ms);
     transaction.commit();
     return authenticated(*display_name, public_id, token, true);
@@ -247,7 +273,9 @@ Response change_user_name(Context& context) {
     if (taken > 0) {
         throw Request_Error(HTTP_STATUS::conflict, "USERNAME", std::string(request::taken));
     }
-    sql << "UPDATE players SET user_key = :u WHERE id = :p", soci::use(key), soci::use(caller.player);
+    unless_taken(request::taken, [&] {
+        sql << "UPDATE players SET user_key = :u WHERE id = :p", soci::use(key), soci::use(caller.player);
+    });
     transaction.commit();
     return json_answer(nlohmann::ordered_json::object());
 }

@@ -14,6 +14,8 @@ namespace zuv::server {
 
 namespace {
 
+constexpr std::size_t winner_settings = 5;
+
 std::vector<std::string> community_levels(soci::session& sql) {
     std::vector<std::string> ids;
     std::string id;
@@ -96,6 +98,29 @@ std::string pay_board(soci::session& sql, const Competition& ended, BOARD board)
     return rows[0].name;
 }
 
+/// `WINNER_01` to `WINNER_05`, which mark the names in the community's lists: the newest distinct winners, each
+/// competition's speedrun winner before its endurance winner.
+void store_winner_settings(soci::session& sql) {
+    std::vector<std::string> names;
+    std::string speedrun;
+    std::string endurance;
+    soci::statement rows = (sql.prepare << "SELECT speedrun_winner, endurance_winner FROM competitions WHERE "
+                                           "settled = 1 ORDER BY number DESC",
+                            soci::into(speedrun), soci::into(endurance));
+    rows.execute();
+    while (names.size() < winner_settings && rows.fetch()) {
+        for (const std::string* name : {&speedrun, &endurance}) {
+            if (!name->empty() && names.size() < winner_settings && std::ranges::find(names, *name) == names.end()) {
+                names.push_back(*name);
+            }
+        }
+    }
+    names.resize(winner_settings);
+    for (std::size_t i = 0; i < winner_settings; ++i) {
+        store_setting(sql, "WINNER_0" + std::to_string(i + 1), names[i]);
+    }
+}
+
 } // namespace
 
 void start_competition(soci::session& sql, int number, std::int64_t now_ms) {
@@ -162,6 +187,7 @@ Competition running_competition(soci::session& sql, DATABASE_KIND kind, std::int
             const std::string endurance = pay_board(sql, *latest, BOARD::endurance);
             sql << "UPDATE competitions SET speedrun_winner = :s, endurance_winner = :e WHERE number = :n",
                 soci::use(speedrun), soci::use(endurance), soci::use(latest->number);
+            store_winner_settings(sql);
             mark_levels(sql, *latest, 0);
             start_competition(sql, latest->number + 1, now_ms);
         }

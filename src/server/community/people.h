@@ -6,14 +6,17 @@
 #include <soci/soci.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace zuv::server {
 
-/// A creator's record: public name and id, quality, levels, ranks, plays and colour. User names never appear.
-nlohmann::ordered_json creator_record(soci::session& sql, std::int64_t player);
+/// Creators' records, in the order given: public name and id, quality, levels, ranks, plays and colour. User names
+/// never appear. Unknown players are left out.
+nlohmann::ordered_json creator_records(soci::session& sql, const std::vector<std::int64_t>& creators);
 
-/// A player's record in the top players' list.
-nlohmann::ordered_json top_player_record(soci::session& sql, std::int64_t player, const Band_Thresholds& bands);
+/// Players' records in the top players' list, in the order given.
+nlohmann::ordered_json top_player_records(soci::session& sql, const std::vector<std::int64_t>& players,
+                                          const Band_Thresholds& bands);
 
 /// The caller's own record, which exists for every player.
 nlohmann::ordered_json own_player_record(soci::session& sql, std::int64_t player, const Band_Thresholds& bands);

@@ -1,5 +1,7 @@
 #include "server/database/database.h"
 
+#include "server/database/postgresql_address.h"
+
 #include <soci/postgresql/soci-postgresql.h>
 #include <soci/sqlite3/soci-sqlite3.h>
 
@@ -7,41 +9,17 @@ namespace zuv::server {
 
 namespace {
 
-/// "postgresql://USER:PASSWORD@HOST:PORT/NAME" in the keyword form that the database library passes on intact.
-std::string keyword_form(const std::string& address) {
-    std::string rest = address.substr(address.find("://") + 3);
-    std::string keywords;
-    const auto add = [&keywords](const char* name, const std::string& value) {
-        if (!value.empty()) {
-            std::string quoted;
-            for (char c : value) {
-                if (c == '\\' || c == '\'') {
-                    quoted += '\\';
-                }
-                quoted += c;
-            }
-            keywords += std::string(keywords.empty() ? "" : " ") + name + "='" + quoted + "'";
-        }
-    };
-    const auto slash = rest.find('/');
-    const std::string name = slash == std::string::npos ? std::string() : rest.substr(slash + 1);
-    rest = rest.substr(0, slash);
-    if (const auto at = rest.rfind('@'); at != std::string::npos) {
-        const std::string login = rest.substr(0, at);
-        rest = rest.substr(at + 1);
-        const auto colon = login.find(':');
-        add("user", login.substr(0, colon));
-        if (colon != std::string::npos) {
-            add("password", login.substr(colon + 1));
-        }
-    }
-    const auto colon = rest.rfind(':');
-    add("host", rest.substr(0, colon));
-    if (colon != std::string::npos) {
-        add("port", rest.substr(colon + 1));
-    }
-    add("dbname", name.substr(0, name.find('?')));
-    return keywords;
+/// The pool lends each connection to one thread at a time, so the library's locks around every connection and
+/// around its count of memory in use only make the threads wait for each other. Set before its first connection;
+/// later calls change nothing.
+void configure_sqlite() {
+    static const bool configured = [] {
+        // The database library's header declares the SQLite interface in a namespace of its own.
+        sqlite_api::sqlite3_config(SQLITE_CONFIG_MULTITHREAD);
+        sqlite_api::sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    static_cast<void>(configured);
 }
 
 } // namespace
@@ -57,9 +35,10 @@ Database::Database(const std::string& target, std::size_t connections)
     for (std::size_t i = 0; i < connections; ++i) {
         soci::session& sql = pool_->at(i);
         if (kind_ == DATABASE_KIND::postgresql) {
-            sql.open(soci::postgresql, keyword_form(target));
+            sql.open(soci::postgresql, postgresql_keywords(target));
             sql << "SET client_min_messages TO WARNING";
         } else {
+            configure_sqlite();
             sql.open(soci::sqlite3, "db=" + target + " timeout=30");
             // A written transaction survives the process being killed; several readers go beside one writer.
             sql << "PRAGMA journal_mode=WAL";

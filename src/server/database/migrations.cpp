@@ -1,5 +1,6 @@
 #include "server/database/migrations.h"
 
+#include "server/community/tallies.h"
 #include "server/database/seed.h"
 
 #include <span>
@@ -204,6 +205,16 @@ const std::vector<Migration>& migrations() {
              "CREATE INDEX follows_by_creator ON follows(creator_id, follower_id)",
          },
          {}},
+        {6,
+         {
+             // When the player last took a promotion slot, 0 for never: the cooldown runs from it.
+             "ALTER TABLE players ADD COLUMN last_promoted BIGINT NOT NULL DEFAULT 0",
+             "CREATE TABLE tallies (name TEXT PRIMARY KEY, value BIGINT NOT NULL)",
+             // How many players hold each value above 0, so that a rank sums a few rows instead of counting players.
+             "CREATE TABLE creator_likes_counts (likes BIGINT PRIMARY KEY, players BIGINT NOT NULL)",
+             "CREATE TABLE player_score_counts (score BIGINT PRIMARY KEY, players BIGINT NOT NULL)",
+         },
+         [](soci::session& sql, DATABASE_KIND, const Seed&) { recount_tallies(sql); }},
     };
     return steps;
 }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 namespace zuv::server {
@@ -42,6 +43,7 @@ void fill_community_levels(soci::session& sql, DATABASE_KIND, const Seed& seed) 
         }
     }
     std::sort(files.begin(), files.end());
+    int stored = 0;
     for (const auto& file : files) {
         std::ifstream in(file);
         std::stringstream text;
@@ -55,6 +57,13 @@ void fill_community_levels(soci::session& sql, DATABASE_KIND, const Seed& seed) 
         nlohmann::ordered_json data = {{"levelName", level_name}};
         const std::string uploaded = data.dump();
         store_level(sql, creator, level_name, uploaded, *level, seed.now_ms);
+        ++stored;
+    }
+    // A community without its house levels has nothing to play and no competition to draw; the step is undone, so
+    // that a start with the levels in place begins the database again from here.
+    if (stored == 0) {
+        throw std::runtime_error("a new database needs the community levels, and there are none in " +
+                                 seed.community_levels.string());
     }
 }
 

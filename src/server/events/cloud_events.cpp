@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -91,6 +92,10 @@ std::vector<Cloud_Result> read_batch(const std::string& text, std::size_t fields
     }
     std::vector<Cloud_Result> results;
     for (std::size_t at = 0; at < parts.size(); at += fields) {
+        // The game may hold a result of a level whose id it never learnt; that one is left out, not the batch.
+        if (parts[at].empty()) {
+            continue;
+        }
         Cloud_Result result;
         result.upload_id = cloud_id(parts[at], field);
         if (fields == 7) {
@@ -232,7 +237,8 @@ nlohmann::ordered_json cloud_activate(Event_Context& event) {
 nlohmann::ordered_json cloud_download(Event_Context& event) {
     const int type = integer_field(event.attributes, key::data_type);
     const int batch = integer_field(event.attributes, key::current_batch_num);
-    if (type < 1 || type > 4 || batch < 0) {
+    // A batch beyond what any count of records can fill is refused, before its first record's place is worked out.
+    if (type < 1 || type > 4 || batch < 0 || batch > std::numeric_limits<int>::max() / cloud_batch_records) {
         refuse(type < 1 || type > 4 ? key::data_type : key::current_batch_num);
     }
     auto& sql = event.context.sql;

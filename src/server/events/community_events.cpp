@@ -4,6 +4,8 @@
 #include "server/community/cloud_save.h"
 #include "server/community/competition.h"
 #include "server/community/level_records.h"
+#include "server/community/tallies.h"
+#include "server/community/title.h"
 #include "server/events/event_table.h"
 #include "server/service.h"
 #include "server/settings/settings_table.h"
@@ -21,8 +23,10 @@ namespace {
 
 /// The colours that a creator can choose for their levels.
 constexpr int colour_count = 32;
-/// Reactions run from 1; 0 is none.
-constexpr int reaction_count = 16;
+/// Reactions run from 1 to 19; 0 is none.
+constexpr int reaction_count = 20;
+/// The profile colour that only the title holder shows.
+constexpr int title_holder_colour = 17;
 /// What each sale of the title adds to its price, in deltas.
 constexpr std::int64_t title_price_step = 50;
 
@@ -58,12 +62,25 @@ bool remove(soci::session& sql, const std::string& remove_sql, std::int64_t play
     return affected(statement) == 1;
 }
 
-/// The player whose title the competition's touches belong to, or 0.
-std::int64_t title_holder(soci::session& sql) {
-    std::int64_t holder = 0;
-    soci::indicator found = soci::i_null;
-    sql << "SELECT player_id FROM title_holders ORDER BY id DESC LIMIT 1", soci::into(holder, found);
-    return found == soci::i_ok ? holder : 0;
+std::int64_t creator_of(soci::session& sql, std::int64_t level) {
+    std::int64_t creator = 0;
+    sql << "SELECT creator_id FROM levels WHERE id = :l", soci::use(level), soci::into(creator);
+    return creator;
+}
+
+/// Whether the operator has closed promotions, to everyone or to this player by their public name.
+bool may_not_promote(soci::session& sql, const Caller& caller) {
+    if (setting_integer(sql, setting::promotions_closed) != 0) {
+        return true;
+    }
+    for (int i = 1; i <= setting::banned_promoter_count; ++i) {
+        const std::string banned = setting_text(sql, std::string(setting::banned_promoter_prefix) + std::to_string(i));
+        // An empty entry names no one; the name is compared exactly, as the game compares it.
+        if (!banned.empty() && banned == caller.display_name) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -81,15 +98,11 @@ nlohmann::ordered_json rate_level(Event_Context& event) {
         like.execute(true);
         if (affected(like) == 1) {
             sql << "UPDATE levels SET likes = likes + 1 WHERE id = :l", soci::use(level);
-            sql << "UPDATE players SET creator_likes = creator_likes + 1 WHERE id = "
-                   "(SELECT creator_id FROM levels WHERE id = :l)",
-                soci::use(level);
+            shift_creator_likes(sql, creator_of(sql, level), 1);
         }
     } else if (remove(sql, "DELETE FROM likes WHERE player_id = :p AND level_id = :l", player, level)) {
         sql << "UPDATE levels SET likes = likes - 1 WHERE id = :l", soci::use(level);
-        sql << "UPDATE players SET creator_likes = creator_likes - 1 WHERE id = "
-               "(SELECT creator_id FROM levels WHERE id = :l)",
-            soci::use(level);
+        shift_creator_likes(sql, creator_of(sql, level), -1);
     }
     nlohmann::ordered_json answer = nlohmann::ordered_json::object();
     if (event.caller.has_password && direction > 0) {
@@ -151,9 +164,10 @@ nlohmann::ordered_json level_result(Event_Context& event) {
             soci::use(level), soci::into(earlier);
         if (earlier == 0) {
             // A first completion adds the weight of the level's band as it stands now.
-            sql << "UPDATE players SET player_score = player_score + (SELECT " + weight_sql(band_thresholds(sql)) +
-                       " FROM levels l WHERE l.id = :l) WHERE id = :p",
-                soci::use(level), soci::use(player);
+            int weight = 0;
+            sql << "SELECT " + weight_sql(band_thresholds(sql)) + " FROM levels l WHERE l.id = :l", soci::use(level),
+                soci::into(weight);
+            shift_player_score(sql, player, weight);
         }
         sql << "INSERT INTO completions (player_id, level_id, hundredths, taps) VALUES (:p, :l, :h, :t) "
                "ON CONFLICT (player_id, level_id) DO UPDATE SET "
@@ -186,7 +200,7 @@ nlohmann::ordered_json report_level(Event_Context& event) {
 nlohmann::ordered_json set_reaction(Event_Context& event) {
     const std::int64_t level = named_level(event, key::reaction_level_id);
     const int emoji = integer_field(event.attributes, key::emoji_int);
-    if (emoji < 0 || emoji > reaction_count) {
+    if (emoji < 0 || emoji >= reaction_count) {
         throw Request_Error(HTTP_STATUS::bad_request, std::string(key::emoji_int), "INVALID");
     }
     event.context.sql << "INSERT INTO reactions (player_id, level_id, emoji) VALUES (:p, :l, :e) "
@@ -229,9 +243,17 @@ nlohmann::ordered_json delete_level(Event_Context& event) {
     if (focus != 0) {
         throw Request_Error(HTTP_STATUS::conflict, std::string(key::level_id), "IN_COMPETITION");
     }
-    sql << "UPDATE players SET creator_likes = creator_likes - (SELECT likes FROM levels WHERE id = :l) WHERE id = :c",
-        soci::use(level), soci::use(creator);
-    sql << "UPDATE levels SET deleted = 1 WHERE id = :l", soci::use(level);
+    // Taken by the update that finds the level live, so that two deletions at once count it out once.
+    soci::statement take =
+        (sql.prepare << "UPDATE levels SET deleted = 1 WHERE id = :l AND deleted = 0", soci::use(level));
+    take.execute(true);
+    if (affected(take) != 1) {
+        throw Request_Error(HTTP_STATUS::not_found, std::string(key::level_id), "UNKNOWN_LEVEL");
+    }
+    int likes = 0;
+    sql << "SELECT likes FROM levels WHERE id = :l", soci::use(level), soci::into(likes);
+    shift_creator_likes(sql, creator, -likes);
+    count_level_removed(sql, creator);
     sql << "UPDATE promotion_slots SET until = 0 WHERE level_id = :l", soci::use(level);
     transaction.commit();
     return nlohmann::ordered_json::object();
@@ -266,15 +288,16 @@ nlohmann::ordered_json update_colour(Event_Context& event) {
     if (colour < 0 || colour >= colour_count) {
         throw Request_Error(HTTP_STATUS::bad_request, std::string(key::new_colour_index), "INVALID");
     }
+    if (colour == title_holder_colour && title_holder(event.context.sql) != event.caller.player) {
+        throw Request_Error(HTTP_STATUS::forbidden, "authentication", "NOT_TITLE_HOLDER");
+    }
     event.context.sql << "UPDATE players SET colour = :c WHERE id = :p", soci::use(colour),
         soci::use(event.caller.player);
     return nlohmann::ordered_json::object();
 }
 
 nlohmann::ordered_json creator_count(Event_Context& event) {
-    int count = 0;
-    event.context.sql << "SELECT COUNT(DISTINCT creator_id) FROM levels WHERE deleted = 0", soci::into(count);
-    return {{key::num_creators, count}};
+    return {{key::num_creators, tally_value(event.context.sql, tally::creators)}};
 }
 
 nlohmann::ordered_json set_verified_value(Event_Context& event) {
@@ -282,15 +305,17 @@ nlohmann::ordered_json set_verified_value(Event_Context& event) {
     // The measurement's figures say how exact the timing is; they are kept beside the level and do not enter its
     // difficulty, which counts starts per completion.
     nlohmann::ordered_json figures;
-    const int first = integer_field(event.attributes, key::verified);
-    figures[key::verified] = first;
+    figures[key::verified] = integer_field(event.attributes, key::verified);
     for (int i = 2; i <= 6; ++i) {
         const std::string name = std::string(key::verified) + "_" + std::to_string(i);
         figures[name] = integer_field(event.attributes, name);
     }
-    figures[key::verified_ver] = integer_field(event.attributes, key::verified_ver);
+    // The level records answer the version of the measurement as `verified`: the game compares it with the current
+    // version to show how fresh the verification is.
+    const int version = integer_field(event.attributes, key::verified_ver);
+    figures[key::verified_ver] = version;
     const std::string text = figures.dump();
-    event.context.sql << "UPDATE levels SET verified = :v, measurement = :m WHERE id = :l", soci::use(first),
+    event.context.sql << "UPDATE levels SET verified = :v, measurement = :m WHERE id = :l", soci::use(version),
         soci::use(text), soci::use(level);
     return nlohmann::ordered_json::object();
 }
@@ -317,9 +342,22 @@ nlohmann::ordered_json promote_level(Event_Context& event) {
     text_field(event.attributes, key::level_name);
     text_field(event.attributes, key::operating_system);
     auto& sql = event.context.sql;
+    if (may_not_promote(sql, event.caller)) {
+        throw Request_Error(HTTP_STATUS::forbidden, "promotion", "BANNED");
+    }
     const std::int64_t now = event.context.now_ms;
     const std::int64_t until = now + setting_integer(sql, setting::promoted_days) * ms_per_day;
+    const std::int64_t cooldown = setting_integer(sql, setting::promotion_cooldown_hours) * ms_per_hour;
     auto transaction = write(event);
+    // The stamp is claimed by an update that finds the cooldown over, so that two processes cannot both let the same
+    // player promote; it is rolled back with the rest when no slot is free.
+    soci::statement stamp = (sql.prepare << "UPDATE players SET last_promoted = :n WHERE id = :p AND "
+                                            "(last_promoted = 0 OR last_promoted <= :e)",
+                             soci::use(now), soci::use(event.caller.player), soci::use(now - cooldown));
+    stamp.execute(true);
+    if (affected(stamp) != 1) {
+        throw Request_Error(HTTP_STATUS::too_many_requests, "promotion", "COOLDOWN");
+    }
     int already = 0;
     sql << "SELECT COUNT(*) FROM promotion_slots WHERE level_id = :l AND until > :n", soci::use(level), soci::use(now),
         soci::into(already);
@@ -349,20 +387,30 @@ nlohmann::ordered_json buy_title(Event_Context& event) {
     auto& sql = event.context.sql;
     const std::int64_t now = event.context.now_ms;
     auto transaction = write(event);
+    // The price rises first, in one statement on its row: a second sale at the same moment waits here for the first
+    // to commit and then reads the holder that the first one made, so no sale is lost and no day counted twice.
+    const std::string cost_key(setting::title_cost);
+    const std::string raised = std::to_string(setting_integer(sql, setting::title_cost) + title_price_step);
+    sql << "INSERT INTO settings (key, value) VALUES (:k, :v) ON CONFLICT (key) DO UPDATE SET value = "
+           "CAST(CAST(settings.value AS INTEGER) + :s AS TEXT)",
+        soci::use(cost_key), soci::use(raised), soci::use(title_price_step);
     std::int64_t previous = 0;
     std::int64_t since = 0;
     soci::indicator found = soci::i_null;
     sql << "SELECT player_id, since FROM title_holders ORDER BY id DESC LIMIT 1", soci::into(previous, found),
         soci::into(since);
     if (found == soci::i_ok) {
-        const std::int64_t days = std::max<std::int64_t>(1, (now - since + ms_per_day - 1) / ms_per_day);
+        const std::int64_t days = title_days(since, now);
         sql << "UPDATE players SET holder_days = holder_days + :d WHERE id = :p", soci::use(days), soci::use(previous);
+        // The holder's colour goes with the title.
+        if (previous != event.caller.player) {
+            sql << "UPDATE players SET colour = 0 WHERE id = :p AND colour = :c", soci::use(previous),
+                soci::use(title_holder_colour);
+        }
     }
     sql << "INSERT INTO title_holders (player_id, since) VALUES (:p, :s)", soci::use(event.caller.player),
         soci::use(now);
     store_setting(sql, setting::title_holder, event.caller.display_name);
-    store_setting(sql, setting::title_cost,
-                  std::to_string(setting_integer(sql, setting::title_cost) + title_price_step));
     transaction.commit();
     return nlohmann::ordered_json::object();
 }
@@ -377,10 +425,7 @@ nlohmann::ordered_json touch_level(Event_Context& event) {
         throw Request_Error(HTTP_STATUS::forbidden, "authentication", "NOT_TITLE_HOLDER");
     }
     const std::int64_t today = now / ms_per_day;
-    int touched_today = 0;
-    sql << "SELECT COUNT(*) FROM touches WHERE player_id = :p AND day = :d", soci::use(event.caller.player),
-        soci::use(today), soci::into(touched_today);
-    if (touched_today > 0) {
+    if (touches_left_today(sql, now) <= 0) {
         throw Request_Error(HTTP_STATUS::too_many_requests, "touch", "ONE_A_DAY");
     }
     sql << "INSERT INTO touches (competition, level_id, player_id, day) VALUES (:c, :l, :p, :d) "

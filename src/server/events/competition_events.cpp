@@ -1,5 +1,6 @@
 #include "protocol/keys.h"
 #include "server/community/competition.h"
+#include "server/community/title.h"
 #include "server/events/event_table.h"
 #include "server/service.h"
 
@@ -59,7 +60,7 @@ nlohmann::ordered_json competition_index(Event_Context& event) {
         query.execute();
         std::int64_t until = event.context.now_ms;
         while (query.fetch()) {
-            const std::int64_t days = std::max<std::int64_t>(1, (until - since + ms_per_day - 1) / ms_per_day);
+            const std::int64_t days = title_days(since, until);
             holders.push_back(name);
             holders.push_back(std::to_string(days));
             until = since;

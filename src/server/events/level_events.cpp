@@ -1,5 +1,6 @@
 #include "protocol/keys.h"
 #include "server/accounts/names.h"
+#include "server/community/tallies.h"
 #include "server/events/event_table.h"
 
 #include <nlohmann/json.hpp>
@@ -9,9 +10,7 @@ namespace zuv::server {
 namespace key = protocol::key;
 
 nlohmann::ordered_json level_count(Event_Context& event) {
-    int count = 0;
-    event.context.sql << "SELECT COUNT(*) FROM levels WHERE deleted = 0", soci::into(count);
-    return {{key::num_levels_answer, count}};
+    return {{key::num_levels_answer, tally_value(event.context.sql, tally::live_levels)}};
 }
 
 nlohmann::ordered_json check_level_name(Event_Context& event) {

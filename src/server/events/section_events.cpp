@@ -6,6 +6,7 @@
 #include "server/community/competition.h"
 #include "server/community/level_records.h"
 #include "server/community/people.h"
+#include "server/community/title.h"
 #include "server/events/event_table.h"
 #include "server/service.h"
 #include "server/settings/stored_settings.h"
@@ -205,32 +206,26 @@ nlohmann::ordered_json new_pro_levels(Event_Context& event) {
 
 nlohmann::ordered_json top_players_section(Event_Context& event) {
     auto& sql = event.context.sql;
-    const auto bands = band_thresholds(sql);
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const std::int64_t player : top_players(sql, list_length)) {
-        list.push_back(top_player_record(sql, player, bands));
-    }
-    return section(ONLINE_LEVEL_MODE::TOP_PLAYERS, list);
+    return section(ONLINE_LEVEL_MODE::TOP_PLAYERS,
+                   top_player_records(sql, top_players(sql, list_length), band_thresholds(sql)));
 }
 
 nlohmann::ordered_json my_player_info(Event_Context& event) {
     auto& sql = event.context.sql;
-    return section(ONLINE_LEVEL_MODE::MY_PLAYER_INFO,
-                   nlohmann::ordered_json::array({own_player_record(sql, event.caller.player, band_thresholds(sql))}));
+    auto record = own_player_record(sql, event.caller.player, band_thresholds(sql));
+    // The days of titles held before, and those of the one held now.
+    record[key::num_days_goo] = record[key::num_days_goo].get<std::int64_t>() +
+                                days_of_current_title(sql, event.caller.player, event.context.now_ms);
+    return section(ONLINE_LEVEL_MODE::MY_PLAYER_INFO, nlohmann::ordered_json::array({record}));
 }
 
 nlohmann::ordered_json top_creators_section(Event_Context& event) {
     auto& sql = event.context.sql;
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const std::int64_t creator : top_creators(sql, list_length)) {
-        list.push_back(creator_record(sql, creator));
-    }
-    return section(ONLINE_LEVEL_MODE::TOP_CREATORS, list);
+    return section(ONLINE_LEVEL_MODE::TOP_CREATORS, creator_records(sql, top_creators(sql, list_length)));
 }
 
 nlohmann::ordered_json following_creators(Event_Context& event) {
     auto& sql = event.context.sql;
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
     std::vector<std::int64_t> listed;
     for (int slot = 1; slot <= followed_slots; ++slot) {
         const std::string name =
@@ -244,23 +239,22 @@ nlohmann::ordered_json following_creators(Event_Context& event) {
         sql << "SELECT id FROM players WHERE display_key = :k", soci::use(wanted), soci::into(creator, found);
         if (found == soci::i_ok && std::find(listed.begin(), listed.end(), creator) == listed.end()) {
             listed.push_back(creator);
-            list.push_back(creator_record(sql, creator));
         }
     }
-    return section(ONLINE_LEVEL_MODE::FOLLOWING, list);
+    return section(ONLINE_LEVEL_MODE::FOLLOWING, creator_records(sql, listed));
 }
 
 nlohmann::ordered_json check_creator_exists(Event_Context& event) {
     auto& sql = event.context.sql;
     const std::string wanted = name_key(text_field(event.attributes, key::name_to_check));
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    std::vector<std::int64_t> creators;
     std::int64_t creator = 0;
     soci::indicator found = soci::i_null;
     sql << "SELECT id FROM players WHERE display_key = :k", soci::use(wanted), soci::into(creator, found);
     if (found == soci::i_ok) {
-        list.push_back(creator_record(sql, creator));
+        creators.push_back(creator);
     }
-    return section(ONLINE_LEVEL_MODE::CHECK_CREATOR_EXISTS, list);
+    return section(ONLINE_LEVEL_MODE::CHECK_CREATOR_EXISTS, creator_records(sql, creators));
 }
 
 nlohmann::ordered_json search_level_name(Event_Context& event) {
@@ -279,11 +273,7 @@ nlohmann::ordered_json search_creator_name(Event_Context& event) {
                               "SELECT id FROM players WHERE display_key LIKE :t ESCAPE '\\' "
                               "ORDER BY display_key LIMIT :l",
                               {pattern, std::nullopt}, list_length);
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const std::int64_t creator : creators) {
-        list.push_back(creator_record(sql, creator));
-    }
-    return section(ONLINE_LEVEL_MODE::FRIENDS, list);
+    return section(ONLINE_LEVEL_MODE::FRIENDS, creator_records(sql, creators));
 }
 
 nlohmann::ordered_json search_reported(Event_Context& event) {

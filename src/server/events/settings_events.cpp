@@ -1,4 +1,5 @@
 #include "protocol/keys.h"
+#include "server/community/title.h"
 #include "server/events/event_table.h"
 #include "server/settings/settings_table.h"
 
@@ -43,6 +44,8 @@ nlohmann::ordered_json remote_settings(Event_Context& event) {
             break;
         }
     }
+    // The setting is the holder's touches a day; the game is told what is left of today's.
+    settings[std::string(setting::title_touches)] = touches_left_today(event.context.sql, event.context.now_ms);
     return {{key::remote_variables, settings}};
 }
 

@@ -13,7 +13,9 @@ namespace zuv::server {
 struct Http_Options {
     std::string host = "127.0.0.1";
     int port = 0; ///< 0 takes any free port; `Http_Server::port` tells which.
-    int threads = 8;
+    /// Each thread answers the connections that it accepted one request at a time, and a request waits for the
+    /// database; with many more threads than database connections, a slow answer seldom holds up another client.
+    int threads = 32;
     std::string tls_certificate; ///< PEM texts; both empty for plain HTTP.
     std::string tls_key;
 };

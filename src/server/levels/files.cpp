@@ -5,6 +5,7 @@
 #include "server/accounts/authentication.h"
 #include "server/accounts/names.h"
 #include "server/accounts/secrets.h"
+#include "server/community/tallies.h"
 #include "server/levels/level_store.h"
 #include "server/service.h"
 #include "server/settings/settings_table.h"
@@ -45,6 +46,28 @@ nlohmann::ordered_json checked_upload_data(const nlohmann::ordered_json& given) 
     return data;
 }
 
+/// Refuses a player who has stored as many levels as the window allows.
+void check_upload_limit(soci::session& sql, std::int64_t player, std::int64_t now_ms) {
+    const std::int64_t window_ms = setting_integer(sql, setting::spam_limit_minutes) * 60 * ms_per_second;
+    const std::int64_t allowed = setting_integer(sql, setting::spam_limit_levels);
+    const std::int64_t since = now_ms - window_ms;
+    int recent = 0;
+    sql << "SELECT COUNT(*) FROM levels WHERE creator_id = :p AND created > :s", soci::use(player), soci::use(since),
+        soci::into(recent);
+    if (recent >= allowed) {
+        throw Request_Error(HTTP_STATUS::too_many_requests, "upload", "LIMIT");
+    }
+}
+
+/// The start of the addresses that players are sent to: the operator's public address, or the one listened on.
+std::string reachable_address(Context& context) {
+    std::string address = setting_text(context.sql, setting::public_address);
+    while (address.ends_with('/')) {
+        address.pop_back();
+    }
+    return address.empty() ? context.service.public_address() : address;
+}
+
 } // namespace
 
 Response upload_address(Context& context) {
@@ -61,15 +84,7 @@ Response upload_address(Context& context) {
 
     auto& sql = context.sql;
     Write_Transaction transaction(sql, context.service.database().kind());
-    const std::int64_t window_ms = setting_integer(sql, setting::spam_limit_minutes) * 60 * ms_per_second;
-    const std::int64_t allowed = setting_integer(sql, setting::spam_limit_levels);
-    const std::int64_t since = context.now_ms - window_ms;
-    int recent = 0;
-    sql << "SELECT COUNT(*) FROM levels WHERE creator_id = :p AND created > :s", soci::use(caller.player),
-        soci::use(since), soci::into(recent);
-    if (recent >= allowed) {
-        throw Request_Error(HTTP_STATUS::too_many_requests, "upload", "LIMIT");
-    }
+    check_upload_limit(sql, caller.player, context.now_ms);
     const std::string code = random_hex(32);
     const std::string code_hash = sha256_hex(code);
     const std::string data_text = data.dump();
@@ -80,18 +95,10 @@ Response upload_address(Context& context) {
         soci::use(expires);
     transaction.commit();
     return json_answer(
-        {{request::upload_address, context.service.public_address() + std::string(request::file_upload) + code}});
+        {{request::upload_address, reachable_address(context) + std::string(request::file_upload) + code}});
 }
 
 Response file_upload(Context& context, std::string_view code) {
-    const auto file = context.request.form.find("file");
-    if (file == context.request.form.end()) {
-        throw Request_Error(HTTP_STATUS::bad_request, "file", "REQUIRED_FILE");
-    }
-    const auto level = checked_level_text(file->second.value);
-    if (!level) {
-        throw Request_Error(HTTP_STATUS::bad_request, "file", "NOT_A_LEVEL");
-    }
     const std::string code_hash = sha256_hex(code);
     auto& sql = context.sql;
     Write_Transaction transaction(sql, context.service.database().kind());
@@ -105,11 +112,23 @@ Response file_upload(Context& context, std::string_view code) {
     if (found != soci::i_ok) {
         throw Request_Error(HTTP_STATUS::not_found, "upload", "UNKNOWN_OR_EXPIRED");
     }
+    // A refused file leaves the address unused.
+    const auto file = context.request.form.find("file");
+    if (file == context.request.form.end()) {
+        throw Request_Error(HTTP_STATUS::bad_request, "file", "REQUIRED_FILE");
+    }
+    const auto level = checked_level_text(file->second.value);
+    if (!level) {
+        throw Request_Error(HTTP_STATUS::bad_request, "file", "NOT_A_LEVEL");
+    }
+    // Again here, counting what is stored: several addresses taken while under the limit do not pass it.
+    check_upload_limit(sql, player, context.now_ms);
     sql << "UPDATE uploads SET used = 1 WHERE code_hash = :h", soci::use(code_hash);
     auto data = nlohmann::ordered_json::parse(data_text);
     const std::string name = data[key::upload_level_name].get<std::string>();
     const std::string upload_id = store_level(sql, player, name, data_text, *level, context.now_ms);
     store_taps_target(sql, upload_id, data[key::upload_taps].get<int>());
+    count_level_added(sql, player);
     push_message(sql, player, device, request::upload_complete_message,
                  nlohmann::ordered_json{{request::upload_id, upload_id}}.dump(), context.now_ms);
     transaction.commit();
@@ -126,8 +145,8 @@ Response download_address(Context& context) {
         throw Request_Error(HTTP_STATUS::not_found, std::string(request::upload_id), "UNKNOWN");
     }
     // Upload ids are hexadecimal, so the id can stand in the address as it is.
-    return json_answer({{request::download_address,
-                         context.service.public_address() + std::string(request::file_download) + upload_id}});
+    return json_answer(
+        {{request::download_address, reachable_address(context) + std::string(request::file_download) + upload_id}});
 }
 
 Response file_download(Context& context, std::string_view upload_id) {

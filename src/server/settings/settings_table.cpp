@@ -134,6 +134,7 @@ constexpr Setting settings[] = {
     {"GOD_OF_OLYMPUS_TOUCHES", SETTING_KIND::integer, "1"},
     {"GOD_OF_OLYMPUS_COST", SETTING_KIND::integer, "200"},
     {"STEAM_AVAILABLE", SETTING_KIND::integer, "0"},
+    {"PUBLIC_ADDRESS", SETTING_KIND::text, "", false},
     {"COMPETITION_DAYS", SETTING_KIND::integer, "7", false},
     {"LOGIN_ATTEMPTS_BEFORE_LOCK", SETTING_KIND::integer, "5", false},
     {"LOGIN_LOCK_MINUTES", SETTING_KIND::integer, "15", false},

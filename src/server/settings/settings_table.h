@@ -25,6 +25,8 @@ std::optional<std::string> checked_setting_value(const Setting& setting, std::st
 
 /// Settings that the service itself reads.
 namespace setting {
+/// Where players reach the service, such as "https://community.example:8750"; empty for the address it listens on.
+inline constexpr std::string_view public_address = "PUBLIC_ADDRESS";
 inline constexpr std::string_view competition_days = "COMPETITION_DAYS";
 inline constexpr std::string_view login_attempts = "LOGIN_ATTEMPTS_BEFORE_LOCK";
 inline constexpr std::string_view lock_minutes = "LOGIN_LOCK_MINUTES";
@@ -35,6 +37,11 @@ inline constexpr std::string_view title_holder = "GOD_OF_OLYMPUS";
 inline constexpr std::string_view title_touches = "GOD_OF_OLYMPUS_TOUCHES";
 inline constexpr std::string_view title_cost = "GOD_OF_OLYMPUS_COST";
 inline constexpr std::string_view promoted_days = "PROMOTED_LEVEL_DAYS";
+inline constexpr std::string_view promotion_cooldown_hours = "PROMOTED_LEVEL_COOLDOWN_HOURS";
+inline constexpr std::string_view promotions_closed = "BAN_ANDROID_PROMOTERS";
+/// `BANNED_PROMOTER_01` to `_05`.
+inline constexpr std::string_view banned_promoter_prefix = "BANNED_PROMOTER_0";
+inline constexpr int banned_promoter_count = 5;
 } // namespace setting
 
 } // namespace zuv::server

@@ -19,6 +19,7 @@ constexpr int device_id_bytes = 16;
 constexpr int device_secret_bytes = 32;
 constexpr char blocked_key[] = "my_account_login_blocked";
 constexpr char blocked_since_key[] = "time_account_blocked";
+constexpr char blocked_timer_key[] = "my_account_login_blocked_timer";
 constexpr std::chrono::minutes block_length(5);
 
 /// Random bytes as hex, or empty if the machine has no randomness to give.
@@ -76,11 +77,12 @@ void load_password() {
 void load_account() {
     load_device();
     load_password();
-    time_account_blocked = StoredTime::from_text(preferences().get_text(blocked_since_key));
-    if (const int blocked = preference_or_set(blocked_key, 0); blocked == 0 || blocked == 1) {
+    // Wrong log-ins at one service block only the log-in to that service.
+    time_account_blocked = StoredTime::from_text(preferences().get_text(per_service_key(blocked_since_key)));
+    if (const int blocked = preference_or_set(per_service_key(blocked_key), 0); blocked == 0 || blocked == 1) {
         MY_ACCOUNT_LOGIN_BLOCKED = blocked == 1;
     }
-    MY_ACCOUNT_LOGIN_BLOCKED_TIMER = preference_or_set("my_account_login_blocked_timer", 0);
+    MY_ACCOUNT_LOGIN_BLOCKED_TIMER = preference_or_set(per_service_key(blocked_timer_key), 0);
 }
 
 void set_first_time_played(int index) {
@@ -115,10 +117,10 @@ void change_my_account_state() {
 
 void change_login_blocked_state(bool state) {
     MY_ACCOUNT_LOGIN_BLOCKED = state;
-    preferences().set_int(blocked_key, state ? 1 : 0);
+    preferences().set_int(per_service_key(blocked_key), state ? 1 : 0);
     if (state) {
         time_account_blocked = StoredTime::now_utc();
-        preferences().set_text(blocked_since_key, time_account_blocked.text());
+        preferences().set_text(per_service_key(blocked_since_key), time_account_blocked.text());
     }
 }
 

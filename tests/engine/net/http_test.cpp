@@ -10,7 +10,8 @@ namespace {
 
 using testing::HasSubstr;
 
-/// Answers a GET with the path it asked for, a POST with the body it sent, and /missing with 404.
+/// Answers a GET with the path it asked for, a POST with the body it sent, /missing with 404, and /moved with a
+/// redirection (307, which would send a body again) to /echo.
 class EchoServer {
 public:
     EchoServer()
@@ -40,8 +41,14 @@ private:
         const std::string reply = std::string_view(method) == "GET" ? fmt::format("got {}", path) : body;
         MHD_Response* response =
             MHD_create_response_from_buffer(reply.size(), const_cast<char*>(reply.data()), MHD_RESPMEM_MUST_COPY);
-        const MHD_Result queued = MHD_queue_response(
-            connection, std::string_view(path) == "/missing" ? MHD_HTTP_NOT_FOUND : MHD_HTTP_OK, response);
+        unsigned status = MHD_HTTP_OK;
+        if (std::string_view(path) == "/missing") {
+            status = MHD_HTTP_NOT_FOUND;
+        } else if (std::string_view(path) == "/moved") {
+            status = MHD_HTTP_TEMPORARY_REDIRECT;
+            MHD_add_response_header(response, MHD_HTTP_HEADER_LOCATION, "/echo");
+        }
+        const MHD_Result queued = MHD_queue_response(connection, status, response);
         MHD_destroy_response(response);
         return queued;
     }
@@ -88,6 +95,31 @@ TEST(Http, PostsAFormWithItsFile) {
     EXPECT_THAT(echoed, HasSubstr("Rings \"and\" more"));
     EXPECT_THAT(echoed, HasSubstr("filename=\"level.txt\""));
     EXPECT_THAT(echoed, HasSubstr("3,0,12"));
+}
+
+TEST(Http, FollowsNoRedirectionToPlainTextAndSendsNoBodyAgain) {
+    const EchoServer server;
+    TestEngine test;
+    std::optional<HttpAnswer> got;
+    std::optional<HttpAnswer> posted;
+    std::optional<HttpAnswer> form;
+    http().get(test.scene, server.address("/moved"), [&](const HttpAnswer& answer) { got = answer; });
+    HttpRequest request;
+    request.address = server.address("/moved");
+    request.body = "secret-body";
+    http().send(test.scene, request, [&](const HttpAnswer& answer) { posted = answer; });
+    http().post_form(test.scene, server.address("/moved"), {}, {"file", "level.txt", "3,0,12"},
+                     [&](const HttpAnswer& answer) { form = answer; });
+    test.frames();
+    ASSERT_TRUE(got && posted && form);
+    // The way on is plain http, which a redirection may not take.
+    EXPECT_FALSE(got->ok());
+    EXPECT_NE(got->error, "");
+    for (const HttpAnswer* answer : {&*posted, &*form}) {
+        EXPECT_EQ(answer->status, 307);
+        EXPECT_EQ(answer->error, "");
+        EXPECT_FALSE(answer->ok());
+    }
 }
 
 TEST(Http, ReachesOnlyWebServers) {

@@ -55,6 +55,16 @@ TEST(ServiceAccounts, EachServiceKeepsItsOwnAccountAndNoneIsForgotten) {
     EXPECT_EQ(start_at(folder.path(), "https://community.example:8750"), other);
 
     EXPECT_EQ(start_at(folder.path(), ""), own);
+    // Wrong log-ins at the other service block only the log-in there.
+    {
+        ACCOUNT_SERVICE = "https://community.example:8750";
+        const SavedGame game(folder.path());
+        change_login_blocked_state(true);
+    }
+    start_at(folder.path(), "");
+    EXPECT_FALSE(MY_ACCOUNT_LOGIN_BLOCKED);
+    start_at(folder.path(), "https://community.example:8750");
+    EXPECT_TRUE(MY_ACCOUNT_LOGIN_BLOCKED);
     // Neither the secret nor the password stands in the clear in the preferences.
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
         const std::string text = file_text(entry.path());
@@ -62,6 +72,19 @@ TEST(ServiceAccounts, EachServiceKeepsItsOwnAccountAndNoneIsForgotten) {
         EXPECT_EQ(text.find("own-password"), std::string::npos) << entry.path();
         EXPECT_EQ(text.find("community.example"), std::string::npos) << entry.path();
     }
+    ACCOUNT_SERVICE.clear();
+}
+
+TEST(ServiceAccounts, EachServiceHasItsOwnAccountFile) {
+    ACCOUNT_SERVICE.clear();
+    EXPECT_EQ(per_service_file("playerName.txt"), "playerName.txt");
+    ACCOUNT_SERVICE = "https://community.example:8750";
+    const std::string elsewhere = per_service_file("playerName.txt");
+    EXPECT_TRUE(elsewhere.starts_with("playerName@")) << elsewhere;
+    EXPECT_TRUE(elsewhere.ends_with(".txt")) << elsewhere;
+    EXPECT_EQ(elsewhere.find("community"), std::string::npos);
+    ACCOUNT_SERVICE = "https://other.example";
+    EXPECT_NE(per_service_file("playerName.txt"), elsewhere);
     ACCOUNT_SERVICE.clear();
 }
 

@@ -108,12 +108,33 @@ TEST(SetFaults, WantAWorldToOpenWithOneTapAndEndOnItsHardest) {
     const std::pair<std::pair<int, int>, const char*> swaps[] = {
         {{13, 14}, "level 14 is harder than the last"},
         {{0, 3}, "the first level should take one tap"},
+        {{1, 9}, "level 3 drops to difficulty 4 after 16 of level 2"},
+        {{0, 1}, "level 2 is among the first 3, yet it does not depend on jump cells"},
     };
     for (const auto& [levels, fault] : swaps) {
         std::vector<Level> shuffled = world;
         std::swap(shuffled[levels.first], shuffled[levels.second]);
         EXPECT_THAT(set_faults(first_world, shuffled), Contains(HasSubstr(fault))) << fault;
     }
+}
+
+TEST(SetFaults, WantEachNameOnceAndThemedWorldsHarder) {
+    const auto outline = [](std::string_view set, std::vector<std::string> names, std::vector<int> curve) {
+        return SetOutline{find_level_set(set), std::move(names), std::move(curve)};
+    };
+    const std::vector<SetOutline> sound = {
+        outline("world-0", {"Spring", "Hourglass"}, {2, 8}),
+        outline("world-6", {"Anvil", "Chain"}, {9, 12}),
+        outline("daily-0", {"Swell"}, {}),
+    };
+    ASSERT_THAT(faults_across_sets(sound), testing::IsEmpty());
+
+    std::vector<SetOutline> spoiled = sound;
+    spoiled[2].names.emplace_back("hourglass");
+    spoiled[1].curve = {2, 7};
+    EXPECT_THAT(faults_across_sets(spoiled),
+                testing::UnorderedElementsAre("daily-0/02 is named \"hourglass\" like world-0/02",
+                                              "world-6 is no harder than world-0: difficulty 4.5 to 5.0 on average"));
 }
 
 TEST(Leeway, AgreesWithPlainPlayback) {
