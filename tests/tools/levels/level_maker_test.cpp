@@ -6,6 +6,7 @@
 #include "levels/proof/likeness.h"
 #include "levels/proof/route_facts.h"
 #include "levels/proof/set_faults.h"
+#include "levels/solver/solver.h"
 
 #include <gmock/gmock.h>
 
@@ -150,6 +151,13 @@ TEST(Leeway, AgreesWithPlainPlayback) {
                       tick >= run.first && tick <= run.last);
         }
     }
+}
+
+TEST(Solver, FindsTheFewestTapsWhenATapsRoomBeginsInTheAir) {
+    // The keyhole's last tap is kept for 9 of its 22 ticks in the air before a landing, which the window of a leap for
+    // 12 ticks does not count: a route of 2 taps passes, but only a narrower window offers it.
+    const Level level = read_level_file(project.level_file({&first_world, 6}));
+    EXPECT_EQ(solve(Course(level), 12).fewest_taps.size(), 2U);
 }
 
 TEST(RouteFacts, DeathCountsOnlyWhereItThreatens) {
