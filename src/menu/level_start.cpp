@@ -7,6 +7,7 @@
 #include "core/status/scene_names.h"
 #include "engine/scene/world.h"
 #include "menu/menu_drag.h"
+#include "music/menu/volume_controller.h"
 #include "state/levels/worlds.h"
 #include "state/store/current_online_level.h"
 #include "ui/screens/transitions.h"
@@ -17,6 +18,12 @@ namespace zuv::level_start {
 namespace {
 
 bool returning = false;
+
+void set_menu_drone_volume(int decibels) {
+    if (auto* volumes = AUDIO_master_volume_controller::find()) {
+        volumes->change_background_vol(decibels);
+    }
+}
 
 } // namespace
 
@@ -32,6 +39,7 @@ void start_built_in_level(int world, int level) {
     Create_Main_Menu::play_button_active = false;
     Create_Main_Menu::target_menu_zoom_layer = 3;
     Transition_Manager::Instance()->transition_started(Transition_Manager::into_game);
+    set_menu_drone_volume(AUDIO_master_volume_controller::background_drone_volume_game);
 }
 
 void open_level_scene() {
@@ -59,6 +67,7 @@ void leave_level_for_menu() {
         return;
     }
     returning = true;
+    set_menu_drone_volume(AUDIO_master_volume_controller::background_drone_volume_menu);
     Create_Main_Menu::menu_type = Create_Main_Menu::MenuType::play;
     Create_Main_Menu::current_menu_zoom_layer = 2;
     Create_Main_Menu::target_menu_zoom_layer = 2;
