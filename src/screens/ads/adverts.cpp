@@ -98,6 +98,7 @@ void pay(const Asked& asked) {
     case Reward::skip_level:
         skip_the_level(0);
         SaveDataManager::reduce_number_ads_remaining();
+        SaveDataManager::set_delay_until_next_skip_ads(RemoteVariables::SECS_BETWEEN_SKIP_ADS_REFRESH);
         break;
     case Reward::double_world_reward:
         SaveDataManager::AddCoins(2 * RemoteVariables::WORLD_COMPLETE_REWARD);

@@ -73,7 +73,8 @@ void Win_Menu_Manager_2::on_step() {
         retry_and_close();
         return;
     }
-    if (run && CONTROL_MANAGER::action_button_pressed()) {
+    // Like the run's next button, which a pop-up above the results covers.
+    if (run && results_on_top && CONTROL_MANAGER::action_button_pressed()) {
         spdlog::debug("go to next level OLYMPUS from win menu 2");
         OnNextLevelPressed_SPEEDRUN_FIRST_TO_FINISH();
         return;

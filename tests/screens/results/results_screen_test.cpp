@@ -5,12 +5,15 @@
 #include "core/solutions/solution_manager.h"
 #include "core/status/current_popup.h"
 #include "core/status/play_modes.h"
+#include "core/status/scene_names.h"
 #include "core/status/test_play.h"
 #include "effects/effects_manager.h"
+#include "engine/scene/world.h"
 #include "engine/time/game_time.h"
 #include "engine/widgets/inspection.h"
 #include "menu/level_start.h"
 #include "music/recording.h"
+#include "popups/messages/notifications.h"
 #include "screens/ads/adverts.h"
 #include "screens/results/results_screen.h"
 #include "state/levels/worlds.h"
@@ -23,6 +26,7 @@
 #include "state/store/progress.h"
 #include "state/store/statistics.h"
 #include "support/test_game.h"
+#include "ui/popups/stack.h"
 #include "ui/texts/text_data.h"
 
 #include <gtest/gtest.h>
@@ -237,6 +241,66 @@ TEST_F(BuiltInWin, ASpeedrunGoesOnFromItsResultsToItsNextLevel) {
     EXPECT_EQ(FOCUS_main::current_level_number, 2);
     EXPECT_TRUE(sees("00:09:78")) << "the run so far";
     FOCUS_main::FOCUS_sequential_active = FOCUS_speedrun::SPEEDRUN_ACTIVE = false;
+}
+
+// The action key acts only where the next button would: not past a solution only watched, not under another pop-up
+// and not while a run's end waits for the competition's data. Each row opens the first level again; the notice's row
+// completes it for the rows after.
+TEST_F(BuiltInWin, TheActionKeyMovesOnOnlyWhereTheNextButtonWould) {
+    enum class Setup { watched_new, played, watched_known, daily, run, run_at_its_end };
+    const struct {
+        Setup setup;
+        bool notice;
+        bool moves;
+        const char* what;
+    } cases[] = {
+        {Setup::watched_new, false, false, "a solution watched on a level not yet completed"},
+        {Setup::played, true, false, "a notice above the results"},
+        {Setup::watched_known, false, true, "a solution watched on a completed level"},
+        {Setup::daily, false, false, "the daily challenge, which has no next level"},
+        {Setup::run, true, false, "a notice above a run's results"},
+        {Setup::run, false, true, "a run's level"},
+        {Setup::run_at_its_end, false, false, "a run's last level, whose end fetches the competition's data"},
+    };
+    const std::string first_level = GetLevelData().value();
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        currentLvlIndex = 0;
+        world().load_scene(scene_names::game);
+        game.frames(2);
+        Solution_Manager::driven_taps = {319};
+        Solution_Manager::solution_playback_taps = row.setup == Setup::watched_new || row.setup == Setup::watched_known;
+        DAILY_challenges::daily_challenge_gamemode = row.setup == Setup::daily;
+        const bool run = row.setup == Setup::run || row.setup == Setup::run_at_its_end;
+        if (run) {
+            SaveDataManager::CURRENT_ONLINE_LEVEL_KEY_SPEEDRUN.fill(first_level);
+            open_level_text(first_level);
+            game.frames(2);
+            Explore_Manager::my_level = false;
+            FOCUS_main::FOCUS_sequential_active = FOCUS_speedrun::SPEEDRUN_ACTIVE = true;
+            FOCUS_main::current_level_number = row.setup == Setup::run ? 0 : FOCUS_speedrun::level_count - 1;
+        }
+        win();
+        game.frames(100);
+        if (row.notice) {
+            POP_UP_generic::show_message(0, "notice", "above the results");
+            game.frames(2);
+        }
+        game.key(Key::space);
+        game.frames(120);
+        if (row.notice) {
+            EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::NOTIFICATION);
+            POP_UP_generic::close_pop_up();
+            game.frames(30);
+        }
+        EXPECT_EQ(POP_UP_generic::current_popup != POPUP_TYPE::WIN_SCREEN, row.moves);
+        if (!run) {
+            EXPECT_EQ(currentLvlIndex, row.moves ? 1 : 0);
+        }
+        DAILY_challenges::daily_challenge_gamemode = false;
+        FOCUS_main::FOCUS_sequential_active = FOCUS_speedrun::SPEEDRUN_ACTIVE = false;
+        Solution_Manager::solution_states_inactive();
+    }
 }
 
 // Somebody else's community level shows its likes with the player's pending like in them; the like button gives one
