@@ -29,6 +29,7 @@
 #include "screens/analytics/analytics.h"
 #include "screens/pause/pause_modes.h"
 #include "screens/pause/skip_level_offer.h"
+#include "screens/results/run_levels.h"
 #include "state/play_time.h"
 #include "state/store/competition_run.h"
 #include "state/store/current_online_level.h"
@@ -299,7 +300,7 @@ void PausePopUp::RETRY_LEVEL(bool from_pause_menu) {
         FOCUS_speedrun::add_cumulative_for_just_this_level(ScoreManager::Timer());
     } else if (FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE && FOCUS_main::get_current_level_num() >= 1) {
         POP_UP_generic::pause_restart_endurance();
-        PENDING("start the endurance run again from its first level");
+        competition_runs::start_first_to_finish();
         return;
     }
     OnRetryPressed(from_pause_menu);
