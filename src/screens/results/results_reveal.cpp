@@ -176,9 +176,7 @@ void Win_Menu_Manager_2::create_win_circle(int type) {
     if (!win_offline_online_button_) {
         return;
     }
-    const Colour tint = mode_ == GAMEMODE::OFFLINE
-                            ? Colour(Colours::PLAY_menu_colour_[static_cast<std::size_t>(button_colour_index_)])
-                            : Colours::UI_explore;
+    const Colour tint = level_accent();
     add_image(*pop_back_, shapes::ring(completion_ring.thickness), tint)
         .decorative()
         .sized(completion_ring.size, completion_ring.size)
@@ -191,9 +189,7 @@ void Win_Menu_Manager_2::create_taps_circle_edge(int type) {
     if (!result_.taps_fill) {
         return;
     }
-    const Colour tint = mode_ == GAMEMODE::OFFLINE
-                            ? Colour(Colours::PLAY_menu_colour_[static_cast<std::size_t>(button_colour_index_)])
-                            : Colours::UI_explore;
+    const Colour tint = level_accent();
     add_image(*pop_back_, shapes::ring(taps_ring.thickness), tint)
         .decorative()
         .sized(taps_ring.size, taps_ring.size)
@@ -205,9 +201,7 @@ void Win_Menu_Manager_2::create_time_circle_edge(int type) {
     if (!result_.time_fill) {
         return;
     }
-    const Colour tint = mode_ == GAMEMODE::OFFLINE
-                            ? Colour(Colours::PLAY_menu_colour_[static_cast<std::size_t>(button_colour_index_)])
-                            : Colours::UI_explore;
+    const Colour tint = level_accent();
     add_image(*pop_back_, shapes::ring(time_ring.thickness), tint)
         .decorative()
         .sized(time_ring.size, time_ring.size)

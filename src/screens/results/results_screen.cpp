@@ -228,12 +228,18 @@ void Win_Menu_Manager_2::Activate(const OnLevelCompleteEvent& evt) {
     }
 }
 
+Colour Win_Menu_Manager_2::level_accent() const {
+    if (mode_ == GAMEMODE::OFFLINE) {
+        return Colours::PLAY_menu_colour_[static_cast<std::size_t>(button_colour_index_)];
+    }
+    return on_a_competition_page() ? Colours::UI_olympus : Colours::UI_explore;
+}
+
 void Win_Menu_Manager_2::base_buttons_and_text() {
     Node& panel = *pop_back_;
     button_colour_index_ = SaveDataManager::current_world_or_first();
     const bool built_in = mode_ == GAMEMODE::OFFLINE;
-    const Colour accent = built_in ? Colour(Colours::PLAY_menu_colour_[static_cast<std::size_t>(button_colour_index_)])
-                                   : Colours::UI_explore;
+    const Colour accent = level_accent();
     const bool real = win_screen_type != playback_new;
 
     if (Solution_Manager::solution_available) {
@@ -244,8 +250,9 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
         .does([] { POP_UP_generic::close_pop_up(); });
     make_dynamic_button(panel, Width::edge_square, Content::retry, Paint::white, Across::left, Height::large_footer)
         .does([this] { retry_and_close(); });
-    Button& share = make_dynamic_button(panel, Width::edge_square, Content::share, Paint::white, Across::right,
-                                        Height::large_footer);
+    // A solution only watched has nothing of the player's own to share: its button stays grey.
+    Button& share = make_dynamic_button(panel, Width::edge_square, Content::share, real ? Paint::white : Paint::plain,
+                                        Across::right, Height::large_footer);
     if (real) {
         share.does([this] {
             if (auto* capture = Screen_capture::find()) {
@@ -267,7 +274,8 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
     if (built_in) {
         // The next-level button sits in the middle, where the reveal's circles ring it.
         Image& face = add_image(panel, shapes::circle(), Colours::background_light).sized(124, 124).at(0, 0);
-        add_image(face.node(), icon("play_arrow"), real ? Colours::white : Colours::default_button)
+        // Greyed, but lighter than its face, which has the colour of a plain button.
+        add_image(face.node(), icon("play_arrow"), real ? Colours::white : Colours::default_button_light)
             .decorative()
             .sized(76, 76);
         Button& next = make_button(face, "next");
@@ -305,9 +313,9 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
 
     hide_button();
     level_complete_titles_text();
-    const Colour target_colour = built_in                                   ? accent
-                                 : LevelGenerator::current_taps_target == 0 ? Colours::background
-                                                                            : Colours::UI_explore;
+    // A community level without targets hides them against the panel.
+    const Colour target_colour =
+        !built_in && LevelGenerator::current_taps_target == 0 ? Colour(Colours::background) : accent;
     const float x = UI_layout::win_target_number_x;
     text_taps_target_ = &add_text(panel, taps_text(LevelGenerator::current_taps_target),
                                   number_style(Align::right, UI_layout::best_font_size))
@@ -372,9 +380,7 @@ void Win_Menu_Manager_2::solution_buttons(Colour accent) {
 void Win_Menu_Manager_2::level_complete_titles_text() {
     Node& panel = *pop_back_;
     const bool built_in = mode_ == GAMEMODE::OFFLINE;
-    const Colour accent = built_in ? Colour(Colours::PLAY_menu_colour_[static_cast<std::size_t>(button_colour_index_)])
-                          : on_a_competition_page() ? Colours::UI_olympus
-                                                    : Colours::UI_explore;
+    const Colour accent = level_accent();
     std::string name;
     if (built_in) {
         name = std::to_string(SaveDataManager::currentLvlIndex + 1);

@@ -56,6 +56,9 @@ public:
 private:
     void choose_kind();
     void base_buttons_and_text();
+    /// The world's colour on a built-in level; on a community level the community's, or the competition's when the
+    /// level was started from a competition page.
+    Colour level_accent() const;
     void base_buttons_and_text_DAILY();
     void base_buttons_and_text_SPEEDRUN_and_FIRST_TO_FINISH();
     void speedrun_times();
