@@ -66,6 +66,11 @@ void Main_menu::on_create() {
     wheel_angle_ = static_cast<float>(Create_Main_Menu::index_to_rotate_to) * Create_Main_Menu::wedge_angle;
     if (start_ == Start::after_level) {
         setup_submenu();
+        // A test play leads back to the create menu, under the editor's quieter drone.
+        auto* volumes = AUDIO_master_volume_controller::find();
+        if (volumes && Create_Main_Menu::menu_type == MenuType::create) {
+            volumes->change_background_vol(AUDIO_master_volume_controller::background_drone_volume_editor);
+        }
     }
     on_frame();
 }

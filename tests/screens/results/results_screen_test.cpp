@@ -4,6 +4,7 @@
 #include "core/solutions/developer_taps.h"
 #include "core/solutions/solution_manager.h"
 #include "core/status/current_popup.h"
+#include "core/status/open_menu.h"
 #include "core/status/play_modes.h"
 #include "core/status/scene_names.h"
 #include "core/status/test_play.h"
@@ -114,6 +115,47 @@ TEST_F(BuiltInWin, NextOpensTheFollowingLevelAndExitReturnsToThePlayPage) {
     EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::INGAME);
     EXPECT_FALSE(PlayerController::find()->is_playing());
     EXPECT_EQ(GetEntryFromWorldAndLevel(0, 0).times_completed, 2);
+}
+
+// Leaving a level leads back to the menu of its mode: the title wheel after the daily challenge, the community's
+// pages after a community level and the create menu after a test play.
+TEST_F(BuiltInWin, ExitLeadsBackToTheMenuOfTheLevelsMode) {
+    using Create_Main_Menu::MenuType;
+    enum class Setup { daily, community, test_play };
+    const struct {
+        Setup setup;
+        MenuType menu;
+        int layer;
+    } cases[] = {
+        {Setup::daily, MenuType::title, 1},
+        {Setup::community, MenuType::explore, 2},
+        {Setup::test_play, MenuType::create, 2},
+    };
+    const std::string first_level = GetLevelData().value();
+    for (const auto& row : cases) {
+        SCOPED_TRACE(static_cast<int>(row.setup));
+        if (row.setup == Setup::test_play) {
+            const auto values = read_level_text(first_level);
+            std::ranges::copy(*values, LevelEditorLevelGenerator::testing_level_array.begin());
+            level_start::open_plain_level(GAMEMODE::LEVEL_EDITOR);
+        } else if (row.setup == Setup::community) {
+            open_level_text(first_level);
+            Explore_Manager::my_level = false;
+        } else {
+            level_start::open_plain_level(GAMEMODE::OFFLINE);
+        }
+        game.frames(2);
+        DAILY_challenges::daily_challenge_gamemode = row.setup == Setup::daily;
+        Solution_Manager::driven_taps = {319};
+        win();
+        watch_the_reveal();
+        ASSERT_TRUE(game.press("exit"));
+        game.frames(240);
+        EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::EMPTY);
+        EXPECT_EQ(Create_Main_Menu::menu_type, row.menu);
+        EXPECT_EQ(Create_Main_Menu::current_menu_zoom_layer, row.layer);
+        DAILY_challenges::daily_challenge_gamemode = false;
+    }
 }
 
 // A retry from the results plays at normal speed whatever the celebration left; the instant replay plays the
