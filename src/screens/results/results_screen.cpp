@@ -17,6 +17,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "music/music_clock.h"
+#include "popups/messages/notifications.h"
 #include "screens/analytics/analytics.h"
 #include "screens/share/screen_capture.h"
 #include "screens/share/share_card.h"
@@ -46,6 +47,9 @@
 
 namespace zuv {
 namespace {
+
+/// The message type that says the title holder's touches are used up for today.
+constexpr int no_touches_notice = 31;
 
 using namespace BUTTONS;
 using POP_UP_generic::POPUP_TYPE;
@@ -305,7 +309,8 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
                     if (RemoteVariables::GOD_OF_OLYMPUS_TOUCHES > 0) {
                         PENDING("ask whether to mark the level as touched");
                     } else {
-                        PENDING("say that no touches are left today");
+                        POP_UP_generic::show_message(no_touches_notice, Text_Data::FOCUS_no_touches_remaining,
+                                                     Text_Data::FOCUS_you_get_one_touch_per_day);
                     }
                 });
         }

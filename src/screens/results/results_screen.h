@@ -47,6 +47,8 @@ public:
     void unhide_win_menu();
     /// The next button of a competition run, and its action key.
     void OnNextLevelPressed_SPEEDRUN_FIRST_TO_FINISH();
+    /// The upload of a test played level, once uploading is allowed.
+    void upload_button_pressed();
     /// The player liked (1) or took back the like of the level in its leaderboard, over this screen.
     void update_rate_button_from_leaderboard(int direction);
 

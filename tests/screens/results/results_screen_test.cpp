@@ -1,4 +1,5 @@
 #include "app/scenes/direct_play.h"
+#include "core/level/disc_grid.h"
 #include "core/level/level_array.h"
 #include "core/player/player_controller.h"
 #include "core/solutions/developer_taps.h"
@@ -19,6 +20,7 @@
 #include "screens/results/results_screen.h"
 #include "state/levels/worlds.h"
 #include "state/remote/remote_variables.h"
+#include "state/store/account.h"
 #include "state/store/competition.h"
 #include "state/store/competition_run.h"
 #include "state/store/currencies.h"
@@ -272,6 +274,13 @@ TEST_F(BuiltInWin, ASpeedrunGoesOnFromItsResultsToItsNextLevel) {
     game.key(key_for('r'));
     game.frames(2);
     EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN) << "a run has no retry";
+    SaveDataManager::CURRENT_ONLINE_LEVEL_NAME = "spiral";
+    SaveDataManager::CURRENT_ONLINE_LEVEL_PLAYER_NAME = "maker";
+    ASSERT_TRUE(game.press("level info"));
+    game.frames(30);
+    EXPECT_TRUE(sees("spiral") && sees("maker")) << "the level's notice names it and its creator";
+    POP_UP_generic::close_pop_up();
+    game.frames(30);
     STATS_num_levels_completed = 50;
     ADVERTS_NEW::timer = 1000;
     ASSERT_TRUE(game.press("next"));
@@ -374,6 +383,23 @@ TEST_F(BuiltInWin, TheLikeButtonGivesOneLikeOrTakesItBack) {
     Explore_Manager::temp_likes_for_menu = 0;
 }
 
+// The title holder's touch button says so when today's touches are used up.
+TEST_F(BuiltInWin, TheTouchButtonSaysWhenNoTouchesAreLeft) {
+    open_level_text(GetLevelData().value());
+    game.frames(2);
+    Explore_Manager::my_level = false;
+    GameServiceManager::playerName = "holder";
+    RemoteVariables::GOD_OF_OLYMPUS = GameServiceManager::playerName;
+    RemoteVariables::GOD_OF_OLYMPUS_TOUCHES = 0;
+    Solution_Manager::driven_taps = {319};
+    win();
+    watch_the_reveal();
+    ASSERT_TRUE(game.press("touch"));
+    game.frames(30);
+    EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::NOTIFICATION);
+    EXPECT_TRUE(sees(Text_Data::FOCUS_you_get_one_touch_per_day));
+}
+
 // A won test play of the editor's level makes its best play the level's targets; the next test play starts at once.
 TEST_F(BuiltInWin, ATestPlayMakesItsBestPlayTheLevelsTargets) {
     const auto values = read_level_text(GetLevelData().value());
@@ -387,6 +413,23 @@ TEST_F(BuiltInWin, ATestPlayMakesItsBestPlayTheLevelsTargets) {
     EXPECT_EQ(LevelEditorLevelGenerator::testing_level_array[level_index::same_solutions], same_solutions_marker);
     EXPECT_NE(inspect_screen().control("upload"), nullptr);
     game.frames(100);
+
+    // The first upload connects first, and the login goes on with it; a level of coins alone is refused.
+    SaveDataManager::previously_connected_to_GS = FirstConnection::never_asked;
+    ASSERT_TRUE(game.press("upload"));
+    game.frames(2);
+    EXPECT_EQ(SaveDataManager::previously_connected_to_GS, FirstConnection::asked);
+    EXPECT_EQ(GameServiceManager::first_time_connecting_action_index, 2);
+    EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN);
+    Level only_bits;
+    only_bits.set_cell(Utilities::cell_index(6, 0), CELL_ID::COIN);
+    std::ranges::copy(only_bits.values(), LevelEditorLevelGenerator::testing_level_array.begin());
+    ASSERT_TRUE(game.press("upload"));
+    game.frames(30);
+    EXPECT_TRUE(sees(Text_Data::SETUP_dont_upload_just_bits));
+    POP_UP_generic::close_pop_up();
+    game.frames(30);
+
     game.key(key_for('r'));
     game.frames(2);
     EXPECT_NE(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN);
