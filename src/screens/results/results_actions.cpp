@@ -85,6 +85,13 @@ void Win_Menu_Manager_2::retry_and_close() {
     close_panel();
 }
 
+void Win_Menu_Manager_2::restart_level_verification_after_success() {
+    spdlog::info("VERI : SUCCESS!");
+    Solution_Manager::show_taps_solution();
+    close_panel();
+    OnRetryPressed();
+}
+
 /// The next attempt plays back the taps of the one just finished, seen through the replay camera.
 void Win_Menu_Manager_2::watch_instant_replay() {
     Solution_Manager::show_replay();

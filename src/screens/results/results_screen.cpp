@@ -230,6 +230,9 @@ void Win_Menu_Manager_2::Activate(const OnLevelCompleteEvent& evt) {
     if (TUTORIALS::tutorial_taps_solution_active && TUTORIALS::tutorial_taps_solution_index == 3) {
         TUTORIALS::TUTORIAL_TAPS_SOLUTIONS(results_tutorial_card);
     }
+    if (GlobalSettings::VERIFYING_LEVELS) {
+        restart_level_verification_after_success();
+    }
 }
 
 Colour Win_Menu_Manager_2::level_accent() const {

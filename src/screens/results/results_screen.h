@@ -101,6 +101,8 @@ private:
     void give_daily_reward_and_reset();
 
     void retry_and_close();
+    /// The difficulty run goes on from a win with its next measured tap.
+    void restart_level_verification_after_success();
     void close_panel();
     void clear_reveal();
 

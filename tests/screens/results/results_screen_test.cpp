@@ -1,5 +1,6 @@
 #include "app/scenes/direct_play.h"
 #include "core/level/disc_grid.h"
+#include "core/level/global_settings.h"
 #include "core/level/level_array.h"
 #include "core/player/player_controller.h"
 #include "core/solutions/developer_taps.h"
@@ -210,6 +211,24 @@ TEST(BuiltInWinSound, LeavesNoSoundOfItsEndToTheNextAttempt) {
     const auto end = heard[0].begin() + until_the_last_coin;
     const auto parting = std::mismatch(heard[0].begin(), end, heard[1].begin()).first;
     EXPECT_EQ(parting, end) << "The attempts part at sample " << (parting - heard[0].begin()) / stereo;
+}
+
+// The difficulty run does not stop at a win: the level starts again at once, playing its taps solution.
+TEST_F(BuiltInWin, TheDifficultyRunGoesOnFromAWin) {
+    GlobalSettings::VERIFYING_LEVELS = true;
+    ultimate_verification::taps_solution_verification = TapList{319};
+    game.frames(30);
+    game.key(Key::space);
+    for (int frame = 0; frame < 2000 && STATS_num_levels_completed < 1; ++frame) {
+        game.frames();
+    }
+    game.frames(5);
+    GlobalSettings::VERIFYING_LEVELS = false;
+    ultimate_verification::taps_solution_verification = TapList{};
+    EXPECT_EQ(STATS_num_levels_completed, 1);
+    EXPECT_NE(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN);
+    EXPECT_TRUE(Solution_Manager::solution_playback_taps);
+    EXPECT_FALSE(PlayerController::find()->is_playing()) << "from a fresh start";
 }
 
 // A daily challenge ends on its own layout: no next level and no records of the level, a new challenge tomorrow,
