@@ -19,6 +19,7 @@
 #include "music/music_clock.h"
 #include "popups/messages/notifications.h"
 #include "screens/analytics/analytics.h"
+#include "screens/pause/pause_pop_up.h"
 #include "screens/share/screen_capture.h"
 #include "screens/share/share_card.h"
 #include "state/date_time.h"
@@ -148,6 +149,10 @@ void Win_Menu_Manager_2::Activate(const OnLevelCompleteEvent& evt) {
     }
     TUTORIALS::TUTORIAL_hide_tap_screen();
     EFFECTS_MANAGER::INSTANT_REPLAY_ACTIVE = false;
+    // The panel would cut the speedrun's line over the level in two.
+    if (auto* pause = PausePopUp::find()) {
+        pause->hide_ingame_speedrun_text();
+    }
 
     const PopUp pop_up = open_panel(POPUP_TYPE::WIN_SCREEN, PanelTemplate::results, {.refreshing = true});
     pop_back_ = &pop_up.panel;

@@ -373,6 +373,25 @@ TEST_F(BuiltInWin, TheActionKeyMovesOnOnlyWhereTheNextButtonWould) {
     }
 }
 
+// The results cover the practice clock over the level, which comes back, from zero, with the retry.
+TEST_F(BuiltInWin, PracticeHidesItsClockUnderTheResultsAndRetriesFromZero) {
+    open_level_text(GetLevelData().value());
+    game.frames(2);
+    Explore_Manager::my_level = false;
+    Create_Main_Menu::menu_type = Create_Main_Menu::MenuType::competitions;
+    MENUS::current_menu_sub = MENUS::CURRENT_SUB::FOCUS_SPEEDRUN_PRACTICE;
+    world().load_scene(scene_names::game);
+    game.frames(2);
+    Solution_Manager::driven_taps = {319};
+    win();
+    EXPECT_FALSE(sees("|")) << "the clock's bar is hidden with it";
+    watch_the_reveal();
+    ASSERT_TRUE(game.press("retry"));
+    game.frames(2);
+    EXPECT_TRUE(sees("|"));
+    EXPECT_TRUE(sees("00:00:00"));
+}
+
 // Somebody else's community level shows its likes with the player's pending like in them; the like button gives one
 // like or takes it back, never more.
 TEST_F(BuiltInWin, TheLikeButtonGivesOneLikeOrTakesItBack) {
@@ -476,6 +495,22 @@ TEST_F(BuiltInWin, HideSlidesThePanelOffAndUnhideBringsItBack) {
     EXPECT_NE(shown.control("retry"), nullptr);
     EXPECT_EQ(shown.control("unhide"), nullptr);
     EXPECT_TRUE(sees("305"));
+}
+
+// A daily challenge's bits counter hides with its panel too.
+TEST_F(BuiltInWin, TheDailysBitsCounterHidesWithItsPanel) {
+    DAILY_challenges::daily_challenge_gamemode = true;
+    STATS_num_levels_completed = 4;
+    AddCoins(77);
+    Solution_Manager::driven_taps = {319};
+    win();
+    watch_the_reveal();
+    EXPECT_TRUE(sees("77"));
+    ASSERT_TRUE(game.press("hide"));
+    game.frames(60);
+    DAILY_challenges::daily_challenge_gamemode = false;
+    EXPECT_EQ(inspect_screen().control("retry"), nullptr);
+    EXPECT_FALSE(sees("77"));
 }
 
 } // namespace
