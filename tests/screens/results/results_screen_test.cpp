@@ -29,6 +29,7 @@
 #include "state/store/daily.h"
 #include "state/store/progress.h"
 #include "state/store/statistics.h"
+#include "support/log_capture.h"
 #include "support/test_game.h"
 #include "ui/popups/stack.h"
 #include "ui/texts/text_data.h"
@@ -95,6 +96,29 @@ TEST_F(BuiltInWin, PaysTheFirstTimeOnlyAndCountsEveryTime) {
     EXPECT_EQ(GetTapsRecordForCurrentLevel(), 1);
     EXPECT_FLOAT_EQ(GetTimeRecordForCurrentLevel(), 4.89F);
     EXPECT_EQ(GetDataForCurrentLevel().times_started, 1);
+}
+
+// A built-in level's first completion is reported with its world's report and its difficulty, once; a community
+// level's every completion with the explore page it was found on.
+TEST_F(BuiltInWin, CompletionsAreReported) {
+    const LogCapture log(spdlog::level::debug);
+    Solution_Manager::driven_taps = {319};
+    win();
+    EXPECT_NE(log.text().find(R"(analytics event 7 {"level_number": "1 - 01"})"), std::string::npos) << log.text();
+    EXPECT_NE(log.text().find(R"(analytics event 6 {"1 - 1": "1"})"), std::string::npos);
+    const std::size_t first = log.text().size();
+    watch_the_reveal();
+    game.key(key_for('r'));
+    game.frames(2);
+    win();
+    EXPECT_EQ(log.text().find("analytics event 7 ", first), std::string::npos) << "only the first completion";
+
+    open_level_text(GetLevelData().value());
+    game.frames(2);
+    Explore_Manager::my_level = false;
+    Rotate_main_menus::current_sub_menu_index = 1;
+    win();
+    EXPECT_NE(log.text().find(R"(analytics event 19 {"page_name": "trending"})"), std::string::npos);
 }
 
 // Next fades out, finds no pop-up due between the levels and opens the next level; exit returns to the play page
