@@ -44,6 +44,7 @@
 #include "ui/popups/stack.h"
 #include "ui/popups/standard_rules.h"
 #include "ui/screens/game_mask.h"
+#include "ui/texts/taps_words.h"
 #include "ui/texts/text_data.h"
 #include "ui/tutorials/tutorials.h"
 
@@ -55,10 +56,6 @@ namespace {
 using namespace BUTTONS;
 using namespace pause_modes;
 using POP_UP_generic::POPUP_TYPE;
-
-std::string taps_text(int taps) {
-    return fmt::format("{} {}", taps, taps == 1 ? Text_Data::PLAY_tap : Text_Data::PLAY_taps);
-}
 
 TextStyle number_style(Align align, int size) {
     return {.size = static_cast<float>(size),
@@ -215,8 +212,8 @@ void PausePopUp::write_targets() {
     }
     text_time_->set_text(play_time::text(ScoreManager::Timer()));
     text_time_target_->set_text(play_time::text(LevelGenerator::current_time_target));
-    text_taps_->set_text(taps_text(ScoreManager::TapsCompleted()));
-    text_taps_target_->set_text(taps_text(LevelGenerator::current_taps_target));
+    text_taps_->set_text(taps_words(ScoreManager::TapsCompleted()));
+    text_taps_target_->set_text(taps_words(LevelGenerator::current_taps_target));
 }
 
 void PausePopUp::Activate() {

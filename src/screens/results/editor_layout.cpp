@@ -17,6 +17,7 @@
 #include "ui/buttons/buttons.h"
 #include "ui/layout/styles.h"
 #include "ui/popups/stack.h"
+#include "ui/texts/taps_words.h"
 #include "ui/texts/text_data.h"
 
 #include <fmt/format.h>
@@ -29,10 +30,6 @@ constexpr int cooldown_notice = 14;
 constexpr int only_bits_notice = 38;
 
 constexpr float upload_nudge = 25;
-
-std::string taps_words(int taps) {
-    return fmt::format("{} {}", taps, taps == 1 ? Text_Data::PLAY_tap : Text_Data::PLAY_taps);
-}
 
 TextStyle editor_style(Align align, Colour colour, int size = UI_layout::fontsize_medium_plus_canvas) {
     return {.size = static_cast<float>(size),

@@ -38,6 +38,7 @@
 #include "ui/buttons/buttons.h"
 #include "ui/layout/styles.h"
 #include "ui/popups/panels.h"
+#include "ui/texts/taps_words.h"
 #include "ui/texts/text_data.h"
 #include "ui/tutorials/tutorials.h"
 #include "ui/widgets/amounts.h"
@@ -59,10 +60,6 @@ using POP_UP_generic::POPUP_TYPE;
 constexpr int results_tutorial_card = 23;
 constexpr float pulse_rest = 0.1F;
 constexpr float pulse_peak = 0.2F;
-
-std::string taps_text(int taps) {
-    return fmt::format("{} {}", taps, taps == 1 ? Text_Data::PLAY_tap : Text_Data::PLAY_taps);
-}
 
 bool played_back() {
     return Solution_Manager::solution_playback_taps || Solution_Manager::solution_playback_time;
@@ -330,7 +327,7 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
     const Colour target_colour =
         !built_in && LevelGenerator::current_taps_target == 0 ? Colour(Colours::background) : accent;
     const float x = UI_layout::win_target_number_x;
-    text_taps_target_ = &add_text(panel, taps_text(LevelGenerator::current_taps_target),
+    text_taps_target_ = &add_text(panel, taps_words(LevelGenerator::current_taps_target),
                                   number_style(Align::right, UI_layout::best_font_size))
                              .coloured(target_colour)
                              .at(-x, UI_layout::win_target_number_y);
@@ -435,7 +432,7 @@ void Win_Menu_Manager_2::best_scores_text() {
     const float x = UI_layout::win_title_number_x;
     add_text(panel, skipped ? "--" : play_time::text(time_record), number_style(Align::left, UI_layout::win_font_size))
         .at(x, UI_layout::win_title_number_y);
-    add_text(panel, skipped ? "--" : taps_text(taps_record), number_style(Align::right, UI_layout::win_font_size))
+    add_text(panel, skipped ? "--" : taps_words(taps_record), number_style(Align::right, UI_layout::win_font_size))
         .at(-x, UI_layout::win_title_number_y);
 }
 

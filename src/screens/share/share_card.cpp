@@ -21,6 +21,7 @@
 #include "state/store/progress.h"
 #include "state/store/settings.h"
 #include "ui/layout/ui_layout.h"
+#include "ui/texts/taps_words.h"
 #include "ui/texts/text_data.h"
 
 #include <fmt/format.h>
@@ -196,7 +197,7 @@ void change_screenshot_text::update_screenshot_score() {
         return;
     }
     const int taps = Win_Menu_Manager_2::taps_record;
-    text_score_taps_->set_text(fmt::format("{} {}", taps, taps == 1 ? Text_Data::PLAY_tap : Text_Data::PLAY_taps));
+    text_score_taps_->set_text(taps_words(taps));
     text_score_time_->set_text(play_time::text(Win_Menu_Manager_2::time_record));
 }
 

@@ -1,6 +1,7 @@
 #include "app/scenes/direct_play.h"
 #include "core/level/disc_grid.h"
 #include "core/level/global_settings.h"
+#include "core/level/level.h"
 #include "core/level/level_array.h"
 #include "core/player/player_controller.h"
 #include "core/solutions/developer_taps.h"
@@ -18,6 +19,7 @@
 #include "music/recording.h"
 #include "popups/messages/notifications.h"
 #include "screens/ads/adverts.h"
+#include "screens/results/result.h"
 #include "screens/results/results_screen.h"
 #include "state/levels/worlds.h"
 #include "state/remote/remote_variables.h"
@@ -34,6 +36,7 @@
 #include "ui/popups/stack.h"
 #include "ui/texts/text_data.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -119,6 +122,41 @@ TEST_F(BuiltInWin, CompletionsAreReported) {
     Rotate_main_menus::current_sub_menu_index = 1;
     win();
     EXPECT_NE(log.text().find(R"(analytics event 19 {"page_name": "trending"})"), std::string::npos);
+}
+
+// A solution watched on a level not yet completed is titled by the solution, by the time solution's title when the two
+// are one play, and stores nothing; watched on a level completed before, it shows the records, and a skipped level's
+// read "--".
+TEST_F(BuiltInWin, AWatchedSolutionIsTitledByWhatWasWatched) {
+    const struct {
+        bool taps;
+        bool time;
+        bool skipped_before;
+        Win_Menu_Manager_2::Kind kind;
+        const std::string* shown;
+    } cases[] = {
+        {true, true, false, Win_Menu_Manager_2::playback_new, &Text_Data::SOLUTIONS_time_solution_complete},
+        {false, true, true, Win_Menu_Manager_2::playback_known, &Text_Data::PLAY_complete},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(*row.shown);
+        if (row.skipped_before) {
+            SaveOfflineLevel(skipped_taps, skipped_time, 0);
+        }
+        world().load_scene(scene_names::game);
+        game.frames(2);
+        Solution_Manager::driven_taps = {319};
+        Solution_Manager::solution_playback_taps = row.taps;
+        Solution_Manager::solution_playback_time = row.time;
+        win();
+        EXPECT_EQ(Win_Menu_Manager_2::win_screen_type, row.kind);
+        EXPECT_TRUE(sees(*row.shown));
+        EXPECT_EQ(sees("--"), row.skipped_before);
+        EXPECT_EQ(GetTapsRecordForCurrentLevel(), row.skipped_before ? skipped_taps : 0) << "a playback stores nothing";
+        watch_the_reveal();
+        game.key(key_for('r'));
+        game.frames(2);
+    }
 }
 
 // Next fades out, finds no pop-up due between the levels and opens the next level; exit returns to the play page
@@ -414,6 +452,47 @@ TEST_F(BuiltInWin, PracticeHidesItsClockUnderTheResultsAndRetriesFromZero) {
     game.frames(2);
     EXPECT_TRUE(sees("|"));
     EXPECT_TRUE(sees("00:00:00"));
+}
+
+// A community level's first completion pays its coins and the reward of its difficulty band, and each goal met its
+// bits; the player's own level pays nothing, is not reported as played and does not count among the community's
+// levels completed; a level without targets has no goals to meet.
+TEST_F(BuiltInWin, ACommunityLevelsFirstCompletionPaysItsBand) {
+    const struct {
+        bool own;
+        bool targets;
+        int paid;
+        bool reported;
+    } cases[] = {
+        {false, true, 5 + 20 + 2 * 20, true},
+        {false, false, 5 + 20, true},
+        {true, true, 0, false},
+    };
+    const std::string first_level = GetLevelData().value();
+    int id = 0;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(id);
+        Level level = *Level::from_text(first_level);
+        if (!row.targets) {
+            level.set_taps_target(0);
+        }
+        open_level_text(level.text());
+        game.frames(2);
+        SaveDataManager::CURRENT_ONLINE_LEVEL_UPLOAD_ID = fmt::format("level {}", ++id);
+        Explore_Manager::my_level = row.own;
+        const int bits = GetCurrencyCollected();
+        const int completed = STATS_num_levels_online_completed;
+        const LogCapture log;
+        Solution_Manager::driven_taps = {319};
+        win();
+        EXPECT_EQ(GetCurrencyCollected() - bits, row.paid);
+        EXPECT_EQ(log.text().find("the level was played") != std::string::npos, row.reported);
+        EXPECT_EQ(STATS_num_levels_online_completed - completed, row.own ? 0 : 1);
+        watch_the_reveal();
+        EXPECT_EQ(sees("+20"), row.targets && !row.own) << "the goals' bits";
+        game.key(key_for('r'));
+        game.frames(2);
+    }
 }
 
 // Somebody else's community level shows its likes with the player's pending like in them; the like button gives one
