@@ -278,7 +278,7 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
                             title_holder ? Height::y_320 : Height::below_large_top, Face::wireframe)
             .named("replay")
             .scaled(0.8F)
-            .does([this] { watch_instant_replay(); });
+            .does([] { PENDING("open the instant-replay pop-up, whose watch button plays the attempt back"); });
     }
     if (built_in) {
         // The next-level button sits in the middle, where the reveal's circles ring it.

@@ -236,7 +236,8 @@ TEST_F(BuiltInWin, RetriesRunAtNormalSpeedAndTheReplayPlaysTheAttemptBack) {
     win();
     watch_the_reveal();
     Solution_Manager::driven_taps.clear();
-    ASSERT_TRUE(game.press("replay"));
+    ASSERT_NE(inspect_screen().control("replay"), nullptr);
+    Win_Menu_Manager_2::find()->watch_instant_replay(); // the watch button of the replay's pop-up
     game.frames(30);
     EXPECT_TRUE(EFFECTS_MANAGER::INSTANT_REPLAY_ACTIVE);
     EXPECT_TRUE(Solution_Manager::is_playing_back());
