@@ -31,7 +31,7 @@ constexpr int level_info_notice = 15;
 
 using namespace BUTTONS;
 
-constexpr float column_x = 250;
+constexpr float column_x = 235;
 
 int run_parts() {
     return FOCUS_speedrun::SPEEDRUN_ACTIVE ? FOCUS_speedrun::level_count : FOCUS_first_to_finish::level_count;
@@ -80,7 +80,7 @@ void Win_Menu_Manager_2::base_buttons_and_text_SPEEDRUN_and_FIRST_TO_FINISH() {
     hide_button();
 
     Node& ring = add_run_ring(run_parts());
-    add_image(ring, icon("play_arrow"), Colours::white).decorative().sized(400, 400);
+    add_image(ring, icon("play_arrow"), Colours::white).decorative().sized(450, 450);
     make_button(*ring.get<Image>(), "next").does([this] { OnNextLevelPressed_SPEEDRUN_FIRST_TO_FINISH(); });
 
     if (!Explore_Manager::my_level) {
