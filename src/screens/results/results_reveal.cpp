@@ -218,7 +218,10 @@ void Win_Menu_Manager_2::create_coin_bonus(float x, float y, int amount) {
     if (x == 0 && centre_bonus_) {
         centre_bonus_->node().destroy();
     }
-    Text& added = add_amount(*pop_back_, Currency::bits, fmt::format("+{}", amount)).at(x, y).scaled(0.9F);
+    // The blank keeps the amount clear of the bits icon before it; the daily's ring leaves room for a smaller one.
+    Text& added = add_amount(*pop_back_, Currency::bits, fmt::format(" {}", amount))
+                      .at(x, y)
+                      .scaled(DAILY_challenges::daily_challenge_gamemode ? 0.7F : 0.9F);
     if (x == 0) {
         centre_bonus_ = &added;
     }

@@ -89,7 +89,7 @@ TEST_F(BuiltInWin, PaysTheFirstTimeOnlyAndCountsEveryTime) {
         EXPECT_EQ(Win_Menu_Manager_2::win_screen_type, Win_Menu_Manager_2::completion);
         watch_the_reveal();
         EXPECT_EQ(GetCurrencyCollected(), 305) << "the reveal only shows what storing paid";
-        EXPECT_EQ(sees("+100"), completions == 1) << "only new goals are revealed with their bits";
+        EXPECT_EQ(sees(" 100"), completions == 1) << "only new goals are revealed with their bits";
         game.key(key_for('r'));
         game.frames(2);
         EXPECT_NE(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN) << "R retries";
@@ -490,7 +490,7 @@ TEST_F(BuiltInWin, ACommunityLevelsFirstCompletionPaysItsBand) {
         EXPECT_EQ(log.text().find("the level was played") != std::string::npos, row.reported);
         EXPECT_EQ(STATS_num_levels_online_completed - completed, row.own ? 0 : 1);
         watch_the_reveal();
-        EXPECT_EQ(sees("+20"), row.targets && !row.own) << "the goals' bits";
+        EXPECT_EQ(sees(" 20"), row.targets && !row.own) << "the goals' bits";
         game.key(key_for('r'));
         game.frames(2);
     }
