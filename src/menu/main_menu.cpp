@@ -3,11 +3,14 @@
 #include "core/status/open_menu.h"
 #include "core/status/screen_shape.h"
 #include "effects/colours/colours.h"
+#include "engine/input/input.h"
 #include "engine/pending.h"
 #include "engine/text/icons.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "menu/menu_drag.h"
 #include "menu/menu_pages.h"
+#include "menu/menu_scene.h"
 #include "menu/menu_steps.h"
 #include "menu/menu_titles.h"
 #include "menu/paddle_texts.h"
@@ -21,26 +24,35 @@
 #include "ui/layout/styles.h"
 #include "ui/screens/transitions.h"
 #include "ui/texts/text_data.h"
+#include "ui/widgets/info_banner.h"
 #include "ui/widgets/logos.h"
 
 #include <cmath>
+#include <utility>
 
 namespace zuv {
 namespace {
 
 using Create_Main_Menu::MenuType;
 
-constexpr float sector_radius = 330;
+constexpr float sector_radius = 390;
 constexpr float hub_share = 0.34F;
-constexpr float plate_radius = 285;
-constexpr float plate_diameter = 100;
-/// The hub lies a little below the bottom edge, so that the wheel fills the lower third.
-constexpr float hub_height = 30;
+constexpr float plate_radius = 335;
+constexpr float plate_diameter = 110;
+/// The hub lies below the bottom edge, so that the wheel fills the lower third and the plates at three and nine
+/// o'clock stay out of sight rather than cut off at the sides of a narrow screen.
+constexpr float hub_height = -70;
 constexpr float back_plate_diameter = 240;
 /// The wedge's name stands over the wheel, its second line clear of the raised plate at twelve.
-constexpr float heading_height = hub_height + sector_radius + 126;
+constexpr float heading_height = hub_height + sector_radius + 150;
+/// The title's index dots, between the wedge's name and the raised plate.
+constexpr float title_dots_height = heading_height - 52;
 /// Phone players who have completed this many levels have learnt to turn the wheel by hand.
 constexpr int arrows_until_completed = 20;
+/// Where the neighbouring pages stand in landscape, and how they are shown.
+constexpr float neighbour_distance = 640;
+constexpr float neighbour_scale = 0.78F;
+constexpr float neighbour_alpha = 0.3F;
 
 constexpr std::array<const char*, Create_Main_Menu::number_segments> wedge_icons{
     "play_arrow", "explore", "shopping_bag", "settings", "emoji_events", "groups", "edit", "today"};
@@ -55,7 +67,12 @@ Rect& bottom_anchor(Node& parent, float height) {
 
 } // namespace
 
+bool title_index_bar_shown() {
+    return UI_layout::ASPECT_RATIO_LANDSCAPE || !UI_layout::ASCPECT_RATION_WIDE;
+}
+
 void Main_menu::on_create() {
+    PENDING("begin a new daily challenge when a new day has begun");
     Node& title = add_rect(*canvas_).stretched().named("Title wheel").node();
     title_layer_ = &title.add<Group>();
     build_title_wheel();
@@ -90,8 +107,11 @@ void Main_menu::build_title_wheel() {
                            .sized(plate_diameter, plate_diameter)
                            .at(0, plate_radius);
         icons_[index] =
-            &add_image(plate.node(), icon(wedge_icons[index]), Colours::background).decorative().sized(56, 56).node();
-        make_button(plate, Create_Main_Menu::wedge_names[index]).does([this, i] { press_wedge(i); });
+            &add_image(plate.node(), icon(wedge_icons[index]), Colours::background).decorative().sized(62, 62).node();
+        make_button(plate, Create_Main_Menu::wedge_names[index]).does([this, i] {
+            wedge_buttons_controller::set_menu_index(i);
+            press_wedge(i);
+        });
         plate.node().add<pulsing_object>().setup(1, [this, i] {
             const float upright = static_cast<float>(i) * Create_Main_Menu::wedge_angle;
             return Create_Main_Menu::index_to_rotate_to == i && std::remainder(wheel_angle_ - upright, 360.0F) == 0;
@@ -102,6 +122,14 @@ void Main_menu::build_title_wheel() {
         .decorative()
         .sized(2 * hub_share * sector_radius - 24, 2 * hub_share * sector_radius - 24);
 
+    if (title_index_bar_shown()) {
+        Node& bar = bottom_anchor(title_layer_->node(), title_dots_height).named("title dots").node();
+        for (int i = 0; i < Create_Main_Menu::number_segments; ++i) {
+            const auto place = static_cast<float>(i) - static_cast<float>(Create_Main_Menu::number_segments - 1) / 2;
+            title_dots_.at(static_cast<std::size_t>(i)) =
+                &add_image(bar, shapes::circle(), Colours::default_button).decorative().sized(12, 12).at(place * 24, 0);
+        }
+    }
     Node& heading = bottom_anchor(title_layer_->node(), heading_height).node();
     heading.add<change_title_text>(heading);
     Node& logo = add_maker_logo(add_rect(title_layer_->node(), {0, 0}).anchored({0.5F, 1}, {0, -250}).node());
@@ -134,7 +162,10 @@ void Main_menu::build_sub_menu_frame() {
     Node& layer = add_rect(*canvas_).stretched().named("Sub-menu").node();
     sub_menu_layer_ = &layer.add<Group>();
     sub_menu_layer_->set_alpha(0);
-    page_ = &add_rect(layer).stretched().named("page").node();
+    // The pages slide together under the finger; the back plate, the dots and the page's name stay.
+    slide_ = &add_rect(layer).stretched().named("pages").rect();
+    page_ = &add_rect(slide_->node()).stretched().named("page").node();
+    chrome_ = &add_rect(layer).stretched().named("page frame").node();
 }
 
 void Main_menu::setup_submenu() {
@@ -152,12 +183,15 @@ void Main_menu::refresh_page() {
     selected = std::clamp(selected, 0, std::max(Create_Main_Menu::number_of_menus - 1, 0));
     shown_page_ = selected;
     Rotate_main_menus::current_sub_menu_index = selected;
+    wedge_buttons_controller::set_menu_index(Rotate_main_menus::current_main_menu_index);
     page_->destroy_children();
+    chrome_->destroy_children();
+    build_neighbours(type, selected);
     menu_pages::build_page(*page_, type, selected);
 
     // The cap of the wedge's plate stays at the bottom, and leads back to the title wheel.
     const Colour colour = menu_pages::menu_colour(type);
-    Image& back = add_image(bottom_anchor(*page_, -back_plate_diameter / 2 + 70).node(), shapes::circle(), colour)
+    Image& back = add_image(bottom_anchor(*chrome_, -back_plate_diameter / 2 + 70).node(), shapes::circle(), colour)
                       .sized(back_plate_diameter, back_plate_diameter);
     add_image(back.node(), icon("expand_more"), Colours::background).decorative().sized(64, 64).at(0, 78);
     make_button(back, "back").does([] {
@@ -165,8 +199,9 @@ void Main_menu::refresh_page() {
             Transition_Manager::Instance()->transition_started(Transition_Manager::to_title);
         }
     });
-    Node& dots = bottom_anchor(*page_, 190).node();
-    const int count = Create_Main_Menu::number_of_menus;
+    Node& dots = bottom_anchor(*chrome_, 118).node();
+    // The create wheel's single page has no dots.
+    const int count = type == MenuType::create ? 0 : Create_Main_Menu::number_of_menus;
     for (int i = 0; i < count; ++i) {
         const bool on = i == selected;
         add_image(dots, shapes::circle(), on ? colour : Colours::default_button)
@@ -174,7 +209,29 @@ void Main_menu::refresh_page() {
             .sized(on ? 16 : 12, on ? 16 : 12)
             .at((static_cast<float>(i) - static_cast<float>(count - 1) / 2) * 28, 0);
     }
-    add_page_names(*page_, type, selected, colour);
+    add_page_names(*chrome_, type, selected, colour);
+}
+
+void Main_menu::build_neighbours(MenuType type, int selected) {
+    // A landscape screen has room for the pages on either side of the selected one, faded and out of reach.
+    const int count = Create_Main_Menu::number_of_menus;
+    if (!UI_layout::ASPECT_RATIO_LANDSCAPE || count < 2) {
+        return;
+    }
+    const int on_left = wheel_turn::stepped(selected, -1, count);
+    const int on_right = wheel_turn::stepped(selected, 1, count);
+    for (const auto& [index, side] : {std::pair{on_left, -1.0F}, std::pair{on_right, 1.0F}}) {
+        if (index == selected || (side > 0 && index == on_left)) {
+            continue;
+        }
+        Rect& neighbour = add_rect(*page_).stretched().named("neighbouring page");
+        neighbour.node().set_scale(neighbour_scale);
+        neighbour.set_anchored_position({side * neighbour_distance, 0});
+        Group& faded = neighbour.node().add<Group>();
+        faded.set_alpha(neighbour_alpha);
+        faded.takes_pointer = false;
+        menu_pages::build_page(neighbour.node(), type, index, true);
+    }
 }
 
 void Main_menu::add_page_names(Node& page, MenuType type, int paddle, Colour colour) {
@@ -182,7 +239,7 @@ void Main_menu::add_page_names(Node& page, MenuType type, int paddle, Colour col
     const paddle_texts::Texts texts = paddle_texts::texts_of(type, paddle);
     const bool play = type == MenuType::play;
     const float lines = play ? 0.0F : (texts.subtitle.empty() ? 0.0F : 1.0F) + (texts.badge ? 1.0F : 0.0F);
-    Node& names = bottom_anchor(page, 240 + 26 * lines).node();
+    Node& names = bottom_anchor(page, 160 + 26 * lines).node();
     add_text(names, menu_pages::page_title(type, paddle), styles::hint)
         .coloured(play ? texts.subtitle_colour : colour)
         .sized(560, 50);
@@ -218,8 +275,13 @@ void Main_menu::destroy_theme_worlds() {
 }
 
 void Main_menu::leave_sub_menu(MenuType left) {
-    // However the create wheel is left, by its plate, the back key or a navigation, the editor's sound and drawing
-    // count are put away alike.
+    // However a wheel is left, by its plate, the back key or a navigation, it is put away alike: no page is shown,
+    // the explore and competition pages forget the likes given on them, and the create wheel puts the editor's sound
+    // and drawing count away.
+    MENUS::current_menu_sub = MENUS::CURRENT_SUB::EMPTY;
+    if (left == MenuType::explore || left == MenuType::competitions) {
+        PENDING("forget the likes given on the community pages");
+    }
     if (left == MenuType::create) {
         if (auto* volumes = AUDIO_master_volume_controller::find()) {
             volumes->change_background_vol(AUDIO_master_volume_controller::background_drone_volume_menu);
@@ -230,7 +292,15 @@ void Main_menu::leave_sub_menu(MenuType left) {
 
 void Main_menu::press_wedge(int wedge) {
     using Create_Main_Menu::WedgePress;
-    if (Create_Main_Menu::wedge_press(wedge) != WedgePress::enters) {
+    const WedgePress press = Create_Main_Menu::wedge_press(wedge);
+    // The create wedge clears the corner for the editor from its first press.
+    if (press != WedgePress::ignored && wedge + 2 == static_cast<int>(MenuType::create)) {
+        fade_out_bits_counter();
+        if (auto* banner = INFO::find()) {
+            banner->hide_info();
+        }
+    }
+    if (press != WedgePress::enters) {
         return;
     }
     if (wedge == Create_Main_Menu::number_segments - 1) {
@@ -245,6 +315,25 @@ void Main_menu::press_wedge(int wedge) {
     Transition_Manager::Instance()->transition_started(wedge + 2);
 }
 
+void Main_menu::slide_pages(MenuType type) {
+    // The finger's offset in canvas units: the drag's degrees are a share of the screen's height.
+    constexpr float units_per_degree = 1136.0F / (2 * Menu_drag_to_rotate::sub_menu_degrees);
+    const float target = type == MenuType::title ? 0.0F : -Menu_drag_to_rotate::swipe_angle * units_per_degree;
+    page_slide_ = wheel_turn::ease_towards(page_slide_, target);
+    if (std::abs(page_slide_) < 0.5F && target == 0) {
+        page_slide_ = 0;
+    }
+    slide_->set_anchored_position({page_slide_, 0});
+}
+
+void Main_menu::enter_selected_wedge() {
+    const int armed = wedge_buttons_controller::this_wedge_index;
+    if (armed < 0 || Create_Main_Menu::menu_type != MenuType::title) {
+        return;
+    }
+    press_wedge(armed);
+}
+
 void Main_menu::show_selected_wedge() {
     const int selected = Create_Main_Menu::index_to_rotate_to;
     if (selected == shown_wedge_) {
@@ -252,25 +341,38 @@ void Main_menu::show_selected_wedge() {
     }
     shown_wedge_ = selected;
     for (std::size_t i = 0; i < plates_.size(); ++i) {
-        plates_[i]->get<pulsing_object>()->set_rest_scale(static_cast<int>(i) == selected ? 1.22F : 1.0F);
+        const bool on = static_cast<int>(i) == selected;
+        plates_[i]->get<pulsing_object>()->set_rest_scale(on ? 1.22F : 1.0F);
+        if (title_dots_[i]) {
+            title_dots_[i]->coloured(on ? wedge_colour(selected) : Colours::default_button);
+            title_dots_[i]->node().set_scale(on ? 1.35F : 1.0F);
+        }
     }
 }
 
 void Main_menu::on_frame() {
+    const MenuType type = Create_Main_Menu::menu_type;
+    // The wheel follows the finger while a drag runs, and eases to its place when it is lifted.
+    const float swipe = type == MenuType::title ? Menu_drag_to_rotate::swipe_angle : 0.0F;
     const float target = wheel_turn::nearest_equivalent(
-        wheel_angle_, static_cast<float>(Create_Main_Menu::index_to_rotate_to) * Create_Main_Menu::wedge_angle);
+        wheel_angle_, static_cast<float>(Create_Main_Menu::index_to_rotate_to) * Create_Main_Menu::wedge_angle + swipe);
     wheel_angle_ = wheel_turn::ease_towards(wheel_angle_, target);
     wheel_->set_angle(wheel_angle_);
-    // Coming to rest records the wedge that now faces the player; navigation and the pop-ups go by it.
-    if (wheel_angle_ == target) {
+    // Coming to rest, with the pointer up, records the wedge that now faces the player; navigation and the pop-ups
+    // go by it, and the action key enters it.
+    if (wheel_angle_ == target && !input().held(MouseButton::left)) {
         Rotate_main_menus::current_main_menu_index = Create_Main_Menu::index_to_rotate_to;
+        if (!std::exchange(wheel_resting_, true)) {
+            wedge_buttons_controller::set_menu_index(Create_Main_Menu::index_to_rotate_to);
+        }
+    } else {
+        wheel_resting_ = false;
     }
     // The icons stay upright as the wheel turns under them.
     for (std::size_t i = 0; i < icons_.size(); ++i) {
         icons_[i]->set_angle(Create_Main_Menu::wedge_angle * static_cast<float>(i) - wheel_angle_);
     }
     show_selected_wedge();
-    const MenuType type = Create_Main_Menu::menu_type;
     if (type != shown_menu_) {
         if (shown_menu_ != MenuType::title) {
             leave_sub_menu(shown_menu_);
@@ -279,8 +381,14 @@ void Main_menu::on_frame() {
     }
     if (type != MenuType::title &&
         Rotate_main_menus::sub_menu_index.at(static_cast<std::size_t>(type)) != shown_page_) {
+        const int before = shown_page_;
         refresh_page();
+        // A page brought by a drag comes in from the side that the finger pulled it from.
+        if (before >= 0 && page_slide_ != 0) {
+            page_slide_ = -page_slide_;
+        }
     }
+    slide_pages(type);
     if (arrows_) {
         const bool usable = Create_Main_Menu::current_menu_zoom_layer == 1 ||
                             (Create_Main_Menu::current_menu_zoom_layer == 2 && Create_Main_Menu::number_of_menus > 1);

@@ -4,11 +4,16 @@
 #include "engine/math/colour.h"
 #include "engine/scene/singleton.h"
 #include "engine/widgets/group.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/rect.h"
 #include "engine/widgets/text.h"
 
 #include <array>
 
 namespace zuv {
+
+/// A wide portrait screen has no room for the title's index dots between the wedge's name and the wheel.
+bool title_index_bar_shown();
 
 /// The main menu of the menu scene: the title wheel of eight wedges under the logo, and the sub-menu wheel of the
 /// wedge that the player enters, one page at a time. The menu camera (`Menu_camera`) moves between the two; what
@@ -32,6 +37,10 @@ public:
     /// The themed worlds have just been offered: their pages are built again with their prices.
     void destroy_theme_worlds();
 
+    /// The desktop's action key: enters the wedge that the wheel has come to rest on. On a sub-menu, or while the
+    /// wheel still turns after an arrow key, it does nothing.
+    void enter_selected_wedge();
+
     Group& title_layer() const { return *title_layer_; }
     Group& sub_menu_layer() const { return *sub_menu_layer_; }
 
@@ -39,6 +48,8 @@ private:
     void build_title_wheel();
     void build_arrows();
     void build_sub_menu_frame();
+    void build_neighbours(Create_Main_Menu::MenuType type, int selected);
+    void slide_pages(Create_Main_Menu::MenuType type);
     void add_page_names(Node& page, Create_Main_Menu::MenuType type, int paddle, Colour colour);
     void press_wedge(int wedge);
     void show_selected_wedge();
@@ -50,10 +61,15 @@ private:
     Ref<Node> wheel_;
     std::array<Ref<Node>, 8> plates_;
     std::array<Ref<Node>, 8> icons_;
+    std::array<Ref<Image>, 8> title_dots_;
     Ref<Group> sub_menu_layer_;
+    Ref<Rect> slide_;
     Ref<Node> page_;
+    Ref<Node> chrome_;
+    float page_slide_ = 0;
     Ref<Node> arrows_;
     float wheel_angle_ = 0;
+    bool wheel_resting_ = false;
     int shown_wedge_ = -1;
     int shown_page_ = -1;
     Create_Main_Menu::MenuType shown_menu_ = Create_Main_Menu::MenuType::title;

@@ -1,7 +1,9 @@
 #include "menu/menu_camera.h"
 
 #include "core/status/open_menu.h"
+#include "engine/pending.h"
 #include "menu/main_menu.h"
+#include "menu/menu_scene.h"
 #include "ui/screens/transitions.h"
 #include "ui/widgets/intro.h"
 
@@ -44,9 +46,18 @@ void Menu_camera::on_create() {
 }
 
 void Menu_camera::on_frame() {
+    constexpr float zoom_speed = 5;
+    const float leaning = depth_;
+    depth_ += (depth_target_ - depth_) / zoom_speed;
+    if (std::abs(depth_target_ - depth_) < 0.01F) {
+        depth_ = depth_target_;
+    }
     const int target = std::clamp(Create_Main_Menu::target_menu_zoom_layer, 0, 3);
     const auto goal = static_cast<float>(target);
     if (Create_Main_Menu::current_menu_zoom_layer == target && place_ == goal) {
+        if (depth_ != leaning) {
+            show(place_);
+        }
         return;
     }
     const float step = 1.0F / frames_per_layer;
@@ -70,11 +81,19 @@ void Menu_camera::arrive(int layer) {
     if (layer == 0) {
         return;
     }
-    if (layer == 1) {
-        INTRO_SEQUENCE_CONTROLLER::set_intro_sequence_inactive();
-    }
     if (auto* transitions = Transition_Manager::find()) {
         transitions->transition_finished();
+    }
+    if (Create_Main_Menu::game_state == 1 && layer <= 2) {
+        PENDING("run the automatic pop-ups of the return to the menus");
+        // Behind the intro the title's own fade brings the bits counter in.
+        if (layer == 1 && !INTRO_SEQUENCE_CONTROLLER::holds_input()) {
+            fade_in_bits_counter();
+        }
+        INTRO_SEQUENCE_CONTROLLER::set_intro_sequence_inactive();
+    }
+    if (Create_Main_Menu::menu_type == Create_Main_Menu::MenuType::create) {
+        PENDING("hand the create wheel over to the editor's camera and panels");
     }
 }
 
@@ -91,7 +110,7 @@ void Menu_camera::show(float place) const {
     title.takes_pointer = place == 1;
     Group& sub = menu_->sub_menu_layer();
     sub.set_alpha(mix(from.sub_alpha, to.sub_alpha, share));
-    sub.node().set_scale(mix(from.sub_scale, to.sub_scale, share));
+    sub.node().set_scale(mix(from.sub_scale, to.sub_scale, share) * lean());
     sub.shown = sub.alpha() > 0.01F;
     sub.takes_pointer = place == 2;
 }

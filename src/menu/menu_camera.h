@@ -21,6 +21,13 @@ public:
 
     /// Frames for a move of one layer.
     static constexpr int frames_per_layer = 24;
+    /// The camera's depth over a sub-menu wheel; the unlock celebration leans it in and out from there.
+    static constexpr float sub_menu_depth = -156;
+
+    /// Sets the depth over the sub-menu at once, or the depth it eases to; a nearer camera shows the page larger.
+    void change_cam_z(float depth) { depth_ = depth; }
+    void change_cam_z_target(float depth) { depth_target_ = depth; }
+    float lean() const { return sub_menu_depth / depth_; }
 
 private:
     void show(float place) const;
@@ -28,6 +35,8 @@ private:
 
     Ref<Main_menu> menu_;
     float place_ = 0;
+    float depth_ = sub_menu_depth;
+    float depth_target_ = sub_menu_depth;
 };
 
 } // namespace zuv

@@ -93,7 +93,7 @@ std::string page_title(MenuType type, int page) {
     return index < listed.size() ? *listed[index].title : std::string{};
 }
 
-void build_page(Node& page, MenuType type, int index) {
+void build_page(Node& page, MenuType type, int index, bool neighbour) {
     MENUS::current_menu_sub = Page::EMPTY;
     if (type == MenuType::play) {
         play_pages::build_world_page(page, index);
@@ -110,8 +110,8 @@ void build_page(Node& page, MenuType type, int index) {
     }
     // Over the page the menu's name; the page's own stands under it.
     const auto wedge = static_cast<std::size_t>(type) - 2;
-    add_text(add_rect(page, {0, 0}).anchored({0.5F, 1}, {0, -100}).node(), Text_Data::MENU_main_subtitle_.at(wedge),
-             styles::title)
+    add_text(add_rect(page, {0, 0}).anchored({0.5F, 1}, {0, -100}).node(),
+             neighbour ? page_title(type, index) : Text_Data::MENU_main_subtitle_.at(wedge), styles::title)
         .sized(560, 70);
     // A community category that is not bought shows its padlock and price in place of its list.
     if (type == MenuType::explore && !locked_worlds::owned(type, index)) {

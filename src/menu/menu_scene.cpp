@@ -1,7 +1,9 @@
 #include "menu/menu_scene.h"
 
 #include "core/status/open_menu.h"
+#include "core/status/screen_shape.h"
 #include "effects/colours/colours.h"
+#include "engine/platform/platform.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/group.h"
 #include "engine/widgets/image.h"
@@ -47,6 +49,11 @@ void show_level_name(Node& canvas) {
         .at(0, -30);
 }
 
+Menu_camera* menu_camera() {
+    auto* menu = Main_menu::find();
+    return menu ? menu->node().get<Menu_camera>() : nullptr;
+}
+
 void fill_hands(Node& canvas) {
     Transitions::hands.setup_submenu = [] {
         if (auto* menu = Main_menu::find()) {
@@ -66,15 +73,49 @@ void fill_hands(Node& canvas) {
         }
     });
     Congratulations::hands.set_can_swipe = [](bool can_swipe) { Menu_drag_to_rotate::can_swipe = can_swipe; };
+    // The celebration leans the camera over the sub-menu in and lets it ease back.
+    Congratulations::cam_z_target_sub_menu = Menu_camera::sub_menu_depth;
+    Congratulations::hands.change_cam_z = [](float depth) {
+        if (auto* camera = menu_camera()) {
+            camera->change_cam_z(depth);
+        }
+    };
+    Congratulations::hands.change_cam_z_target = [](float depth) {
+        if (auto* camera = menu_camera()) {
+            camera->change_cam_z_target(depth);
+        }
+    };
     // Until the pause screen takes the key over, Escape in a level leaves it for the menu.
     if (!android_back_button_controller::hands.pause_back_pressed) {
         android_back_button_controller::hands.pause_back_pressed = level_start::leave_level_for_menu;
     }
 }
 
+/// Fades its counter in or out over a few frames.
+class counter_fade final : public Component {
+public:
+    bool shown = false;
+
+    void on_frame() override {
+        Group& group = node().get_or_add<Group>();
+        group.set_alpha(std::clamp(group.alpha() + (shown ? change_rate : -change_rate), 0.0F, 1.0F));
+    }
+
+    static constexpr float change_rate = 0.15F;
+};
+
+void show_bits_counter(bool shown) {
+    if (auto* counter = CoinCollectedUI::find()) {
+        if (auto* fade = counter->node().get<counter_fade>()) {
+            fade->shown = shown;
+        }
+    }
+}
+
 Node& add_bits_counter(Node& canvas) {
     Node& corner = add_rect(canvas, {200, 60}).anchored({1, 1}, {-150, -60}).named("bits counter").node();
     corner.add<Group>().set_alpha(0);
+    corner.add<counter_fade>();
     corner.add<CoinCollectedUI>(corner);
     return corner;
 }
@@ -113,6 +154,8 @@ void add_currency_badges(Node& canvas) {
 
 void build_main_menu(Node& scene) {
     const bool after_level = level_start::take_return_from_level();
+    // The title's dots and the neighbouring pages go by the screen's shape.
+    UI_layout::measure_screen(platform().screen_size());
     Node& canvas = scene.add_child("Menu canvas");
     canvas.add<OverlayCanvas>(Vec2(640, 1136), 0.55F);
     add_image(canvas, {}, Colours::background).decorative().stretched();
@@ -131,18 +174,24 @@ void build_main_menu(Node& scene) {
     add_currency_badges(canvas);
     if (after_level) {
         bits.get<Group>()->set_alpha(1);
+        bits.get<counter_fade>()->shown = true;
     }
     fill_hands(canvas);
 }
 
 void swing_to_title_wheel() {
     Create_Main_Menu::target_menu_zoom_layer = 1;
+    Transitions::TRANSITIONING = true;
+    // The title opens on the play wedge, whatever was stepped to behind the intro.
+    Create_Main_Menu::index_to_rotate_to = 0;
 }
 
 void fade_in_bits_counter() {
-    if (auto* counter = CoinCollectedUI::find()) {
-        counter->node().get<Group>()->set_alpha(1);
-    }
+    show_bits_counter(true);
+}
+
+void fade_out_bits_counter() {
+    show_bits_counter(false);
 }
 
 } // namespace zuv

@@ -12,5 +12,7 @@ void build_main_menu(Node& scene);
 /// in once the title has.
 void swing_to_title_wheel();
 void fade_in_bits_counter();
+/// The create wedge hides the bits counter from its first press; the camera's return to the title shows it again.
+void fade_out_bits_counter();
 
 } // namespace zuv

@@ -23,8 +23,9 @@ void step(int by) {
 }
 
 bool takes_presses() {
-    return play_button_active && !Menu_drag_to_rotate::swiping && !Transition_Manager::TRANSITIONING &&
-           !INTRO_SEQUENCE_CONTROLLER::holds_input() && menu_type == MenuType::title && current_menu_zoom_layer == 1 &&
+    return play_button_active && !Menu_drag_to_rotate::swiping && !Menu_drag_to_rotate::menu_held() &&
+           !Transition_Manager::TRANSITIONING && !INTRO_SEQUENCE_CONTROLLER::holds_input() &&
+           menu_type == MenuType::title && current_menu_zoom_layer == 1 &&
            POP_UP_generic::current_popup == POP_UP_generic::POPUP_TYPE::EMPTY;
 }
 
@@ -52,3 +53,11 @@ WedgePress wedge_press(int wedge) {
 }
 
 } // namespace zuv::Create_Main_Menu
+
+namespace zuv::wedge_buttons_controller {
+
+void set_menu_index(int index) {
+    this_wedge_index = index;
+}
+
+} // namespace zuv::wedge_buttons_controller

@@ -25,3 +25,13 @@ enum class WedgePress { ignored, turns, enters };
 WedgePress wedge_press(int wedge);
 
 } // namespace zuv::Create_Main_Menu
+
+/// The wedge that a press or the desktop's action key acts on.
+namespace zuv::wedge_buttons_controller {
+
+/// Negative while entry is disarmed: from a step of the arrow keys until the wheel comes to rest.
+inline int this_wedge_index = -1;
+/// The wheels arm it with the wedge at rest; the arrow keys disarm it with -1 before they step.
+void set_menu_index(int index);
+
+} // namespace zuv::wedge_buttons_controller

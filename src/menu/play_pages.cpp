@@ -2,7 +2,9 @@
 
 #include "core/level/global_settings.h"
 #include "core/status/open_menu.h"
+#include "effects/colours/colour_tables.h"
 #include "effects/colours/colours.h"
+#include "engine/text/icons.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -23,13 +25,14 @@ namespace {
 constexpr int columns = 3;
 constexpr float cell = 116;
 constexpr float cell_gap = 18;
-/// The grid stands on this line above the bottom of the page, clear of the back plate, the dots and the title.
-constexpr float grid_bottom = 290;
+/// The grid stands on this line above the bottom of the page, over the page's name, the dots and the back plate.
+constexpr float grid_bottom = 210;
+constexpr float corner = 26;
 
-/// Lines of the grid run from the top: levels 1 to 3 first.
-Vec2 cell_place(int level, int rows) {
+/// The grid grows upward from the lower left: levels 1 to 3 make its bottom line.
+Vec2 cell_place(int level) {
     const int column = level % columns;
-    const int row = rows - 1 - level / columns;
+    const int row = level / columns;
     const float pitch = cell + cell_gap;
     return {(static_cast<float>(column) - 1) * pitch, grid_bottom + cell / 2 + static_cast<float>(row) * pitch};
 }
@@ -38,35 +41,66 @@ Node& from_bottom(Node& page) {
     return add_rect(page, {0, 0}).anchored({0.5F, 0}).node();
 }
 
-void add_level_entry(Node& grid, int slot, int level, int rows) {
-    const IndividualSaveDataEntry& record = SaveDataManager::GetEntryFromWorldAndLevel(slot, level);
-    const Vec2 place = cell_place(level, rows);
-    const Picture face = record.completed ? shapes::rounded_box(26) : shapes::rounded_outline(26, 4);
-    Image& entry =
-        add_image(grid, face, record.completed ? Colours::UI_play : Colours::default_button_light).sized(cell, cell);
-    entry.at(place.x, place.y);
-    const Colour ink = record.completed ? Colours::background : Colours::white;
+/// A completed level in its world's colour, with its number and the marks of the taps and the time targets, each
+/// in the world's colour once met.
+Image& add_completed_level(Node& grid, const IndividualSaveDataEntry& record, int slot, int level) {
+    const Colour colour = Colours::PLAY_menu_colour_.at(static_cast<std::size_t>(slot));
+    Image& entry = add_image(grid, shapes::rounded_box(corner), colour).sized(cell, cell);
     add_text(entry.node(), fmt::format("{}", level + 1),
-             {.size = 46, .colour = ink, .weight = Weight::bold, .character_spacing = UI_layout::main_font_kerning})
+             {.size = 46,
+              .colour = Colours::white,
+              .weight = Weight::bold,
+              .character_spacing = UI_layout::main_font_kerning})
         .sized(cell, 60)
-        .at(0, 8);
-    // The two marks: the taps target, then the time target.
-    for (const auto& [done, x] : {std::pair{record.tapsComplete, -14.0F}, std::pair{record.timeComplete, 14.0F}}) {
-        add_image(entry.node(), done ? shapes::circle() : shapes::ring(0.35F), ink)
+        .at(0, 10);
+    Image& strip =
+        add_image(entry.node(), shapes::rounded_box(11), Colours::background).decorative().sized(56, 22).at(0, -34);
+    for (const auto& [done, x] : {std::pair{record.tapsComplete, -12.0F}, std::pair{record.timeComplete, 12.0F}}) {
+        add_image(strip.node(), shapes::circle(), done ? colour : Colours::default_button)
             .decorative()
-            .sized(14, 14)
-            .at(x, -36);
+            .sized(12, 12)
+            .at(x, 0);
     }
-    make_button(entry, fmt::format("level {}", level + 1));
-    entry.node().add<Button_Controller_Play>().setup_built_in(slot, level);
+    return entry;
+}
+
+/// The next level to play: a play mark in place of its number.
+Image& add_playable_level(Node& grid) {
+    Image& entry = add_image(grid, shapes::rounded_outline(corner, 4), Colours::default_button_light).sized(cell, cell);
+    add_image(entry.node(), icon("play_arrow"), Colours::white).decorative().sized(64, 64);
+    return entry;
+}
+
+void add_locked_level(Node& grid, Vec2 place) {
+    add_image(grid, shapes::rounded_outline(corner, 3), Colours::white.with_alpha(0.12F))
+        .decorative()
+        .sized(cell, cell)
+        .at(place.x, place.y)
+        .named("empty button");
 }
 
 void build_level_grid(Node& page, int slot) {
     const int levels = GlobalSettings::NUMBER_LEVELS_PER_PLAY_WORLD;
     const int rows = (levels + columns - 1) / columns;
     Node& grid = from_bottom(page);
+    // Walking the levels in order, the first is playable, and so is each one after a completed level.
+    int last_completed = -1;
     for (int level = 0; level < levels; ++level) {
-        add_level_entry(grid, slot, level, rows);
+        const IndividualSaveDataEntry& record = SaveDataManager::GetEntryFromWorldAndLevel(slot, level);
+        const Vec2 place = cell_place(level);
+        const bool playable =
+            level == 0 || level < Create_Buttons::MINIMUM_LEVEL_UNLOCK_VALUE || level == last_completed + 1;
+        if (!record.completed && !playable) {
+            add_locked_level(grid, place);
+            continue;
+        }
+        Image& entry = record.completed ? add_completed_level(grid, record, slot, level) : add_playable_level(grid);
+        entry.at(place.x, place.y);
+        make_button(entry, fmt::format("level {}", level + 1));
+        entry.node().add<Button_Controller_Play>().setup_built_in(slot, level);
+        if (record.completed) {
+            last_completed = level;
+        }
     }
     const SaveDataManager::LevelCount progress = SaveDataManager::GetProgressInWorld(slot);
     const float top = grid_bottom + static_cast<float>(rows) * (cell + cell_gap);

@@ -2,6 +2,14 @@
 
 #include "engine/scene/node.h"
 
+namespace zuv::Create_Buttons {
+
+/// Every level of a world below this index is playable, on pages built afterwards: a debug aid that raises it by a
+/// world's levels at a time.
+inline int MINIMUM_LEVEL_UNLOCK_VALUE = 0;
+
+} // namespace zuv::Create_Buttons
+
 namespace zuv::play_pages {
 
 inline constexpr int world_pages = 10;

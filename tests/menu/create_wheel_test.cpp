@@ -3,6 +3,7 @@
 #include "music/menu/volume_controller.h"
 #include "support/test_game.h"
 #include "ui/screens/transitions.h"
+#include "ui/widgets/coin_counter.h"
 
 #include <gtest/gtest.h>
 
@@ -13,20 +14,28 @@ using Volumes = AUDIO_master_volume_controller;
 
 enum class WayOut { back, escape, navigation };
 
+float bits_shown() {
+    return CoinCollectedUI::find()->node().get<Group>()->alpha();
+}
+
 class CreateWheel : public testing::TestWithParam<WayOut> {};
 
-// However the create wheel is left, by its plate, the back key or a navigation, its quiet drone is put away.
+// However the create wheel is left, by its plate, the back key or a navigation, its quiet drone is put away, and the
+// bits counter that its entry hid comes back.
 TEST_P(CreateWheel, EveryWayOutPutsTheEditorsDroneAway) {
     TestGame game;
     game.pass_the_first_intro();
     // The menu's volumes, as the scene's sound would hold them.
     Main_menu::find()->node().add<Volumes>();
-    ASSERT_TRUE(game.press("create"));
-    game.frames(30);
+    // The arrows bring the create wedge to the top, where a press enters it.
+    ASSERT_TRUE(game.press("left"));
+    ASSERT_TRUE(game.press("left"));
+    game.frames(40);
     ASSERT_TRUE(game.press("create"));
     game.frames(60);
     ASSERT_EQ(Create_Main_Menu::menu_type, Create_Main_Menu::MenuType::create);
     EXPECT_EQ(Volumes::find()->background_vol_target(), Volumes::background_drone_volume_editor);
+    EXPECT_EQ(bits_shown(), 0.0F) << "the editor has the corner";
     switch (GetParam()) {
     case WayOut::back:
         ASSERT_TRUE(game.press("back"));
@@ -41,6 +50,7 @@ TEST_P(CreateWheel, EveryWayOutPutsTheEditorsDroneAway) {
     game.frames(120);
     EXPECT_NE(Create_Main_Menu::menu_type, Create_Main_Menu::MenuType::create);
     EXPECT_EQ(Volumes::find()->background_vol_target(), Volumes::background_drone_volume_menu);
+    EXPECT_EQ(bits_shown(), 1.0F) << "the title wheel shows the bits again";
     if (GetParam() == WayOut::navigation) {
         game.frames(60);
         EXPECT_FALSE(Transition_Manager::auto_nav) << "it arrives";

@@ -1,11 +1,15 @@
 #include "core/status/open_menu.h"
+#include "engine/widgets/inspection.h"
 #include "menu/main_menu.h"
 #include "menu/play_pages.h"
+#include "open_menu_page.h"
 #include "state/remote/remote_variables.h"
 #include "state/store/currencies.h"
+#include "state/store/progress.h"
 #include "state/store/unlocks.h"
 #include "support/test_game.h"
 #include "ui/screens/transitions.h"
+#include "ui/widgets/unlock_celebration.h"
 
 #include <gmock/gmock.h>
 
@@ -92,24 +96,106 @@ TEST_F(PlayPages, ARefreshWithNoWheelOpenDoesNothing) {
 // A level's press starts it only from a still play page; the level then opens after the camera's flight.
 TEST_F(PlayPages, ALevelOpensFromAStillPlayPage) {
     open_play_page(0);
-    ASSERT_TRUE(game.press("level 3"));
-    EXPECT_FALSE(game.press("level 4")) << "the latch holds back a second press";
+    ASSERT_TRUE(game.press("level 1"));
+    EXPECT_FALSE(game.press("level 1")) << "the latch holds back a second press";
     game.frames(TestGame::level_opening_frames);
     EXPECT_EQ(SaveDataManager::currentWorldIndex, 0);
-    EXPECT_EQ(SaveDataManager::currentLvlIndex, 2);
+    EXPECT_EQ(SaveDataManager::currentLvlIndex, 0);
     EXPECT_EQ(Create_Main_Menu::game_state, 2);
     EXPECT_FALSE(game.press("play"));
 }
 
-// Automatic navigation from the title wheel arrives on a page that has never been shown, and then lets go.
-TEST_F(PlayPages, AutomaticNavigationArrivesOnAFreshPage) {
+// Walking a world's levels in order, the first is playable and so is each one after a completed level; the rest
+// are placeholders that take no press, unless the debug value opens them. Completed levels show their numbers.
+TEST_F(PlayPages, ALevelIsPlayableAfterTheOneBeforeItIsCompleted) {
+    struct Case {
+        std::vector<int> completed;
+        int minimum;
+        std::vector<int> pressable;
+    };
+    const Case cases[] = {
+        {{}, 0, {1}},
+        {{1, 2, 3, 4}, 0, {1, 2, 3, 4, 5}},
+        {{1, 2, 3, 4, 7}, 0, {1, 2, 3, 4, 5, 7, 8}},
+        {{}, 15, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+    };
+    open_play_page(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.completed) + " minimum " + std::to_string(c.minimum));
+        SaveDataManager::worldSaveData = {};
+        for (const int level : c.completed) {
+            SaveDataManager::worldSaveData.offlineSaveData[0].individuals.at(level - 1).completed = true;
+        }
+        Create_Buttons::MINIMUM_LEVEL_UNLOCK_VALUE = c.minimum;
+        Main_menu::find()->refresh_page();
+        game.frames(1);
+        const ScreenContents screen = inspect_screen();
+        std::vector<int> pressable;
+        std::vector<int> numbered;
+        for (int level = 1; level <= 15; ++level) {
+            if (screen.control(fmt::format("level {}", level))) {
+                pressable.push_back(level);
+            }
+            if (on_screen(std::to_string(level))) {
+                numbered.push_back(level);
+            }
+        }
+        EXPECT_EQ(pressable, c.pressable);
+        EXPECT_EQ(numbered, c.completed);
+    }
+    Create_Buttons::MINIMUM_LEVEL_UNLOCK_VALUE = 0;
+}
+
+// A bought world's celebration pushes the camera over the page back in and lets it ease back to the page's depth.
+TEST_F(PlayPages, TheCelebrationLeansTheCameraAndItEasesBack) {
+    open_play_page(0);
+    const Node& sub = Main_menu::find()->sub_menu_layer().node();
+    ASSERT_FLOAT_EQ(sub.scale().x, 1);
+    Congratulations::hands.change_cam_z_target(Congratulations::cam_z_target_sub_menu);
+    Congratulations::hands.change_cam_z(Congratulations::cam_z_target_sub_menu + 50);
+    game.frames(1);
+    EXPECT_GT(sub.scale().x, 1.2F) << "nearer, larger";
+    game.frames(60);
+    EXPECT_FLOAT_EQ(sub.scale().x, 1);
+}
+
+// Automatic navigation arrives for every destination, from the title wheel and from another wheel, on a page that
+// has never been shown, and then lets go.
+TEST_F(PlayPages, AutomaticNavigationArrivesAtEveryDestination) {
+    struct Case {
+        bool from_a_wheel;
+        int wedge;
+        int page;
+        Create_Main_Menu::MenuType menu;
+        const char* control;
+    };
+    using enum Create_Main_Menu::MenuType;
+    const Case cases[] = {{false, 0, 4, play, "unlock"},
+                          {false, 2, 0, shop, "deltas exchange"},
+                          {false, 6, 0, create, "back"},
+                          {true, 2, 1, shop, "back"},
+                          {true, 6, 0, create, "back"}};
     game.pass_the_first_intro();
-    Transition_Manager::Instance()->auto_navigate(0, 4);
-    game.frames(90);
-    EXPECT_FALSE(Transition_Manager::auto_nav);
-    EXPECT_EQ(Create_Main_Menu::menu_type, Create_Main_Menu::MenuType::play);
-    EXPECT_EQ(Rotate_main_menus::current_sub_menu_index, 4);
-    EXPECT_TRUE(game.press("unlock")) << "the fifth world's page is shown";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.wedge << " page " << c.page << (c.from_a_wheel ? " from play" : ""));
+        if (c.from_a_wheel) {
+            ASSERT_TRUE(game.press("play"));
+            game.frames(60);
+            ASSERT_EQ(Create_Main_Menu::menu_type, play);
+        }
+        Transition_Manager::Instance()->auto_navigate(c.wedge, c.page);
+        game.frames(150);
+        EXPECT_FALSE(Transition_Manager::auto_nav);
+        EXPECT_EQ(Create_Main_Menu::menu_type, c.menu);
+        EXPECT_EQ(Create_Main_Menu::current_menu_zoom_layer, 2);
+        EXPECT_EQ(Rotate_main_menus::current_sub_menu_index, c.page);
+        EXPECT_NE(inspect_screen().control(c.control), nullptr) << "the page is shown";
+        ASSERT_TRUE(game.press("back"));
+        game.frames(60);
+        ASSERT_EQ(Create_Main_Menu::menu_type, title);
+        Create_Main_Menu::index_to_rotate_to = 0;
+        game.frames(60);
+    }
 }
 
 } // namespace

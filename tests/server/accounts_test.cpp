@@ -19,7 +19,10 @@ protected:
         return post_json(std::string(request::registration),
                          {{"displayName", name}, {"userName", name}, {"password", password}}, token);
     }
-    Json messages(const std::string& token) { return get(std::string(request::messages), token).json()["messages"]; }
+    /// The messages after `after`; asking with a number says that those up to it have arrived.
+    Json messages(const std::string& token, std::int64_t after = 0) {
+        return get(std::string(request::messages) + "?after=" + std::to_string(after), token).json()["messages"];
+    }
 };
 
 TEST_P(Accounts, a_device_keeps_its_account_and_a_wrong_secret_is_refused) {
@@ -108,7 +111,10 @@ TEST_P(Accounts, a_new_login_hears_nothing_left_for_the_devices_earlier_ones) {
     device_login("device-two", secret_one);
     const auto second = password_login("Mira", "secret-Mira", "device-two");
     ASSERT_EQ(second.status, 200);
-    ASSERT_EQ(messages(first).size(), 2U);
+    const Json heard = messages(first);
+    ASSERT_EQ(heard.size(), 2U);
+    // Its next poll says so, as the game's does.
+    EXPECT_EQ(messages(first, heard[1]["number"]).size(), 0U);
 
     // The first device comes back, as a game does after a restart, counting messages from 0 again.
     const auto again = password_login("Mira", "secret-Mira");
@@ -118,6 +124,26 @@ TEST_P(Accounts, a_new_login_hears_nothing_left_for_the_devices_earlier_ones) {
     EXPECT_EQ(event(token, std::string(event::level_count)).status, 200);
     // The second device, ended in its turn, still learns why.
     EXPECT_EQ(messages(second.json()["authToken"]).size(), 1U);
+}
+
+TEST_P(Accounts, a_stored_level_is_still_told_after_a_reconnect_before_the_next_poll) {
+    const std::string first = named_player("Mira", "device-one");
+    const std::string upload_id = upload_level(first, "Spiral");
+    // A takeover and its end leave the first device a message that a later login of its own must not hear.
+    device_login("device-two", secret_one);
+    ASSERT_EQ(password_login("Mira", "secret-Mira", "device-two").status, 200);
+
+    const auto again = password_login("Mira", "secret-Mira");
+    ASSERT_EQ(again.status, 200);
+    const std::string token = again.json()["authToken"];
+    const Json heard = messages(token);
+    ASSERT_EQ(heard.size(), 1U);
+    EXPECT_EQ(heard[0]["kind"], "UploadCompleteMessage");
+    EXPECT_EQ(heard[0]["data"]["uploadId"], upload_id);
+    EXPECT_EQ(event(token, std::string(event::level_count)).status, 200);
+    // Heard once: the next poll says so, and a later login of the device hears nothing.
+    messages(token, heard[0]["number"]);
+    EXPECT_EQ(messages(password_login("Mira", "secret-Mira").json()["authToken"]).size(), 0U);
 }
 
 TEST_P(Accounts, wrong_passwords_from_anyone_do_not_lock_out_the_registering_device) {

@@ -95,9 +95,29 @@ TEST_P(Community, every_section_answers_its_key_and_the_own_record_always_exists
     // The house levels carry their own text's targets, where the game would otherwise read 55555.
     const auto first = Level::from_text(level_text());
     ASSERT_TRUE(first);
-    const Json seeded = house[0]["uploadedData"]["levelName"] == "first" ? house[0] : house[1];
-    EXPECT_EQ(seeded["uploadedData"]["upload_taps"], first->taps_target());
-    EXPECT_EQ(seeded["uploadedData"]["upload_time"], first->time_target() / 100.0);
+    // They carry the catalogue's name, counts and starting difficulty too; a level that it leaves out keeps the
+    // name of its file.
+    const Json seeded = house[0]["uploadedData"]["levelName"] == "Glass Steps" ? house[0] : house[1];
+    const Json& unlisted = house[0]["uploadedData"]["levelName"] == "Glass Steps" ? house[1] : house[0];
+    EXPECT_EQ(unlisted["uploadedData"]["levelName"], "second");
+    EXPECT_EQ(unlisted["uploadedData"]["contains3_explode"], 0);
+    EXPECT_EQ(seeded["uploadedData"]["levelName"], "Glass Steps");
+    const Json expected_data = {{"levelName", "Glass Steps"},
+                                {"contains1_bounce", 2},
+                                {"contains2_zoom", 0},
+                                {"contains3_explode", 5},
+                                {"contains4_float", 0},
+                                {"contains5_warp", 1},
+                                {"contains6_sticky", 0},
+                                {"contains7_fade", 3},
+                                {"upload_taps", first->taps_target()},
+                                {"upload_time", first->time_target() / 100.0},
+                                {"creator_quality", 0}};
+    for (const auto& [name, value] : expected_data.items()) {
+        EXPECT_EQ(seeded["uploadedData"][name], value) << name;
+    }
+    EXPECT_TRUE(seeded["uploadedData"]["gamer_ver"].is_number());
+    EXPECT_EQ(seeded["difficulty"], 9.0);
     EXPECT_EQ(list(token, event::new_uploads, "uploadedData").size(), 2U);
 }
 
@@ -126,6 +146,15 @@ TEST_P(Community, lists_order_by_date_likes_and_recent_likes) {
 
     const auto by_likes = ids_of(list(tom, event::search_all, "found_ALL_levels", search(2, "mira", 6, 1)));
     EXPECT_EQ(by_likes, (std::vector<std::string>{older, newer}));
+    // Most likes per completion, and fewest completions, come first whatever the direction: their buttons have none.
+    script(tom, event::times_played, {{"uploadID", older}});
+    for (const int sort : {3, 4}) {
+        for (const int direction : {1, -1}) {
+            EXPECT_EQ(ids_of(list(tom, event::search_all, "found_ALL_levels", search(2, "mira", sort, direction))),
+                      (std::vector<std::string>{newer, older}))
+                << sort << " " << direction;
+        }
+    }
     EXPECT_EQ(list(tom, event::search_all, "found_ALL_levels", search(3, "no-such-id")).size(), 0U);
     EXPECT_EQ(list(tom, event::search_all, "found_ALL_levels", search(9, "", 5, -1, 1)).size(), 1U);
     EXPECT_EQ(list(tom, event::top_creators, "top_creators")[0]["display_name"], "Mira");

@@ -43,6 +43,25 @@ TEST_P(Competitions, a_new_database_runs_one_with_its_levels) {
     EXPECT_EQ(collection[0]["focus"], 1);
 }
 
+TEST_P(Competitions, last_at_least_a_day_whatever_the_stored_length) {
+    auto& database = running->service().database();
+    std::string reason;
+    for (const std::string days : {"0", "-3"}) {
+        EXPECT_FALSE(change_setting(database, "COMPETITION_DAYS", days, reason)) << days;
+    }
+    EXPECT_TRUE(change_setting(database, "COMPETITION_DAYS", "1", reason)) << reason;
+    // A value that the operator's command refuses, stored by other means, still ends each competition a day on.
+    {
+        soci::session sql(database.pool());
+        sql << "UPDATE settings SET value = '0' WHERE key = 'COMPETITION_DAYS'";
+    }
+    const std::string token = device_login();
+    clock.advance_ms(7 * ms_per_day);
+    const Json next = index(token);
+    EXPECT_EQ(next["MAIN_INDEX"], 2);
+    EXPECT_EQ(next["next_comp_complete_timecode"], clock.now_ms() + ms_per_day);
+}
+
 TEST_P(Competitions, keeps_each_best_in_eleven_padded_rows_and_pays_once_at_the_end) {
     const std::string mira = named_player("Mira", "device-one");
     const std::string tom = named_player("Tom", "device-two");
@@ -113,10 +132,8 @@ TEST_P(Competitions, the_title_costs_more_with_each_sale_and_its_holder_touches_
     EXPECT_EQ(days_held(mira), 2);
     EXPECT_EQ(days_held(tom), 1);
     EXPECT_EQ(event(mira, std::string(event::set_touched), {{"level_ID", level_id}}).status, 403);
-    const Json gods = index(tom)["previous_gods"];
-    ASSERT_EQ(gods.size(), 4U);
-    EXPECT_EQ(gods[2], "Mira");
-    EXPECT_EQ(gods[3], "2");
+    // The index names the past holders with their days; the holder of now is the title holder setting.
+    EXPECT_EQ(index(tom)["previous_gods"], Json::array({"Mira", "2"}));
 }
 
 ZUV_ON_BOTH_DATABASES(Competitions);

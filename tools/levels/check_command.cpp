@@ -6,7 +6,6 @@
 #include "levels/listings.h"
 #include "levels/parallel_work.h"
 #include "levels/proof/likeness.h"
-#include "levels/proof/route_facts.h"
 #include "levels/proof/set_faults.h"
 #include "levels/route_report.h"
 
@@ -50,9 +49,12 @@ public:
         }
         ParallelWork<Level> searched(std::move(searches), usual_worker_count());
         std::size_t next = 0;
+        std::vector<SetOutline> outlines;
         for (std::size_t set = 0; set < designs.size(); ++set) {
-            check_set(project, level_sets()[set], designs[set], [&] { return searched.take(next++); });
+            outlines.push_back(
+                check_set(project, level_sets()[set], designs[set], [&] { return searched.take(next++); }));
         }
+        report("the sets", faults_across_sets(outlines));
         for (const Listing& listing : listings_of(project)) {
             if (!fs::exists(listing.file) || read_whole_file(listing.file) != listing.text) {
                 report(listing.file.filename().string(), {"out of date; run make"});
@@ -111,9 +113,10 @@ private:
         return level;
     }
 
-    /// `next_searched` gives the design's levels in order, as `make` would write them.
-    void check_set(const Project& project, const LevelSet& set, const std::vector<Design>& designs,
-                   const std::function<Level()>& next_searched) {
+    /// `next_searched` gives the design's levels in order, as `make` would write them. The outline has a curve only
+    /// if every level passed.
+    SetOutline check_set(const Project& project, const LevelSet& set, const std::vector<Design>& designs,
+                         const std::function<Level()>& next_searched) {
         if (std::ssize(designs) < set.size) {
             report(set.name, {fmt::format("{} levels of {}", designs.size(), set.size)});
         }
@@ -123,19 +126,16 @@ private:
                 levels.push_back(*level);
             }
         }
+        SetOutline outline{&set};
+        for (const Design& design : designs) {
+            outline.names.push_back(design.name);
+        }
         if (!levels.empty() && levels.size() == designs.size()) {
             report(set.name, set_faults(set, levels));
-            print_curve(set, levels);
+            outline.curve = difficulty_curve(levels);
+            out_ << fmt::format("{:9} difficulty {:2}\n", set.name, fmt::join(outline.curve, " "));
         }
-    }
-
-    void print_curve(const LevelSet& set, const std::vector<Level>& levels) {
-        std::vector<int> curve;
-        for (const Level& level : levels) {
-            const Course course(level);
-            curve.push_back(difficulty_of(level, Replay(course, stored_taps(level, SolutionKind::taps))));
-        }
-        out_ << fmt::format("{:9} difficulty {:2}\n", set.name, fmt::join(curve, " "));
+        return outline;
     }
 
     std::ostream& out_;

@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
+#include "menu/main_menu.h"
 #include "menu/menu_steps.h"
 #include "screens/ads/adverts.h"
 #include "screens/analytics/analytics.h"
@@ -56,14 +57,21 @@ class Keyboard final : public KeyboardPort {
 public:
     void return_released() override { POP_UP_generic::return_button_pressed(); }
     void arrow_released(Arrow arrow) override {
-        // In the menus only: a level's arrows belong to play.
-        if (Create_Main_Menu::game_state != 1) {
+        // In the menus only, once the intro has let go: a level's arrows belong to play.
+        if (Create_Main_Menu::game_state != 1 || INTRO_SEQUENCE_CONTROLLER::holds_input()) {
             return;
         }
+        // A step disarms the action key until the wheel rests on the new wedge.
         if (arrow == Arrow::left) {
+            wedge_buttons_controller::set_menu_index(-1);
             Create_Main_Menu::rotate_menu_left();
         } else if (arrow == Arrow::right) {
+            wedge_buttons_controller::set_menu_index(-1);
             Create_Main_Menu::rotate_menu_right();
+        } else if (arrow == Arrow::up) {
+            if (auto* menu = Main_menu::find()) {
+                menu->enter_selected_wedge();
+            }
         }
     }
 

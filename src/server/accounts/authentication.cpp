@@ -87,9 +87,12 @@ std::string begin_login(soci::session& sql, std::int64_t player, std::int64_t de
     }
     sql << "UPDATE tokens SET ended = 1 WHERE player_id = :p AND device_id <> :d", soci::use(player), soci::use(device);
     sql << "DELETE FROM tokens WHERE player_id = :p AND device_id = :d", soci::use(player), soci::use(device);
-    // A client counts messages from its login on; what was left for the device's earlier logins, such as the news
-    // that another device took over, would otherwise end or confuse the new one.
-    sql << "DELETE FROM messages WHERE device_id = :d", soci::use(device);
+    // What was left for the device's earlier logins, such as the news that another device took over, would end or
+    // confuse the new one. A stored level's message is kept for its creator: a reconnect between the post and the
+    // next poll must not lose it. Those that a poll has answered are gone already.
+    const std::string kept(request::upload_complete_message);
+    sql << "DELETE FROM messages WHERE device_id = :d AND (player_id <> :p OR kind <> :k)", soci::use(device),
+        soci::use(player), soci::use(kept);
     const std::string token = random_hex(32);
     const std::string token_hash = sha256_hex(token);
     sql << "INSERT INTO tokens (token_hash, player_id, device_id, created) VALUES (:h, :p, :d, :c)",
@@ -309,6 +312,12 @@ Response pushed_messages(Context& context) {
         } catch (const std::exception&) {
             throw Request_Error(HTTP_STATUS::bad_request, std::string(request::after), "INVALID");
         }
+    }
+    // Asking for the messages after a number says that the client has those up to it: they are not kept for a
+    // later login of the device.
+    if (after > 0) {
+        context.sql << "DELETE FROM messages WHERE player_id = :p AND device_id = :d AND id <= :a", soci::use(player),
+            soci::use(device), soci::use(after);
     }
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     std::int64_t number = 0;

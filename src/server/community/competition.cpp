@@ -135,7 +135,10 @@ void start_competition(soci::session& sql, int number, std::int64_t now_ms) {
     const nlohmann::json levels = {
         {"speedrun", next.speedrun}, {"endurance", next.endurance}, {"collection", next.collection}};
     const std::string levels_text = levels.dump();
-    const std::int64_t ends = now_ms + setting_integer(sql, setting::competition_days) * ms_per_day;
+    // At least a day even on a stored value that the operator's command would refuse: a competition that ends as it
+    // starts would be settled and started again for ever.
+    const std::int64_t days = std::max<std::int64_t>(1, setting_integer(sql, setting::competition_days));
+    const std::int64_t ends = now_ms + days * ms_per_day;
     sql << "INSERT INTO competitions (number, started, ends, levels) VALUES (:n, :s, :e, :l)", soci::use(number),
         soci::use(now_ms), soci::use(ends), soci::use(levels_text);
     mark_levels(sql, next, 1);

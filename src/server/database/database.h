@@ -46,4 +46,10 @@ private:
     bool open_ = true;
 };
 
+/// What a SELECT inside a write transaction ends with to hold its rows until the commit, so that a read and the
+/// write that follows it see no other writer's commit in between. SQLite's write transaction holds the whole file.
+inline std::string row_lock(DATABASE_KIND kind) {
+    return kind == DATABASE_KIND::postgresql ? " FOR UPDATE" : "";
+}
+
 } // namespace zuv::server

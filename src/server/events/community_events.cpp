@@ -159,22 +159,26 @@ nlohmann::ordered_json level_result(Event_Context& event) {
     // The level's table of results is community data; the player's cloud copy is their own and outlives the level.
     const std::int64_t level = level_id(sql, result.upload_id);
     if (level != 0 && !event.caller.blocked) {
-        int earlier = 0;
-        sql << "SELECT COUNT(*) FROM completions WHERE player_id = :p AND level_id = :l", soci::use(player),
-            soci::use(level), soci::into(earlier);
-        if (earlier == 0) {
+        // The insert's own answer tells a first completion: of two at once, the second waits for the first's row.
+        soci::statement first =
+            (sql.prepare << "INSERT INTO completions (player_id, level_id, hundredths, taps) VALUES (:p, :l, :h, :t) "
+                            "ON CONFLICT (player_id, level_id) DO NOTHING",
+             soci::use(player), soci::use(level), soci::use(hundredths), soci::use(taps));
+        first.execute(true);
+        if (affected(first) == 1) {
             // A first completion adds the weight of the level's band as it stands now.
             int weight = 0;
             sql << "SELECT " + weight_sql(band_thresholds(sql)) + " FROM levels l WHERE l.id = :l", soci::use(level),
                 soci::into(weight);
             shift_player_score(sql, player, weight);
+        } else {
+            sql << "INSERT INTO completions (player_id, level_id, hundredths, taps) VALUES (:p, :l, :h, :t) "
+                   "ON CONFLICT (player_id, level_id) DO UPDATE SET "
+                   "hundredths = CASE WHEN excluded.hundredths < completions.hundredths THEN excluded.hundredths "
+                   "ELSE completions.hundredths END, "
+                   "taps = CASE WHEN excluded.taps < completions.taps THEN excluded.taps ELSE completions.taps END",
+                soci::use(player), soci::use(level), soci::use(hundredths), soci::use(taps);
         }
-        sql << "INSERT INTO completions (player_id, level_id, hundredths, taps) VALUES (:p, :l, :h, :t) "
-               "ON CONFLICT (player_id, level_id) DO UPDATE SET "
-               "hundredths = CASE WHEN excluded.hundredths < completions.hundredths THEN excluded.hundredths "
-               "ELSE completions.hundredths END, "
-               "taps = CASE WHEN excluded.taps < completions.taps THEN excluded.taps ELSE completions.taps END",
-            soci::use(player), soci::use(level), soci::use(hundredths), soci::use(taps);
     }
     nlohmann::ordered_json answer = nlohmann::ordered_json::object();
     if (event.caller.has_password) {
@@ -421,6 +425,11 @@ nlohmann::ordered_json touch_level(Event_Context& event) {
     const std::int64_t now = event.context.now_ms;
     const Competition running = running_competition(sql, event.context.service.database().kind(), now);
     auto transaction = write(event);
+    // The holder's row is held while the day's touches are counted and one is added, so that touches at once take
+    // turns and the second counts the first.
+    std::int64_t held = 0;
+    sql << "SELECT id FROM players WHERE id = :p" + row_lock(event.context.service.database().kind()),
+        soci::use(event.caller.player), soci::into(held);
     if (title_holder(sql) != event.caller.player) {
         throw Request_Error(HTTP_STATUS::forbidden, "authentication", "NOT_TITLE_HOLDER");
     }

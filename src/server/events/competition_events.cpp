@@ -53,16 +53,20 @@ nlohmann::ordered_json competition_index(Event_Context& event) {
         std::int64_t id = 0;
         std::string name;
         std::int64_t since = 0;
-        std::vector<std::pair<std::string, std::int64_t>> rows;
         soci::statement query = (sql.prepare << "SELECT t.id, p.display_name, t.since FROM title_holders t JOIN "
                                                 "players p ON p.id = t.player_id ORDER BY t.id DESC",
                                  soci::into(id), soci::into(name), soci::into(since));
+        // Past holders only, newest first, each reign once: the holder of now is the title holder setting, and
+        // each past reign lasted until the next sale.
         query.execute();
-        std::int64_t until = event.context.now_ms;
+        std::int64_t until = 0;
+        bool current = true;
         while (query.fetch()) {
-            const std::int64_t days = title_days(since, until);
-            holders.push_back(name);
-            holders.push_back(std::to_string(days));
+            if (!current) {
+                holders.push_back(name);
+                holders.push_back(std::to_string(title_days(since, until)));
+            }
+            current = false;
             until = since;
         }
     }
@@ -78,9 +82,12 @@ nlohmann::ordered_json competition_index(Event_Context& event) {
 nlohmann::ordered_json uncollected_deltas(Event_Context& event) {
     running(event);
     auto& sql = event.context.sql;
-    Write_Transaction transaction(sql, event.context.service.database().kind());
+    const DATABASE_KIND kind = event.context.service.database().kind();
+    Write_Transaction transaction(sql, kind);
+    // Held until the zero is written: a settlement's payment waits for it, and a second collection reads the zero.
     int deltas = 0;
-    sql << "SELECT uncollected_deltas FROM players WHERE id = :p", soci::use(event.caller.player), soci::into(deltas);
+    sql << "SELECT uncollected_deltas FROM players WHERE id = :p" + row_lock(kind), soci::use(event.caller.player),
+        soci::into(deltas);
     sql << "UPDATE players SET uncollected_deltas = 0 WHERE id = :p", soci::use(event.caller.player);
     transaction.commit();
     return {{key::uncollected_deltas, deltas}};

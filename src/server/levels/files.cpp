@@ -121,9 +121,21 @@ Response file_upload(Context& context, std::string_view code) {
     if (!level) {
         throw Request_Error(HTTP_STATUS::bad_request, "file", "NOT_A_LEVEL");
     }
-    // Again here, counting what is stored: several addresses taken while under the limit do not pass it.
+    // The claim is the row's update: of two posts to one address at once, the second waits for the first and then
+    // finds the address used.
+    soci::statement claim = (sql.prepare << "UPDATE uploads SET used = 1 WHERE code_hash = :h AND used = 0 AND "
+                                            "expires > :n",
+                             soci::use(code_hash), soci::use(context.now_ms));
+    claim.execute(true);
+    if (claim.get_affected_rows() != 1) {
+        throw Request_Error(HTTP_STATUS::not_found, "upload", "UNKNOWN_OR_EXPIRED");
+    }
+    // Again here, counting what is stored: several addresses taken while under the limit do not pass it. The
+    // player's row is held until the level is stored, so that posts to several addresses at once count each other.
+    std::int64_t held = 0;
+    sql << "SELECT id FROM players WHERE id = :p" + row_lock(context.service.database().kind()), soci::use(player),
+        soci::into(held);
     check_upload_limit(sql, player, context.now_ms);
-    sql << "UPDATE uploads SET used = 1 WHERE code_hash = :h", soci::use(code_hash);
     auto data = nlohmann::ordered_json::parse(data_text);
     const std::string name = data[key::upload_level_name].get<std::string>();
     const std::string upload_id = store_level(sql, player, name, data_text, *level, context.now_ms);

@@ -165,6 +165,9 @@ std::optional<std::string> checked_setting_value(const Setting& setting, std::st
         if (error != std::errc() || at != end || value.empty()) {
             return std::nullopt;
         }
+        if (setting.key == setting::competition_days && number < 1) {
+            return std::nullopt;
+        }
         return std::to_string(number);
     }
     case SETTING_KIND::number: {

@@ -6,6 +6,7 @@
 #include "levels/proof/likeness.h"
 #include "levels/proof/route_facts.h"
 #include "levels/proof/set_faults.h"
+#include "levels/solver/solver.h"
 
 #include <gmock/gmock.h>
 
@@ -108,12 +109,33 @@ TEST(SetFaults, WantAWorldToOpenWithOneTapAndEndOnItsHardest) {
     const std::pair<std::pair<int, int>, const char*> swaps[] = {
         {{13, 14}, "level 14 is harder than the last"},
         {{0, 3}, "the first level should take one tap"},
+        {{1, 9}, "level 3 drops to difficulty 4 after 16 of level 2"},
+        {{0, 1}, "level 2 is among the first 3, yet it does not depend on jump cells"},
     };
     for (const auto& [levels, fault] : swaps) {
         std::vector<Level> shuffled = world;
         std::swap(shuffled[levels.first], shuffled[levels.second]);
         EXPECT_THAT(set_faults(first_world, shuffled), Contains(HasSubstr(fault))) << fault;
     }
+}
+
+TEST(SetFaults, WantEachNameOnceAndThemedWorldsHarder) {
+    const auto outline = [](std::string_view set, std::vector<std::string> names, std::vector<int> curve) {
+        return SetOutline{find_level_set(set), std::move(names), std::move(curve)};
+    };
+    const std::vector<SetOutline> sound = {
+        outline("world-0", {"Spring", "Hourglass"}, {2, 8}),
+        outline("world-6", {"Anvil", "Chain"}, {9, 12}),
+        outline("daily-0", {"Swell"}, {}),
+    };
+    ASSERT_THAT(faults_across_sets(sound), testing::IsEmpty());
+
+    std::vector<SetOutline> spoiled = sound;
+    spoiled[2].names.emplace_back("hourglass");
+    spoiled[1].curve = {2, 7};
+    EXPECT_THAT(faults_across_sets(spoiled),
+                testing::UnorderedElementsAre("daily-0/02 is named \"hourglass\" like world-0/02",
+                                              "world-6 is no harder than world-0: difficulty 4.5 to 5.0 on average"));
 }
 
 TEST(Leeway, AgreesWithPlainPlayback) {
@@ -129,6 +151,13 @@ TEST(Leeway, AgreesWithPlainPlayback) {
                       tick >= run.first && tick <= run.last);
         }
     }
+}
+
+TEST(Solver, FindsTheFewestTapsWhenATapsRoomBeginsInTheAir) {
+    // The keyhole's last tap is kept for 9 of its 22 ticks in the air before a landing, which the window of a leap for
+    // 12 ticks does not count: a route of 2 taps passes, but only a narrower window offers it.
+    const Level level = read_level_file(project.level_file({&first_world, 6}));
+    EXPECT_EQ(solve(Course(level), 12).fewest_taps.size(), 2U);
 }
 
 TEST(RouteFacts, DeathCountsOnlyWhereItThreatens) {

@@ -7,6 +7,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
+#include <map>
+#include <numeric>
 #include <set>
 
 namespace zuv {
@@ -26,19 +29,49 @@ void check_own_kind(const LevelSet& set, std::span<const Level> levels, Faults& 
         faults.push_back(fmt::format("levels {} do not depend on {} cells; only {} may", fmt::join(exceptions, ", "),
                                      kind_name(set.newest_kind), most_exceptions));
     }
+    // The lessons come first. The first world's first level teaches the tap itself.
+    constexpr int lessons = 3;
+    for (const int number : exceptions) {
+        if (number <= lessons && (number > 1 || &set != &level_sets().front())) {
+            faults.push_back(fmt::format("level {} is among the first {}, yet it does not depend on {} cells", number,
+                                         lessons, kind_name(set.newest_kind)));
+        }
+    }
 }
 
 /// A world builds up to its last level, so nothing before it may be harder.
-void check_finale(std::span<const Level> levels, Faults& faults) {
-    std::vector<int> curve;
-    for (const Level& level : levels) {
-        const Course course(level);
-        curve.push_back(difficulty_of(level, Replay(course, stored_taps(level, SolutionKind::taps))));
-    }
+void check_finale(std::span<const int> curve, Faults& faults) {
     if (const auto hardest = std::ranges::max_element(curve); *hardest > curve.back()) {
         faults.push_back(fmt::format("level {} is harder than the last, {} to {}", hardest - curve.begin() + 1,
                                      *hardest, curve.back()));
     }
+}
+
+/// A world may rest after a hard level, but not fall back to half of what either of the last two asked.
+void check_dips(std::span<const int> curve, Faults& faults) {
+    constexpr int looked_back = 2;
+    for (std::size_t number = 1; number < curve.size(); ++number) {
+        const auto before = curve.subspan(number - std::min<std::size_t>(number, looked_back),
+                                          std::min<std::size_t>(number, looked_back));
+        const auto hardest = std::ranges::max_element(before);
+        if (2 * curve[number] <= *hardest) {
+            faults.push_back(fmt::format("level {} drops to difficulty {} after {} of level {}", number + 1,
+                                         curve[number], *hardest,
+                                         number - before.size() + (hardest - before.begin()) + 1));
+        }
+    }
+}
+
+double mean_of(std::span<const int> curve) {
+    return curve.empty() ? 0 : std::accumulate(curve.begin(), curve.end(), 0.0) / static_cast<double>(curve.size());
+}
+
+std::string lower_case(std::string_view name) {
+    std::string lower;
+    for (const unsigned char letter : name) {
+        lower.push_back(static_cast<char>(std::tolower(letter)));
+    }
+    return lower;
 }
 
 void check_all_kinds_appear(const LevelSet& set, std::span<const Level> levels, Faults& faults) {
@@ -90,7 +123,9 @@ Faults set_faults(const LevelSet& set, std::span<const Level> levels) {
         return faults;
     }
     if (set.is_world()) {
-        check_finale(levels, faults);
+        const std::vector<int> curve = difficulty_curve(levels);
+        check_finale(curve, faults);
+        check_dips(curve, faults);
     }
     if (set.role == SetRole::themed_world || set.role == SetRole::daily) {
         check_all_kinds_appear(set, levels, faults);
@@ -100,6 +135,41 @@ Faults set_faults(const LevelSet& set, std::span<const Level> levels) {
     }
     if (set.role == SetRole::community) {
         check_open_to_newcomers(levels, faults);
+    }
+    return faults;
+}
+
+std::vector<int> difficulty_curve(std::span<const Level> levels) {
+    std::vector<int> curve;
+    for (const Level& level : levels) {
+        const Course course(level);
+        curve.push_back(difficulty_of(level, Replay(course, stored_taps(level, SolutionKind::taps))));
+    }
+    return curve;
+}
+
+Faults faults_across_sets(std::span<const SetOutline> sets) {
+    Faults faults;
+    // The game and the service show a level by its name alone.
+    std::map<std::string, std::string> first_with_name;
+    for (const SetOutline& outline : sets) {
+        for (Slot slot{outline.set, 1}; const std::string& name : outline.names) {
+            const auto [first, is_new] = first_with_name.emplace(lower_case(name), slot.name());
+            if (!is_new) {
+                faults.push_back(fmt::format("{} is named \"{}\" like {}", slot.name(), name, first->second));
+            }
+            ++slot.number;
+        }
+    }
+    for (const SetOutline& themed : sets) {
+        for (const SetOutline& core : sets) {
+            if (themed.set->role == SetRole::themed_world && core.set->role == SetRole::core_world &&
+                !themed.curve.empty() && !core.curve.empty() && mean_of(themed.curve) <= mean_of(core.curve)) {
+                faults.push_back(fmt::format("{} is no harder than {}: difficulty {:.1f} to {:.1f} on average",
+                                             themed.set->name, core.set->name, mean_of(themed.curve),
+                                             mean_of(core.curve)));
+            }
+        }
     }
     return faults;
 }

@@ -56,7 +56,7 @@ public:
           goal_(goal),
           width_(width),
           findings_(findings),
-          window_(std::min((goal.leeway + beat_ticks - 2) / beat_ticks + goal.caution, widest_window)),
+          window_(std::clamp((goal.leeway + beat_ticks - 2) / beat_ticks + goal.caution, 1, widest_window)),
           coin_count_(graph.course().coin_count()),
           all_coins_((CoinSet{1} << coin_count_) - 1) {}
 

@@ -15,7 +15,8 @@ struct Goal {
     SolutionKind kind = SolutionKind::time;
     /// The ticks that every tap must have.
     int leeway = time_solution_leeway;
-    /// Beats added to the window of a leap, for levels where the plain one proves too hopeful.
+    /// Beats added to the window of a leap, for levels where the plain one proves too hopeful; or taken off, where it
+    /// proves too wary.
     int caution = 0;
     int least_taps = 0;
 };

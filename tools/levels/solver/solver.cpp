@@ -20,6 +20,9 @@ constexpr int widening = 4;
 constexpr std::int64_t improving_work = 1'500'000;
 constexpr std::int64_t finding_work = 3'000'000;
 constexpr int extra_caution = 2;
+/// A tap that is kept in the air before a landing has more room in play than its leap's window shows, so a search with
+/// a narrower window can offer a route of fewer taps; the replay still proves every route at the full leeway.
+constexpr int hopeful_caution = -1;
 
 enum class Until { found, best };
 
@@ -44,6 +47,14 @@ Findings find_fewest_taps(MoveGraph& graph, int leeway) {
     if (findings.best) {
         goal.kind = SolutionKind::taps;
         search_ever_wider(graph, goal, Until::best, findings);
+        // On a graph of its own, and only for fewer taps, so that a level keeps the routes that the plain window found.
+        MoveGraph hopeful_graph(graph.course());
+        Findings hopeful{.best = findings.best};
+        goal.caution = hopeful_caution;
+        search_ever_wider(hopeful_graph, goal, Until::best, hopeful);
+        if (hopeful.best->taps().size() < findings.best->taps().size()) {
+            findings.best = std::move(hopeful.best);
+        }
     }
     return findings;
 }
