@@ -11,6 +11,8 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2)
+# For surviving a window that is destroyed under SDL on X.
+pkg_check_modules(x11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(text REQUIRED IMPORTED_TARGET harfbuzz fontconfig libunibreak)

@@ -85,6 +85,10 @@ void Engine::run() {
         for (next = std::max(next, last_due - longest_catch_up); next <= last_due && !quitting_; ++next) {
             frame();
         }
+        // A run that has ended draws nothing more: its window may be gone already.
+        if (quitting_) {
+            break;
+        }
         renderer_.draw();
         platform_->present();
         ++pictures;

@@ -7,6 +7,7 @@
 #include "core/status/scene_names.h"
 #include "engine/scene/world.h"
 #include "menu/menu_drag.h"
+#include "music/menu/volume_controller.h"
 #include "state/levels/worlds.h"
 #include "state/store/current_online_level.h"
 #include "ui/screens/transitions.h"
@@ -22,6 +23,12 @@ bool returning = false;
 constexpr int title_wheel_layer = 1;
 constexpr int sub_menu_layer = 2;
 
+void set_menu_drone_volume(int decibels) {
+    if (auto* volumes = AUDIO_master_volume_controller::find()) {
+        volumes->change_background_vol(decibels);
+    }
+}
+
 } // namespace
 
 void start_built_in_level(int world, int level) {
@@ -36,6 +43,7 @@ void start_built_in_level(int world, int level) {
     Create_Main_Menu::play_button_active = false;
     Create_Main_Menu::target_menu_zoom_layer = 3;
     Transition_Manager::Instance()->transition_started(Transition_Manager::into_game);
+    set_menu_drone_volume(AUDIO_master_volume_controller::background_drone_volume_game);
 }
 
 void open_level_scene() {
@@ -78,6 +86,9 @@ void leave_level_for_menu() {
         // A community level opened from outside its pages goes back to the community's.
         menu = MenuType::explore;
     }
+    // The create menu keeps the editor's quieter drone.
+    set_menu_drone_volume(test_play ? AUDIO_master_volume_controller::background_drone_volume_editor
+                                    : AUDIO_master_volume_controller::background_drone_volume_menu);
     const int layer = daily ? title_wheel_layer : sub_menu_layer;
     Create_Main_Menu::current_menu_zoom_layer = layer;
     Create_Main_Menu::target_menu_zoom_layer = layer;

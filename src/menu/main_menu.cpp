@@ -17,6 +17,7 @@
 #include "menu/pulsing_object.h"
 #include "menu/wedge_shape.h"
 #include "menu/wheel_turn.h"
+#include "music/menu/menu_sounds.h"
 #include "music/menu/volume_controller.h"
 #include "state/store/prompts.h"
 #include "state/store/settings.h"
@@ -83,11 +84,6 @@ void Main_menu::on_create() {
     wheel_angle_ = static_cast<float>(Create_Main_Menu::index_to_rotate_to) * Create_Main_Menu::wedge_angle;
     if (start_ == Start::after_level) {
         setup_submenu();
-        // A test play leads back to the create menu, under the editor's quieter drone.
-        auto* volumes = AUDIO_master_volume_controller::find();
-        if (volumes && Create_Main_Menu::menu_type == MenuType::create) {
-            volumes->change_background_vol(AUDIO_master_volume_controller::background_drone_volume_editor);
-        }
     }
     on_frame();
 }
@@ -313,6 +309,9 @@ void Main_menu::press_wedge(int wedge) {
         }
     }
     Transition_Manager::Instance()->transition_started(wedge + 2);
+    if (auto* sounds = AUDIO_UI_play_controller::find()) {
+        sounds->play_submenu_drone_sound_sound(wedge + 1, true);
+    }
 }
 
 void Main_menu::slide_pages(MenuType type) {
@@ -356,7 +355,13 @@ void Main_menu::on_frame() {
     const float swipe = type == MenuType::title ? Menu_drag_to_rotate::swipe_angle : 0.0F;
     const float target = wheel_turn::nearest_equivalent(
         wheel_angle_, static_cast<float>(Create_Main_Menu::index_to_rotate_to) * Create_Main_Menu::wedge_angle + swipe);
-    wheel_angle_ = wheel_turn::ease_towards(wheel_angle_, target);
+    const float turned = wheel_turn::ease_towards(wheel_angle_, target);
+    // The drone rises with the speed at which the title wheel turns: degrees a frame.
+    auto* sounds = AUDIO_UI_play_controller::find();
+    if (sounds && type == MenuType::title) {
+        sounds->change_pitch_background(turned - wheel_angle_);
+    }
+    wheel_angle_ = turned;
     wheel_->set_angle(wheel_angle_);
     // Coming to rest, with the pointer up, records the wedge that now faces the player; navigation and the pop-ups
     // go by it, and the action key enters it.

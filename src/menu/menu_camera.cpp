@@ -4,6 +4,7 @@
 #include "engine/pending.h"
 #include "menu/main_menu.h"
 #include "menu/menu_scene.h"
+#include "music/menu/volume_controller.h"
 #include "ui/screens/transitions.h"
 #include "ui/widgets/intro.h"
 
@@ -43,6 +44,7 @@ void Menu_camera::on_create() {
     const int layer = std::max(Create_Main_Menu::current_menu_zoom_layer, 0);
     place_ = static_cast<float>(layer);
     show(place_);
+    hear(place_);
 }
 
 void Menu_camera::on_frame() {
@@ -63,6 +65,7 @@ void Menu_camera::on_frame() {
     const float step = 1.0F / frames_per_layer;
     place_ = std::abs(goal - place_) <= step ? goal : place_ + std::copysign(step, goal - place_);
     show(place_);
+    hear(place_);
     if (place_ != goal) {
         if (auto* transitions = Transition_Manager::find()) {
             transitions->transitioning();
@@ -94,6 +97,19 @@ void Menu_camera::arrive(int layer) {
     }
     if (Create_Main_Menu::menu_type == Create_Main_Menu::MenuType::create) {
         PENDING("hand the create wheel over to the editor's camera and panels");
+    }
+}
+
+void Menu_camera::hear(float place) {
+    // The sub-menu's drone comes in as the camera flies from the title wheel to a sub-menu, and stays as it is on
+    // the way on into a level.
+    constexpr float title = 1;
+    constexpr float sub_menu = 2;
+    if (place > sub_menu) {
+        return;
+    }
+    if (auto* volumes = AUDIO_master_volume_controller::find()) {
+        volumes->change_submenu_vol(std::clamp(place - title, 0.0F, 1.0F));
     }
 }
 

@@ -31,6 +31,7 @@ public:
 
 private:
     void show(float place) const;
+    static void hear(float place);
     void arrive(int layer);
 
     Ref<Main_menu> menu_;

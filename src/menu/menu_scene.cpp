@@ -15,6 +15,7 @@
 #include "menu/menu_camera.h"
 #include "menu/menu_drag.h"
 #include "menu/menu_pages.h"
+#include "music/menu/menu_sounds.h"
 #include "state/levels/worlds.h"
 #include "ui/layout/styles.h"
 #include "ui/screens/back_key.h"
@@ -182,6 +183,9 @@ void build_main_menu(Node& scene) {
 void swing_to_title_wheel() {
     Create_Main_Menu::target_menu_zoom_layer = 1;
     Transitions::TRANSITIONING = true;
+    if (auto* sounds = AUDIO_UI_play_controller::find()) {
+        sounds->play_start_game_intro();
+    }
     // The title opens on the play wedge, whatever was stepped to behind the intro.
     Create_Main_Menu::index_to_rotate_to = 0;
 }

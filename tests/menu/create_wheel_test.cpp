@@ -1,6 +1,7 @@
 #include "core/status/open_menu.h"
 #include "menu/main_menu.h"
 #include "music/menu/volume_controller.h"
+#include "open_menu_page.h"
 #include "support/test_game.h"
 #include "ui/screens/transitions.h"
 #include "ui/widgets/coin_counter.h"
@@ -23,10 +24,9 @@ class CreateWheel : public testing::TestWithParam<WayOut> {};
 // However the create wheel is left, by its plate, the back key or a navigation, its quiet drone is put away, and the
 // bits counter that its entry hid comes back.
 TEST_P(CreateWheel, EveryWayOutPutsTheEditorsDroneAway) {
+    const FreshMenus fresh;
     TestGame game;
     game.pass_the_first_intro();
-    // The menu's volumes, as the scene's sound would hold them.
-    Main_menu::find()->node().add<Volumes>();
     // The arrows bring the create wedge to the top, where a press enters it.
     ASSERT_TRUE(game.press("left"));
     ASSERT_TRUE(game.press("left"));

@@ -65,6 +65,7 @@ protected:
             game.frames(5);
         }
     }
+    FreshMenus fresh;
     TestGame game;
 };
 

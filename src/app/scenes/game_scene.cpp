@@ -31,6 +31,7 @@
 #include "engine/widgets/image.h"
 #include "menu/menu_scene.h"
 #include "music/level_music.h"
+#include "music/menu/menu_sounds.h"
 
 namespace zuv {
 namespace {
@@ -108,6 +109,7 @@ void define_game_scene() {
 
 void define_menu_scene() {
     world().define_scene(scene_names::menu, [](Node& scene) {
+        add_menu_audio(scene);
         build_main_menu(scene);
         start_requested_intro(scene);
     });

@@ -1,5 +1,7 @@
 #include "engine/platform/sdl_events.h"
 
+#include "engine/platform/destroyed_window.h"
+
 #include <SDL.h>
 
 #include <optional>
@@ -79,6 +81,9 @@ std::vector<InputEvent> take_sdl_events(IVec2 screen_size, float pixels_per_poin
         default:
             break;
         }
+    }
+    if (take_window_destroyed()) {
+        events.emplace_back(Quit{});
     }
     return events;
 }

@@ -1,5 +1,7 @@
 #include "engine/platform/window.h"
 
+#include "engine/platform/destroyed_window.h"
+
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -61,7 +63,16 @@ Window::Window(Kind kind, const std::string& title, IVec2 size)
     if (!context_) {
         fail("no usable graphics (OpenGL ES 3 is needed)");
     }
+    if (kind == Kind::visible) {
+        survive_a_destroyed_window(window_.get());
+    }
     SDL_GL_SetSwapInterval(0);
+}
+
+Window::~Window() {
+    context_.reset();
+    window_.reset();
+    settle_window_errors();
 }
 
 } // namespace zuv

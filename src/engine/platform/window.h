@@ -16,6 +16,9 @@ public:
 
     /// Throws when there is no display or no usable graphics.
     Window(Kind kind, const std::string& title, IVec2 size);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
 
     SDL_Window* handle() const { return window_.get(); }
 

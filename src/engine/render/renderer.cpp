@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl/batch_drawer.h"
 #include "engine/render/gl/effect_runner.h"
+#include "engine/render/gl/frame_pacer.h"
 #include "engine/render/paint_world.h"
 
 #include <algorithm>
@@ -51,6 +52,8 @@ public:
         targets_.trim();
         batches_.trim();
     }
+
+    void pace() { pacer_.picture_handed_over(); }
 
     /// Straight onto the output, unless multisampling or an effect that is still to come needs a target between.
     void draw_cameras(const std::vector<Camera*>& cameras, const Surface& output, int wanted_samples) {
@@ -121,6 +124,7 @@ private:
     gl::BatchDrawer batches_;
     gl::EffectRunner effects_;
     gl::TargetPool targets_;
+    gl::FramePacer pacer_;
 };
 
 Renderer::Renderer() = default;
@@ -136,6 +140,7 @@ Renderer::Device& Renderer::device() {
 
 void Renderer::draw() {
     device().draw_screen(std::make_shared<gl::Target>(glm::max(platform().screen_size(), 1)), samples_);
+    device().pace();
 }
 
 Bitmap Renderer::capture() {

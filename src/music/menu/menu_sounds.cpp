@@ -35,8 +35,8 @@ float tick_pitch(int quantity) {
 } // namespace
 
 void add_menu_audio(Node& scene) {
+    AUDIO_master_volume_controller::Instance();
     Node& holder = scene.add_child("Menu audio");
-    holder.add<AUDIO_master_volume_controller>();
     holder.add<AUDIO_UI_play_controller>();
     if (GlobalSettings::TESTING_ACTIVE) {
         holder.add<audio_tests>();

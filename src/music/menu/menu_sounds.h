@@ -7,7 +7,7 @@
 
 namespace zuv {
 
-/// Gives the menus' scene its drones, its jingles and the volume controls of the whole game.
+/// Gives the menus' scene its drones and its jingles, and the whole game its volume controls once.
 void add_menu_audio(Node& scene);
 
 /// The drones and jingles of the menus. Buttons make no sound.

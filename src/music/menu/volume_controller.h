@@ -6,7 +6,9 @@
 namespace zuv {
 
 /// Eases the mixer's five volumes towards what the menus ask for, frame by frame. All are in dB.
-class AUDIO_master_volume_controller : public SceneSingleton<AUDIO_master_volume_controller> {
+/// The menus' scene makes it and it outlives every scene, so that the volumes go on from where they are: the sound
+/// fades in once a run, and a level hears the targets that the menus and the level's own start and end set.
+class AUDIO_master_volume_controller : public Singleton<AUDIO_master_volume_controller> {
 public:
     /// The menu drone's volume in each part of the game.
     static constexpr int background_drone_volume_menu = -10;

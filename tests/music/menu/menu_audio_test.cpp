@@ -16,6 +16,9 @@ namespace {
 
 class MenuVolumes : public testing::Test {
 protected:
+    /// The saved setting outlives a test: each starts with the sound switched on.
+    MenuVolumes() { SaveDataManager::AUDIO_is_on = 1; }
+
     /// The volume at which a steady signal in that group comes out, in the last of these frames.
     float decibels_after(int frames, MixerGroup group = MixerGroup::master) {
         constexpr float half_scale = 0.5F;

@@ -16,6 +16,7 @@
 #include "engine/time/game_time.h"
 #include "engine/widgets/inspection.h"
 #include "menu/level_start.h"
+#include "music/menu/volume_controller.h"
 #include "music/recording.h"
 #include "popups/messages/notifications.h"
 #include "screens/ads/adverts.h"
@@ -219,6 +220,9 @@ TEST_F(BuiltInWin, ExitLeadsBackToTheMenuOfTheLevelsMode) {
         EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::EMPTY);
         EXPECT_EQ(Create_Main_Menu::menu_type, row.menu);
         EXPECT_EQ(Create_Main_Menu::current_menu_zoom_layer, row.layer);
+        EXPECT_EQ(AUDIO_master_volume_controller::Instance()->background_vol_target(),
+                  row.menu == MenuType::create ? AUDIO_master_volume_controller::background_drone_volume_editor
+                                               : AUDIO_master_volume_controller::background_drone_volume_menu);
         DAILY_challenges::daily_challenge_gamemode = false;
     }
 }

@@ -55,6 +55,8 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         ASSERT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::NOTIFICATION);
+        // The notice is counted as open from its first frame, before its texts have faded in.
+        game.frames(30);
     }
 
     const TemporaryFolder folder;
