@@ -19,6 +19,10 @@ namespace {
 
 bool returning = false;
 
+/// The menu camera's layers that a level leads back to.
+constexpr int title_wheel_layer = 1;
+constexpr int sub_menu_layer = 2;
+
 void set_menu_drone_volume(int decibels) {
     if (auto* volumes = AUDIO_master_volume_controller::find()) {
         volumes->change_background_vol(decibels);
@@ -67,10 +71,27 @@ void leave_level_for_menu() {
         return;
     }
     returning = true;
-    set_menu_drone_volume(AUDIO_master_volume_controller::background_drone_volume_menu);
-    Create_Main_Menu::menu_type = Create_Main_Menu::MenuType::play;
-    Create_Main_Menu::current_menu_zoom_layer = 2;
-    Create_Main_Menu::target_menu_zoom_layer = 2;
+    using Create_Main_Menu::MenuType;
+    const bool test_play = GameManager::GAME_MODE == GAMEMODE::LEVEL_EDITOR;
+    // A test play of a daily level is still the editor's.
+    const bool daily = DAILY_challenges::daily_challenge_gamemode && !test_play;
+    MenuType& menu = Create_Main_Menu::menu_type;
+    if (daily) {
+        menu = MenuType::title;
+    } else if (test_play) {
+        menu = MenuType::create;
+    } else if (GameManager::GAME_MODE == GAMEMODE::OFFLINE) {
+        menu = MenuType::play;
+    } else if (menu != MenuType::explore && menu != MenuType::competitions) {
+        // A community level opened from outside its pages goes back to the community's.
+        menu = MenuType::explore;
+    }
+    // The create menu keeps the editor's quieter drone.
+    set_menu_drone_volume(test_play ? AUDIO_master_volume_controller::background_drone_volume_editor
+                                    : AUDIO_master_volume_controller::background_drone_volume_menu);
+    const int layer = daily ? title_wheel_layer : sub_menu_layer;
+    Create_Main_Menu::current_menu_zoom_layer = layer;
+    Create_Main_Menu::target_menu_zoom_layer = layer;
     Create_Main_Menu::game_state = 1;
     Transition_Manager::MENU_LEVEL_GLOBAL_1 = false;
     Transition_Manager::MENU_LEVEL_GLOBAL_2 = true;

@@ -12,7 +12,8 @@ void start_built_in_level(int world, int level);
 void open_level_scene();
 /// Leaves whatever is open, at the end of the frame, for the level scene in that mode, with no special mode on.
 void open_plain_level(GAMEMODE mode);
-/// Leaves the open level for the play pages that started it.
+/// Leaves the open level for the menu it leads back to: the title wheel after the daily challenge, the create menu
+/// after a test play, and otherwise the pages that started it.
 void leave_level_for_menu();
 /// Whether the menu scene that is being built is the way back from a level, and then forgets it.
 bool take_return_from_level();

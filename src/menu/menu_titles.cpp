@@ -37,8 +37,7 @@ Colour wedge_colour(int wedge) {
 } // namespace
 
 std::string daily_countdown_text(int seconds_left) {
-    const int seconds = std::max(seconds_left, 0);
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return clock_text(seconds_left);
 }
 
 int time_until_next_daily_challenge() {

@@ -62,8 +62,8 @@ TEST(PauseAndResults, PlayPauseDieWinRetryWatchTheSolutionAndGoOn) {
         // The first level of the first world, won for the first time: the bits come up one after the other.
         journey.run({"world-level 1 1", plain_win, start});
         ASSERT_TRUE(shows(journey, "complete"));
-        EXPECT_FALSE(journey.sees("+100")) << "the reveal waits for the music";
-        EXPECT_TRUE(shows(journey, "+100", 300));
+        EXPECT_FALSE(journey.sees(" 100")) << "the reveal waits for the music";
+        EXPECT_TRUE(shows(journey, " 100", 300));
         EXPECT_TRUE(shows(journey, "105", 300)) << "the badge counts up to the bits held";
         journey.run({phone ? "press retry" : "key r", "frames 30"});
         EXPECT_EQ(outcome(journey), "waiting");
@@ -73,7 +73,7 @@ TEST(PauseAndResults, PlayPauseDieWinRetryWatchTheSolutionAndGoOn) {
         journey.run({"unlock-solutions", start});
         ASSERT_TRUE(shows(journey, "complete"));
         journey.run({"frames 400"});
-        EXPECT_FALSE(journey.sees("+100"));
+        EXPECT_FALSE(journey.sees(" 100"));
         journey.run({"taps", "press taps solution", "frames 30"});
         EXPECT_FALSE(journey.sees("complete"));
         EXPECT_TRUE(reaches(journey, "playing", 200)) << "the playback starts by itself";

@@ -73,6 +73,8 @@ constexpr Command commands[] = {
     {"as-others", "[LIKES NAME]", "play the open community level as somebody else's, named NAME with LIKES likes",
      play_as_others},
     {"as-run", "KIND N", "open the level again as level N, from 1, of a speedrun or an endurance run", play_as_run},
+    {"as-competition", "PAGE", "open the level again as started from that page of the competition menu",
+     play_from_competition_page},
     {"test-play", "FILE", "open a level text as the editor's test play, waiting for the start press", open_test_play},
     {"taps", "12,40", "from now on, tap at these ticks of each attempt", set_taps},
     {"attempt", "", "tell the outcome, ticks, taps and coins of the attempt", describe_attempt},

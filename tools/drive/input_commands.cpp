@@ -1,5 +1,7 @@
 #include "drive/input_commands.h"
 
+#include "screens/share/screen_capture.h"
+
 #include <fmt/format.h>
 
 #include <stdexcept>
@@ -9,7 +11,13 @@ namespace zuv::drive {
 void run_frames(Request& request) {
     const int count = request.count();
     request.end();
-    request.player.frames(count);
+    // The pictures of a share are written off the main thread; waiting for them keeps a run the same every time.
+    for (int frame = 0; frame < count; ++frame) {
+        request.player.frames();
+        if (auto* capture = Screen_capture::find()) {
+            capture->wait_for_writes();
+        }
+    }
 }
 
 void press_key(Request& request) {

@@ -116,6 +116,18 @@ void play_as_run(Request& request) {
     request.player.frames(2);
 }
 
+void play_from_competition_page(Request& request) {
+    const int page = request.count();
+    request.end();
+    if (!PlayerController::find()) {
+        throw std::runtime_error("no level is open");
+    }
+    Create_Main_Menu::menu_type = Create_Main_Menu::MenuType::competitions;
+    MENUS::current_menu_sub = static_cast<MENUS::CURRENT_SUB>(page);
+    world().load_scene(scene_names::game);
+    request.player.frames(2);
+}
+
 void open_test_play(Request& request) {
     const auto values = read_level_text(read_level_file(request.rest()).text());
     if (!values || values->size() != LevelEditorLevelGenerator::testing_level_array.size()) {

@@ -13,6 +13,8 @@ void play_as_daily(Request& request);
 void play_as_others(Request& request);
 /// Opens the level again as a level of a competition run.
 void play_as_run(Request& request);
+/// Opens the level again as started from that page of the competition menu.
+void play_from_competition_page(Request& request);
 /// Opens a level text as the editor's test play.
 void open_test_play(Request& request);
 void set_taps(Request& request);

@@ -83,7 +83,8 @@ void play(std::string_view placement, std::function<void(AdResult)> answered) {
     add_text(pop_up.panel, "zuv", styles::title).at(0, 180);
     Text& countdown = add_text(pop_up.panel, "", styles::details).at(0, 40);
     auto& card = pop_up.panel.add<AdCard>(countdown, std::move(answered));
-    make_dynamic_button(pop_up.panel, Width::wide, Content::skip_ad, Paint::white, Across::centre, Height::y_minus_110)
+    make_dynamic_button(pop_up.panel, Width::wide, Content::skip_advert, Paint::white, Across::centre,
+                        Height::y_minus_110)
         .named("skip")
         .does([&card] { card.answer(AdResult::skipped); });
     spdlog::info("showing the placement '{}'", placement);

@@ -18,6 +18,7 @@
 #include "state/store/statistics.h"
 #include "ui/widgets/coin_counter.h"
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <optional>
@@ -98,6 +99,7 @@ void pay(const Asked& asked) {
     case Reward::skip_level:
         skip_the_level(0);
         SaveDataManager::reduce_number_ads_remaining();
+        SaveDataManager::set_delay_until_next_skip_ads(RemoteVariables::SECS_BETWEEN_SKIP_ADS_REFRESH);
         break;
     case Reward::double_world_reward:
         SaveDataManager::AddCoins(2 * RemoteVariables::WORLD_COMPLETE_REWARD);
@@ -109,7 +111,11 @@ void pay(const Asked& asked) {
                                                         AnalyticsManager::ANALYTIC_ID::ADS_reward_show_time_solution,
                                                         AnalyticsManager::ANALYTIC_ID::ADS_reward_skip_level,
                                                         AnalyticsManager::ANALYTIC_ID::ADS_reward_double_world_coins};
-    AnalyticsManager::SendEvent(events[static_cast<int>(asked.reward) - 1]);
+    AnalyticsManager::Parameters parameters;
+    if (asked.reward == Reward::skip_level) {
+        parameters["level_number"] = fmt::format("{} - {:02}", asked.level.world + 1, asked.level.level + 1);
+    }
+    AnalyticsManager::SendEvent(events[static_cast<int>(asked.reward) - 1], parameters);
 }
 
 } // namespace
@@ -135,8 +141,12 @@ void check_if_time_for_ads() {
 }
 
 void show_normal_ad() {
+    // Only an interstitial that is shown is reported; the placement logs one that is not ready.
+    const bool ready = ADVERTS_Manager::is_ready();
     ADVERTS_Manager::play(ADVERTS_Manager::normal_ad_ID);
-    AnalyticsManager::SendEvent(AnalyticsManager::ANALYTIC_ID::ADS_interstitial);
+    if (ready) {
+        AnalyticsManager::SendEvent(AnalyticsManager::ANALYTIC_ID::ADS_interstitial);
+    }
 }
 
 void show_rewarded_ad(Reward type) {

@@ -29,6 +29,7 @@
 #include "screens/analytics/analytics.h"
 #include "screens/pause/pause_modes.h"
 #include "screens/pause/skip_level_offer.h"
+#include "screens/results/run_levels.h"
 #include "state/play_time.h"
 #include "state/store/competition_run.h"
 #include "state/store/current_online_level.h"
@@ -43,6 +44,7 @@
 #include "ui/popups/stack.h"
 #include "ui/popups/standard_rules.h"
 #include "ui/screens/game_mask.h"
+#include "ui/texts/taps_words.h"
 #include "ui/texts/text_data.h"
 #include "ui/tutorials/tutorials.h"
 
@@ -54,10 +56,6 @@ namespace {
 using namespace BUTTONS;
 using namespace pause_modes;
 using POP_UP_generic::POPUP_TYPE;
-
-std::string taps_text(int taps) {
-    return fmt::format("{} {}", taps, taps == 1 ? Text_Data::PLAY_tap : Text_Data::PLAY_taps);
-}
 
 TextStyle number_style(Align align, int size) {
     return {.size = static_cast<float>(size),
@@ -214,8 +212,8 @@ void PausePopUp::write_targets() {
     }
     text_time_->set_text(play_time::text(ScoreManager::Timer()));
     text_time_target_->set_text(play_time::text(LevelGenerator::current_time_target));
-    text_taps_->set_text(taps_text(ScoreManager::TapsCompleted()));
-    text_taps_target_->set_text(taps_text(LevelGenerator::current_taps_target));
+    text_taps_->set_text(taps_words(ScoreManager::TapsCompleted()));
+    text_taps_target_->set_text(taps_words(LevelGenerator::current_taps_target));
 }
 
 void PausePopUp::Activate() {
@@ -299,7 +297,7 @@ void PausePopUp::RETRY_LEVEL(bool from_pause_menu) {
         FOCUS_speedrun::add_cumulative_for_just_this_level(ScoreManager::Timer());
     } else if (FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE && FOCUS_main::get_current_level_num() >= 1) {
         POP_UP_generic::pause_restart_endurance();
-        PENDING("start the endurance run again from its first level");
+        competition_runs::start_first_to_finish();
         return;
     }
     OnRetryPressed(from_pause_menu);

@@ -15,6 +15,7 @@
 #include "engine/widgets/image.h"
 #include "music/music_clock.h"
 #include "screens/pause/pause_pop_up.h"
+#include "screens/results/result.h"
 #include "state/remote/remote_variables.h"
 #include "state/store/currencies.h"
 #include "state/store/level_session.h"
@@ -116,9 +117,7 @@ void skip_level_controller::un_pause_game() {
 
 void skip_the_level(int price) {
     using namespace SaveDataManager;
-    constexpr int skipped_taps = 1000;
-    constexpr float skipped_seconds = 1000;
-    SaveOfflineLevel(skipped_taps, skipped_seconds, 0);
+    SaveOfflineLevel(skipped_taps, skipped_time, 0);
     Remove_Cost_Of_IAP(price + RemoteVariables::FIRST_WIN_COIN_REWARD, Currency::bits);
     if (currency_alpha* counters = currency_alpha::find()) {
         counters->hide_currency_coins();

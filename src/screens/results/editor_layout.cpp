@@ -1,3 +1,4 @@
+#include "core/level/level.h"
 #include "core/solutions/solution_manager.h"
 #include "core/status/current_popup.h"
 #include "core/status/test_play.h"
@@ -5,14 +6,18 @@
 #include "engine/pending.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/rect.h"
+#include "popups/messages/notifications.h"
 #include "screens/analytics/analytics.h"
 #include "screens/results/results_screen.h"
+#include "state/files/save_files.h"
 #include "state/play_time.h"
 #include "state/runs/editor_best_plays.h"
+#include "state/store/account.h"
 #include "state/store/community.h"
 #include "ui/buttons/buttons.h"
 #include "ui/layout/styles.h"
 #include "ui/popups/stack.h"
+#include "ui/texts/taps_words.h"
 #include "ui/texts/text_data.h"
 
 #include <fmt/format.h>
@@ -20,11 +25,11 @@
 namespace zuv {
 namespace {
 
-constexpr float upload_nudge = 25;
+/// The message types of the upload's refusals.
+constexpr int cooldown_notice = 14;
+constexpr int only_bits_notice = 38;
 
-std::string taps_words(int taps) {
-    return fmt::format("{} {}", taps, taps == 1 ? Text_Data::PLAY_tap : Text_Data::PLAY_taps);
-}
+constexpr float upload_nudge = 25;
 
 TextStyle editor_style(Align align, Colour colour, int size = UI_layout::fontsize_medium_plus_canvas) {
     return {.size = static_cast<float>(size),
@@ -34,6 +39,25 @@ TextStyle editor_style(Align align, Colour colour, int size = UI_layout::fontsiz
 }
 
 } // namespace
+
+void Win_Menu_Manager_2::upload_button_pressed() {
+    using SaveDataManager::previously_connected_to_GS;
+    if (previously_connected_to_GS == FirstConnection::never_asked) {
+        // The first login goes on with the upload.
+        previously_connected_to_GS = FirstConnection::asked;
+        SAVE_LOAD_BINARY::SAVE_LOCAL_DATA();
+        GameServiceManager::first_time_connecting_action_index = 2;
+        PENDING("connect to the community service for the first time");
+        return;
+    }
+    const auto level = Level::from_values(LevelEditorLevelGenerator::testing_level_array);
+    if (level && level->has_only_coins()) {
+        POP_UP_generic::show_message(only_bits_notice, "!", Text_Data::SETUP_dont_upload_just_bits);
+        return;
+    }
+    PENDING("start the upload of the tested level");
+    AnalyticsManager::SendEvent(AnalyticsManager::ANALYTIC_ID::EDITOR_upload);
+}
 
 /// A test play ends on its taps and time beside the best test plays so far, which become the level's targets; a
 /// level that has been won may be uploaded.
@@ -53,9 +77,9 @@ void Win_Menu_Manager_2::base_buttons_and_text_EDITOR() {
                             Across::slot_4, Height::large_footer)
             .named("upload");
     if (allowed) {
-        upload.does([] { PENDING("start the upload of the tested level"); });
+        upload.does([this] { upload_button_pressed(); });
     } else {
-        upload.does([] { PENDING("show how long the upload cooldown still runs"); });
+        upload.does([] { POP_UP_generic::show_message(cooldown_notice, "!", Text_Data::EDITOR_cooldown_activated); });
     }
     // Wide as it is, it keeps clear of the close button in the middle.
     Rect& place = upload.rect();

@@ -15,7 +15,8 @@ void Win_Menu_Manager_2::hide_button() {
     if (SaveDataManager::STATS_num_levels_completed <= 4) {
         return;
     }
-    Image& face = add_image(*pop_back_, icon("expand_more"), Colours::background).sized(80, 80).at(0, 520);
+    // White, as the chevron stands on the level rather than on the panel.
+    Image& face = add_image(*pop_back_, icon("expand_more"), Colours::white).sized(80, 80).at(0, 520);
     make_button(face, "hide").does([this] { hide_win_menu(); });
 }
 
@@ -41,7 +42,8 @@ void Win_Menu_Manager_2::create_unhide_button() {
     }
     // A child of the panel, so that it goes with it; the panel lies one canvas below, so this stands at -525 on the
     // canvas.
-    Image& face = add_image(*pop_back_, icon("expand_more"), Colours::background)
+    // White, as the chevron stands on the level rather than on the panel.
+    Image& face = add_image(*pop_back_, icon("expand_more"), Colours::white)
                       .sized(80, 80)
                       .turned(180)
                       .at(0, UI_layout::canvas_height - 525);

@@ -10,6 +10,8 @@
 #include "music/menu/volume_controller.h"
 #include "screens/ads/adverts.h"
 #include "screens/analytics/analytics.h"
+#include "screens/pause/pause_modes.h"
+#include "screens/pause/pause_pop_up.h"
 #include "screens/results/between_levels.h"
 #include "screens/results/results_screen.h"
 #include "state/store/progress.h"
@@ -69,6 +71,9 @@ void Win_Menu_Manager_2::OnRetryPressed() {
     clear_reveal();
     TUTORIALS::TUTORIAL_hide_tap_screen();
     TUTORIALS::TUTORIAL_show_tap_screen();
+    if (auto* pause = PausePopUp::find()) {
+        pause->reset_speedrun_text_colours();
+    }
     using AnalyticsManager::ANALYTIC_ID;
     if (mode_ == GAMEMODE::OFFLINE) {
         AnalyticsManager::SendEvent(ANALYTIC_ID::PLAY_level_retryed,
@@ -83,6 +88,18 @@ void Win_Menu_Manager_2::OnRetryPressed() {
 void Win_Menu_Manager_2::retry_and_close() {
     OnRetryPressed();
     close_panel();
+    // Practice is timed again over the level, where the results had hidden its line.
+    auto* pause = PausePopUp::find();
+    if (pause && pause_modes::in_speedrun_practice()) {
+        pause->show_ingame_speedrun_text();
+    }
+}
+
+void Win_Menu_Manager_2::restart_level_verification_after_success() {
+    spdlog::info("VERI : SUCCESS!");
+    Solution_Manager::show_taps_solution();
+    close_panel();
+    OnRetryPressed();
 }
 
 /// The next attempt plays back the taps of the one just finished, seen through the replay camera.

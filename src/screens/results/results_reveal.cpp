@@ -73,7 +73,8 @@ void Win_Menu_Manager_2::on_step() {
         retry_and_close();
         return;
     }
-    if (run && CONTROL_MANAGER::action_button_pressed()) {
+    // Like the run's next button, which a pop-up above the results covers.
+    if (run && results_on_top && CONTROL_MANAGER::action_button_pressed()) {
         spdlog::debug("go to next level OLYMPUS from win menu 2");
         OnNextLevelPressed_SPEEDRUN_FIRST_TO_FINISH();
         return;
@@ -175,9 +176,7 @@ void Win_Menu_Manager_2::create_win_circle(int type) {
     if (!win_offline_online_button_) {
         return;
     }
-    const Colour tint = mode_ == GAMEMODE::OFFLINE
-                            ? Colour(Colours::PLAY_menu_colour_[static_cast<std::size_t>(button_colour_index_)])
-                            : Colours::UI_explore;
+    const Colour tint = level_accent();
     add_image(*pop_back_, shapes::ring(completion_ring.thickness), tint)
         .decorative()
         .sized(completion_ring.size, completion_ring.size)
@@ -190,9 +189,7 @@ void Win_Menu_Manager_2::create_taps_circle_edge(int type) {
     if (!result_.taps_fill) {
         return;
     }
-    const Colour tint = mode_ == GAMEMODE::OFFLINE
-                            ? Colour(Colours::PLAY_menu_colour_[static_cast<std::size_t>(button_colour_index_)])
-                            : Colours::UI_explore;
+    const Colour tint = level_accent();
     add_image(*pop_back_, shapes::ring(taps_ring.thickness), tint)
         .decorative()
         .sized(taps_ring.size, taps_ring.size)
@@ -204,9 +201,7 @@ void Win_Menu_Manager_2::create_time_circle_edge(int type) {
     if (!result_.time_fill) {
         return;
     }
-    const Colour tint = mode_ == GAMEMODE::OFFLINE
-                            ? Colour(Colours::PLAY_menu_colour_[static_cast<std::size_t>(button_colour_index_)])
-                            : Colours::UI_explore;
+    const Colour tint = level_accent();
     add_image(*pop_back_, shapes::ring(time_ring.thickness), tint)
         .decorative()
         .sized(time_ring.size, time_ring.size)
@@ -223,7 +218,10 @@ void Win_Menu_Manager_2::create_coin_bonus(float x, float y, int amount) {
     if (x == 0 && centre_bonus_) {
         centre_bonus_->node().destroy();
     }
-    Text& added = add_amount(*pop_back_, Currency::bits, fmt::format("+{}", amount)).at(x, y).scaled(0.9F);
+    // The blank keeps the amount clear of the bits icon before it; the daily's ring leaves room for a smaller one.
+    Text& added = add_amount(*pop_back_, Currency::bits, fmt::format(" {}", amount))
+                      .at(x, y)
+                      .scaled(DAILY_challenges::daily_challenge_gamemode ? 0.7F : 0.9F);
     if (x == 0) {
         centre_bonus_ = &added;
     }

@@ -17,7 +17,9 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "music/music_clock.h"
+#include "popups/messages/notifications.h"
 #include "screens/analytics/analytics.h"
+#include "screens/pause/pause_pop_up.h"
 #include "screens/share/screen_capture.h"
 #include "screens/share/share_card.h"
 #include "state/date_time.h"
@@ -36,6 +38,7 @@
 #include "ui/buttons/buttons.h"
 #include "ui/layout/styles.h"
 #include "ui/popups/panels.h"
+#include "ui/texts/taps_words.h"
 #include "ui/texts/text_data.h"
 #include "ui/tutorials/tutorials.h"
 #include "ui/widgets/amounts.h"
@@ -47,6 +50,9 @@
 namespace zuv {
 namespace {
 
+/// The message type that says the title holder's touches are used up for today.
+constexpr int no_touches_notice = 31;
+
 using namespace BUTTONS;
 using POP_UP_generic::POPUP_TYPE;
 
@@ -54,10 +60,6 @@ using POP_UP_generic::POPUP_TYPE;
 constexpr int results_tutorial_card = 23;
 constexpr float pulse_rest = 0.1F;
 constexpr float pulse_peak = 0.2F;
-
-std::string taps_text(int taps) {
-    return fmt::format("{} {}", taps, taps == 1 ? Text_Data::PLAY_tap : Text_Data::PLAY_taps);
-}
 
 bool played_back() {
     return Solution_Manager::solution_playback_taps || Solution_Manager::solution_playback_time;
@@ -144,6 +146,10 @@ void Win_Menu_Manager_2::Activate(const OnLevelCompleteEvent& evt) {
     }
     TUTORIALS::TUTORIAL_hide_tap_screen();
     EFFECTS_MANAGER::INSTANT_REPLAY_ACTIVE = false;
+    // The panel would cut the speedrun's line over the level in two.
+    if (auto* pause = PausePopUp::find()) {
+        pause->hide_ingame_speedrun_text();
+    }
 
     const PopUp pop_up = open_panel(POPUP_TYPE::WIN_SCREEN, PanelTemplate::results, {.refreshing = true});
     pop_back_ = &pop_up.panel;
@@ -226,14 +232,23 @@ void Win_Menu_Manager_2::Activate(const OnLevelCompleteEvent& evt) {
     if (TUTORIALS::tutorial_taps_solution_active && TUTORIALS::tutorial_taps_solution_index == 3) {
         TUTORIALS::TUTORIAL_TAPS_SOLUTIONS(results_tutorial_card);
     }
+    if (GlobalSettings::VERIFYING_LEVELS) {
+        restart_level_verification_after_success();
+    }
+}
+
+Colour Win_Menu_Manager_2::level_accent() const {
+    if (mode_ == GAMEMODE::OFFLINE) {
+        return Colours::PLAY_menu_colour_[static_cast<std::size_t>(button_colour_index_)];
+    }
+    return on_a_competition_page() ? Colours::UI_olympus : Colours::UI_explore;
 }
 
 void Win_Menu_Manager_2::base_buttons_and_text() {
     Node& panel = *pop_back_;
     button_colour_index_ = SaveDataManager::current_world_or_first();
     const bool built_in = mode_ == GAMEMODE::OFFLINE;
-    const Colour accent = built_in ? Colour(Colours::PLAY_menu_colour_[static_cast<std::size_t>(button_colour_index_)])
-                                   : Colours::UI_explore;
+    const Colour accent = level_accent();
     const bool real = win_screen_type != playback_new;
 
     if (Solution_Manager::solution_available) {
@@ -244,8 +259,9 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
         .does([] { POP_UP_generic::close_pop_up(); });
     make_dynamic_button(panel, Width::edge_square, Content::retry, Paint::white, Across::left, Height::large_footer)
         .does([this] { retry_and_close(); });
-    Button& share = make_dynamic_button(panel, Width::edge_square, Content::share, Paint::white, Across::right,
-                                        Height::large_footer);
+    // A solution only watched has nothing of the player's own to share: its button stays grey.
+    Button& share = make_dynamic_button(panel, Width::edge_square, Content::share, real ? Paint::white : Paint::plain,
+                                        Across::right, Height::large_footer);
     if (real) {
         share.does([this] {
             if (auto* capture = Screen_capture::find()) {
@@ -262,12 +278,13 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
                             title_holder ? Height::y_320 : Height::below_large_top, Face::wireframe)
             .named("replay")
             .scaled(0.8F)
-            .does([this] { watch_instant_replay(); });
+            .does([] { PENDING("open the instant-replay pop-up, whose watch button plays the attempt back"); });
     }
     if (built_in) {
         // The next-level button sits in the middle, where the reveal's circles ring it.
         Image& face = add_image(panel, shapes::circle(), Colours::background_light).sized(124, 124).at(0, 0);
-        add_image(face.node(), icon("play_arrow"), real ? Colours::white : Colours::default_button)
+        // Greyed, but lighter than its face, which has the colour of a plain button.
+        add_image(face.node(), icon("play_arrow"), real ? Colours::white : Colours::default_button_light)
             .decorative()
             .sized(76, 76);
         Button& next = make_button(face, "next");
@@ -297,7 +314,8 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
                     if (RemoteVariables::GOD_OF_OLYMPUS_TOUCHES > 0) {
                         PENDING("ask whether to mark the level as touched");
                     } else {
-                        PENDING("say that no touches are left today");
+                        POP_UP_generic::show_message(no_touches_notice, Text_Data::FOCUS_no_touches_remaining,
+                                                     Text_Data::FOCUS_you_get_one_touch_per_day);
                     }
                 });
         }
@@ -305,11 +323,11 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
 
     hide_button();
     level_complete_titles_text();
-    const Colour target_colour = built_in                                   ? accent
-                                 : LevelGenerator::current_taps_target == 0 ? Colours::background
-                                                                            : Colours::UI_explore;
+    // A community level without targets hides them against the panel.
+    const Colour target_colour =
+        !built_in && LevelGenerator::current_taps_target == 0 ? Colour(Colours::background) : accent;
     const float x = UI_layout::win_target_number_x;
-    text_taps_target_ = &add_text(panel, taps_text(LevelGenerator::current_taps_target),
+    text_taps_target_ = &add_text(panel, taps_words(LevelGenerator::current_taps_target),
                                   number_style(Align::right, UI_layout::best_font_size))
                              .coloured(target_colour)
                              .at(-x, UI_layout::win_target_number_y);
@@ -372,9 +390,7 @@ void Win_Menu_Manager_2::solution_buttons(Colour accent) {
 void Win_Menu_Manager_2::level_complete_titles_text() {
     Node& panel = *pop_back_;
     const bool built_in = mode_ == GAMEMODE::OFFLINE;
-    const Colour accent = built_in ? Colour(Colours::PLAY_menu_colour_[static_cast<std::size_t>(button_colour_index_)])
-                          : on_a_competition_page() ? Colours::UI_olympus
-                                                    : Colours::UI_explore;
+    const Colour accent = level_accent();
     std::string name;
     if (built_in) {
         name = std::to_string(SaveDataManager::currentLvlIndex + 1);
@@ -416,7 +432,7 @@ void Win_Menu_Manager_2::best_scores_text() {
     const float x = UI_layout::win_title_number_x;
     add_text(panel, skipped ? "--" : play_time::text(time_record), number_style(Align::left, UI_layout::win_font_size))
         .at(x, UI_layout::win_title_number_y);
-    add_text(panel, skipped ? "--" : taps_text(taps_record), number_style(Align::right, UI_layout::win_font_size))
+    add_text(panel, skipped ? "--" : taps_words(taps_record), number_style(Align::right, UI_layout::win_font_size))
         .at(-x, UI_layout::win_title_number_y);
 }
 

@@ -47,6 +47,8 @@ public:
     void unhide_win_menu();
     /// The next button of a competition run, and its action key.
     void OnNextLevelPressed_SPEEDRUN_FIRST_TO_FINISH();
+    /// The upload of a test played level, once uploading is allowed.
+    void upload_button_pressed();
     /// The player liked (1) or took back the like of the level in its leaderboard, over this screen.
     void update_rate_button_from_leaderboard(int direction);
 
@@ -56,6 +58,9 @@ public:
 private:
     void choose_kind();
     void base_buttons_and_text();
+    /// The world's colour on a built-in level; on a community level the community's, or the competition's when the
+    /// level was started from a competition page.
+    Colour level_accent() const;
     void base_buttons_and_text_DAILY();
     void base_buttons_and_text_SPEEDRUN_and_FIRST_TO_FINISH();
     void speedrun_times();
@@ -96,6 +101,8 @@ private:
     void give_daily_reward_and_reset();
 
     void retry_and_close();
+    /// The difficulty run goes on from a win with its next measured tap.
+    void restart_level_verification_after_success();
     void close_panel();
     void clear_reveal();
 

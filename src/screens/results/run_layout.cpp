@@ -8,10 +8,12 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "music/sound_effects.h"
+#include "popups/messages/notifications.h"
 #include "screens/results/results_screen.h"
 #include "screens/results/ring_parts.h"
 #include "screens/results/run_levels.h"
 #include "state/store/competition_run.h"
+#include "state/store/current_online_level.h"
 #include "ui/buttons/buttons.h"
 #include "ui/layout/styles.h"
 #include "ui/popups/stack.h"
@@ -24,9 +26,12 @@
 namespace zuv {
 namespace {
 
+/// The message type of a run's level notice, with the level's name and creator.
+constexpr int level_info_notice = 15;
+
 using namespace BUTTONS;
 
-constexpr float column_x = 250;
+constexpr float column_x = 235;
 
 int run_parts() {
     return FOCUS_speedrun::SPEEDRUN_ACTIVE ? FOCUS_speedrun::level_count : FOCUS_first_to_finish::level_count;
@@ -75,7 +80,7 @@ void Win_Menu_Manager_2::base_buttons_and_text_SPEEDRUN_and_FIRST_TO_FINISH() {
     hide_button();
 
     Node& ring = add_run_ring(run_parts());
-    add_image(ring, icon("play_arrow"), Colours::white).decorative().sized(400, 400);
+    add_image(ring, icon("play_arrow"), Colours::white).decorative().sized(450, 450);
     make_button(*ring.get<Image>(), "next").does([this] { OnNextLevelPressed_SPEEDRUN_FIRST_TO_FINISH(); });
 
     if (!Explore_Manager::my_level) {
@@ -83,7 +88,11 @@ void Win_Menu_Manager_2::base_buttons_and_text_SPEEDRUN_and_FIRST_TO_FINISH() {
                             Height::below_large_top, Face::wireframe)
             .named("level info")
             .scaled(0.8F)
-            .does([] { PENDING("show the level's name and creator, with a follow button"); });
+            .does([] {
+                POP_UP_generic::show_message(level_info_notice, SaveDataManager::CURRENT_ONLINE_LEVEL_NAME,
+                                             SaveDataManager::CURRENT_ONLINE_LEVEL_PLAYER_NAME);
+                PENDING("offer to follow or unfollow the level's creator in the level's notice");
+            });
     }
     level_complete_titles_text();
 

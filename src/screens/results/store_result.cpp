@@ -3,18 +3,24 @@
 #include "core/status/open_menu.h"
 #include "core/status/play_modes.h"
 #include "engine/pending.h"
+#include "screens/analytics/analytics.h"
 #include "screens/results/result.h"
 #include "state/play_time.h"
 #include "state/store/account.h"
+#include "state/store/currencies.h"
 #include "state/store/current_online_level.h"
 #include "state/store/level_session.h"
 #include "state/store/played_levels.h"
 #include "state/store/progress.h"
 #include "state/store/statistics.h"
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
 
 namespace zuv {
 namespace {
@@ -80,6 +86,38 @@ void store_in(PlayedList list, CompletionResult& result, int taps, int coins_in_
     CURRENT_ONLINE_LEVEL_HAVE_I_LIKED = after.rating;
 }
 
+using AnalyticsManager::ANALYTIC_ID;
+
+/// A built-in level completed for the first time: where, after how much play and with how many bits, and how many
+/// starts it took. Only the first ten worlds have reports of their own.
+void report_first_built_in_completion() {
+    constexpr int reported_worlds = 10;
+    const int world = currentWorldIndex + 1;
+    const int level = currentLvlIndex + 1;
+    const std::string place = fmt::format("{} - {:02}", world, level);
+    if (currentWorldIndex >= 0 && currentWorldIndex < reported_worlds) {
+        const auto id =
+            static_cast<ANALYTIC_ID>(static_cast<int>(ANALYTIC_ID::PLAY_level_completed_world_01) + currentWorldIndex);
+        const int minutes = STATS_time_played_in_total / 60;
+        AnalyticsManager::SendEvent(id, {{"level_number", place}});
+        AnalyticsManager::SendEvent(
+            id, {{"time played = " + place, fmt::format("{:02}:{:02}:00", minutes / 60, minutes % 60)}});
+        AnalyticsManager::SendEvent(id, {{"coins = " + place, std::to_string(GetCurrencyCollected())}});
+    }
+    const IndividualSaveDataEntry& entry = GetDataForCurrentLevel();
+    AnalyticsManager::SendEvent(ANALYTIC_ID::PLAY_level_difficulty,
+                                {{fmt::format("{} - {}", world, level),
+                                  std::to_string(entry.times_started / std::max(entry.times_completed, 1))}});
+}
+
+/// Which explore page the community level was found on.
+void report_community_completion() {
+    constexpr const char* pages[] = {"new", "trending", "best", "random", "search", "my levels"};
+    const int page = Rotate_main_menus::current_sub_menu_index;
+    AnalyticsManager::SendEvent(ANALYTIC_ID::EXPLORE_level_completed,
+                                {{"page_name", page >= 0 && page < std::ssize(pages) ? pages[page] : "empty"}});
+}
+
 } // namespace
 
 CompletionResult built_in_records() {
@@ -106,6 +144,9 @@ CompletionResult store_built_in_result(int taps, float play_time, int coins_in_l
     result.taps_completed_after = after.tapsComplete;
     result.time_completed_after = after.timeComplete;
     take_records(result, after);
+    if (result.level_completed_after && !result.level_completed_before) {
+        report_first_built_in_completion();
+    }
     num_taps_current(taps);
     return result;
 }
@@ -147,6 +188,7 @@ CompletionResult store_community_result(int taps, float play_time, int coins_in_
         result.taps_completed_before = result.taps_completed_after = false;
         result.time_completed_before = result.time_completed_after = false;
     }
+    report_community_completion();
     num_taps_current(taps);
     return result;
 }

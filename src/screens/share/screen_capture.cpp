@@ -66,25 +66,29 @@ std::string Screen_capture::share_message(GAMEMODE mode) {
     return fill_in(Text_Data::SHARE_completed_offline, level);
 }
 
-void Screen_capture::share_stuff(GAMEMODE mode) {
-    if (pending_) {
-        return;
-    }
-    message_ = share_message(mode);
+void Screen_capture::capture_and_write() {
     // The encoding runs on the writer's thread, which owns the picture from here on.
     const auto* card = change_screenshot_text::find();
     auto picture = std::make_shared<const Bitmap>(card ? card->capture() : renderer().capture());
     written_ = folder() / "Screenshot.jpg";
     writer_.write(written_, [picture] { return encode_jpg(*picture); });
-    writes_left_ = 1;
     if (SaveDataManager::STEAM_VERSION) {
         const Platform::Date now = platform().now();
         const auto local = std::chrono::floor<std::chrono::seconds>(now) + platform().utc_offset(now);
         writer_.write(folder() / fmt::format("Image_{:%Y-%m-%d_%H-%M-%S}.jpg", local),
                       [picture] { return encode_jpg(*picture); });
-        writes_left_ = 2;
     }
-    failed_ = false;
+}
+
+void Screen_capture::share_stuff(GAMEMODE mode) {
+    message_ = share_message(mode);
+    if (!pending_) {
+        failed_ = false;
+    }
+    capture_and_write();
+    if (pending_) {
+        return;
+    }
     pending_ = true;
     timer_save_delay_ = 0;
     SaveDataManager::num_share_button_pressed_add_one();
@@ -98,18 +102,19 @@ void Screen_capture::share_stuff(GAMEMODE mode) {
 }
 
 void Screen_capture::on_step() {
+    // Asked first: once the writer is idle, every outcome of the pictures asked for is among those taken below.
+    const bool written = writer_.idle();
     for (const BackgroundWriter::Outcome& outcome : writer_.take_outcomes()) {
         if (outcome.error) {
             spdlog::error("could not write {}: {}", outcome.file.string(), outcome.error.message());
             failed_ = true;
         }
-        writes_left_ -= 1;
     }
     if (!pending_) {
         return;
     }
     timer_save_delay_ += 1;
-    if (timer_save_delay_ >= save_delay_steps && writes_left_ <= 0) {
+    if (timer_save_delay_ >= save_delay_steps && written) {
         pending_ = false;
         timer_save_delay_ = 0;
         tell_the_player(!failed_);

@@ -19,18 +19,22 @@ public:
     /// daily challenge its own words.
     static std::string share_message(GAMEMODE mode);
 
-    /// Takes the picture on screen, writes it as a JPG and, in the desktop edition, a dated copy beside it.
+    /// Takes the picture on screen, writes it as a JPG and, in the desktop edition, a dated copy beside it. Pressed
+    /// again while the share waits, it takes the picture again; the player is still told once, when the first press
+    /// is due.
     void share_stuff(GAMEMODE mode);
     void on_step() override;
     bool pending() const { return pending_; }
+    /// Until the pictures asked for so far are on the disk, so that a scripted run repeats.
+    void wait_for_writes() { writer_.wait_until_idle(); }
 
 private:
+    void capture_and_write();
     void tell_the_player(bool saved);
 
     BackgroundWriter writer_;
     std::filesystem::path written_;
     std::string message_;
-    int writes_left_ = 0;
     bool failed_ = false;
     bool pending_ = false;
     int timer_save_delay_ = 0;

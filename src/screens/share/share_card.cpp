@@ -21,12 +21,16 @@
 #include "state/store/progress.h"
 #include "state/store/settings.h"
 #include "ui/layout/ui_layout.h"
+#include "ui/texts/taps_words.h"
 #include "ui/texts/text_data.h"
 
 #include <fmt/format.h>
+#include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace zuv {
 namespace {
@@ -196,7 +200,7 @@ void change_screenshot_text::update_screenshot_score() {
         return;
     }
     const int taps = Win_Menu_Manager_2::taps_record;
-    text_score_taps_->set_text(fmt::format("{} {}", taps, taps == 1 ? Text_Data::PLAY_tap : Text_Data::PLAY_taps));
+    text_score_taps_->set_text(taps_words(taps));
     text_score_time_->set_text(play_time::text(Win_Menu_Manager_2::time_record));
 }
 
@@ -215,13 +219,27 @@ void change_screenshot_text::update_text_colours() {
 }
 
 void change_screenshot_text::set_level_picture(const Bitmap& picture) {
-    // The middle of the picture, which the disc fills.
-    Picture level = Picture::from_bitmap(picture);
-    const Vec2 pixels = Vec2(picture.size);
-    const float side = std::min(pixels.x, pixels.y) * layout().disc_share;
-    const Vec2 margin = (pixels - side) / 2.0F / pixels;
-    level.uv = Box{margin, Vec2(1) - margin};
-    image_level_->picture = std::move(level);
+    // The middle of the picture, which the disc fills, fading out towards a circle: the level's background may be
+    // shaded, and no square edge of it should show against the card's own.
+    const int side =
+        static_cast<int>(static_cast<float>(std::min(picture.size.x, picture.size.y)) * layout().disc_share);
+    if (side <= 0) {
+        return;
+    }
+    constexpr float fade_from = 0.9F;
+    const IVec2 corner = (picture.size - IVec2(side)) / 2;
+    const float radius = static_cast<float>(side) / 2;
+    Bitmap middle{IVec2(side)};
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            Colour32 pixel = picture.at(corner.x + x, corner.y + y);
+            const float distance = glm::length(Vec2(static_cast<float>(x), static_cast<float>(y)) + 0.5F - radius);
+            const float kept = std::clamp((1 - distance / radius) / (1 - fade_from), 0.0F, 1.0F);
+            pixel.a = static_cast<std::uint8_t>(std::lround(static_cast<float>(pixel.a) * kept));
+            middle.at(x, y) = pixel;
+        }
+    }
+    image_level_->picture = Picture::from_bitmap(middle);
     image_level_->coloured(Colours::pure_white);
 }
 

@@ -22,6 +22,11 @@ void BackgroundWriter::wait_until_idle() {
     changed_.wait(lock, [this] { return jobs_.empty() && !busy_; });
 }
 
+bool BackgroundWriter::idle() {
+    const std::scoped_lock lock(mutex_);
+    return jobs_.empty() && !busy_;
+}
+
 std::vector<BackgroundWriter::Outcome> BackgroundWriter::take_outcomes() {
     const std::scoped_lock lock(mutex_);
     return std::exchange(outcomes_, {});

@@ -26,6 +26,8 @@ public:
     /// A write of the same file that has not begun yet takes the new contents instead.
     void write(const std::filesystem::path& file, Contents contents);
     void wait_until_idle();
+    /// No write is waiting or running: every outcome so far can be taken.
+    bool idle();
     /// Of the writes that have ended since the last call, the oldest first.
     std::vector<Outcome> take_outcomes();
 

@@ -19,6 +19,8 @@ inline std::string playerName;
 inline std::string username_public;
 /// This device has logged in to the service since the game started.
 inline bool DeviceAuthenticatedToOnlineServices = false;
+/// What the first login goes on with: 2 the upload of the level that was test played.
+inline int first_time_connecting_action_index = 0;
 
 } // namespace GameServiceManager
 

@@ -19,4 +19,11 @@ void save_time_skip_ads_set();
 /// In seconds.
 int get_time_since_skip_ads_ran_out();
 
+/// Starts the wait for the next skip-level ad, kept with the time it starts so that it runs on while the game is shut.
+void set_delay_until_next_skip_ads(int delay_secs);
+/// What is left of that wait, never below 0.
+int skip_ad_seconds_left();
+/// The wait is over: the allowance of skip-level ads is full again.
+void reset_skip_ads_button();
+
 } // namespace zuv::SaveDataManager

@@ -191,6 +191,7 @@ enum class Content {
     collections = 22223,
     speedrun = 22224,
     endurance = 22225,
+    skip_advert = 22226, ///< the skip button of the phone edition's own advert card
 };
 
 /// Outlined buttons are drawn as a ring of their colour, and most of their labels take the accent.

@@ -1,7 +1,6 @@
 #include "ui/buttons/button_content.h"
 
 #include "effects/colours/colours.h"
-#include "engine/pending.h"
 #include "engine/text/icons.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -12,6 +11,7 @@
 #include "ui/layout/ui_layout.h"
 #include "ui/texts/text_data.h"
 #include "ui/widgets/amounts.h"
+#include "ui/widgets/skip_ad_countdown.h"
 
 #include <fmt/format.h>
 
@@ -58,26 +58,27 @@ const Element elements[] = {
     {Content::upload, Kind::label, &POPUPS_upload, dark, OnOutline::own, Vec2{130, 70}, 1, {}, false, true},
     {Content::retry, Kind::icon, "replay", dark, OnOutline::own, icon_70},
     {Content::resume, Kind::icon, "play_arrow", dark, OnOutline::own, icon_70, 0.8F, {}, true},
-    {Content::solution_locked, Kind::icon, "lock", accent_always, OnOutline::own, Vec2{35, 35}, 1, {-56, 0}, true},
+    // The solutions' icon stands left of the label's whole box, so that no label, however long, reaches it.
+    {Content::solution_locked, Kind::icon, "lock", accent_always, OnOutline::own, Vec2{35, 35}, 1, {-70, 0}, true},
     {Content::solution_locked,
      Kind::label,
      &PLAY_solution,
      accent_always,
      OnOutline::own,
-     Vec2{130, 70},
+     Vec2{124, 70},
      1,
-     {10, 0},
+     {16, 0},
      true,
      true},
-    {Content::solution_open, Kind::icon, "play_arrow", Colours::white, OnOutline::own, Vec2{40, 40}, 1, {-56, 0}, true},
+    {Content::solution_open, Kind::icon, "play_arrow", Colours::white, OnOutline::own, Vec2{40, 40}, 1, {-70, 0}, true},
     {Content::solution_open,
      Kind::label,
      &PLAY_solution,
      accent_always,
      OnOutline::own,
-     Vec2{130, 70},
+     Vec2{124, 70},
      1,
-     {10, 0},
+     {16, 0},
      true,
      true},
     {Content::padlock, Kind::icon, "lock", dark, OnOutline::accent, Vec2{40, 40}, 1, {}, true},
@@ -148,6 +149,7 @@ const Element elements[] = {
     {Content::collections, Kind::label, "COLLECTIONS", dark, OnOutline::accent},
     {Content::speedrun, Kind::label, "SPEEDRUN", dark, OnOutline::accent},
     {Content::endurance, Kind::label, "ENDURANCE", dark, OnOutline::accent},
+    {Content::skip_advert, Kind::label, &SHOP_skip_advert, dark},
 };
 
 TextStyle label_style(zuv::Colour colour, bool auto_sized) {
@@ -236,8 +238,7 @@ void add_content(Button& button, Content content, std::optional<zuv::Colour> wir
         if (SaveDataManager::ADS_remaining_this_sesion >= 1) {
             add_label(button, SHOP_watch_ad, Colours::background);
         } else {
-            add_label(button, "", Colours::background);
-            PENDING("count down on the label until the next ad may be watched");
+            button.node().add<skip_ad_countdown_timer>(add_label(button, "", Colours::background));
         }
         break;
     case Content::watch_ad:
@@ -301,6 +302,8 @@ std::string_view content_name(Content content) {
         return "watch ad";
     case Content::delete_level:
         return "delete";
+    case Content::skip_advert:
+        return "skip";
     default:
         return "button";
     }

@@ -16,6 +16,11 @@ std::string countdown_text(int seconds_left) {
                        seconds % 60);
 }
 
+std::string clock_text(int seconds_left) {
+    const int seconds = std::max(seconds_left, 0);
+    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
 void olympus_countdown_completed::set_countdown_text(int index, Text& large_text, Text& small_text) {
     current_index_ = index;
     this_large_text_ = &large_text;

@@ -9,6 +9,8 @@ namespace zuv {
 
 /// The time left as days, hours, minutes and seconds, "01:02:03:04". Time that has run out reads as 0.
 std::string countdown_text(int seconds_left);
+/// The time left as hours, minutes and seconds, "26:03:04": whole days count in the hours.
+std::string clock_text(int seconds_left);
 
 /// The live countdown of the competition notice: the time until the running competition ends, or once it has, the
 /// time until the next one begins. Red in its last hour.

@@ -4,9 +4,11 @@
 #include "state/remote/remote_variables.h"
 #include "state/start_up.h"
 #include "state/store/currencies.h"
+#include "state/store/offers.h"
 #include "state/store/progress.h"
 #include "state/store/settings.h"
 #include "state/store/statistics.h"
+#include "support/log_capture.h"
 #include "support/test_engine.h"
 #include "ui/popups/stack.h"
 #include "ui/popups/standard_rules.h"
@@ -89,6 +91,26 @@ TEST_F(Adverts, OnlyAFinishedRewardedAdPaysAndItPaysOnce) {
     watch_to_the_end();
     EXPECT_EQ(SaveDataManager::GetCurrencyCollected(), bits + 200);
     EXPECT_EQ(SaveDataManager::STATS_num_ads_watched, watched + 1);
+}
+
+// An interstitial is reported only when one is shown; a skip-level reward names the level that it skipped.
+TEST_F(Adverts, ReportsOnlyWhatWasShownAndPaid) {
+    const LogCapture log(spdlog::level::debug);
+    SaveDataManager::STEAM_VERSION = true;
+    show_normal_ad();
+    SaveDataManager::STEAM_VERSION = false;
+    EXPECT_EQ(log.text().find("analytics event 48"), std::string::npos) << "the desktop edition has no advert ready";
+    show_normal_ad();
+    EXPECT_NE(log.text().find("analytics event 48"), std::string::npos);
+    watch_to_the_end();
+
+    SaveDataManager::currentWorldIndex = 1;
+    SaveDataManager::currentLvlIndex = 6;
+    show_rewarded_ad(Reward::skip_level);
+    watch_to_the_end();
+    EXPECT_NE(log.text().find(R"(analytics event 52 {"level_number": "2 - 07"})"), std::string::npos) << log.text();
+    EXPECT_GT(SaveDataManager::skip_ad_seconds_left(), RemoteVariables::SECS_BETWEEN_SKIP_ADS_REFRESH - 10)
+        << "the wait for the next skip-level ad starts";
 }
 
 TEST_F(Adverts, ALateRewardGoesToTheLevelItWasAskedForOrNowhere) {

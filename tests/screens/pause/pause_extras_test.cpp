@@ -205,17 +205,23 @@ TEST_F(PauseExtras, ASpeedrunRetryCountsTheTryFromTheSecondLevel) {
     EXPECT_TRUE(shows("00:00:00"));
 }
 
-// An endurance run retried on its first level retries the level; past it, the run is left to start again.
-TEST_F(PauseExtras, AnEnduranceRetryPastTheFirstLevelLeavesTheLevel) {
-    open(floor_level());
-    for (const int number : {1, 2}) {
+// An endurance run retried on its first level retries the level; past it, the run starts again from its first level.
+TEST_F(PauseExtras, AnEnduranceRetryPastTheFirstLevelStartsTheRunAgain) {
+    const Level level = floor_level();
+    open(level);
+    SaveDataManager::CURRENT_ONLINE_LEVEL_KEY_ENDURANCE.fill(level.text());
+    for (const int number : {1, 3}) {
         open_in_run(false, number);
         play(100);
         pause();
-        EXPECT_TRUE(shows(number == 1 ? "---" : "level 1"));
+        EXPECT_TRUE(shows(number == 1 ? "---" : "level 2"));
         ASSERT_TRUE(game.press("retry"));
-        game.frames(60);
-        EXPECT_EQ(PlayerController::find() != nullptr, number == 1) << number;
+        game.frames(200);
+        EXPECT_TRUE(FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE) << number;
+        EXPECT_EQ(FOCUS_main::current_level_number, 0) << number;
+        ASSERT_NE(PlayerController::find(), nullptr) << number;
+        EXPECT_FALSE(PlayerController::find()->is_playing()) << number;
+        EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::INGAME) << number;
     }
 }
 

@@ -1,20 +1,30 @@
 #include "app/scenes/direct_play.h"
+#include "core/level/disc_grid.h"
+#include "core/level/global_settings.h"
+#include "core/level/level.h"
 #include "core/level/level_array.h"
 #include "core/player/player_controller.h"
 #include "core/solutions/developer_taps.h"
 #include "core/solutions/solution_manager.h"
 #include "core/status/current_popup.h"
+#include "core/status/open_menu.h"
 #include "core/status/play_modes.h"
+#include "core/status/scene_names.h"
 #include "core/status/test_play.h"
 #include "effects/effects_manager.h"
+#include "engine/scene/world.h"
 #include "engine/time/game_time.h"
 #include "engine/widgets/inspection.h"
 #include "menu/level_start.h"
+#include "music/menu/volume_controller.h"
 #include "music/recording.h"
+#include "popups/messages/notifications.h"
 #include "screens/ads/adverts.h"
+#include "screens/results/result.h"
 #include "screens/results/results_screen.h"
 #include "state/levels/worlds.h"
 #include "state/remote/remote_variables.h"
+#include "state/store/account.h"
 #include "state/store/competition.h"
 #include "state/store/competition_run.h"
 #include "state/store/currencies.h"
@@ -22,9 +32,12 @@
 #include "state/store/daily.h"
 #include "state/store/progress.h"
 #include "state/store/statistics.h"
+#include "support/log_capture.h"
 #include "support/test_game.h"
+#include "ui/popups/stack.h"
 #include "ui/texts/text_data.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,7 +90,7 @@ TEST_F(BuiltInWin, PaysTheFirstTimeOnlyAndCountsEveryTime) {
         EXPECT_EQ(Win_Menu_Manager_2::win_screen_type, Win_Menu_Manager_2::completion);
         watch_the_reveal();
         EXPECT_EQ(GetCurrencyCollected(), 305) << "the reveal only shows what storing paid";
-        EXPECT_EQ(sees("+100"), completions == 1) << "only new goals are revealed with their bits";
+        EXPECT_EQ(sees(" 100"), completions == 1) << "only new goals are revealed with their bits";
         game.key(key_for('r'));
         game.frames(2);
         EXPECT_NE(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN) << "R retries";
@@ -87,6 +100,64 @@ TEST_F(BuiltInWin, PaysTheFirstTimeOnlyAndCountsEveryTime) {
     EXPECT_EQ(GetTapsRecordForCurrentLevel(), 1);
     EXPECT_FLOAT_EQ(GetTimeRecordForCurrentLevel(), 4.89F);
     EXPECT_EQ(GetDataForCurrentLevel().times_started, 1);
+}
+
+// A built-in level's first completion is reported with its world's report and its difficulty, once; a community
+// level's every completion with the explore page it was found on.
+TEST_F(BuiltInWin, CompletionsAreReported) {
+    const LogCapture log(spdlog::level::debug);
+    Solution_Manager::driven_taps = {319};
+    win();
+    EXPECT_NE(log.text().find(R"(analytics event 7 {"level_number": "1 - 01"})"), std::string::npos) << log.text();
+    EXPECT_NE(log.text().find(R"(analytics event 6 {"1 - 1": "1"})"), std::string::npos);
+    const std::size_t first = log.text().size();
+    watch_the_reveal();
+    game.key(key_for('r'));
+    game.frames(2);
+    win();
+    EXPECT_EQ(log.text().find("analytics event 7 ", first), std::string::npos) << "only the first completion";
+
+    open_level_text(GetLevelData().value());
+    game.frames(2);
+    Explore_Manager::my_level = false;
+    Rotate_main_menus::current_sub_menu_index = 1;
+    win();
+    EXPECT_NE(log.text().find(R"(analytics event 19 {"page_name": "trending"})"), std::string::npos);
+}
+
+// A solution watched on a level not yet completed is titled by the solution, by the time solution's title when the two
+// are one play, and stores nothing; watched on a level completed before, it shows the records, and a skipped level's
+// read "--".
+TEST_F(BuiltInWin, AWatchedSolutionIsTitledByWhatWasWatched) {
+    const struct {
+        bool taps;
+        bool time;
+        bool skipped_before;
+        Win_Menu_Manager_2::Kind kind;
+        const std::string* shown;
+    } cases[] = {
+        {true, true, false, Win_Menu_Manager_2::playback_new, &Text_Data::SOLUTIONS_time_solution_complete},
+        {false, true, true, Win_Menu_Manager_2::playback_known, &Text_Data::PLAY_complete},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(*row.shown);
+        if (row.skipped_before) {
+            SaveOfflineLevel(skipped_taps, skipped_time, 0);
+        }
+        world().load_scene(scene_names::game);
+        game.frames(2);
+        Solution_Manager::driven_taps = {319};
+        Solution_Manager::solution_playback_taps = row.taps;
+        Solution_Manager::solution_playback_time = row.time;
+        win();
+        EXPECT_EQ(Win_Menu_Manager_2::win_screen_type, row.kind);
+        EXPECT_TRUE(sees(*row.shown));
+        EXPECT_EQ(sees("--"), row.skipped_before);
+        EXPECT_EQ(GetTapsRecordForCurrentLevel(), row.skipped_before ? skipped_taps : 0) << "a playback stores nothing";
+        watch_the_reveal();
+        game.key(key_for('r'));
+        game.frames(2);
+    }
 }
 
 // Next fades out, finds no pop-up due between the levels and opens the next level; exit returns to the play page
@@ -112,6 +183,50 @@ TEST_F(BuiltInWin, NextOpensTheFollowingLevelAndExitReturnsToThePlayPage) {
     EXPECT_EQ(GetEntryFromWorldAndLevel(0, 0).times_completed, 2);
 }
 
+// Leaving a level leads back to the menu of its mode: the title wheel after the daily challenge, the community's
+// pages after a community level and the create menu after a test play.
+TEST_F(BuiltInWin, ExitLeadsBackToTheMenuOfTheLevelsMode) {
+    using Create_Main_Menu::MenuType;
+    enum class Setup { daily, community, test_play };
+    const struct {
+        Setup setup;
+        MenuType menu;
+        int layer;
+    } cases[] = {
+        {Setup::daily, MenuType::title, 1},
+        {Setup::community, MenuType::explore, 2},
+        {Setup::test_play, MenuType::create, 2},
+    };
+    const std::string first_level = GetLevelData().value();
+    for (const auto& row : cases) {
+        SCOPED_TRACE(static_cast<int>(row.setup));
+        if (row.setup == Setup::test_play) {
+            const auto values = read_level_text(first_level);
+            std::ranges::copy(*values, LevelEditorLevelGenerator::testing_level_array.begin());
+            level_start::open_plain_level(GAMEMODE::LEVEL_EDITOR);
+        } else if (row.setup == Setup::community) {
+            open_level_text(first_level);
+            Explore_Manager::my_level = false;
+        } else {
+            level_start::open_plain_level(GAMEMODE::OFFLINE);
+        }
+        game.frames(2);
+        DAILY_challenges::daily_challenge_gamemode = row.setup == Setup::daily;
+        Solution_Manager::driven_taps = {319};
+        win();
+        watch_the_reveal();
+        ASSERT_TRUE(game.press("exit"));
+        game.frames(240);
+        EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::EMPTY);
+        EXPECT_EQ(Create_Main_Menu::menu_type, row.menu);
+        EXPECT_EQ(Create_Main_Menu::current_menu_zoom_layer, row.layer);
+        EXPECT_EQ(AUDIO_master_volume_controller::Instance()->background_vol_target(),
+                  row.menu == MenuType::create ? AUDIO_master_volume_controller::background_drone_volume_editor
+                                               : AUDIO_master_volume_controller::background_drone_volume_menu);
+        DAILY_challenges::daily_challenge_gamemode = false;
+    }
+}
+
 // A retry from the results plays at normal speed whatever the celebration left; the instant replay plays the
 // attempt's own taps back, which the player's presses cannot disturb.
 TEST_F(BuiltInWin, RetriesRunAtNormalSpeedAndTheReplayPlaysTheAttemptBack) {
@@ -125,7 +240,8 @@ TEST_F(BuiltInWin, RetriesRunAtNormalSpeedAndTheReplayPlaysTheAttemptBack) {
     win();
     watch_the_reveal();
     Solution_Manager::driven_taps.clear();
-    ASSERT_TRUE(game.press("replay"));
+    ASSERT_NE(inspect_screen().control("replay"), nullptr);
+    Win_Menu_Manager_2::find()->watch_instant_replay(); // the watch button of the replay's pop-up
     game.frames(30);
     EXPECT_TRUE(EFFECTS_MANAGER::INSTANT_REPLAY_ACTIVE);
     EXPECT_TRUE(Solution_Manager::is_playing_back());
@@ -162,6 +278,24 @@ TEST(BuiltInWinSound, LeavesNoSoundOfItsEndToTheNextAttempt) {
     const auto end = heard[0].begin() + until_the_last_coin;
     const auto parting = std::mismatch(heard[0].begin(), end, heard[1].begin()).first;
     EXPECT_EQ(parting, end) << "The attempts part at sample " << (parting - heard[0].begin()) / stereo;
+}
+
+// The difficulty run does not stop at a win: the level starts again at once, playing its taps solution.
+TEST_F(BuiltInWin, TheDifficultyRunGoesOnFromAWin) {
+    GlobalSettings::VERIFYING_LEVELS = true;
+    ultimate_verification::taps_solution_verification = TapList{319};
+    game.frames(30);
+    game.key(Key::space);
+    for (int frame = 0; frame < 2000 && STATS_num_levels_completed < 1; ++frame) {
+        game.frames();
+    }
+    game.frames(5);
+    GlobalSettings::VERIFYING_LEVELS = false;
+    ultimate_verification::taps_solution_verification = TapList{};
+    EXPECT_EQ(STATS_num_levels_completed, 1);
+    EXPECT_NE(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN);
+    EXPECT_TRUE(Solution_Manager::solution_playback_taps);
+    EXPECT_FALSE(PlayerController::find()->is_playing()) << "from a fresh start";
 }
 
 // A daily challenge ends on its own layout: no next level and no records of the level, a new challenge tomorrow,
@@ -226,6 +360,13 @@ TEST_F(BuiltInWin, ASpeedrunGoesOnFromItsResultsToItsNextLevel) {
     game.key(key_for('r'));
     game.frames(2);
     EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN) << "a run has no retry";
+    SaveDataManager::CURRENT_ONLINE_LEVEL_NAME = "spiral";
+    SaveDataManager::CURRENT_ONLINE_LEVEL_PLAYER_NAME = "maker";
+    ASSERT_TRUE(game.press("level info"));
+    game.frames(30);
+    EXPECT_TRUE(sees("spiral") && sees("maker")) << "the level's notice names it and its creator";
+    POP_UP_generic::close_pop_up();
+    game.frames(30);
     STATS_num_levels_completed = 50;
     ADVERTS_NEW::timer = 1000;
     ASSERT_TRUE(game.press("next"));
@@ -237,6 +378,126 @@ TEST_F(BuiltInWin, ASpeedrunGoesOnFromItsResultsToItsNextLevel) {
     EXPECT_EQ(FOCUS_main::current_level_number, 2);
     EXPECT_TRUE(sees("00:09:78")) << "the run so far";
     FOCUS_main::FOCUS_sequential_active = FOCUS_speedrun::SPEEDRUN_ACTIVE = false;
+}
+
+// The action key acts only where the next button would: not past a solution only watched, not under another pop-up
+// and not while a run's end waits for the competition's data. Each row opens the first level again; the notice's row
+// completes it for the rows after.
+TEST_F(BuiltInWin, TheActionKeyMovesOnOnlyWhereTheNextButtonWould) {
+    enum class Setup { watched_new, played, watched_known, daily, run, run_at_its_end };
+    const struct {
+        Setup setup;
+        bool notice;
+        bool moves;
+        const char* what;
+    } cases[] = {
+        {Setup::watched_new, false, false, "a solution watched on a level not yet completed"},
+        {Setup::played, true, false, "a notice above the results"},
+        {Setup::watched_known, false, true, "a solution watched on a completed level"},
+        {Setup::daily, false, false, "the daily challenge, which has no next level"},
+        {Setup::run, true, false, "a notice above a run's results"},
+        {Setup::run, false, true, "a run's level"},
+        {Setup::run_at_its_end, false, false, "a run's last level, whose end fetches the competition's data"},
+    };
+    const std::string first_level = GetLevelData().value();
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        currentLvlIndex = 0;
+        world().load_scene(scene_names::game);
+        game.frames(2);
+        Solution_Manager::driven_taps = {319};
+        Solution_Manager::solution_playback_taps = row.setup == Setup::watched_new || row.setup == Setup::watched_known;
+        DAILY_challenges::daily_challenge_gamemode = row.setup == Setup::daily;
+        const bool run = row.setup == Setup::run || row.setup == Setup::run_at_its_end;
+        if (run) {
+            SaveDataManager::CURRENT_ONLINE_LEVEL_KEY_SPEEDRUN.fill(first_level);
+            open_level_text(first_level);
+            game.frames(2);
+            Explore_Manager::my_level = false;
+            FOCUS_main::FOCUS_sequential_active = FOCUS_speedrun::SPEEDRUN_ACTIVE = true;
+            FOCUS_main::current_level_number = row.setup == Setup::run ? 0 : FOCUS_speedrun::level_count - 1;
+        }
+        win();
+        game.frames(100);
+        if (row.notice) {
+            POP_UP_generic::show_message(0, "notice", "above the results");
+            game.frames(2);
+        }
+        game.key(Key::space);
+        game.frames(120);
+        if (row.notice) {
+            EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::NOTIFICATION);
+            POP_UP_generic::close_pop_up();
+            game.frames(30);
+        }
+        EXPECT_EQ(POP_UP_generic::current_popup != POPUP_TYPE::WIN_SCREEN, row.moves);
+        if (!run) {
+            EXPECT_EQ(currentLvlIndex, row.moves ? 1 : 0);
+        }
+        DAILY_challenges::daily_challenge_gamemode = false;
+        FOCUS_main::FOCUS_sequential_active = FOCUS_speedrun::SPEEDRUN_ACTIVE = false;
+        Solution_Manager::solution_states_inactive();
+    }
+}
+
+// The results cover the practice clock over the level, which comes back, from zero, with the retry.
+TEST_F(BuiltInWin, PracticeHidesItsClockUnderTheResultsAndRetriesFromZero) {
+    open_level_text(GetLevelData().value());
+    game.frames(2);
+    Explore_Manager::my_level = false;
+    Create_Main_Menu::menu_type = Create_Main_Menu::MenuType::competitions;
+    MENUS::current_menu_sub = MENUS::CURRENT_SUB::FOCUS_SPEEDRUN_PRACTICE;
+    world().load_scene(scene_names::game);
+    game.frames(2);
+    Solution_Manager::driven_taps = {319};
+    win();
+    EXPECT_FALSE(sees("|")) << "the clock's bar is hidden with it";
+    watch_the_reveal();
+    ASSERT_TRUE(game.press("retry"));
+    game.frames(2);
+    EXPECT_TRUE(sees("|"));
+    EXPECT_TRUE(sees("00:00:00"));
+}
+
+// A community level's first completion pays its coins and the reward of its difficulty band, and each goal met its
+// bits; the player's own level pays nothing, is not reported as played and does not count among the community's
+// levels completed; a level without targets has no goals to meet.
+TEST_F(BuiltInWin, ACommunityLevelsFirstCompletionPaysItsBand) {
+    const struct {
+        bool own;
+        bool targets;
+        int paid;
+        bool reported;
+    } cases[] = {
+        {false, true, 5 + 20 + 2 * 20, true},
+        {false, false, 5 + 20, true},
+        {true, true, 0, false},
+    };
+    const std::string first_level = GetLevelData().value();
+    int id = 0;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(id);
+        Level level = *Level::from_text(first_level);
+        if (!row.targets) {
+            level.set_taps_target(0);
+        }
+        open_level_text(level.text());
+        game.frames(2);
+        SaveDataManager::CURRENT_ONLINE_LEVEL_UPLOAD_ID = fmt::format("level {}", ++id);
+        Explore_Manager::my_level = row.own;
+        const int bits = GetCurrencyCollected();
+        const int completed = STATS_num_levels_online_completed;
+        const LogCapture log;
+        Solution_Manager::driven_taps = {319};
+        win();
+        EXPECT_EQ(GetCurrencyCollected() - bits, row.paid);
+        EXPECT_EQ(log.text().find("the level was played") != std::string::npos, row.reported);
+        EXPECT_EQ(STATS_num_levels_online_completed - completed, row.own ? 0 : 1);
+        watch_the_reveal();
+        EXPECT_EQ(sees(" 20"), row.targets && !row.own) << "the goals' bits";
+        game.key(key_for('r'));
+        game.frames(2);
+    }
 }
 
 // Somebody else's community level shows its likes with the player's pending like in them; the like button gives one
@@ -268,6 +529,23 @@ TEST_F(BuiltInWin, TheLikeButtonGivesOneLikeOrTakesItBack) {
     Explore_Manager::temp_likes_for_menu = 0;
 }
 
+// The title holder's touch button says so when today's touches are used up.
+TEST_F(BuiltInWin, TheTouchButtonSaysWhenNoTouchesAreLeft) {
+    open_level_text(GetLevelData().value());
+    game.frames(2);
+    Explore_Manager::my_level = false;
+    GameServiceManager::playerName = "holder";
+    RemoteVariables::GOD_OF_OLYMPUS = GameServiceManager::playerName;
+    RemoteVariables::GOD_OF_OLYMPUS_TOUCHES = 0;
+    Solution_Manager::driven_taps = {319};
+    win();
+    watch_the_reveal();
+    ASSERT_TRUE(game.press("touch"));
+    game.frames(30);
+    EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::NOTIFICATION);
+    EXPECT_TRUE(sees(Text_Data::FOCUS_you_get_one_touch_per_day));
+}
+
 // A won test play of the editor's level makes its best play the level's targets; the next test play starts at once.
 TEST_F(BuiltInWin, ATestPlayMakesItsBestPlayTheLevelsTargets) {
     const auto values = read_level_text(GetLevelData().value());
@@ -281,6 +559,23 @@ TEST_F(BuiltInWin, ATestPlayMakesItsBestPlayTheLevelsTargets) {
     EXPECT_EQ(LevelEditorLevelGenerator::testing_level_array[level_index::same_solutions], same_solutions_marker);
     EXPECT_NE(inspect_screen().control("upload"), nullptr);
     game.frames(100);
+
+    // The first upload connects first, and the login goes on with it; a level of coins alone is refused.
+    SaveDataManager::previously_connected_to_GS = FirstConnection::never_asked;
+    ASSERT_TRUE(game.press("upload"));
+    game.frames(2);
+    EXPECT_EQ(SaveDataManager::previously_connected_to_GS, FirstConnection::asked);
+    EXPECT_EQ(GameServiceManager::first_time_connecting_action_index, 2);
+    EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN);
+    Level only_bits;
+    only_bits.set_cell(Utilities::cell_index(6, 0), CELL_ID::COIN);
+    std::ranges::copy(only_bits.values(), LevelEditorLevelGenerator::testing_level_array.begin());
+    ASSERT_TRUE(game.press("upload"));
+    game.frames(30);
+    EXPECT_TRUE(sees(Text_Data::SETUP_dont_upload_just_bits));
+    POP_UP_generic::close_pop_up();
+    game.frames(30);
+
     game.key(key_for('r'));
     game.frames(2);
     EXPECT_NE(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN);
@@ -308,6 +603,22 @@ TEST_F(BuiltInWin, HideSlidesThePanelOffAndUnhideBringsItBack) {
     EXPECT_NE(shown.control("retry"), nullptr);
     EXPECT_EQ(shown.control("unhide"), nullptr);
     EXPECT_TRUE(sees("305"));
+}
+
+// A daily challenge's bits counter hides with its panel too.
+TEST_F(BuiltInWin, TheDailysBitsCounterHidesWithItsPanel) {
+    DAILY_challenges::daily_challenge_gamemode = true;
+    STATS_num_levels_completed = 4;
+    AddCoins(77);
+    Solution_Manager::driven_taps = {319};
+    win();
+    watch_the_reveal();
+    EXPECT_TRUE(sees("77"));
+    ASSERT_TRUE(game.press("hide"));
+    game.frames(60);
+    DAILY_challenges::daily_challenge_gamemode = false;
+    EXPECT_EQ(inspect_screen().control("retry"), nullptr);
+    EXPECT_FALSE(sees("77"));
 }
 
 } // namespace

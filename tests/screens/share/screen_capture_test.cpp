@@ -11,6 +11,7 @@
 #include "state/store/current_online_level.h"
 #include "state/store/progress.h"
 #include "support/test_game.h"
+#include "ui/popups/stack.h"
 #include "ui/texts/text_data.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,20 @@ TEST_F(Share, AFailedWriteIsReportedAndNothingIsShared) {
     EXPECT_TRUE(sees("could not be saved"));
     EXPECT_FALSE(sees("screenshot saved to"));
     EXPECT_EQ(platform().clipboard(), "before");
+}
+
+// A second press while the share waits takes the picture and the message again, and the player is told once.
+TEST_F(Share, ASecondPressWhileWaitingSharesTheNewerPictureOnce) {
+    ASSERT_TRUE(game.press("share"));
+    game.frames(3);
+    SaveDataManager::currentLvlIndex = 1;
+    share();
+    SaveDataManager::currentLvlIndex = 0;
+    EXPECT_EQ(platform().clipboard(), "I completed level 2 in Zuv!");
+    game.frames(30);
+    POP_UP_generic::close_pop_up();
+    game.frames(60);
+    EXPECT_NE(POP_UP_generic::current_popup, POPUP_TYPE::NOTIFICATION) << "told once";
 }
 
 TEST(ShareMessage, NamesTheLevelOrTheDailyChallengeAndSurvivesABrokenTranslation) {

@@ -1,14 +1,17 @@
 #include "core/game/game_manager.h"
+#include "core/level/global_settings.h"
 #include "effects/colours/colour_tables.h"
 #include "effects/colours/colours.h"
 #include "engine/widgets/canvas.h"
 #include "state/levels/worlds.h"
+#include "state/store/offers.h"
 #include "support/test_engine.h"
 #include "ui/buttons/button_content.h"
 #include "ui/buttons/buttons.h"
 #include "ui/buttons/scrolling_canvas.h"
 #include "ui/texts/text_data.h"
 #include "ui/widgets/amounts.h"
+#include "ui/widgets/competition_countdown.h"
 
 #include <gmock/gmock.h>
 
@@ -108,6 +111,36 @@ TEST_F(ButtonFactory, ContentComesInItsOrderAndTheKeptElementsAreTheNewest) {
     EXPECT_EQ(butt_image.get(), second.node().child(0)->get<Image>());
     EXPECT_EQ(solution.get(), first.node().child(1)->get<Text>());
     EXPECT_EQ(make(Width::wide, Across::centre, Height::y_20, Content{22}).node().child_count(), 0);
+}
+
+// The skip-level ad button offers the ad while one is left, and otherwise counts down the wait, whole days in the
+// hours; once the wait is over the allowance is full again. The advert card's own button only skips.
+TEST_F(ButtonFactory, TheSkipAdButtonCountsDownTheWaitForTheNextAd) {
+    Text_Data::SHOP_watch_ad = "watch ad";
+    Text_Data::SHOP_skip_advert = "skip";
+    const struct {
+        int remaining;
+        int delay;
+        const char* shown;
+        int remaining_after;
+    } cases[] = {
+        {1, 86400, "watch ad", 1},
+        {0, 86400, "24:00:00", 0},
+        {0, 3661, "01:01:01", 0},
+        {0, 0, "watch ad", GlobalSettings::MAX_NUMBER_SKIP_LEVEL_ADS},
+    };
+    for (const auto& one : cases) {
+        SaveDataManager::ADS_remaining_this_sesion = one.remaining;
+        SaveDataManager::set_delay_until_next_skip_ads(one.delay);
+        const Button& button = make(Width::wide, Across::centre, Height::y_20, Content::skip_ad);
+        frames(1);
+        EXPECT_EQ(button.node().child(0)->get<Text>()->text(), one.shown) << one.remaining << " " << one.delay;
+        EXPECT_EQ(SaveDataManager::ADS_remaining_this_sesion, one.remaining_after);
+    }
+    SaveDataManager::ADS_remaining_this_sesion = 0;
+    const Button& skip = make(Width::wide, Across::centre, Height::y_20, Content::skip_advert);
+    EXPECT_EQ(skip.node().child(0)->get<Text>()->text(), "skip");
+    EXPECT_EQ(clock_text(-5), "00:00:00");
 }
 
 TEST_F(ButtonFactory, APriceShowsItsCurrencyOrNothing) {
