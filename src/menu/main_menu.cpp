@@ -46,8 +46,9 @@ constexpr float hub_height = -70;
 constexpr float back_plate_diameter = 240;
 /// The wedge's name stands over the wheel, its second line clear of the raised plate at twelve.
 constexpr float heading_height = hub_height + sector_radius + 150;
-/// The title's index dots, between the wedge's name and the raised plate.
-constexpr float title_dots_height = heading_height - 52;
+/// The title's index dots stand over the wedge's name: the line under the name (the daily's notice, the
+/// competition's countdown, two lines once a competition has ended) takes the room below it.
+constexpr float title_dots_height = heading_height + 58;
 /// Phone players who have completed this many levels have learnt to turn the wheel by hand.
 constexpr int arrows_until_completed = 20;
 /// Where the neighbouring pages stand in landscape, and how they are shown.
