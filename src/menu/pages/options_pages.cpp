@@ -5,8 +5,12 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "menu/pages/options_buttons.h"
+#include "state/build_settings.h"
+#include "state/store/settings.h"
 #include "ui/layout/ui_layout.h"
 #include "ui/texts/text_data.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <string_view>
@@ -65,6 +69,17 @@ void make_options_buttons(Node& page, MENUS::CURRENT_SUB sub, int count) {
         const float y = (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * pitch + 20;
         add_options_button(grid, sub, shown[static_cast<std::size_t>(at)], {x, y});
     }
+}
+
+std::string version_line() {
+    return fmt::format("version: {}{}", build_settings.version, SaveDataManager::STEAM_VERSION ? " steam" : "");
+}
+
+void make_version_line(Node& page) {
+    add_text(page, version_line(),
+             {.size = 20, .colour = Colours::background_light, .character_spacing = UI_layout::main_font_kerning})
+        .sized(400, 30)
+        .at(0, 260);
 }
 
 void make_credits(Node& page) {

@@ -43,6 +43,7 @@ void fill_shop_page(Node& content, Page sub) {
 void fill_options_page(Node& content, Page sub) {
     switch (sub) {
     case Page::OPTIONS_SETTINGS:
+        make_version_line(content);
         make_options_buttons(content, sub, 9);
         break;
     case Page::OPTIONS_SOCIAL:
