@@ -7,6 +7,7 @@
 #include "core/status/scene_names.h"
 #include "engine/scene/world.h"
 #include "menu/menu_drag.h"
+#include "menu/menu_scene.h"
 #include "music/menu/volume_controller.h"
 #include "state/levels/worlds.h"
 #include "state/store/current_online_level.h"
@@ -42,6 +43,8 @@ void start_built_in_level(int world, int level) {
     GameManager::GAME_MODE = GAMEMODE::OFFLINE;
     Create_Main_Menu::play_button_active = false;
     Create_Main_Menu::target_menu_zoom_layer = 3;
+    // The level's screen has no room for the balances; the menu brings them back on the way out.
+    fade_out_bits_counter();
     Transition_Manager::Instance()->transition_started(Transition_Manager::into_game);
     set_menu_drone_volume(AUDIO_master_volume_controller::background_drone_volume_game);
 }
