@@ -102,12 +102,12 @@ void build_locked_panel(Node& page, MenuType type, int paddle) {
         // A padlock that the player can afford breathes until it is bought.
         ring.node().add<pulsing_object>().setup_padlock(price);
     }
-    Node& price_line = add_rect(middle, {240, 76}).at(0, -120).node();
-    add_amount(price_line, Currency::bits, fmt::format("{}", price));
     if (waits) {
-        // The themed worlds wait for the seven core worlds, which the text names by their numbers.
-        add_text(middle, "1 - 7", styles::details).sized(200, 50).at(0, -190);
+        // The themed worlds wait for the seven core worlds, which the text names by their numbers over the price.
+        add_text(middle, "1 - 7", styles::details).sized(200, 50).at(0, -85);
     }
+    Node& price_line = add_rect(middle, {240, 76}).at(0, waits ? -150 : -120).node();
+    add_amount(price_line, Currency::bits, fmt::format("{}", price));
 }
 
 Press press_padlock(MenuType type, int paddle) {
