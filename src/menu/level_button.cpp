@@ -10,6 +10,8 @@
 #include "engine/widgets/text.h"
 #include "menu/level_start.h"
 #include "menu/menu_drag.h"
+#include "screens/analytics/analytics.h"
+#include "state/store/competition_run.h"
 #include "state/store/current_online_level.h"
 #include "state/store/unlocks.h"
 
@@ -108,6 +110,33 @@ void Button_Controller_Play::lock_button() {
     }
 }
 
+std::string_view started_page_name(MENUS::CURRENT_SUB page) {
+    switch (page) {
+    case Page::EXPLORE_NEW:
+        return "new";
+    case Page::EXPLORE_TRENDING:
+        return "trending";
+    case Page::EXPLORE_TOP_EASY:
+        return "top easy";
+    case Page::EXPLORE_TOP_MED:
+        return "top med";
+    case Page::EXPLORE_TOP_HARD:
+        return "top hard";
+    case Page::EXPLORE_RANDOM:
+        return "random";
+    case Page::EXPLORE_SEARCH:
+        return "search";
+    case Page::EXPLORE_MY_LEVELS:
+        return "my levels";
+    case Page::EXPLORE_NEW_PRO:
+        return "new pro";
+    case Page::EXPLORE_PROMOTED:
+        return "promoted";
+    default:
+        return "empty - online lv started";
+    }
+}
+
 void Button_Controller_Play::TaskOnClick() {
     if (busy()) {
         return;
@@ -121,15 +150,21 @@ void Button_Controller_Play::TaskOnClick() {
     if (!community_menu(type)) {
         return;
     }
+    // A like left pending from the level played before belongs to that level, not to this one.
+    Explore_Manager::temp_likes_for_menu = 0;
     Explore_Manager::times_level_started_ulti_cap = 0;
     if (level_locked_) {
         PENDING("offer the world whose cells the level uses, in the purchase pop-up");
         return;
     }
     store_current_online_level();
+    AnalyticsManager::SendEvent(AnalyticsManager::ANALYTIC_ID::EXPLORE_level_started,
+                                {{"page_name", std::string(started_page_name(this_paddle_type_))}});
     const Page shown = MENUS::current_menu_sub;
     if (type == MenuType::competitions) {
         play_online_level(record_.level_ID);
+        // The competition's level starts its own time afresh, whatever an earlier try of it left counted.
+        FOCUS_speedrun::reset_cumulative_for_just_this_level();
         return;
     }
     if (shown == Page::EXPLORE_MY_LEVELS) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zuv {
@@ -42,6 +43,9 @@ struct SpecialCells {
     int stick = 0;
     int fade = 0;
 };
+
+/// How the analytics name the page that a community level was started from.
+std::string_view started_page_name(MENUS::CURRENT_SUB page);
 
 /// The entry of one level on a menu page. On a world's page it starts the built-in level; on a community or
 /// competition page it carries the level's record, and a press plays it, shows one's own level, or offers the world

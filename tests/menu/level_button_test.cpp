@@ -1,6 +1,9 @@
+#include "core/status/current_popup.h"
 #include "core/status/open_menu.h"
+#include "core/status/play_modes.h"
 #include "menu/level_button.h"
 #include "menu/menu_drag.h"
+#include "state/store/competition_run.h"
 #include "state/store/current_online_level.h"
 #include "state/store/unlocks.h"
 #include "support/test_engine.h"
@@ -91,6 +94,53 @@ TEST_F(LevelButton, APressPlaysOnlyWhenNothingHoldsItBack) {
     entry(MenuType::explore, Page::EXPLORE_NEW, {.level_ID = "c3", .difficulty = 3.5F}, {}).TaskOnClick();
     EXPECT_EQ(SaveDataManager::CURRENT_ONLINE_LEVEL_DIFFICULTY, 4);
     MENUS::current_menu_sub = Page::EMPTY;
+}
+
+// Every community or competition press drops the like pending from the level before; what it then does depends on
+// the wheel, the page shown and the page the entry was built for, and only a competition's level starts its time
+// afresh.
+TEST_F(LevelButton, EachPressBranchPlaysClearsAndNamesItsPage) {
+    using POP_UP_generic::POPUP_TYPE;
+    struct Case {
+        MenuType type;
+        Page built_for;
+        Page shown;
+        POPUP_TYPE popup;
+        bool plays;
+        bool time_reset;
+        const char* page_name;
+    };
+    FOCUS_main::current_level_number = 1;
+    for (const Case& c : {
+             Case{MenuType::explore, Page::EXPLORE_NEW, Page::EXPLORE_NEW, POPUP_TYPE::EMPTY, true, false, "new"},
+             {MenuType::explore, Page::EXPLORE_TOP_MED, Page::EXPLORE_TOP_MED, POPUP_TYPE::EMPTY, true, false,
+              "top med"},
+             {MenuType::explore, Page::EXPLORE_MY_LEVELS, Page::EXPLORE_MY_LEVELS, POPUP_TYPE::EMPTY, false, false,
+              "my levels"},
+             {MenuType::explore, Page::EXPLORE_TOP_CREATORS, Page::EXPLORE_NEW, POPUP_TYPE::EMPTY, false, false,
+              "empty - online lv started"},
+             {MenuType::explore, Page::EXPLORE_NEW, Page::EXPLORE_PROMOTED, POPUP_TYPE::EMPTY, true, false, "new"},
+             {MenuType::explore, Page::EXPLORE_PROMOTED, Page::EXPLORE_PROMOTED,
+              POPUP_TYPE::EXPLORE_search_result_pop_up, false, false, "promoted"},
+             {MenuType::competitions, Page::EXPLORE_TOP_HARDER, Page::EMPTY, POPUP_TYPE::EMPTY, true, true,
+              "empty - online lv started"},
+         }) {
+        SCOPED_TRACE(c.page_name);
+        played.clear();
+        MENUS::current_menu_sub = c.shown;
+        POP_UP_generic::current_popup = c.popup;
+        Explore_Manager::temp_likes_for_menu = 1;
+        FOCUS_speedrun::level_times[1] = 5;
+        entry(c.type, c.built_for, {.level_ID = "d4"}, {}).TaskOnClick();
+        EXPECT_EQ(played.size(), c.plays ? 1U : 0U);
+        EXPECT_EQ(Explore_Manager::temp_likes_for_menu, 0);
+        EXPECT_EQ(FOCUS_speedrun::level_times[1], c.time_reset ? 0 : 5);
+        EXPECT_EQ(started_page_name(c.built_for), c.page_name);
+    }
+    MENUS::current_menu_sub = Page::EMPTY;
+    POP_UP_generic::current_popup = POPUP_TYPE::EMPTY;
+    FOCUS_main::current_level_number = 0;
+    FOCUS_speedrun::clear_run();
 }
 
 } // namespace
