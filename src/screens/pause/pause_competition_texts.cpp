@@ -8,6 +8,7 @@
 #include "screens/pause/pause_modes.h"
 #include "screens/pause/pause_pop_up.h"
 #include "state/store/competition_run.h"
+#include "ui/layout/styles.h"
 #include "ui/layout/ui_layout.h"
 #include "ui/texts/text_data.h"
 
@@ -20,13 +21,6 @@ constexpr float in_game_y = 455;
 constexpr float side_x = 250;
 constexpr std::string_view bar = "|";
 constexpr float running_time_box = 480;
-
-TextStyle style(int size, Colour colour, Align align = Align::centre) {
-    return {.size = static_cast<float>(size),
-            .colour = colour,
-            .align = align,
-            .character_spacing = UI_layout::main_font_kerning};
-}
 
 /// A bar between two values, right-aligned on the left and left-aligned on the right.
 struct Row {
@@ -56,15 +50,16 @@ void PausePopUp::make_in_game_texts() {
     Node& canvas = node().add_child("Solution text canvas");
     canvas.add<OverlayCanvas>(Vec2(640, 1136), 0.55F).sorting_order = 19;
     solution_text_canvas_ = &canvas;
-    text_solution_ =
-        &add_text(canvas, "", style(UI_layout::fontsize_medium_large_canvas, Colours::pure_white)).at(0, in_game_y);
-    text_solution_title_ =
-        &add_text(canvas, "", style(UI_layout::fontsize_large_canvas, Colours::pure_white)).at(0, in_game_y + 40);
+    text_solution_ = &add_text(canvas, "", styles::plain(UI_layout::fontsize_medium_large_canvas, Colours::pure_white))
+                          .at(0, in_game_y);
+    text_solution_title_ = &add_text(canvas, "", styles::plain(UI_layout::fontsize_large_canvas, Colours::pure_white))
+                                .at(0, in_game_y + 40);
     text_solution_->node().set_active(false);
     text_solution_title_->node().set_active(false);
     if (FOCUS_speedrun::SPEEDRUN_ACTIVE || pause_modes::in_speedrun_practice()) {
-        const Row line = add_row(canvas, in_game_y, style(UI_layout::fontsize_medium_large_canvas, Colours::pure_white),
-                                 Text_Data::FOCUS_current_time, Text_Data::FOCUS_best_time);
+        const Row line =
+            add_row(canvas, in_game_y, styles::plain(UI_layout::fontsize_medium_large_canvas, Colours::pure_white),
+                    Text_Data::FOCUS_current_time, Text_Data::FOCUS_best_time);
         time_speedrun_left_ = &line.left;
         time_speedrun_centre_ = &line.centre;
         time_speedrun_right_ = &line.right;
@@ -72,15 +67,15 @@ void PausePopUp::make_in_game_texts() {
 }
 
 void PausePopUp::build_competition_board(Node& panel) {
-    const TextStyle values = style(UI_layout::fontsize_medium_large_canvas, Colours::white);
+    const TextStyle values = styles::plain(UI_layout::fontsize_medium_large_canvas, Colours::white);
     if (FOCUS_speedrun::SPEEDRUN_ACTIVE) {
         const Row level = add_row(panel, 110, values, "", "");
         focus_current_level_left_ = &level.left;
         focus_current_level_right_ = &level.right;
-        add_row(panel, -100, style(UI_layout::fontsize_medium_canvas, Colours::UI_olympus),
+        add_row(panel, -100, styles::plain(UI_layout::fontsize_medium_canvas, Colours::UI_olympus),
                 Text_Data::FOCUS_current_total, Text_Data::FOCUS_best_total)
             .centre.font_size(static_cast<float>(UI_layout::fontsize_medium_plus_canvas));
-        const Row totals = add_row(panel, -55, style(UI_layout::fontsize_medium_plus_canvas, Colours::white),
+        const Row totals = add_row(panel, -55, styles::plain(UI_layout::fontsize_medium_plus_canvas, Colours::white),
                                    FOCUS_speedrun::C_get_cumulative_time_to_this_level(ScoreManager::Timer()),
                                    FOCUS_speedrun::D_get_cumulative_best());
         speedrun_total_times_left_ = &totals.left;
@@ -89,7 +84,7 @@ void PausePopUp::build_competition_board(Node& panel) {
         const Row level = add_row(panel, 35, values, "", "");
         focus_current_level_left_ = &level.left;
         focus_current_level_right_ = &level.right;
-        add_row(panel, -20, style(UI_layout::fontsize_medium_plus_canvas, Colours::UI_olympus),
+        add_row(panel, -20, styles::plain(UI_layout::fontsize_medium_plus_canvas, Colours::UI_olympus),
                 Text_Data::FOCUS_current_time, Text_Data::FOCUS_best_level);
     }
 }

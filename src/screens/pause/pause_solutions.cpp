@@ -86,16 +86,25 @@ void PausePopUp::build_solution_buttons(Node& panel) {
     }
 }
 
-void PausePopUp::show_solution_taps() {
-    Solution_Manager::show_taps_solution();
+namespace {
+
+/// Plays the chosen solution from a fresh start and closes the pop-up on it.
+void start_playback(PausePopUp& pause) {
     if (auto* game = GameManager::Instance()) {
         game->Reset();
     }
-    Deactivate();
+    pause.Deactivate();
     POP_UP_generic::close_select_current();
     if (Solution_Manager::same_solutions) {
         Solution_Manager::show_taps_and_time_solution();
     }
+}
+
+} // namespace
+
+void PausePopUp::show_solution_taps() {
+    Solution_Manager::show_taps_solution();
+    start_playback(*this);
     if (TUTORIALS::tutorial_taps_solution_active && TUTORIALS::tutorial_taps_solution_index == 2) {
         POP_UP_generic::close_select_current();
         TUTORIALS::TUTORIAL_TAPS_SOLUTIONS(22);
@@ -107,14 +116,7 @@ void PausePopUp::show_solution_time() {
         return;
     }
     Solution_Manager::show_time_solution();
-    if (auto* game = GameManager::Instance()) {
-        game->Reset();
-    }
-    Deactivate();
-    POP_UP_generic::close_select_current();
-    if (Solution_Manager::same_solutions) {
-        Solution_Manager::show_taps_and_time_solution();
-    }
+    start_playback(*this);
 }
 
 void PausePopUp::update_solution_sprites_and_functionality(SolutionKind kind) {

@@ -37,13 +37,6 @@ int run_parts() {
     return FOCUS_speedrun::SPEEDRUN_ACTIVE ? FOCUS_speedrun::level_count : FOCUS_first_to_finish::level_count;
 }
 
-TextStyle run_style(Align align, int size, Colour colour) {
-    return {.size = static_cast<float>(size),
-            .colour = colour,
-            .align = align,
-            .character_spacing = UI_layout::main_font_kerning};
-}
-
 /// Two values side by side with a bar between them, as a run compares this try with the best.
 struct Row {
     Text& left;
@@ -51,9 +44,9 @@ struct Row {
 };
 
 Row add_row(Node& panel, float y, int size, Colour colour, std::string left, std::string right) {
-    Text& left_text = add_text(panel, std::move(left), run_style(Align::right, size, colour)).at(-column_x, y);
-    Text& right_text = add_text(panel, std::move(right), run_style(Align::left, size, colour)).at(column_x, y);
-    add_text(panel, "|", run_style(Align::centre, size, colour)).at(0, y);
+    Text& left_text = add_text(panel, std::move(left), styles::plain(size, colour, Align::right)).at(-column_x, y);
+    Text& right_text = add_text(panel, std::move(right), styles::plain(size, colour, Align::left)).at(column_x, y);
+    add_text(panel, "|", styles::plain(size, colour, Align::centre)).at(0, y);
     return {left_text, right_text};
 }
 
@@ -131,7 +124,7 @@ void Win_Menu_Manager_2::speedrun_times() {
     totals.left.coloured(lead_colour(total_lead));
     if (FOCUS_main::current_level_number == level_count - 1 && E_check_if_best_time_total(timer)) {
         add_text(panel, Text_Data::FOCUS_new_best_time,
-                 run_style(Align::centre, UI_layout::fontsize_medium_canvas, Colours::menu_green))
+                 styles::plain(UI_layout::fontsize_medium_canvas, Colours::menu_green, Align::centre))
             .at(0, -140);
         totals.left.coloured(Colours::menu_green);
     }

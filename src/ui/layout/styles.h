@@ -40,4 +40,12 @@ inline constexpr TextStyle hint{.size = static_cast<float>(UI_layout::fontsize_s
                                 .weight = Weight::regular,
                                 .character_spacing = UI_layout::main_font_kerning};
 
+/// A regular text of the game's spacing, for the rows of times and counts that each screen places itself.
+inline constexpr TextStyle plain(int size, Colour colour, Align align = Align::centre) {
+    return {.size = static_cast<float>(size),
+            .colour = colour,
+            .align = align,
+            .character_spacing = UI_layout::main_font_kerning};
+}
+
 } // namespace zuv::styles
