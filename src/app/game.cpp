@@ -10,6 +10,7 @@
 #include "engine/pending.h"
 #include "engine/scene/world.h"
 #include "menu/pages/shop_cards.h"
+#include "popups/catalogue_connections.h"
 #include "popups/messages/notifications.h"
 #include "screens/ads/adverts.h"
 #include "state/build_settings.h"
@@ -52,6 +53,7 @@ Game::Game(const Options& options, std::unique_ptr<Platform> platform) : engine_
     POP_UP_generic::fill_standard_close_rules();
     POP_UP_generic::fill_standard_close_actions();
     POP_UP_generic::fill_notification_close_rule();
+    POP_UP_generic::connect_pop_up_catalogue();
     shop_hands::watch_ad_for_bits = [] { ADVERTS_NEW::show_rewarded_ad(ADVERTS_NEW::Reward::bits); };
     define_game_scene();
     define_menu_scene();

@@ -63,7 +63,6 @@ void connect_interface(const Object& owner) {
         request_start_up_intro();
     });
     AddListener<BalanceChangedEvent>(owner, [](const BalanceChangedEvent& changed) { show_balance(changed.currency); });
-    AddListener<WorldCompletedEvent>(owner, [] { PENDING("announce the completed world and pay its reward"); });
     AddListener<CreateTutorialStageDoneEvent>(owner, [] { PENDING("move the editor's tutorial on"); });
     AddListener<CloudSaveAppliedEvent>(owner, [] { PENDING("build the editor's palette again"); });
 }

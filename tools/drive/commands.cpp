@@ -4,6 +4,7 @@
 #include "drive/input_commands.h"
 #include "drive/level_commands.h"
 #include "drive/output_commands.h"
+#include "drive/popup_commands.h"
 #include "engine/engine.h"
 #include "gallery/gallery.h"
 #include "popups/messages/notifications.h"
@@ -81,6 +82,11 @@ constexpr Command commands[] = {
     {"gallery", "", "open the scene that shows every widget", open_gallery},
     {"world-complete", "", "show the message that a world is complete", show_world_complete_message},
     {"buttons", "LANGUAGE", "show every button code in a language of the list, from 1", open_button_sheet},
+    {"language", "N", "set the texts of what opens next in language N of the list, from 1", choose_language},
+    {"question", "TYPE", "ask that question over what is open, with its callers' texts", ask_question},
+    {"tutorial", "STAGE", "show the tutorial card of that stage", show_tutorial_card},
+    {"instant-replay", "", "open the instant-replay pop-up over what is open", open_instant_replay},
+    {"privacy", "", "open the privacy acceptance over what is open", open_privacy_acceptance},
 };
 
 void carry_out(Request request) {

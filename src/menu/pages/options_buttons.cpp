@@ -130,7 +130,9 @@ void Button_Controller_Settings::TaskOnClick() {
         press_social();
         break;
     case Page::OPTIONS_RESET_GAME:
-        PENDING("ask whether to reset the saved game, which the confirmation does");
+        if (options_hands::ask_to_reset_game) {
+            options_hands::ask_to_reset_game();
+        }
         break;
     default:
         break;

@@ -4,6 +4,7 @@
 #include "core/status/play_modes.h"
 #include "engine/pending.h"
 #include "popups/messages/notifications.h"
+#include "popups/questions/questions.h"
 #include "screens/pause/pause_pop_up.h"
 #include "state/remote/remote_variables.h"
 #include "state/store/account.h"
@@ -65,7 +66,9 @@ void PausePopUp::build_community_buttons(Node& panel) {
     if (holder) {
         make("bless", Content::blessings, Paint::white, Across::left, 0.8F, [] {
             if (RemoteVariables::GOD_OF_OLYMPUS_TOUCHES > 0) {
-                PENDING("ask whether to give this level today's blessing");
+                POP_UP_generic::questions(SaveDataManager::CURRENT_ONLINE_LEVEL_NAME,
+                                          Text_Data::QUESTION_select_for_touched,
+                                          POP_UP_generic::QuestionType::touched);
             } else {
                 POP_UP_generic::show_message(static_cast<int>(Notice::no_blessings_left),
                                              Text_Data::FOCUS_no_touches_remaining,
@@ -76,7 +79,8 @@ void PausePopUp::build_community_buttons(Node& panel) {
 }
 
 void PausePopUp::report_pressed() {
-    PENDING("ask whether to report the level as offensive");
+    POP_UP_generic::questions(Text_Data::QUESTION_report_level, Text_Data::QUESTION_report_level_details,
+                              POP_UP_generic::QuestionType::report_level);
     spdlog::info("level reported 1");
 }
 

@@ -25,6 +25,7 @@
 #include "menu/level_start.h"
 #include "music/menu/volume_controller.h"
 #include "music/music_clock.h"
+#include "popups/automatic/auto_popups.h"
 #include "screens/ads/adverts.h"
 #include "screens/analytics/analytics.h"
 #include "screens/pause/pause_modes.h"
@@ -344,6 +345,7 @@ void PausePopUp::OnBackPressed() {
                                         {{"level_number", AnalyticsManager::level_number()}});
         }
         ADVERTS_NEW::check_if_time_for_ads();
+        AUTO_POPUP_MANAGER::reset_online_retries();
         leave_scene();
     }
     DAILY_challenges::daily_challenge_gamemode = false;
@@ -354,6 +356,7 @@ void PausePopUp::OnBackPressed() {
 }
 
 void PausePopUp::pause_restart_endurance_limbo_area() {
+    AUTO_POPUP_MANAGER::reset_online_retries();
     leave_scene();
     DAILY_challenges::daily_challenge_gamemode = false;
     FOCUS_main::FOCUS_sequential_active = false;

@@ -8,11 +8,11 @@
 #include "engine/pending.h"
 #include "menu/level_start.h"
 #include "music/menu/volume_controller.h"
+#include "popups/automatic/auto_popups.h"
 #include "screens/ads/adverts.h"
 #include "screens/analytics/analytics.h"
 #include "screens/pause/pause_modes.h"
 #include "screens/pause/pause_pop_up.h"
-#include "screens/results/between_levels.h"
 #include "screens/results/results_screen.h"
 #include "state/store/progress.h"
 #include "ui/popups/panel_animator.h"
@@ -137,6 +137,7 @@ void Win_Menu_Manager_2::OnNextLevelPressed() {
     }
     TUTORIALS::TUTORIAL_hide_tap_screen();
     POP_UP_generic::close_select_current();
+    AUTO_POPUP_MANAGER::reset_online_retries();
 }
 
 void Win_Menu_Manager_2::exit_to_main_menu() {
@@ -160,6 +161,7 @@ void Win_Menu_Manager_2::OnExitToMenu() {
         AnalyticsManager::SendEvent(AnalyticsManager::ANALYTIC_ID::PLAY_level_exited,
                                     {{"level_number", AnalyticsManager::level_number()}});
     }
+    AUTO_POPUP_MANAGER::reset_online_retries();
     level_start::leave_level_for_menu();
 }
 

@@ -17,7 +17,9 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "music/music_clock.h"
+#include "popups/instant_replay/instant_replay.h"
 #include "popups/messages/notifications.h"
+#include "popups/questions/questions.h"
 #include "screens/analytics/analytics.h"
 #include "screens/pause/pause_pop_up.h"
 #include "screens/share/screen_capture.h"
@@ -278,7 +280,7 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
                             title_holder ? Height::y_320 : Height::below_large_top, Face::wireframe)
             .named("replay")
             .scaled(0.8F)
-            .does([] { PENDING("open the instant-replay pop-up, whose watch button plays the attempt back"); });
+            .does([] { POP_UP_generic::create_instant_replay_popup(false, false); });
     }
     if (built_in) {
         // The next-level button sits in the middle, where the reveal's circles ring it.
@@ -312,7 +314,9 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
                 .scaled(0.8F)
                 .does([] {
                     if (RemoteVariables::GOD_OF_OLYMPUS_TOUCHES > 0) {
-                        PENDING("ask whether to mark the level as touched");
+                        POP_UP_generic::questions(SaveDataManager::CURRENT_ONLINE_LEVEL_NAME,
+                                                  Text_Data::QUESTION_select_for_touched,
+                                                  POP_UP_generic::QuestionType::touched);
                     } else {
                         POP_UP_generic::show_message(no_touches_notice, Text_Data::FOCUS_no_touches_remaining,
                                                      Text_Data::FOCUS_you_get_one_touch_per_day);

@@ -16,6 +16,8 @@ inline bool OLYMPUS_SHOW_WINNERS_POP_UP = true;
 inline bool COLLECTED_SPEEDRUN_PRACTICE = false;
 inline bool COLLECTED_ENDURANCE_PRACTICE = false;
 inline bool COLLECTED_COLLECTION = false;
+/// The title holder's name until the service has named one.
+inline constexpr char no_title_holder_yet[] = "..?..";
 /// The title holder who was last announced to this player.
 inline std::string CURRENT_GOD_OF_OLYMPUS;
 
