@@ -52,7 +52,7 @@ const Stage stages[] = {
     {15, 19, {0, 0}, false, {}},
     // Under the pause button of the phone edition, at the top right, with the arrow up to it. The arrows stand
     // beside the card's edge, so that they show against the level.
-    {20, 20, {60, 380}, false, Arrow{{185, 100}, 135}},
+    {20, 20, {60, 350}, false, Arrow{{140, 98}, 135}},
     {21, 21, {-100, 150}, false, Arrow{{-20, -105}, 0}},
     {22, 22, {0, 450}, false, {}},
     {23, 23, {-110, 130}, false, Arrow{{-70, -105}, 0}},
