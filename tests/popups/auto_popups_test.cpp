@@ -14,6 +14,7 @@
 #include "state/store/competition.h"
 #include "state/store/currencies.h"
 #include "state/store/level_session.h"
+#include "state/store/progress.h"
 #include "state/store/prompts.h"
 #include "state/store/statistics.h"
 #include "state/store/unlocks.h"
@@ -202,6 +203,22 @@ TEST_F(AutomaticPopUps, BetweenLevelsTheSecondWorldIsOfferedOnceInARun) {
     EXPECT_EQ(TUTORIALS::show_new_available_world, 0) << "the play menu's marker goes instead";
     EXPECT_EQ(current_auto_popup_type, Moment::none);
     Create_Main_Menu::game_state = 1;
+}
+
+// Past its threshold of completed levels the goal of perfect taps is shown, and the threshold backs off threefold.
+TEST_F(AutomaticPopUps, TheResultsEndAskForPerfectTapsPastTheThreshold) {
+    GameManager::GAME_MODE = GAMEMODE::OFFLINE;
+    currentWorldIndex = 0;
+    currentLvlIndex = 5;
+    taps_target_current = 7;
+    TUTORIAL_number_levels_until_perfects_prompt = 3;
+    for (const int completed : {3, 4}) {
+        STATS_num_levels_completed = completed;
+        auto_popup_win_menu_end();
+        EXPECT_EQ(shown_type(), completed > 3 ? 3 : 0) << completed;
+    }
+    EXPECT_EQ(TUTORIAL_number_levels_until_perfects_prompt, 9);
+    EXPECT_EQ(current_auto_popup_type, Moment::results_end);
 }
 
 TEST(TargetTime, IsWrittenInMinutesSecondsAndHundredths) {

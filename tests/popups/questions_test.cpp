@@ -1,11 +1,15 @@
+#include "core/game/game_manager.h"
 #include "core/status/open_menu.h"
 #include "engine/engine.h"
 #include "engine/widgets/inspection.h"
 #include "popups/messages/notifications.h"
 #include "popups/questions/questions.h"
 #include "popups/questions/tutorial_card.h"
+#include "state/levels/worlds.h"
 #include "state/start_up.h"
+#include "state/store/progress.h"
 #include "state/store/prompts.h"
+#include "state/store/statistics.h"
 #include "support/test_engine.h"
 #include "ui/popups/panel_animator.h"
 #include "ui/popups/panels.h"
@@ -190,6 +194,28 @@ TEST_F(Questions, YesToLeavingTheTutorialEndsItAndRemovesItsCard) {
     EXPECT_EQ(TUTORIALS::tutorial_create_index, 0);
     EXPECT_THAT(texts_shown(), Not(Contains("the card")));
     EXPECT_FALSE(tutorial_card_shown());
+}
+
+// The first free solution is the level's taps solution, owned from now on, and its tutorial begins.
+TEST_F(Questions, TheFreeTapsSolutionIsOwnedAndItsTutorialBegins) {
+    fill_question_close_actions();
+    GameManager::GAME_MODE = GAMEMODE::OFFLINE;
+    SaveDataManager::currentWorldIndex = 0;
+    SaveDataManager::currentLvlIndex = 2;
+    SaveDataManager::STATS_num_solutions_unlocked = 0;
+    int cards = 0;
+    TUTORIALS::show_card = [&cards](const std::string&, const std::string&, int stage) { cards += stage; };
+    questions("", Text_Data::QUESTION_unlock_solution_TAPS, QuestionType::free_taps_solution);
+    frames(opening_frames);
+    ASSERT_TRUE(press("yes"));
+    frames(30);
+    EXPECT_TRUE(SaveDataManager::GetDataForCurrentLevel().tapsSolution);
+    EXPECT_FALSE(SaveDataManager::GetDataForCurrentLevel().timeSolution);
+    EXPECT_EQ(SaveDataManager::STATS_num_solutions_unlocked, 1);
+    EXPECT_TRUE(TUTORIALS::tutorial_taps_solution_active);
+    EXPECT_EQ(cards, 20);
+    TUTORIALS::show_card = {};
+    TUTORIALS::tutorial_taps_solution_active = false;
 }
 
 } // namespace
