@@ -1,6 +1,7 @@
 #include "core/status/open_menu.h"
 #include "engine/time/game_time.h"
 #include "engine/widgets/inspection.h"
+#include "popups/catalogue_connections.h"
 #include "popups/instant_replay/instant_replay.h"
 #include "state/start_up.h"
 #include "state/store/settings.h"
@@ -9,6 +10,7 @@
 #include "ui/popups/stack.h"
 #include "ui/popups/standard_rules.h"
 #include "ui/texts/text_data.h"
+#include "ui/widgets/unlock_celebration.h"
 
 #include <gmock/gmock.h>
 
@@ -96,6 +98,25 @@ TEST_F(InstantReplay, TheCloseButtonWaitsForTheMenusToTakePresses) {
     Create_Main_Menu::play_button_active = true;
     ASSERT_TRUE(press("close"));
     EXPECT_EQ(current_popup, POPUP_TYPE::EMPTY);
+}
+
+// After a purchase the celebration builds the pop-up again in place, with the bought camera owned and chosen.
+TEST_F(InstantReplay, ABoughtCameraShowsInThePopUpBuiltAgain) {
+    connect_pop_up_catalogue();
+    auto& celebration = scene.add_child().add<Congratulations>(scene.add_child());
+    open();
+    instant_replay_effects_unlocked_int[9] = 1;
+    INSTANT_REPLAY_INDEX = 9;
+    celebration.unlock_padlock(Congratulations::Unlock::instant_replay, 9, 0, 0);
+    frames(30);
+    EXPECT_EQ(current_popup, POPUP_TYPE::INSTANT_REPLAY);
+    EXPECT_EQ(popup_at(1), POPUP_TYPE::EMPTY) << "one entry for the pop-up built again";
+    const auto& labels = Text_Data::EDITOR_select_effects_cameras;
+    ASSERT_TRUE(press("replay " + labels[0]));
+    EXPECT_EQ(INSTANT_REPLAY_INDEX, 0);
+    ASSERT_TRUE(press("replay " + labels[9]));
+    EXPECT_EQ(INSTANT_REPLAY_INDEX, 9);
+    EXPECT_EQ(options().size(), 7U);
 }
 
 } // namespace
