@@ -7,6 +7,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect.h"
 #include "engine/widgets/text.h"
+#include "menu/wheel_turn.h"
 
 #include <array>
 
@@ -50,7 +51,7 @@ private:
     void build_sub_menu_frame();
     void build_neighbours(Create_Main_Menu::MenuType type, int selected);
     void slide_pages(Create_Main_Menu::MenuType type);
-    void add_page_names(Node& page, Create_Main_Menu::MenuType type, int paddle, Colour colour);
+    void add_page_names(Node& page, Create_Main_Menu::MenuType type, int paddle);
     void press_wedge(int wedge);
     void show_selected_wedge();
     void leave_sub_menu(Create_Main_Menu::MenuType left);
@@ -66,9 +67,9 @@ private:
     Ref<Rect> slide_;
     Ref<Node> page_;
     Ref<Node> chrome_;
-    float page_slide_ = 0;
+    wheel_turn::Turn page_turn_;
     Ref<Node> arrows_;
-    float wheel_angle_ = 0;
+    wheel_turn::Turn title_turn_;
     bool wheel_resting_ = false;
     int shown_wedge_ = -1;
     int shown_page_ = -1;
