@@ -15,10 +15,12 @@
 #include "menu/menu_titles.h"
 #include "menu/paddle_texts.h"
 #include "menu/pulsing_object.h"
+#include "menu/streak_pictures.h"
 #include "menu/wedge_shape.h"
 #include "menu/wheel_turn.h"
 #include "music/menu/menu_sounds.h"
 #include "music/menu/volume_controller.h"
+#include "state/store/daily.h"
 #include "state/store/prompts.h"
 #include "state/store/settings.h"
 #include "state/store/statistics.h"
@@ -44,6 +46,7 @@ constexpr float plate_diameter = 110;
 /// o'clock stay out of sight rather than cut off at the sides of a narrow screen.
 constexpr float hub_height = -70;
 constexpr float back_plate_diameter = 240;
+constexpr int daily_wedge = 7;
 /// The wedge's name stands over the wheel, its second line clear of the raised plate at twelve.
 constexpr float heading_height = hub_height + sector_radius + 150;
 /// The title's index dots stand over the wedge's name: the line under the name (the daily's notice, the
@@ -109,11 +112,20 @@ void Main_menu::build_title_wheel() {
             wedge_buttons_controller::set_menu_index(i);
             press_wedge(i);
         });
-        plate.node().add<pulsing_object>().setup(1, [this, i] {
+        auto& pulse = plate.node().add<pulsing_object>();
+        pulse.setup(1, [this, i] {
             const float upright = static_cast<float>(i) * Create_Main_Menu::wedge_angle;
             return Create_Main_Menu::index_to_rotate_to == i &&
                    std::remainder(title_turn_.angle - upright, 360.0F) == 0;
         });
+        if (i == daily_wedge) {
+            pulse.show_daily_streak(add_image(plate.node(),
+                                              daily_streak_picture(SaveDataManager::STATS_num_dailys_in_a_row),
+                                              Colours::background)
+                                        .decorative()
+                                        .sized(plate_diameter, plate_diameter)
+                                        .named("daily streak"));
+        }
         plates_[index] = &plate.node();
     }
     add_image(wheel, shapes::circle(), Colours::background_light_25)
