@@ -14,6 +14,7 @@
 #include "menu/menu_steps.h"
 #include "menu/menu_titles.h"
 #include "menu/paddle_texts.h"
+#include "menu/page_maps.h"
 #include "menu/pulsing_object.h"
 #include "menu/streak_pictures.h"
 #include "menu/wedge_shape.h"
@@ -61,6 +62,14 @@ constexpr float neighbour_alpha = 0.3F;
 
 constexpr std::array<const char*, Create_Main_Menu::number_segments> wedge_icons{
     "play_arrow", "explore", "shopping_bag", "settings", "emoji_events", "groups", "edit", "today"};
+
+/// The creators' list and the explore pages without a list of levels start the creators' list at its top when they
+/// are built afresh, rather than built again.
+bool starts_creators_list_at_top(MENUS::CURRENT_SUB page) {
+    using enum MENUS::CURRENT_SUB;
+    return page == EXPLORE_TOP_CREATORS || page == EXPLORE_SEARCH || page == EXPLORE_MY_LEVELS ||
+           page == EXPLORE_FOLLOW || page == EXPLORE_TOP_PLAYERS;
+}
 
 Colour wedge_colour(int wedge) {
     return menu_pages::menu_colour(static_cast<MenuType>(wedge + 2));
@@ -184,13 +193,17 @@ void Main_menu::setup_submenu() {
     refresh_page();
 }
 
-void Main_menu::refresh_page() {
+void Main_menu::refresh_page(bool refreshing) {
     const MenuType type = Create_Main_Menu::menu_type;
     if (type == MenuType::title || !page_) {
         return;
     }
     auto& selected = Rotate_main_menus::sub_menu_index.at(static_cast<std::size_t>(type));
     selected = std::clamp(selected, 0, std::max(Create_Main_Menu::number_of_menus - 1, 0));
+    if (!refreshing && type == MenuType::explore &&
+        starts_creators_list_at_top(MENUS::get_sub_menu_explore(selected))) {
+        Create_Main_Menu::last_scroll_pos_EXPLORE_CREATORS = 0;
+    }
     shown_page_ = selected;
     Rotate_main_menus::current_sub_menu_index = selected;
     wedge_buttons_controller::set_menu_index(Rotate_main_menus::current_main_menu_index);
@@ -271,7 +284,8 @@ void Main_menu::refresh_this_paddle(int index_to_refresh, bool /*unlocking*/) {
     }
     const int shown = Rotate_main_menus::sub_menu_index.at(static_cast<std::size_t>(type));
     if (index_to_refresh == 0 || index_to_refresh == shown) {
-        refresh_page();
+        // The community and competition pages are built again with what is known, where their lists stood.
+        refresh_page(type == MenuType::explore || type == MenuType::competitions);
     }
     if (type == MenuType::competitions) {
         PENDING("zero the competition's practice and collection counters");

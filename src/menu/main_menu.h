@@ -31,7 +31,8 @@ public:
     /// Builds the sub-menu of the open menu type, on its selected page.
     void setup_submenu();
     /// Builds the open page again, after a change of what it shows. Without an open sub-menu it does nothing.
-    void refresh_page();
+    /// `refreshing` keeps the place of the creators' list, which a fresh build starts at its top.
+    void refresh_page(bool refreshing = false);
     /// After a purchase, a login or a result: builds paddle `index_to_refresh` again (0 the one shown). Only the
     /// shown paddle has a page; any other is built fresh when it is turned to.
     void refresh_this_paddle(int index_to_refresh, bool unlocking);
