@@ -1,4 +1,6 @@
+#include "app/state_connections.h"
 #include "core/game/game_manager.h"
+#include "core/level/global_settings.h"
 #include "core/solutions/solution_manager.h"
 #include "core/status/open_menu.h"
 #include "core/status/play_modes.h"
@@ -219,6 +221,24 @@ TEST_F(AutomaticPopUps, TheResultsEndAskForPerfectTapsPastTheThreshold) {
     }
     EXPECT_EQ(TUTORIAL_number_levels_until_perfects_prompt, 9);
     EXPECT_EQ(current_auto_popup_type, Moment::results_end);
+}
+
+// Between levels the completed world is announced once, and its marking keeps it from being announced again.
+TEST_F(AutomaticPopUps, BetweenLevelsACompletedWorldIsAnnouncedOnce) {
+    connect_game_state();
+    GameManager::GAME_MODE = GAMEMODE::OFFLINE;
+    Create_Main_Menu::game_state = 2;
+    currentWorldIndex = 0;
+    currentLvlIndex = GlobalSettings::NUMBER_LEVELS_PER_PLAY_WORLD - 1;
+    worldSaveData.offlineSaveData[0].individuals[static_cast<std::size_t>(currentLvlIndex)].completed = true;
+    auto_popup_between_levels();
+    EXPECT_EQ(shown_type(), 4);
+    EXPECT_NE(POP_UP_generic::popup_at(1), POPUP_TYPE::NOTIFICATION) << "one message";
+    EXPECT_EQ(current_auto_popup_type, Moment::between_levels);
+    POP_UP_generic::reset_stack();
+    auto_popup_between_levels();
+    EXPECT_EQ(shown_type(), 0);
+    Create_Main_Menu::game_state = 1;
 }
 
 TEST(TargetTime, IsWrittenInMinutesSecondsAndHundredths) {

@@ -1,5 +1,4 @@
 #include "popups/automatic/auto_popups.h"
-#include "popups/messages/notifications.h"
 #include "popups/questions/questions.h"
 #include "screens/results/results_screen.h"
 #include "state/levels/worlds.h"
@@ -20,13 +19,9 @@ using namespace SaveDataManager;
 using POP_UP_generic::questions;
 using POP_UP_generic::QuestionType;
 
-/// The message pays twice the world's reward when it closes, and in a level goes on to the next one.
+/// Marking the world complete announces it, and the message goes on to the next level when it closes.
 bool check_to_show_world_complete_popup() {
-    if (!check_world_completed(currentWorldIndex)) {
-        return false;
-    }
-    POP_UP_generic::show_world_complete();
-    return true;
+    return check_world_completed(currentWorldIndex);
 }
 
 /// Asked once in a run; when the second world could be bought again later, the play menu's marker goes instead.
