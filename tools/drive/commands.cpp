@@ -4,6 +4,8 @@
 #include "drive/input_commands.h"
 #include "drive/level_commands.h"
 #include "drive/output_commands.h"
+#include "drive/popup_commands.h"
+#include "drive/progress_commands.h"
 #include "engine/engine.h"
 #include "gallery/gallery.h"
 #include "popups/messages/notifications.h"
@@ -81,6 +83,11 @@ constexpr Command commands[] = {
     {"gallery", "", "open the scene that shows every widget", open_gallery},
     {"world-complete", "", "show the message that a world is complete", show_world_complete_message},
     {"buttons", "LANGUAGE", "show every button code in a language of the list, from 1", open_button_sheet},
+    {"unlock-world", "N", "open world N, from 1, as if it had been bought", unlock_world},
+    {"check-achievements", "", "unlock and announce the first achievement reached, as the menus do",
+     check_achievements},
+    {"daily", "", "tell where today's daily challenge, the streaks and the bits stand", describe_daily},
+    {"popup", "KIND TYPE...", "open a pop-up: achievement TIER INDEX open|achieved|announced", open_popup},
 };
 
 void carry_out(Request request) {
