@@ -87,7 +87,10 @@ constexpr Command commands[] = {
     {"check-achievements", "", "unlock and announce the first achievement reached, as the menus do",
      check_achievements},
     {"daily", "", "tell where today's daily challenge, the streaks and the bits stand", describe_daily},
-    {"popup", "KIND TYPE...", "open a pop-up: achievement TIER INDEX open|achieved|announced", open_popup},
+    {"popup", "KIND TYPE...",
+     "open a pop-up: achievement TIER INDEX open|achieved|announced, text-entry TYPE, display-name [taken], "
+     "upload confirm [NAME]|uploaded|failed",
+     open_popup},
 };
 
 void carry_out(Request request) {

@@ -118,6 +118,7 @@ bool close_community_list(const Closing& closing, CloseAction action) {
 
 bool close_upload_result(const Closing& closing) {
     start_close(closing, CloseAction::fade_in_game);
+    share_screenshot_open = false;
     first_pop_up_onscreen = 0;
     PENDING("ask the service for the creator's quality again");
     set_all_popups_to_empty();
