@@ -85,6 +85,7 @@ TEST_F(LevelUpload, ALevelIsNamedBeforeItsNameIsCheckedAndConfirmed) {
     EXPECT_TRUE(shows("Orbit"));
     EXPECT_TRUE(shows("01:23:46"));
     EXPECT_TRUE(shows("5 " + Text_Data::PLAY_taps));
+    EXPECT_TRUE(shows(Text_Data::PLAY_tap_target));
 
     ASSERT_TRUE(press("no"));
     frames(30);

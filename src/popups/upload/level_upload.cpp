@@ -139,7 +139,7 @@ void create_confirm_level_upload() {
     const float labels_y = UI_layout::win_perfect_text_y + 100;
     // The test play's best taps and time, which become the level's targets, placed as the pause pop-up places a
     // level's: taps on the left, time on the right.
-    add_text(panel, fmt::format("{} {}", editor_best_plays::localBestTaps, Text_Data::PLAY_taps),
+    add_text(panel, taps_words(editor_best_plays::localBestTaps),
              upload_style(UI_layout::best_font_size, Colours::UI_explore, Align::right))
         .at(-x, numbers_y);
     add_text(panel, play_time::text(editor_best_plays::localBestTime),

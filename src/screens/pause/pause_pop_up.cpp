@@ -174,7 +174,7 @@ void PausePopUp::build_pop_up() {
                 .at(UI_layout::win_target_number_x, -130);
         }
     } else if (DAILY_challenges::daily_challenge_gamemode) {
-        add_text(panel, DAILY_challenges::get_level_description(), styles::details)
+        add_text(panel, DAILY_challenges::get_level_description(), styles::title)
             .coloured(Colours::UI_daily)
             .sized(440, 160)
             .at(0, 120);
