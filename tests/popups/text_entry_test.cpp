@@ -63,6 +63,7 @@ TEST_F(TextEntries, StoreTypedNamesWithoutTheForbiddenCharactersAndTakeTwelveCha
 // An entry starts empty, whatever an earlier one held; a password never becomes a level's name.
 TEST_F(TextEntries, StartEmptyAndKeepPasswordsOutOfLevelNames) {
     open(TextEntry::log_in);
+    ASSERT_TRUE(press("password"));
     type("secret99");
     EXPECT_EQ(LevelNamePrompt::current_text, "secret99");
     EXPECT_EQ(currentName, "");

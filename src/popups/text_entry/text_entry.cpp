@@ -350,7 +350,8 @@ void open_entry(TextEntry type, int index) {
             field.set_text(held->levelName);
         }
     }
-    field.focus();
+    // The keyboard goes to the top field: the user name where there is one.
+    (second_field ? *second_field : field).focus();
 }
 
 } // namespace
