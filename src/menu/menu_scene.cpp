@@ -1,6 +1,8 @@
 #include "menu/menu_scene.h"
 
+#include "competitions/daily/daily_texts.h"
 #include "core/status/open_menu.h"
+#include "core/status/play_modes.h"
 #include "core/status/screen_shape.h"
 #include "effects/colours/colours.h"
 #include "engine/platform/platform.h"
@@ -37,8 +39,24 @@ namespace {
 
 using Transitions = Transition_Manager;
 
+/// Today's challenge, in place of a level's name; its limits are worked out here, before the first frame of play.
+void show_daily_challenge(Node& canvas) {
+    constexpr std::size_t daily_wedge = 7;
+    Node& card = add_rect(canvas, {560, 240}).named("level name").node();
+    card.add<level_number_inactive>();
+    add_text(card, Text_Data::MENU_main_subtitle_.at(daily_wedge),
+             {.size = 60, .colour = Colours::UI_daily, .weight = Weight::bold, .shrink_to = 30})
+        .sized(560, 80)
+        .at(0, 60);
+    add_text(card, DAILY_challenges::get_level_description(), styles::details).sized(500, 120).at(0, -40);
+}
+
 /// The level's name over the empty menu while the level scene gets ready.
 void show_level_name(Node& canvas) {
+    if (DAILY_challenges::daily_challenge_gamemode) {
+        show_daily_challenge(canvas);
+        return;
+    }
     const int world = SaveDataManager::currentWorldIndex;
     const int page = world == 9 ? 6 : (world >= 6 ? world + 1 : world);
     Node& card = add_rect(canvas, {560, 200}).named("level name").node();

@@ -5,6 +5,8 @@
 #include "drive/level_commands.h"
 #include "drive/output_commands.h"
 #include "drive/popup_commands.h"
+#include "drive/progress_commands.h"
+#include "drive/question_commands.h"
 #include "engine/engine.h"
 #include "gallery/gallery.h"
 #include "popups/messages/notifications.h"
@@ -87,6 +89,14 @@ constexpr Command commands[] = {
     {"tutorial", "STAGE", "show the tutorial card of that stage", show_tutorial_card},
     {"instant-replay", "", "open the instant-replay pop-up over what is open", open_instant_replay},
     {"privacy", "", "open the privacy acceptance over what is open", open_privacy_acceptance},
+    {"unlock-world", "N", "open world N, from 1, as if it had been bought", unlock_world},
+    {"check-achievements", "", "unlock and announce the first achievement reached, as the menus do",
+     check_achievements},
+    {"daily", "", "tell where today's daily challenge, the streaks and the bits stand", describe_daily},
+    {"popup", "KIND TYPE...",
+     "open a pop-up: achievement TIER INDEX open|achieved|announced, text-entry TYPE, display-name [taken], "
+     "upload confirm [NAME]|uploaded|failed",
+     open_popup},
 };
 
 void carry_out(Request request) {
