@@ -128,11 +128,10 @@ TEST_F(AutomaticPopUps, TheCreateAndCompetitionWheelsEndTheChain) {
         int wedge;
         int shown;
     };
-    const Case cases[] = {{6, 0}, {5, 0}, {0, 16}};
+    const Case cases[] = {{6, 0}, {5, 0}, {0, 6}};
     TUTORIAL_num_create_butt_pressed = 2;
     for (const Case& c : cases) {
-        SHOW_DISCORD_POPUP = true;
-        STATS_time_played_in_total = 5000;
+        STATS_new_likes = STATS_likes_at_last_check + 3;
         reach_wheel(c.wedge);
         EXPECT_EQ(shown_type(), c.shown) << c.wedge;
         EXPECT_EQ(current_auto_popup_type, Moment::wheel_reached) << c.wedge;
@@ -176,15 +175,14 @@ TEST_F(AutomaticPopUps, OnlyARealNewTitleHolderIsAnnouncedAndOnce) {
 // Closing the new-deltas message runs the moment again, which shows what is due next.
 TEST_F(AutomaticPopUps, ClosingTheNewDeltasMessageShowsTheNextPopUpOfTheMoment) {
     CURRENT_UNCOLLECTED_DELTAS = 5;
-    SHOW_DISCORD_POPUP = true;
-    STATS_time_played_in_total = 5000;
+    STATS_new_likes = STATS_likes_at_last_check + 3;
     reach_wheel(0);
     EXPECT_EQ(shown_type(), 20);
     EXPECT_EQ(CURRENT_UNCOLLECTED_DELTAS, 0);
     frames(opening_frames);
     ASSERT_TRUE(press("ok"));
     frames(30);
-    EXPECT_EQ(shown_type(), 16);
+    EXPECT_EQ(shown_type(), 6);
 }
 
 TEST_F(AutomaticPopUps, BetweenLevelsTheSecondWorldIsOfferedOnceInARun) {

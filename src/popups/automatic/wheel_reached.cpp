@@ -1,3 +1,4 @@
+#include "competitions/achievements/achievement_check.h"
 #include "core/status/open_menu.h"
 #include "engine/net/service_client.h"
 #include "engine/pending.h"
@@ -168,8 +169,7 @@ bool check_to_show_new_likes_popup() {
 }
 
 bool check_to_show_achievements_popup() {
-    PENDING("unlock the first achievement reached and open its pop-up");
-    return false;
+    return ACHIEVEMENTS::check_achievements();
 }
 
 bool check_to_show_discord_popup() {

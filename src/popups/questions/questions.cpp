@@ -9,6 +9,7 @@
 #include "engine/widgets/image.h"
 #include "popups/messages/notifications.h"
 #include "popups/questions/tutorial_card.h"
+#include "popups/text_entry/text_entry.h"
 #include "screens/analytics/analytics.h"
 #include "screens/pause/pause_pop_up.h"
 #include "state/build_settings.h"
@@ -341,7 +342,7 @@ const Confirm confirms[] = {
          // The user-name entry under the question leaves the history too.
          close_select_current();
          close_with(panel, CloseAction::none);
-         PENDING("log in with the entered user name and close the user-name entry");
+         OnButtonClickedLoad_user();
      }},
 };
 

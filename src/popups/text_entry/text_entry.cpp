@@ -7,6 +7,7 @@
 #include "engine/widgets/text_field.h"
 #include "menu/menu_drag.h"
 #include "popups/messages/notifications.h"
+#include "popups/questions/questions.h"
 #include "popups/text_entry/typed_texts.h"
 #include "popups/upload/level_upload.h"
 #include "state/store/account.h"
@@ -405,7 +406,7 @@ void create_add_user_popup(bool error) {
         if (!accepts(animator) || current_popup != POPUP_TYPE::EDITOR_add_user_name || blank) {
             return;
         }
-        PENDING("open the question pop-up, type 20, titled with the display name, whose yes registers with it");
+        questions(user_name, Text_Data::EDITOR_add_user_name_details, QuestionType::confirm_user_name);
     };
     make_dynamic_button(panel, Width::half_label, Content::confirm, Paint::explore, Across::right,
                         Height::under_small_footer)
