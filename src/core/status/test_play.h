@@ -14,6 +14,8 @@ namespace zuv::LevelEditorLevelGenerator {
 inline std::array<int, GlobalSettings::main_array_length> testing_level_array{};
 /// The name that the player gave it; empty for none yet.
 inline std::string currentLevelName;
+/// The level under test holds only coin cells. The upload warns once about it, then lets such a level go.
+inline bool contains_only_bits = false;
 
 } // namespace zuv::LevelEditorLevelGenerator
 
