@@ -378,7 +378,14 @@ void Win_Menu_Manager_2::solution_buttons(Colour accent) {
                 Solution_Manager::same_solutions ? Solution_Manager::show_taps_and_time_solution : offer.play;
             button.does([this, play] { watch_solution(play); });
         } else {
-            button.does([sale = offer.sale] { PENDING(sale); });
+            // The time solution's offer also ends the solutions tutorial, which points at the taps one.
+            const bool ends_tutorial = offer.across == Across::right;
+            button.does([this, sale = offer.sale, ends_tutorial] {
+                PENDING(sale);
+                if (ends_tutorial) {
+                    destroy_tutorial();
+                }
+            });
         }
         (offer.across == Across::left ? taps_solution_ : time_solution_) = &button.node();
     }

@@ -37,6 +37,7 @@
 #include "support/test_game.h"
 #include "ui/popups/stack.h"
 #include "ui/texts/text_data.h"
+#include "ui/tutorials/tutorials.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -221,6 +222,31 @@ TEST_F(BuiltInWin, AnAdvertDueOnTheWayOutShowsInTheSceneThatFollows) {
         EXPECT_EQ(POP_UP_generic::current_popup, row.after);
         currentLvlIndex = 0;
     }
+}
+
+// The solutions tutorial that waits on its last card over the results ends with whatever the player does there.
+TEST_F(BuiltInWin, EveryWayOnFromTheResultsEndsTheSolutionsTutorial) {
+    int cards_closed = 0;
+    TUTORIALS::destroy_card = [&cards_closed] { ++cards_closed; };
+    for (const std::string_view control : {"retry", "share", "next", "exit"}) {
+        SCOPED_TRACE(control);
+        level_start::open_plain_level(GAMEMODE::OFFLINE);
+        game.frames(2);
+        Solution_Manager::driven_taps = {319};
+        win();
+        watch_the_reveal();
+        TUTORIALS::tutorial_taps_solution_active = true;
+        TUTORIALS::tutorial_taps_solution_index = 4;
+        const int closed_before = cards_closed;
+        ASSERT_TRUE(game.press(control));
+        game.frames(2);
+        EXPECT_FALSE(TUTORIALS::tutorial_taps_solution_active);
+        EXPECT_EQ(cards_closed, closed_before + 1);
+        game.frames(240);
+        currentLvlIndex = 0;
+    }
+    TUTORIALS::destroy_card = nullptr;
+    TUTORIALS::tutorial_taps_solution_index = 0;
 }
 
 // Leaving a level leads back to the menu of its mode: the title wheel after the daily challenge, the community's
