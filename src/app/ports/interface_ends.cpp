@@ -51,10 +51,7 @@ void QUIETLY_PENDING(std::string_view what_it_will_do) {
 struct Menus final : MenuPort {
     void hide_menus() override { QUIETLY_PENDING("hide the main menu's canvas"); }
     void open_in_game_popup() override { POP_UP_generic::open_pop_up(POP_UP_generic::POPUP_TYPE::INGAME); }
-    void attempt_begins() override {
-        AUTO_POPUP_MANAGER::auto_popup_start_of_level();
-        ++AUTO_POPUP_MANAGER::current_online_level_retries;
-    }
+    void attempt_begins() override { AUTO_POPUP_MANAGER::auto_popup_start_of_level(); }
     void leave_unreadable_level() override { PENDING("return to the menu or the editor that opened the level"); }
 };
 

@@ -60,10 +60,6 @@ void check_to_show_another_auto_popup() {
     }
 }
 
-void reset_online_retries() {
-    current_online_level_retries = 0;
-}
-
 void reset() {
     current_auto_popup_type = Moment::none;
     current_online_level_retries = 0;

@@ -21,9 +21,6 @@ enum class Moment {
 
 /// The moment whose chain ran last and showed something.
 inline Moment current_auto_popup_type = Moment::none;
-/// Starts of the level being played, counted after each start's moment; the paid solution offer of a community
-/// level reads it.
-inline int current_online_level_retries = 0;
 /// The unlock-world question has been asked, which it is never again in this run.
 inline int previous_affordable_world = 0;
 /// The new-version notice has been shown, which it is never again in this run.
@@ -51,8 +48,6 @@ void auto_popup_return_to_sub_menu();
 void auto_popup_between_levels();
 /// Runs the chain of the stored moment again.
 void check_to_show_another_auto_popup();
-/// A level is left, or the next one begins.
-void reset_online_retries();
 
 /// Forgets the moment, the counts and what was shown in this run.
 void reset();
