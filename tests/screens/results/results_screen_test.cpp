@@ -647,7 +647,7 @@ TEST_F(BuiltInWin, ATestPlayMakesItsBestPlayTheLevelsTargets) {
         ASSERT_TRUE(game.press("upload"));
         game.frames(2);
         EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN);
-        EXPECT_NE(log.text().find("start the upload of the tested level"), std::string::npos);
+        EXPECT_NE(log.text().find("check the connection for an upload"), std::string::npos);
     }
 
     game.key(key_for('r'));
