@@ -8,24 +8,20 @@
 #include "engine/widgets/group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "menu/level_number_inactive.h"
 #include "menu/level_start.h"
 #include "menu/locked_worlds.h"
 #include "menu/main_menu.h"
 #include "menu/menu_camera.h"
 #include "menu/menu_drag.h"
 #include "menu/menu_pages.h"
+#include "menu/message_hands.h"
 #include "music/menu/menu_sounds.h"
 #include "state/levels/worlds.h"
-#include "ui/layout/styles.h"
 #include "ui/screens/back_key.h"
 #include "ui/screens/transitions.h"
-#include "ui/texts/text_data.h"
 #include "ui/widgets/coin_counter.h"
 #include "ui/widgets/currency_badges.h"
 #include "ui/widgets/unlock_celebration.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <vector>
@@ -35,33 +31,18 @@ namespace {
 
 using Transitions = Transition_Manager;
 
-/// The level's name over the empty menu while the level scene gets ready.
-void show_level_name(Node& canvas) {
-    const int world = SaveDataManager::currentWorldIndex;
-    const int page = world == 9 ? 6 : (world >= 6 ? world + 1 : world);
-    Node& card = add_rect(canvas, {560, 200}).named("level name").node();
-    card.add<level_number_inactive>();
-    add_text(card, Text_Data::MENU_play_subtitle_.at(static_cast<std::size_t>(page)), styles::hint)
-        .sized(560, 50)
-        .at(0, 50);
-    add_text(card, fmt::format("{}", SaveDataManager::currentLvlIndex + 1),
-             {.size = 120, .colour = Colours::white, .weight = Weight::bold})
-        .sized(300, 140)
-        .at(0, -30);
-}
-
 Menu_camera* menu_camera() {
     auto* menu = Main_menu::find();
     return menu ? menu->node().get<Menu_camera>() : nullptr;
 }
 
-void fill_hands(Node& canvas) {
+void fill_hands() {
     Transitions::hands.setup_submenu = [] {
         if (auto* menu = Main_menu::find()) {
             menu->setup_submenu();
         }
     };
-    Transitions::hands.show_level_name = [&canvas] { show_level_name(canvas); };
+    Transitions::hands.show_level_name = menu_messages::show_level_name;
     Transitions::hands.open_new_scene = level_start::open_level_scene;
     Transitions::hands.exit_to_menu = level_start::leave_level_for_menu;
     // A bought world's page is built again once its celebration ends, and the themed worlds may follow it.
@@ -177,7 +158,7 @@ void build_main_menu(Node& scene) {
         bits.get<Group>()->set_alpha(1);
         bits.get<counter_fade>()->shown = true;
     }
-    fill_hands(canvas);
+    fill_hands();
 }
 
 void swing_to_title_wheel() {

@@ -4,6 +4,7 @@
 #include "drive/input_commands.h"
 #include "drive/level_commands.h"
 #include "drive/output_commands.h"
+#include "drive/popup_commands.h"
 #include "engine/engine.h"
 #include "gallery/gallery.h"
 #include "popups/messages/notifications.h"
@@ -39,7 +40,9 @@ void open_button_sheet(Request& request) {
 /// The message that a world is complete, over whatever is open.
 void show_world_complete_message(Request& request) {
     request.end();
-    POP_UP_generic::show_world_complete();
+    POP_UP_generic::notifications(Text_Data::NOTIFICATIONS_world_complete,
+                                  Text_Data::NOTIFICATIONS_world_complete_double_points,
+                                  POP_UP_generic::Message::world_complete);
     request.player.frames();
 }
 
@@ -81,6 +84,8 @@ constexpr Command commands[] = {
     {"gallery", "", "open the scene that shows every widget", open_gallery},
     {"world-complete", "", "show the message that a world is complete", show_world_complete_message},
     {"buttons", "LANGUAGE", "show every button code in a language of the list, from 1", open_button_sheet},
+    {"popup", "KIND [TYPE [NUMBER]]", "open a pop-up: notification N, refresh, offer N or title-card", open_popup},
+    {"language", "N", "set every text in a language of the list, from 1", choose_language},
 };
 
 void carry_out(Request request) {

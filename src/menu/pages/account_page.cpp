@@ -6,6 +6,8 @@
 #include "engine/text/icons.h"
 #include "engine/widgets/image.h"
 #include "menu/menu_drag.h"
+#include "menu/message_hands.h"
+#include "popups/messages/notifications.h"
 #include "state/store/account.h"
 #include "ui/buttons/buttons.h"
 #include "ui/layout/ui_layout.h"
@@ -63,7 +65,10 @@ struct Step {
 
 void log_in() {
     if (SaveDataManager::MY_ACCOUNT_LOGIN_BLOCKED) {
-        PENDING("say that log-in is blocked after too many wrong tries, and for how long");
+        if (menu_messages::notifications) {
+            menu_messages::notifications("!", Text_Data::SETUP_too_many_incorrect_tries,
+                                         static_cast<int>(POP_UP_generic::Message::login_failed), 1);
+        }
         return;
     }
     PENDING("ask for the user name and password to log in with");

@@ -1,7 +1,6 @@
 #include "screens/results/between_levels.h"
 
 #include "engine/pending.h"
-#include "popups/messages/notifications.h"
 #include "screens/results/results_screen.h"
 #include "state/remote/remote_variables.h"
 #include "state/store/currencies.h"
@@ -19,12 +18,9 @@ namespace {
 
 using namespace SaveDataManager;
 
+/// Marking the world complete announces it (the game connects the event to its message).
 bool check_to_show_world_complete_popup() {
-    if (!check_world_completed(currentWorldIndex)) {
-        return false;
-    }
-    POP_UP_generic::show_world_complete();
-    return true;
+    return check_world_completed(currentWorldIndex);
 }
 
 bool check_to_show_unlock_world_popup() {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "drive/request.h"
+
+namespace zuv::drive {
+
+/// Opens a pop-up by its family and type, over whatever is open: `notification N [NUMBER]` with the texts that its
+/// openers give, `refresh`, `offer N` and `title-card`.
+void open_popup(Request& request);
+/// Sets every text in a language of the list, from 1.
+void choose_language(Request& request);
+
+} // namespace zuv::drive
