@@ -4,6 +4,7 @@
 #include "popups/network/network_refresh.h"
 #include "popups/title_card/level_title_card.h"
 #include "state/remote/remote_variables.h"
+#include "state/store/competition.h"
 #include "ui/texts/fill_text.h"
 #include "ui/texts/text_data.h"
 
@@ -91,6 +92,10 @@ void open_notification(Request& request) {
     // An optional last argument replaces the openers' number.
     if (const std::string rest = request.rest(); !rest.empty()) {
         number = std::stoi(rest);
+    }
+    // The announcement of a new title holder needs one, and the service names none here.
+    if (type == 32 && !SaveDataManager::title_holder_named()) {
+        RemoteVariables::GOD_OF_OLYMPUS = creator_name;
     }
     POP_UP_generic::notifications(text(opener->title), details, type, number);
 }

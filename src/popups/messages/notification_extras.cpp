@@ -67,6 +67,7 @@ bool running_level_by_quality_creator() {
 } // namespace
 
 void add_world_complete_amount(const MessageFrame& frame) {
+    frame.details.set_text("");
     add_amount(frame.panel, Currency::bits, fmt::format("+{}", 2 * RemoteVariables::WORLD_COMPLETE_REWARD))
         .at(20, -40)
         .scaled(1.5F);
@@ -80,7 +81,8 @@ void add_new_amount(const MessageFrame& frame, Currency currency) {
     Text& amount = add_amount(frame.panel, currency, fmt::format("+   {}", frame.number)).at(-60, 0).scaled(2);
     // The icon stands in the gap between the plus and the number.
     if (Node* picture = amount.node().child(0)) {
-        picture->get<Rect>()->anchored({0, 0.5F}, {25, 0});
+        picture->get<Rect>()->anchored({0, 0.5F}, {27, 0});
+        picture->get<Rect>()->set_size({20, 20});
     }
 }
 
@@ -106,7 +108,7 @@ void add_cooldown_countdown(const MessageFrame& frame) {
 
 void add_follow_button(const MessageFrame& frame) {
     if (running_level_by_quality_creator()) {
-        frame.details.style.colour = Colours::UI_explore_creator_quality_1;
+        frame.details.coloured(Colours::UI_explore_creator_quality_1);
     }
     const std::string& creator = SaveDataManager::CURRENT_ONLINE_LEVEL_PLAYER_NAME;
     if (creator.empty()) {
@@ -164,7 +166,7 @@ void add_competition_locked_texts(const MessageFrame& frame) {
 }
 
 void add_desktop_advert(const MessageFrame& frame) {
-    add_maker_logo(add_rect(frame.panel, {0, 0}).at(0, 190).node()).set_scale(0.8F);
+    add_maker_logo(add_rect(frame.panel, {0, 0}).at(0, 240).node()).set_scale(0.8F);
     Button& store = make_dynamic_button(frame.panel, Width::long_400, Content::desktop_store, Paint::darker,
                                         Across::centre, Height::y_minus_315)
                         .named("desktop store")
@@ -175,7 +177,7 @@ void add_desktop_advert(const MessageFrame& frame) {
 
 void add_login_failed_texts(const MessageFrame& frame) {
     if (frame.number == 1) {
-        frame.details.style.colour = Colours::delete_level;
+        frame.details.coloured(Colours::delete_level);
         frame.details.at(0, -10);
         // As it stood when the message opened: it does not count down.
         frame.details.set_text(fmt::format("{}\n\n{}", Text_Data::SETUP_too_many_incorrect_tries,
@@ -222,7 +224,7 @@ void add_screenshot(const MessageFrame& frame) {
         spdlog::warn("the saved screenshot could not be read back");
         return;
     }
-    constexpr Vec2 room{690, 800};
+    const Vec2 room{frame.panel.get<Rect>()->size().x - 60, 800};
     const float ratio = static_cast<float>(picture->size.x) / static_cast<float>(picture->size.y);
     const Vec2 size = ratio > room.x / room.y ? Vec2(room.x, room.x / ratio) : Vec2(room.y * ratio, room.y);
     add_image(frame.panel, Picture::from_bitmap(std::move(*picture)))
@@ -237,12 +239,12 @@ void add_tips_and_rules(const MessageFrame& frame) {
     frame.title.at(0, 420);
     frame.details.set_text(tips_text());
     frame.details.style = styles::paragraph;
-    frame.details.style.colour = Colours::UI_settings;
-    frame.details.style.size = UI_layout::fontsize_medium_canvas - 8;
+    frame.details.coloured(Colours::UI_settings);
+    frame.details.style.size = UI_layout::fontsize_medium_canvas - 4;
     frame.details.sized(440, 400).at(0, 170);
 
     add_text(frame.panel, Text_Data::SETUP_rules, frame.title.style).sized(480, 70).at(0, -70);
-    add_text(frame.panel, rules_text(), frame.details.style).sized(440, 400).at(0, -320);
+    add_text(frame.panel, rules_text(), frame.details.style).coloured(Colours::UI_settings).sized(440, 400).at(0, -320);
 }
 
 } // namespace zuv::POP_UP_generic

@@ -117,7 +117,7 @@ constexpr TextRules text_rules[] = {
     {M::done,
      {.box = {360, 80}},
      {.colour = Colours::white, .at = Vec2{0, -90}, .size = medium_large, .box = {360, 80}}},
-    {M::desktop_advert, {.box = {400, 90}}, {.box = {400, 180}}},
+    {M::desktop_advert, {.at = Vec2{0, 60}, .box = {400, 90}}, {.at = Vec2{0, -80}, .box = {400, 180}}},
     {M::connection_error, {.at = Vec2{0, 60}}, {.at = Vec2{0, -50}, .size = medium}},
     {M::connection_error_2, {.at = Vec2{0, 60}}, {.at = Vec2{0, -50}, .size = medium}},
     {M::cooldown, {}, {.at = Vec2{0, 0}, .box = {480, 100}}},
@@ -142,8 +142,8 @@ constexpr TextRules text_rules[] = {
      {.colour = Colours::UI_olympus, .at = Vec2{0, -200}, .size = medium, .box = {460, 380}}},
     {M::competition_intro, {.colour = Colours::UI_olympus}, {.colour = Colours::white}},
     {M::screenshot_saved,
-     {.colour = Colours::white, .at = Vec2{0, -410}, .size = medium, .box = {680, 60}},
-     {.colour = Colours::light_01, .at = Vec2{0, -470}, .size = medium - 8, .box = {680, 70}}},
+     {.colour = Colours::white, .at = Vec2{0, -410}, .size = medium, .box = {560, 60}},
+     {.colour = Colours::light_01, .at = Vec2{0, -470}, .size = medium - 8, .box = {560, 70}}},
     {M::upload_refused,
      {.colour = Colours::white, .at = Vec2{0, 125}, .size = 100},
      {.colour = Colours::UI_explore, .at = Vec2{0, -30}, .size = medium}},
@@ -165,7 +165,7 @@ std::optional<Colour> tick_colour(int number) {
 
 void apply(Text& text, const TextRule& rule) {
     if (rule.colour) {
-        text.style.colour = *rule.colour;
+        text.coloured(*rule.colour);
     }
     if (rule.size > 0) {
         text.style.size = rule.size;
@@ -239,7 +239,8 @@ void lay_out_panel(Node& panel, int type) {
     }
     Rect& place = *panel.get<Rect>();
     if (rule->size.x > 0) {
-        place.set_size(rule->size);
+        // The phone's canvas is 640 wide: no panel may be wider than it.
+        place.set_size({std::min(rule->size.x, SaveDataManager::STEAM_VERSION ? rule->size.x : 600.0F), rule->size.y});
     }
     if (rule->y) {
         panel.set_position(panel.position().x, *rule->y);
@@ -259,7 +260,7 @@ void decorate_message(const MessageFrame& frame) {
     if (frame.type == static_cast<int>(M::perfect_target_goal)) {
         const int world = std::max(SaveDataManager::currentWorldIndex, 0);
         if (const auto* colour = zuv::entry_at(Colours::PLAY_menu_colour_, world)) {
-            frame.title.style.colour = *colour;
+            frame.title.coloured(*colour);
         }
     }
     if (extra && extra->after_texts) {

@@ -124,7 +124,10 @@ TEST_F(Layouts, TheScreenshotShowsOnlyOnceItsFileCanBeRead) {
     EXPECT_NEAR(size.x / size.y, 64.0F / 36.0F, 0.01F) << "keeps its shape";
 }
 
-TEST_F(Layouts, TicksTakeTheColourOfTheNumber) {
+TEST_F(Layouts, TitlesTakeTheColourOfTheirTypeAndTicksThatOfTheNumber) {
+    notifications("explore", "", Message::explore_intro);
+    EXPECT_EQ(panel().find("title")->get<Text>()->colour, Colour(Colours::UI_explore));
+    clear();
     for (const auto& [number, colour] : {std::pair{1, Colours::UI_explore}, std::pair{0, Colours::UI_settings}}) {
         notifications("", "", Message::done, number);
         bool tick = false;
