@@ -28,10 +28,12 @@ void create_network_refesh_popup() {
     title.size = static_cast<float>(UI_layout::fontsize_medium_large_canvas);
     add_text(panel, Text_Data::POPUPS_no_internet, title).sized(480, 70).at(0, 120);
     add_text(panel, Text_Data::POPUPS_no_internet_details, styles::details).sized(480, 110).at(0, 20);
-    once_open(make_dynamic_button(panel, Width::half, Content::close, Paint::white, Across::left, Height::small_footer),
+    once_open(make_dynamic_button(panel, Width::half, Content::close, Paint::white, Across::left, Height::small_footer)
+                  .named("close"),
               close_pop_up);
     once_open(
-        make_dynamic_button(panel, Width::half, Content::refresh, Paint::watch_ad, Across::right, Height::small_footer),
+        make_dynamic_button(panel, Width::half, Content::refresh, Paint::watch_ad, Across::right, Height::small_footer)
+            .named("refresh"),
         on_retry_pressed);
 }
 
@@ -63,7 +65,9 @@ void pro_steam_goo_pop_up(int type) {
     }
     // The card is the panel: the panel's own face stays clear, and catches the taps that land on the card.
     const PopUp pop_up = open_panel(POPUP_TYPE::OFFER_CARD, PanelTemplate::medium, {.y = 50});
-    pop_up.panel.get<Image>()->colour = Colours::background.with_alpha(0);
+    Image& face = *pop_up.panel.get<Image>();
+    face.colour = Colours::background.with_alpha(0);
+    face.takes_pointer = true;
     Node& card = BUTTONS::create_STEAM_button(pop_up.panel);
     pop_up.panel.get<Rect>()->set_size(card.get<Rect>()->size());
     close_on_back_fade(pop_up);

@@ -107,6 +107,8 @@ TEST_F(Messages, EachTypeClosesByItsRule) {
         EXPECT_EQ(current_popup == POPUP_TYPE::EMPTY, row.closes_while_opening);
         if (current_popup == POPUP_TYPE::NOTIFICATION) {
             frames(17);
+            click({640, 360});
+            EXPECT_EQ(current_popup, POPUP_TYPE::NOTIFICATION) << "a tap on the panel keeps it";
             tap_beside();
             EXPECT_EQ(current_popup == POPUP_TYPE::EMPTY, row.tap_beside_closes);
             close_pop_up();
