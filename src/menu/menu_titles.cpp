@@ -27,6 +27,8 @@ constexpr auto line_size = static_cast<float>(UI_layout::fontsize_medium_canvas)
 constexpr auto notice_size = static_cast<float>(UI_layout::fontsize_small_medium_canvas);
 /// The title holder's wheel goes by its mountain's name.
 constexpr std::size_t competitions_title = 11;
+/// The mountain's name is long, and takes a smaller size than the other wedges' names.
+constexpr float competitions_title_size = 40;
 /// Frames after a daily challenge has begun before its countdown shows.
 constexpr int daily_countdown_delay = 10;
 
@@ -78,6 +80,7 @@ void change_title_text::change_text(int this_menu) {
     const Colour colour = wedge_colour(this_menu);
     const auto index = this_menu == competitions ? competitions_title : static_cast<std::size_t>(this_menu);
     title_text_->set_text(Text_Data::MENU_main_subtitle_.at(index));
+    title_text_->font_size(this_menu == competitions ? competitions_title_size : title_size);
     title_text_->coloured(colour);
     time_text_->coloured(colour);
     time_text_->font_size(line_size);
