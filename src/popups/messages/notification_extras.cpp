@@ -81,8 +81,8 @@ void add_new_amount(const MessageFrame& frame, Currency currency) {
     Text& amount = add_amount(frame.panel, currency, fmt::format("+   {}", frame.number)).at(-60, 0).scaled(2);
     // The icon stands in the gap between the plus and the number.
     if (Node* picture = amount.node().child(0)) {
-        picture->get<Rect>()->anchored({0, 0.5F}, {27, 0});
-        picture->get<Rect>()->set_size({20, 20});
+        picture->get<Rect>()->anchored({0, 0.5F}, {23, 0});
+        picture->get<Rect>()->set_size({16, 16});
     }
 }
 
