@@ -1,6 +1,8 @@
 // What the odd message types show beyond the table of notification_layouts.cpp. Lists and indices from outside
 // (the competition's data, the opener's number) are checked here: what is missing is left out, never read past.
 
+#include "popups/messages/notification_extras.h"
+
 #include "core/status/play_modes.h"
 #include "effects/colours/colour_tables.h"
 #include "effects/colours/colours.h"
@@ -10,7 +12,6 @@
 #include "engine/storage/files.h"
 #include "engine/widgets/image.h"
 #include "popups/cooldown/slowmode_countdown.h"
-#include "popups/messages/notification_layouts.h"
 #include "screens/share/screen_capture.h"
 #include "state/build_settings.h"
 #include "state/checked_index.h"

@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/text/icons.h"
 #include "engine/widgets/image.h"
+#include "popups/messages/notification_extras.h"
 #include "popups/messages/notifications.h"
 #include "state/checked_index.h"
 #include "state/levels/worlds.h"
@@ -22,25 +23,6 @@
 #include <optional>
 
 namespace zuv::POP_UP_generic {
-
-// The odd types' own parts, in notification_extras.cpp.
-void add_world_complete_amount(const MessageFrame& frame);
-void add_perfect_target_amount(const MessageFrame& frame);
-void add_new_amount(const MessageFrame& frame, Currency currency);
-void add_world_locked_texts(const MessageFrame& frame);
-void add_cooldown_countdown(const MessageFrame& frame);
-void add_follow_button(const MessageFrame& frame);
-void add_competition_countdown(const MessageFrame& frame);
-void add_winners(const MessageFrame& frame);
-void add_competition_locked_texts(const MessageFrame& frame);
-void add_desktop_advert(const MessageFrame& frame);
-void add_login_failed_texts(const MessageFrame& frame);
-void add_quit_button(const MessageFrame& frame);
-void add_title_holder_name(const MessageFrame& frame);
-void add_you_hold_the_title_texts(const MessageFrame& frame);
-void add_screenshot(const MessageFrame& frame);
-void add_tips_and_rules(const MessageFrame& frame);
-
 namespace {
 
 using M = Message;
