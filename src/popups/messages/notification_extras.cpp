@@ -242,10 +242,10 @@ void add_tips_and_rules(const MessageFrame& frame) {
     frame.details.style = styles::paragraph;
     frame.details.coloured(Colours::UI_settings);
     frame.details.style.size = UI_layout::fontsize_medium_canvas - 4;
-    frame.details.sized(440, 400).at(0, 170);
+    frame.details.sized(440, 320).at(0, 210);
 
-    add_text(frame.panel, Text_Data::SETUP_rules, frame.title.style).sized(480, 70).at(0, -70);
-    add_text(frame.panel, rules_text(), frame.details.style).coloured(Colours::UI_settings).sized(440, 400).at(0, -320);
+    add_text(frame.panel, Text_Data::SETUP_rules, frame.title.style).sized(480, 70).at(0, -20);
+    add_text(frame.panel, rules_text(), frame.details.style).coloured(Colours::UI_settings).sized(440, 400).at(0, -270);
 }
 
 } // namespace zuv::POP_UP_generic
