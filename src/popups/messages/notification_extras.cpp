@@ -107,10 +107,13 @@ void add_cooldown_countdown(const MessageFrame& frame) {
     }
 }
 
-void add_follow_button(const MessageFrame& frame) {
+void colour_quality_creator(const MessageFrame& frame) {
     if (running_level_by_quality_creator()) {
         frame.details.coloured(Colours::UI_explore_creator_quality_1);
     }
+}
+
+void add_follow_button(const MessageFrame& frame) {
     const std::string& creator = SaveDataManager::CURRENT_ONLINE_LEVEL_PLAYER_NAME;
     if (creator.empty()) {
         return;

@@ -12,6 +12,7 @@ void add_new_amount(const MessageFrame& frame, Currency currency);
 void add_world_locked_texts(const MessageFrame& frame);
 void add_cooldown_countdown(const MessageFrame& frame);
 void add_follow_button(const MessageFrame& frame);
+void colour_quality_creator(const MessageFrame& frame);
 void add_competition_countdown(const MessageFrame& frame);
 void add_winners(const MessageFrame& frame);
 void add_competition_locked_texts(const MessageFrame& frame);

@@ -192,7 +192,7 @@ const Extra extras[] = {
     {M::new_deltas, [](const MessageFrame& frame) { add_new_amount(frame, Currency::deltas); }, nullptr},
     {M::world_locked, nullptr, add_world_locked_texts},
     {M::cooldown, nullptr, add_cooldown_countdown},
-    {M::community_level, add_follow_button, nullptr},
+    {M::community_level, add_follow_button, colour_quality_creator},
     {M::competition_countdown, nullptr, add_competition_countdown},
     {M::competition_winners, nullptr, add_winners},
     {M::competition_locked, nullptr, add_competition_locked_texts},

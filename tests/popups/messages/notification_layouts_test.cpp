@@ -128,6 +128,18 @@ TEST_F(Layouts, TitlesTakeTheColourOfTheirTypeAndTicksThatOfTheNumber) {
     notifications("explore", "", Message::explore_intro);
     EXPECT_EQ(panel().find("title")->get<Text>()->colour, Colour(Colours::UI_explore));
     clear();
+    // A competition level's creator of high quality is named in the quality colour; a list too short names nobody so.
+    RemoteVariables::CREATOR_HIGH_QUALITY_THRESHOLD = 40;
+    FOCUS_speedrun::SPEEDRUN_ACTIVE = true;
+    for (const auto& [qualities, colour] : {std::pair{std::vector<int>{10, 45}, Colours::UI_explore_creator_quality_1},
+                                            std::pair{std::vector<int>{45}, Colours::UI_explore}}) {
+        FOCUS_main::current_level_number = 1;
+        Explore_Manager::creator_quality_SPEEDRUN = qualities;
+        notifications("Spiral", "ringmaker", Message::community_level);
+        EXPECT_EQ(panel().find("details")->get<Text>()->colour, Colour(colour));
+        clear();
+    }
+    FOCUS_speedrun::SPEEDRUN_ACTIVE = false;
     for (const auto& [number, colour] : {std::pair{1, Colours::UI_explore}, std::pair{0, Colours::UI_settings}}) {
         notifications("", "", Message::done, number);
         bool tick = false;
