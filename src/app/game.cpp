@@ -9,10 +9,8 @@
 #include "core/status/scene_names.h"
 #include "engine/pending.h"
 #include "engine/scene/world.h"
-#include "menu/message_hands.h"
 #include "menu/pages/shop_cards.h"
 #include "popups/messages/notifications.h"
-#include "popups/title_card/level_title_card.h"
 #include "screens/ads/adverts.h"
 #include "state/build_settings.h"
 #include "state/start_up.h"
@@ -55,10 +53,6 @@ Game::Game(const Options& options, std::unique_ptr<Platform> platform) : engine_
     POP_UP_generic::fill_standard_close_actions();
     POP_UP_generic::fill_notification_close_rule();
     shop_hands::watch_ad_for_bits = [] { ADVERTS_NEW::show_rewarded_ad(ADVERTS_NEW::Reward::bits); };
-    menu_messages::notifications = [](std::string_view title, std::string_view details, int type, int number) {
-        POP_UP_generic::notifications(title, details, type, number);
-    };
-    menu_messages::show_level_name = POP_UP_generic::show_level_name;
     define_game_scene();
     define_menu_scene();
     world().persistent().add_child("Back key").add<android_back_button_controller>();

@@ -1,5 +1,6 @@
 #include "menu/main_menu.h"
 
+#include "core/game/game_manager.h"
 #include "core/status/open_menu.h"
 #include "core/status/screen_shape.h"
 #include "effects/colours/colours.h"
@@ -22,6 +23,7 @@
 #include "music/menu/menu_sounds.h"
 #include "music/menu/volume_controller.h"
 #include "state/store/daily.h"
+#include "state/store/daily_challenge.h"
 #include "state/store/prompts.h"
 #include "state/store/settings.h"
 #include "state/store/statistics.h"
@@ -75,6 +77,25 @@ Colour wedge_colour(int wedge) {
     return menu_pages::menu_colour(static_cast<MenuType>(wedge + 2));
 }
 
+/// Today's level opens straight from the title wheel; a player who has not yet opened the second world is offered it.
+void enter_daily_challenge() {
+    if (DAILY_challenges::get_daily_tier_level() <= 0) {
+        PENDING("open the purchase pop-up, type 13, for world 1 at its price in bits");
+        return;
+    }
+    DAILY_challenges::select_level();
+    if (!DAILY_challenges::set_daily_text()) {
+        return;
+    }
+    DAILY_challenges::daily_challenge_gamemode = true;
+    GameManager::GAME_MODE = GAMEMODE::OFFLINE;
+    Transition_Manager::Instance()->transition_started(Transition_Manager::daily_into_game);
+    fade_out_bits_counter();
+    if (SaveDataManager::DAILY_challenge_active != 1) {
+        SaveDataManager::set_daily_active_status(1);
+    }
+}
+
 Rect& bottom_anchor(Node& parent, float height) {
     return add_rect(parent, {0, 0}).anchored({0.5F, 0}, {0, height});
 }
@@ -86,7 +107,7 @@ bool title_index_bar_shown() {
 }
 
 void Main_menu::on_create() {
-    PENDING("begin a new daily challenge when a new day has begun");
+    DAILY_challenges::check_days_since_last_reset();
     Node& title = add_rect(*canvas_).stretched().named("Title wheel").node();
     title_layer_ = &title.add<Group>();
     build_title_wheel();
@@ -329,7 +350,7 @@ void Main_menu::press_wedge(int wedge) {
         return;
     }
     if (wedge == Create_Main_Menu::number_segments - 1) {
-        PENDING("start today's daily challenge");
+        enter_daily_challenge();
         return;
     }
     if (wedge + 2 == static_cast<int>(MenuType::create)) {

@@ -15,8 +15,8 @@
 #include "menu/menu_camera.h"
 #include "menu/menu_drag.h"
 #include "menu/menu_pages.h"
-#include "menu/message_hands.h"
 #include "music/menu/menu_sounds.h"
+#include "popups/title_card/level_title_card.h"
 #include "state/levels/worlds.h"
 #include "ui/layout/ui_layout.h"
 #include "ui/screens/back_key.h"
@@ -44,7 +44,7 @@ void fill_hands() {
             menu->setup_submenu();
         }
     };
-    Transitions::hands.show_level_name = menu_messages::show_level_name;
+    Transitions::hands.show_level_name = POP_UP_generic::show_level_name;
     Transitions::hands.open_new_scene = level_start::open_level_scene;
     Transitions::hands.exit_to_menu = level_start::leave_level_for_menu;
     // A bought world's page is built again once its celebration ends, and the themed worlds may follow it.

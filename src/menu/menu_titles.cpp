@@ -7,6 +7,7 @@
 #include "state/remote/remote_variables.h"
 #include "state/store/competition.h"
 #include "state/store/daily.h"
+#include "state/store/daily_challenge.h"
 #include "ui/layout/ui_layout.h"
 #include "ui/texts/text_data.h"
 #include "ui/widgets/competition_countdown.h"
@@ -43,10 +44,7 @@ std::string daily_countdown_text(int seconds_left) {
 }
 
 int time_until_next_daily_challenge() {
-    using namespace std::chrono;
-    const LocalTime now = SaveDataManager::current_date_now();
-    const auto midnight = floor<days>(now) + days{1};
-    return static_cast<int>(duration_cast<seconds>(midnight - now).count());
+    return DAILY_challenges::get_time_until_next_daily_challenge();
 }
 
 void change_title_text::on_create() {
@@ -120,6 +118,8 @@ void change_title_text::countdowns() {
         return;
     }
     if (SaveDataManager::DAILY_challenge_active == 1) {
+        // A day that ends while the countdown shows opens the next challenge.
+        DAILY_challenges::check_days_since_last_reset();
         if (++show_time_timer1_ > daily_countdown_delay) {
             time_text_->set_text(daily_countdown_text(time_until_next_daily_challenge()));
         }

@@ -5,6 +5,7 @@
 #include "drive/level_commands.h"
 #include "drive/output_commands.h"
 #include "drive/popup_commands.h"
+#include "drive/progress_commands.h"
 #include "engine/engine.h"
 #include "gallery/gallery.h"
 #include "popups/messages/notifications.h"
@@ -84,7 +85,14 @@ constexpr Command commands[] = {
     {"gallery", "", "open the scene that shows every widget", open_gallery},
     {"world-complete", "", "show the message that a world is complete", show_world_complete_message},
     {"buttons", "LANGUAGE", "show every button code in a language of the list, from 1", open_button_sheet},
-    {"popup", "KIND [TYPE [NUMBER]]", "open a pop-up: notification N, refresh, offer N or title-card", open_popup},
+    {"unlock-world", "N", "open world N, from 1, as if it had been bought", unlock_world},
+    {"check-achievements", "", "unlock and announce the first achievement reached, as the menus do",
+     check_achievements},
+    {"daily", "", "tell where today's daily challenge, the streaks and the bits stand", describe_daily},
+    {"popup", "KIND TYPE...",
+     "open a pop-up: notification N [NUMBER], refresh, offer N, title-card, achievement TIER INDEX "
+     "open|achieved|announced, text-entry TYPE, display-name [taken], upload confirm [NAME]|uploaded|failed",
+     open_popup},
     {"language", "N", "set every text in a language of the list, from 1", choose_language},
 };
 

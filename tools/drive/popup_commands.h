@@ -4,8 +4,8 @@
 
 namespace zuv::drive {
 
-/// Opens a pop-up by its family and type, over whatever is open: `notification N [NUMBER]` with the texts that its
-/// openers give, `refresh`, `offer N` and `title-card`.
+/// Opens a pop-up by its kind and type, over whatever is open: `notification N [NUMBER]` with the texts that its
+/// openers give, `refresh`, `offer N`, `title-card`, `achievement`, `text-entry`, `display-name` and `upload`.
 void open_popup(Request& request);
 /// Sets every text in a language of the list, from 1.
 void choose_language(Request& request);

@@ -6,8 +6,8 @@
 #include "engine/text/icons.h"
 #include "engine/widgets/image.h"
 #include "menu/menu_drag.h"
-#include "menu/message_hands.h"
 #include "popups/messages/notifications.h"
+#include "popups/text_entry/text_entry.h"
 #include "state/store/account.h"
 #include "ui/buttons/buttons.h"
 #include "ui/layout/ui_layout.h"
@@ -65,13 +65,11 @@ struct Step {
 
 void log_in() {
     if (SaveDataManager::MY_ACCOUNT_LOGIN_BLOCKED) {
-        if (menu_messages::notifications) {
-            menu_messages::notifications("!", Text_Data::SETUP_too_many_incorrect_tries,
-                                         static_cast<int>(POP_UP_generic::Message::login_failed), 1);
-        }
+        POP_UP_generic::notifications("!", Text_Data::SETUP_too_many_incorrect_tries,
+                                      POP_UP_generic::Message::login_failed, 1);
         return;
     }
-    PENDING("ask for the user name and password to log in with");
+    POP_UP_generic::create_add_lv_name_popup(static_cast<int>(POP_UP_generic::TextEntry::log_in), 0);
 }
 
 constexpr Step steps[] = {
@@ -79,9 +77,9 @@ constexpr Step steps[] = {
      [] { PENDING("make the first connection for a new account"); }},
     {AccountState::no_name, "log in", Content::login_to_existing, Paint::delete_level, Face::filled, log_in},
     {AccountState::named, "choose login", Content::select_username_and_password_2, Paint::delete_level, Face::filled,
-     [] { PENDING("ask for a new user name and password"); }},
+     [] { POP_UP_generic::create_add_lv_name_popup(static_cast<int>(POP_UP_generic::TextEntry::new_credentials), 0); }},
     {AccountState::has_password, "change password", Content::change_password, Paint::settings, Face::wireframe,
-     [] { PENDING("ask for the old password, then the new one"); }},
+     [] { POP_UP_generic::create_add_lv_name_popup(static_cast<int>(POP_UP_generic::TextEntry::old_password), 0); }},
 };
 
 } // namespace

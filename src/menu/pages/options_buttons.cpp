@@ -4,7 +4,6 @@
 #include "engine/pending.h"
 #include "engine/text/icons.h"
 #include "menu/menu_drag.h"
-#include "menu/message_hands.h"
 #include "music/menu/volume_controller.h"
 #include "popups/messages/notifications.h"
 #include "state/build_settings.h"
@@ -175,10 +174,7 @@ void Button_Controller_Settings::press_settings() {
         }
         break;
     case 7:
-        if (menu_messages::notifications) {
-            menu_messages::notifications(Text_Data::SETUP_tips_rules, "",
-                                         static_cast<int>(POP_UP_generic::Message::tips_and_rules), 0);
-        }
+        POP_UP_generic::notifications(Text_Data::SETUP_tips_rules, "", POP_UP_generic::Message::tips_and_rules);
         break;
     default:
         break;

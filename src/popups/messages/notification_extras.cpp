@@ -65,6 +65,37 @@ bool running_level_by_quality_creator() {
             quality_of(Explore_Manager::creator_quality_FIRST_TO_FINISH));
 }
 
+/// Shows the saved share picture on its message once every picture asked for is on the disk, however soon after the
+/// share the message opened. A picture that cannot be read is left out.
+class screenshot_when_written final : public Component {
+public:
+    void on_frame() override {
+        Screen_capture* capture = Screen_capture::find();
+        if (done_ || (capture && !capture->writes_done())) {
+            return;
+        }
+        done_ = true;
+        const std::optional<std::string> bytes = read_file(Screen_capture::share_picture());
+        std::optional<Bitmap> picture = bytes ? decode_image(*bytes) : std::nullopt;
+        if (!picture || picture->size.x <= 0 || picture->size.y <= 0) {
+            spdlog::warn("the saved screenshot could not be read back");
+            return;
+        }
+        Node& panel = node();
+        const Vec2 room{panel.get<Rect>()->size().x - 60, 800};
+        const float ratio = static_cast<float>(picture->size.x) / static_cast<float>(picture->size.y);
+        const Vec2 size = ratio > room.x / room.y ? Vec2(room.x, room.x / ratio) : Vec2(room.y * ratio, room.y);
+        add_image(panel, Picture::from_bitmap(std::move(*picture)))
+            .decorative()
+            .sized(size.x, size.y)
+            .at(0, 50)
+            .named("screenshot");
+    }
+
+private:
+    bool done_ = false;
+};
+
 } // namespace
 
 void add_world_complete_amount(const MessageFrame& frame) {
@@ -221,21 +252,7 @@ void add_you_hold_the_title_texts(const MessageFrame& frame) {
 }
 
 void add_screenshot(const MessageFrame& frame) {
-    // Its openers show it only once the picture's write has ended; a picture that cannot be read is left out.
-    const std::optional<std::string> bytes = read_file(Screen_capture::folder() / "Screenshot.jpg");
-    std::optional<Bitmap> picture = bytes ? decode_image(*bytes) : std::nullopt;
-    if (!picture || picture->size.x <= 0 || picture->size.y <= 0) {
-        spdlog::warn("the saved screenshot could not be read back");
-        return;
-    }
-    const Vec2 room{frame.panel.get<Rect>()->size().x - 60, 800};
-    const float ratio = static_cast<float>(picture->size.x) / static_cast<float>(picture->size.y);
-    const Vec2 size = ratio > room.x / room.y ? Vec2(room.x, room.x / ratio) : Vec2(room.y * ratio, room.y);
-    add_image(frame.panel, Picture::from_bitmap(std::move(*picture)))
-        .decorative()
-        .sized(size.x, size.y)
-        .at(0, 50)
-        .named("screenshot");
+    frame.panel.add<screenshot_when_written>().on_frame();
 }
 
 void add_tips_and_rules(const MessageFrame& frame) {

@@ -5,6 +5,7 @@
 #include "engine/widgets/image.h"
 #include "music/menu/menu_sounds.h"
 #include "popups/messages/notification_layouts.h"
+#include "popups/text_entry/text_entry.h"
 #include "screens/ads/adverts.h"
 #include "state/remote/remote_variables.h"
 #include "state/store/competition.h"
@@ -67,7 +68,7 @@ void follow_up(Message type, const Closing& closing) {
         break;
     case Message::user_name_taken:
         spdlog::info("show username pop up");
-        PENDING("ask for a user name and password");
+        create_add_lv_name_popup(static_cast<int>(TextEntry::new_credentials), 0);
         break;
     default:
         break;

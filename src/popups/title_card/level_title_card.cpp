@@ -1,9 +1,9 @@
 #include "popups/title_card/level_title_card.h"
 
+#include "competitions/daily/daily_texts.h"
 #include "core/game/game_manager.h"
 #include "core/status/play_modes.h"
 #include "effects/colours/colours.h"
-#include "engine/pending.h"
 #include "engine/widgets/text.h"
 #include "menu/level_number_inactive.h"
 #include "state/levels/worlds.h"
@@ -67,11 +67,11 @@ void show_level_name() {
         creator.sized(450, 60).at(0, -90);
     }
     if (DAILY_challenges::daily_challenge_gamemode) {
-        name.set_text("");
+        // Reading the description also works out today's limits, before the first frame of play.
+        name.set_text(DAILY_challenges::get_level_description());
         name.style.size = UI_layout::fontsize_large_canvas;
         name.style.shrink_to = 24;
         name.sized(500, 300);
-        PENDING("write the daily challenge's description on the title card (DAILY_challenges::get_level_description)");
     }
 }
 

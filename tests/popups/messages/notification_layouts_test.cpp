@@ -122,6 +122,18 @@ TEST_F(Layouts, TheScreenshotShowsOnlyOnceItsFileCanBeRead) {
     ASSERT_NE(picture, nullptr);
     const Vec2 size = picture->get<Rect>()->size();
     EXPECT_NEAR(size.x / size.y, 64.0F / 36.0F, 0.01F) << "keeps its shape";
+    clear();
+
+    // Opened at once after a share, it waits for the write rather than show an older picture or none.
+    auto& capture = scene.add_child("capture").add<Screen_capture>();
+    capture.capture_and_write();
+    notifications("", "", Message::screenshot_saved);
+    capture.wait_for_writes();
+    frames(1);
+    ASSERT_NE(panel().find("screenshot"), nullptr);
+    EXPECT_NEAR(panel().find("screenshot")->get<Rect>()->size().x / panel().find("screenshot")->get<Rect>()->size().y,
+                1280.0F / 720.0F, 0.01F)
+        << "the picture just taken";
 }
 
 TEST_F(Layouts, TitlesTakeTheColourOfTheirTypeAndTicksThatOfTheNumber) {

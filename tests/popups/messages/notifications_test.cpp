@@ -138,6 +138,14 @@ TEST_F(Messages, TheSentReportFollowsTheReportQuestion) {
     EXPECT_EQ(close_parameters().this_type_general, static_cast<int>(Message::report_sent));
 }
 
+TEST_F(Messages, ATakenUserNameAsksForAnotherOnce) {
+    notifications("!", Text_Data::EDITOR_add_different_user_name, Message::user_name_taken);
+    frames(17);
+    close_pop_up();
+    EXPECT_EQ(current_popup, POPUP_TYPE::EDITOR_add_level_name);
+    EXPECT_EQ(popup_at(1), POPUP_TYPE::EMPTY);
+}
+
 TEST_F(Messages, OneExplanationOfLikesAtATime) {
     explain_likes();
     explain_likes();

@@ -52,7 +52,7 @@ TEST_F(TitleCard, NamesWhatIsAboutToBePlayed) {
         {GAMEMODE::ONLINE, 3, false, false, ElementsAre(long_name)},
         {GAMEMODE::ONLINE, 3, true, false, testing::UnorderedElementsAre("3", long_name, "ringmaker")},
         {GAMEMODE::LEVEL_EDITOR, 3, false, false, IsEmpty()},
-        {GAMEMODE::OFFLINE, 3, false, true, testing::Not(testing::Contains("4"))},
+        {GAMEMODE::OFFLINE, 3, false, true, ElementsAre(testing::Ne("4"))},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(row.mode) << " level " << row.level);
