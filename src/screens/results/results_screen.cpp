@@ -264,13 +264,14 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
             if (auto* capture = Screen_capture::find()) {
                 capture->share_stuff(mode_);
             }
+            destroy_tutorial();
         });
     }
 
     // The title holder's touch button takes the replay's corner.
     const bool title_holder = !built_in && !GameServiceManager::playerName.empty() &&
                               RemoteVariables::GOD_OF_OLYMPUS == GameServiceManager::playerName;
-    if (win_screen_type == completion) {
+    if (win_screen_type == completion || GlobalSettings::VIDEO_RECORDING_INSTANT_REPLAY) {
         make_dynamic_button(panel, Width::corner_square, Content::instant_replay, Paint::plain_dark_2, Across::left,
                             title_holder ? Height::y_320 : Height::below_large_top, Face::wireframe)
             .named("replay")
@@ -373,13 +374,16 @@ void Win_Menu_Manager_2::solution_buttons(Colour accent) {
         if (offer.owned) {
             const auto play =
                 Solution_Manager::same_solutions ? Solution_Manager::show_taps_and_time_solution : offer.play;
-            button.does([this, play] {
-                close_panel();
-                play();
-                OnRetryPressed();
-            });
+            button.does([this, play] { watch_solution(play); });
         } else {
-            button.does([sale = offer.sale] { PENDING(sale); });
+            // The time solution's offer also ends the solutions tutorial, which points at the taps one.
+            const bool ends_tutorial = offer.across == Across::right;
+            button.does([this, sale = offer.sale, ends_tutorial] {
+                PENDING(sale);
+                if (ends_tutorial) {
+                    destroy_tutorial();
+                }
+            });
         }
         (offer.across == Across::left ? taps_solution_ : time_solution_) = &button.node();
     }
@@ -426,7 +430,7 @@ void Win_Menu_Manager_2::best_scores_text() {
     Node& panel = *pop_back_;
     taps_record = result_.taps_record;
     time_record = result_.time_record;
-    const bool skipped = taps_record == skipped_taps && time_record == skipped_time;
+    const bool skipped = is_skipped_record(taps_record, time_record);
     const float x = UI_layout::win_title_number_x;
     add_text(panel, skipped ? "--" : play_time::text(time_record), number_style(Align::left, UI_layout::win_font_size))
         .at(x, UI_layout::win_title_number_y);

@@ -24,6 +24,8 @@ public:
     /// is due.
     void share_stuff(GAMEMODE mode);
     void on_step() override;
+    /// Nothing of a level that is left or replaced is shown again: its picture on the card, a share still waiting.
+    static void clear_data_when_leaving_level();
     bool pending() const { return pending_; }
     /// Every picture asked for so far is on the disk, or has failed.
     bool writes_done() { return writer_.idle(); }
