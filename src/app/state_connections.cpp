@@ -64,7 +64,11 @@ void connect_interface(const Object& owner) {
         request_start_up_intro();
     });
     AddListener<BalanceChangedEvent>(owner, [](const BalanceChangedEvent& changed) { show_balance(changed.currency); });
-    AddListener<WorldCompletedEvent>(owner, [] { POP_UP_generic::show_world_complete(); });
+    AddListener<WorldCompletedEvent>(owner, [] {
+        POP_UP_generic::notifications(Text_Data::NOTIFICATIONS_world_complete,
+                                      Text_Data::NOTIFICATIONS_world_complete_double_points,
+                                      POP_UP_generic::Message::world_complete);
+    });
     AddListener<CreateTutorialStageDoneEvent>(owner, [] { PENDING("move the editor's tutorial on"); });
     AddListener<CloudSaveAppliedEvent>(owner, [] { PENDING("build the editor's palette again"); });
 }

@@ -160,7 +160,7 @@ TEST_F(AutomaticPopUps, OnlyARealNewTitleHolderIsAnnouncedAndOnce) {
         std::string holder;
         int shown;
     };
-    const Case cases[] = {{no_title_holder_yet, 0}, {"", 0}, {"Ada", 32}, {"Ada", 0}};
+    const Case cases[] = {{std::string(no_title_holder), 0}, {"", 0}, {"Ada", 32}, {"Ada", 0}};
     for (const Case& c : cases) {
         RemoteVariables::GOD_OF_OLYMPUS = c.holder;
         reach_wheel(0);
@@ -180,7 +180,7 @@ TEST_F(AutomaticPopUps, ClosingTheNewDeltasMessageShowsTheNextPopUpOfTheMoment) 
     EXPECT_EQ(shown_type(), 20);
     EXPECT_EQ(CURRENT_UNCOLLECTED_DELTAS, 0);
     frames(opening_frames);
-    ASSERT_TRUE(press("ok"));
+    ASSERT_TRUE(press("beside"));
     frames(30);
     EXPECT_EQ(shown_type(), 6);
 }

@@ -42,7 +42,9 @@ void open_button_sheet(Request& request) {
 /// The message that a world is complete, over whatever is open.
 void show_world_complete_message(Request& request) {
     request.end();
-    POP_UP_generic::show_world_complete();
+    POP_UP_generic::notifications(Text_Data::NOTIFICATIONS_world_complete,
+                                  Text_Data::NOTIFICATIONS_world_complete_double_points,
+                                  POP_UP_generic::Message::world_complete);
     request.player.frames();
 }
 
@@ -94,8 +96,8 @@ constexpr Command commands[] = {
      check_achievements},
     {"daily", "", "tell where today's daily challenge, the streaks and the bits stand", describe_daily},
     {"popup", "KIND TYPE...",
-     "open a pop-up: achievement TIER INDEX open|achieved|announced, text-entry TYPE, display-name [taken], "
-     "upload confirm [NAME]|uploaded|failed",
+     "open a pop-up: notification N [NUMBER], refresh, offer N, title-card, achievement TIER INDEX "
+     "open|achieved|announced, text-entry TYPE, display-name [taken], upload confirm [NAME]|uploaded|failed",
      open_popup},
 };
 

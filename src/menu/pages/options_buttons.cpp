@@ -5,6 +5,7 @@
 #include "engine/text/icons.h"
 #include "menu/menu_drag.h"
 #include "music/menu/volume_controller.h"
+#include "popups/messages/notifications.h"
 #include "state/build_settings.h"
 #include "state/store/settings.h"
 #include "state/store/statistics.h"
@@ -175,7 +176,7 @@ void Button_Controller_Settings::press_settings() {
         }
         break;
     case 7:
-        PENDING("show the tips and the rules");
+        POP_UP_generic::notifications(Text_Data::SETUP_tips_rules, "", POP_UP_generic::Message::tips_and_rules);
         break;
     default:
         break;

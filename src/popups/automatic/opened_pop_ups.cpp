@@ -2,16 +2,14 @@
 
 #include "engine/pending.h"
 #include "popups/messages/notifications.h"
+#include "popups/network/network_refresh.h"
 
 #include <fmt/format.h>
 
 namespace zuv::AUTO_POPUP_MANAGER {
 
 void notify(std::string_view title, std::string_view details, int type, int number) {
-    if (number != 0) {
-        PENDING("show the message's number");
-    }
-    POP_UP_generic::show_message(type, title, details);
+    POP_UP_generic::notifications(title, details, type, number);
 }
 
 bool offer_purchase(int purchase_type, int index, int cost) {
@@ -20,8 +18,8 @@ bool offer_purchase(int purchase_type, int index, int cost) {
 }
 
 bool offer_desktop_edition() {
-    PENDING("open the desktop edition's offer card");
-    return false;
+    POP_UP_generic::pro_steam_goo_pop_up(2);
+    return true;
 }
 
 } // namespace zuv::AUTO_POPUP_MANAGER

@@ -123,7 +123,7 @@ bool check_to_show_olympus_intro() {
 /// Until the service has named a title holder, there is nobody to announce.
 bool check_to_show_new_god_of_olympus() {
     const std::string holder = remote_text(RemoteVariables::GOD_OF_OLYMPUS);
-    if (holder.empty() || holder == no_title_holder_yet || holder == CURRENT_GOD_OF_OLYMPUS ||
+    if (holder.empty() || holder == no_title_holder || holder == CURRENT_GOD_OF_OLYMPUS ||
         STATS_num_levels_completed < 6) {
         return false;
     }

@@ -450,8 +450,6 @@ void fill_question_close_actions() {
         TUTORIALS::tutorial_taps_solution_active = true;
         num_solutions_unlocked_add_one();
     });
-    set_close_action(CloseAction::level_report_sent,
-                     [](Scroll_pop_ups&) { show_message(8, "", Text_Data::NOTIFICATIONS_level_report_success); });
 }
 
 } // namespace zuv::POP_UP_generic

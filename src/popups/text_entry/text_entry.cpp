@@ -67,7 +67,7 @@ void leave_entry(CloseAction action) {
 }
 
 void refuse(const std::string& details) {
-    show_message(too_short_message, "!", details);
+    notifications("!", details, too_short_message);
 }
 
 // The confirm actions, by type.
@@ -115,7 +115,7 @@ void new_credentials_confirm() {
     if (!LevelNamePrompt::long_enough_for_an_account(password) || !LevelNamePrompt::long_enough_for_an_account(name)) {
         refuse(Text_Data::SETUP_username_or_password_need_at_least_6_characters);
     } else if (name == GameServiceManager::playerName) {
-        show_message(same_name_message, "!", Text_Data::SETUP_username_must_be_different);
+        notifications("!", Text_Data::SETUP_username_must_be_different, same_name_message);
     } else {
         leave_entry(CloseAction::plain);
         PENDING("send the chosen user name and password to the service");

@@ -52,9 +52,6 @@
 namespace zuv {
 namespace {
 
-/// The message type that says the title holder's touches are used up for today.
-constexpr int no_touches_notice = 31;
-
 using namespace BUTTONS;
 using POP_UP_generic::POPUP_TYPE;
 
@@ -319,8 +316,9 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
                                                   Text_Data::QUESTION_select_for_touched,
                                                   POP_UP_generic::QuestionType::touched);
                     } else {
-                        POP_UP_generic::show_message(no_touches_notice, Text_Data::FOCUS_no_touches_remaining,
-                                                     Text_Data::FOCUS_you_get_one_touch_per_day);
+                        POP_UP_generic::notifications(Text_Data::FOCUS_no_touches_remaining,
+                                                      Text_Data::FOCUS_you_get_one_touch_per_day,
+                                                      POP_UP_generic::Message::no_touches_left);
                     }
                 });
         }

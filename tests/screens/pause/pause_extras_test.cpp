@@ -131,7 +131,7 @@ TEST_F(PauseExtras, OwnLevelWithoutSolutionsCopiesToTheEditorOnlyWhatIsALevel) {
     game.frames(30);
     EXPECT_TRUE(shows("copied to the editor"));
     EXPECT_EQ(download_online_to_editor::level_array_online, level);
-    ASSERT_TRUE(game.press("ok"));
+    game.click({5, 5});
     game.frames(30);
 
     SaveDataManager::CURRENT_ONLINE_LEVEL_KEY = "1,2,3";

@@ -488,7 +488,7 @@ TEST_F(BuiltInWin, TheActionKeyMovesOnOnlyWhereTheNextButtonWould) {
         win();
         game.frames(100);
         if (row.notice) {
-            POP_UP_generic::show_message(0, "notice", "above the results");
+            POP_UP_generic::notifications("notice", "above the results", 0);
             game.frames(2);
         }
         game.key(Key::space);
