@@ -73,6 +73,7 @@ void fill_hands(Node& canvas) {
             themed_world_unlock_process::themes_unlock_now_check();
         }
     });
+    Congratulations::hands.canvas_unlock_world_parent = [&canvas] { return &canvas; };
     Congratulations::hands.set_can_swipe = [](bool can_swipe) { Menu_drag_to_rotate::can_swipe = can_swipe; };
     // The celebration leans the camera over the sub-menu in and lets it ease back.
     Congratulations::cam_z_target_sub_menu = Menu_camera::sub_menu_depth;
@@ -177,6 +178,8 @@ void build_main_menu(Node& scene) {
         bits.get<Group>()->set_alpha(1);
         bits.get<counter_fade>()->shown = true;
     }
+    // Purchases on the menus end in their celebration, over the wheel.
+    canvas.add_child("Celebration").add<Congratulations>(canvas);
     fill_hands(canvas);
 }
 

@@ -4,6 +4,7 @@
 #include "drive/input_commands.h"
 #include "drive/level_commands.h"
 #include "drive/output_commands.h"
+#include "drive/purchase_commands.h"
 #include "engine/engine.h"
 #include "gallery/gallery.h"
 #include "popups/messages/notifications.h"
@@ -80,6 +81,9 @@ constexpr Command commands[] = {
     {"attempt", "", "tell the outcome, ticks, taps and coins of the attempt", describe_attempt},
     {"gallery", "", "open the scene that shows every widget", open_gallery},
     {"world-complete", "", "show the message that a world is complete", show_world_complete_message},
+    {"purchase", "TYPE INDEX PRICE [PAGE]", "open the purchase pop-up on an item, as from that page's number",
+     open_purchase},
+    {"balance", "CURRENCY N", "set the balance of bits, likes or deltas", set_balance},
     {"buttons", "LANGUAGE", "show every button code in a language of the list, from 1", open_button_sheet},
 };
 

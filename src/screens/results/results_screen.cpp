@@ -18,6 +18,7 @@
 #include "engine/widgets/image.h"
 #include "music/music_clock.h"
 #include "popups/messages/notifications.h"
+#include "popups/purchases/confirm_purchase_popup.h"
 #include "screens/analytics/analytics.h"
 #include "screens/pause/pause_pop_up.h"
 #include "screens/share/screen_capture.h"
@@ -345,6 +346,18 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
     add_bits_badge();
 }
 
+void Win_Menu_Manager_2::play_owned_solution(SolutionKind kind) {
+    close_panel();
+    if (Solution_Manager::same_solutions) {
+        Solution_Manager::show_taps_and_time_solution();
+    } else if (kind == SolutionKind::taps) {
+        Solution_Manager::show_taps_solution();
+    } else {
+        Solution_Manager::show_time_solution();
+    }
+    OnRetryPressed();
+}
+
 /// A solution the player owns plays back at once; one not owned is offered for sale.
 void Win_Menu_Manager_2::solution_buttons(Colour accent) {
     using namespace SaveDataManager;
@@ -357,14 +370,11 @@ void Win_Menu_Manager_2::solution_buttons(Colour accent) {
         const char* name;
         bool owned;
         Across across;
-        void (*play)();
-        const char* sale;
+        SolutionKind kind;
     };
     const Offer offers[] = {
-        {"taps solution", taps_owned, Across::left, Solution_Manager::show_taps_solution,
-         "offer the taps solution for sale"},
-        {"time solution", time_owned, Across::right, Solution_Manager::show_time_solution,
-         "offer the time solution for sale"},
+        {"taps solution", taps_owned, Across::left, SolutionKind::taps},
+        {"time solution", time_owned, Across::right, SolutionKind::time},
     };
     for (const Offer& offer : offers) {
         Button& button =
@@ -373,15 +383,14 @@ void Win_Menu_Manager_2::solution_buttons(Colour accent) {
                 .named(offer.name);
         button.node().get<Image>()->coloured(accent);
         if (offer.owned) {
-            const auto play =
-                Solution_Manager::same_solutions ? Solution_Manager::show_taps_and_time_solution : offer.play;
-            button.does([this, play] {
-                close_panel();
-                play();
-                OnRetryPressed();
-            });
+            button.does([this, kind = offer.kind] { play_owned_solution(kind); });
         } else {
-            button.does([sale = offer.sale] { PENDING(sale); });
+            Ref<Node> pressed = &button.node();
+            button.does([pressed, kind = offer.kind] {
+                if (pressed) {
+                    POP_UP_generic::offer_solution(kind, *pressed);
+                }
+            });
         }
         (offer.across == Across::left ? taps_solution_ : time_solution_) = &button.node();
     }
