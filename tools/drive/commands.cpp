@@ -83,6 +83,8 @@ constexpr Command commands[] = {
     {"world-complete", "", "show the message that a world is complete", show_world_complete_message},
     {"purchase", "TYPE INDEX PRICE [PAGE]", "open the purchase pop-up on an item, as from that page's number",
      open_purchase},
+    {"profile-colours", "", "open the profile colours", open_profile_colours},
+    {"settings-details", "TYPE", "open the settings details: 1 video, 2 controls, 3 languages", open_settings_details},
     {"balance", "CURRENCY N", "set the balance of bits, likes or deltas", set_balance},
     {"buttons", "LANGUAGE", "show every button code in a language of the list, from 1", open_button_sheet},
 };

@@ -1,7 +1,9 @@
 #include "drive/purchase_commands.h"
 
 #include "engine/platform/platform.h"
+#include "popups/profile_colours/profile_colours.h"
 #include "popups/purchases/confirm_purchase_popup.h"
+#include "popups/settings/settings_details.h"
 #include "state/store/currencies.h"
 #include "state/store/progress.h"
 
@@ -19,6 +21,19 @@ void open_purchase(Request& request) {
     POP_UP_generic::create_confirm_purchase_popup(type, index, 0, price, 0, static_cast<float>(screen.x) / 2,
                                                   static_cast<float>(screen.y) / 2,
                                                   static_cast<MENUS::CURRENT_SUB>(sub_menu));
+    request.player.frames();
+}
+
+void open_profile_colours(Request& request) {
+    request.end();
+    POP_UP_generic::create_my_level_colours_popup(false, false);
+    request.player.frames();
+}
+
+void open_settings_details(Request& request) {
+    const int type = request.count();
+    request.end();
+    POP_UP_generic::create_settings_details_popup(type, 0, false);
     request.player.frames();
 }
 
