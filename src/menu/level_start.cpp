@@ -52,7 +52,10 @@ void start_built_in_level(int world, int level) {
 void open_level_scene() {
     // The level has started: the menus may take presses again once they are back.
     Create_Main_Menu::play_button_active = true;
+    // Today's daily level is the one special mode that the menus start.
+    const bool daily = DAILY_challenges::daily_challenge_gamemode;
     open_plain_level(GameManager::GAME_MODE);
+    DAILY_challenges::daily_challenge_gamemode = daily;
 }
 
 void open_plain_level(GAMEMODE mode) {

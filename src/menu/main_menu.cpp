@@ -1,10 +1,12 @@
 #include "menu/main_menu.h"
 
+#include "core/game/game_manager.h"
 #include "core/status/open_menu.h"
 #include "core/status/screen_shape.h"
 #include "effects/colours/colours.h"
 #include "engine/input/input.h"
 #include "engine/pending.h"
+#include "engine/platform/platform.h"
 #include "engine/text/icons.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -14,15 +16,22 @@
 #include "menu/menu_steps.h"
 #include "menu/menu_titles.h"
 #include "menu/paddle_texts.h"
+#include "menu/page_maps.h"
 #include "menu/pulsing_object.h"
+#include "menu/streak_pictures.h"
 #include "menu/wedge_shape.h"
 #include "menu/wheel_turn.h"
 #include "music/menu/menu_sounds.h"
 #include "music/menu/volume_controller.h"
+#include "popups/purchases/purchase_types.h"
+#include "state/remote/remote_variables.h"
+#include "state/store/daily.h"
+#include "state/store/daily_challenge.h"
 #include "state/store/prompts.h"
 #include "state/store/settings.h"
 #include "state/store/statistics.h"
 #include "ui/layout/styles.h"
+#include "ui/popups/purchase_door.h"
 #include "ui/screens/transitions.h"
 #include "ui/texts/text_data.h"
 #include "ui/widgets/info_banner.h"
@@ -44,6 +53,7 @@ constexpr float plate_diameter = 110;
 /// o'clock stay out of sight rather than cut off at the sides of a narrow screen.
 constexpr float hub_height = -70;
 constexpr float back_plate_diameter = 240;
+constexpr int daily_wedge = 7;
 /// The wedge's name stands over the wheel, its second line clear of the raised plate at twelve.
 constexpr float heading_height = hub_height + sector_radius + 150;
 /// The title's index dots stand over the wedge's name: the line under the name (the daily's notice, the
@@ -59,8 +69,44 @@ constexpr float neighbour_alpha = 0.3F;
 constexpr std::array<const char*, Create_Main_Menu::number_segments> wedge_icons{
     "play_arrow", "explore", "shopping_bag", "settings", "emoji_events", "groups", "edit", "today"};
 
+/// The creators' list and the explore pages without a list of levels start the creators' list at its top when they
+/// are built afresh, rather than built again.
+bool starts_creators_list_at_top(MENUS::CURRENT_SUB page) {
+    using enum MENUS::CURRENT_SUB;
+    return page == EXPLORE_TOP_CREATORS || page == EXPLORE_SEARCH || page == EXPLORE_MY_LEVELS ||
+           page == EXPLORE_FOLLOW || page == EXPLORE_TOP_PLAYERS;
+}
+
 Colour wedge_colour(int wedge) {
     return menu_pages::menu_colour(static_cast<MenuType>(wedge + 2));
+}
+
+/// Today's level opens straight from the title wheel; a player who has not yet opened the second world is offered it.
+void enter_daily_challenge() {
+    if (DAILY_challenges::get_daily_tier_level() <= 0) {
+        if (POP_UP_generic::offer_purchase) {
+            const IVec2 screen = platform().screen_size();
+            POP_UP_generic::offer_purchase({static_cast<int>(POP_UP_generic::PurchaseType::world_for_level),
+                                            1,
+                                            RemoteVariables::UNLOCK_WORLD_COSTS[1],
+                                            {static_cast<float>(screen.x) / 2, static_cast<float>(screen.y) / 2},
+                                            MENUS::CURRENT_SUB::EMPTY});
+        } else {
+            PENDING("offer the second world in the purchase pop-up");
+        }
+        return;
+    }
+    DAILY_challenges::select_level();
+    if (!DAILY_challenges::set_daily_text()) {
+        return;
+    }
+    DAILY_challenges::daily_challenge_gamemode = true;
+    GameManager::GAME_MODE = GAMEMODE::OFFLINE;
+    Transition_Manager::Instance()->transition_started(Transition_Manager::daily_into_game);
+    fade_out_bits_counter();
+    if (SaveDataManager::DAILY_challenge_active != 1) {
+        SaveDataManager::set_daily_active_status(1);
+    }
 }
 
 Rect& bottom_anchor(Node& parent, float height) {
@@ -74,7 +120,7 @@ bool title_index_bar_shown() {
 }
 
 void Main_menu::on_create() {
-    PENDING("begin a new daily challenge when a new day has begun");
+    DAILY_challenges::check_days_since_last_reset();
     Node& title = add_rect(*canvas_).stretched().named("Title wheel").node();
     title_layer_ = &title.add<Group>();
     build_title_wheel();
@@ -82,7 +128,7 @@ void Main_menu::on_create() {
     if (SaveDataManager::STATS_num_levels_completed < arrows_until_completed || SaveDataManager::STEAM_VERSION) {
         build_arrows();
     }
-    wheel_angle_ = static_cast<float>(Create_Main_Menu::index_to_rotate_to) * Create_Main_Menu::wedge_angle;
+    title_turn_.angle = static_cast<float>(Create_Main_Menu::index_to_rotate_to) * Create_Main_Menu::wedge_angle;
     if (start_ == Start::after_level) {
         setup_submenu();
     }
@@ -109,10 +155,20 @@ void Main_menu::build_title_wheel() {
             wedge_buttons_controller::set_menu_index(i);
             press_wedge(i);
         });
-        plate.node().add<pulsing_object>().setup(1, [this, i] {
+        auto& pulse = plate.node().add<pulsing_object>();
+        pulse.setup(1, [this, i] {
             const float upright = static_cast<float>(i) * Create_Main_Menu::wedge_angle;
-            return Create_Main_Menu::index_to_rotate_to == i && std::remainder(wheel_angle_ - upright, 360.0F) == 0;
+            return Create_Main_Menu::index_to_rotate_to == i &&
+                   std::remainder(title_turn_.angle - upright, 360.0F) == 0;
         });
+        if (i == daily_wedge) {
+            pulse.show_daily_streak(add_image(plate.node(),
+                                              daily_streak_picture(SaveDataManager::STATS_num_dailys_in_a_row),
+                                              Colours::background)
+                                        .decorative()
+                                        .sized(plate_diameter, plate_diameter)
+                                        .named("daily streak"));
+        }
         plates_[index] = &plate.node();
     }
     add_image(wheel, shapes::circle(), Colours::background_light_25)
@@ -171,13 +227,17 @@ void Main_menu::setup_submenu() {
     refresh_page();
 }
 
-void Main_menu::refresh_page() {
+void Main_menu::refresh_page(bool refreshing) {
     const MenuType type = Create_Main_Menu::menu_type;
     if (type == MenuType::title || !page_) {
         return;
     }
     auto& selected = Rotate_main_menus::sub_menu_index.at(static_cast<std::size_t>(type));
     selected = std::clamp(selected, 0, std::max(Create_Main_Menu::number_of_menus - 1, 0));
+    if (!refreshing && type == MenuType::explore &&
+        starts_creators_list_at_top(MENUS::get_sub_menu_explore(selected))) {
+        Create_Main_Menu::last_scroll_pos_EXPLORE_CREATORS = 0;
+    }
     shown_page_ = selected;
     Rotate_main_menus::current_sub_menu_index = selected;
     wedge_buttons_controller::set_menu_index(Rotate_main_menus::current_main_menu_index);
@@ -201,12 +261,12 @@ void Main_menu::refresh_page() {
     const int count = type == MenuType::create ? 0 : Create_Main_Menu::number_of_menus;
     for (int i = 0; i < count; ++i) {
         const bool on = i == selected;
-        add_image(dots, shapes::circle(), on ? colour : Colours::default_button)
+        add_image(dots, shapes::circle(), on ? Colours::white : Colours::default_button)
             .decorative()
             .sized(on ? 16 : 12, on ? 16 : 12)
             .at((static_cast<float>(i) - static_cast<float>(count - 1) / 2) * 28, 0);
     }
-    add_page_names(*chrome_, type, selected, colour);
+    add_page_names(*chrome_, type, selected);
 }
 
 void Main_menu::build_neighbours(MenuType type, int selected) {
@@ -231,18 +291,19 @@ void Main_menu::build_neighbours(MenuType type, int selected) {
     }
 }
 
-void Main_menu::add_page_names(Node& page, MenuType type, int paddle, Colour colour) {
-    // The page's name, in the colour of the wedge that was entered, or of the world on a play page.
+void Main_menu::add_page_names(Node& page, MenuType type, int paddle) {
+    // The page's name, in the world's colour on a play page and white elsewhere; the line under it is in the
+    // colour of the wedge that was entered.
     const paddle_texts::Texts texts = paddle_texts::texts_of(type, paddle);
     const bool play = type == MenuType::play;
     const float lines = play ? 0.0F : (texts.subtitle.empty() ? 0.0F : 1.0F) + (texts.badge ? 1.0F : 0.0F);
     Node& names = bottom_anchor(page, 160 + 26 * lines).node();
     add_text(names, menu_pages::page_title(type, paddle), styles::hint)
-        .coloured(play ? texts.subtitle_colour : colour)
+        .coloured(play ? texts.subtitle_colour : Colours::white)
         .sized(560, 50);
     float below = -28;
     if (!play && !texts.subtitle.empty()) {
-        add_text(names, texts.subtitle, styles::hint).coloured(Colours::light_01).sized(560, 40).at(0, below);
+        add_text(names, texts.subtitle, styles::hint).coloured(texts.subtitle_colour).sized(560, 40).at(0, below);
         below -= 26;
     }
     if (texts.badge) {
@@ -257,7 +318,8 @@ void Main_menu::refresh_this_paddle(int index_to_refresh, bool /*unlocking*/) {
     }
     const int shown = Rotate_main_menus::sub_menu_index.at(static_cast<std::size_t>(type));
     if (index_to_refresh == 0 || index_to_refresh == shown) {
-        refresh_page();
+        // The community and competition pages are built again with what is known, where their lists stood.
+        refresh_page(type == MenuType::explore || type == MenuType::competitions);
     }
     if (type == MenuType::competitions) {
         PENDING("zero the competition's practice and collection counters");
@@ -301,7 +363,7 @@ void Main_menu::press_wedge(int wedge) {
         return;
     }
     if (wedge == Create_Main_Menu::number_segments - 1) {
-        PENDING("start today's daily challenge");
+        enter_daily_challenge();
         return;
     }
     if (wedge + 2 == static_cast<int>(MenuType::create)) {
@@ -318,12 +380,16 @@ void Main_menu::press_wedge(int wedge) {
 void Main_menu::slide_pages(MenuType type) {
     // The finger's offset in canvas units: the drag's degrees are a share of the screen's height.
     constexpr float units_per_degree = 1136.0F / (2 * Menu_drag_to_rotate::sub_menu_degrees);
-    const float target = type == MenuType::title ? 0.0F : -Menu_drag_to_rotate::swipe_angle * units_per_degree;
-    page_slide_ = wheel_turn::ease_towards(page_slide_, target);
-    if (std::abs(page_slide_) < 0.5F && target == 0) {
-        page_slide_ = 0;
+    // The pages turn like a wheel of paddles, in degrees, and the sub-menu's drone rises with their speed.
+    const float target = type == MenuType::title ? 0.0F : -Menu_drag_to_rotate::swipe_angle;
+    if (auto* sounds = AUDIO_UI_play_controller::find(); sounds && type != MenuType::title) {
+        sounds->change_pitch_submenu(page_turn_.speed);
     }
-    slide_->set_anchored_position({page_slide_, 0});
+    page_turn_.towards(target, wheel_turn::acceleration_now(), wheel_turn::Turn::page_deceleration);
+    if (!input().held(MouseButton::left)) {
+        page_turn_.settle(target);
+    }
+    slide_->set_anchored_position({page_turn_.angle * units_per_degree, 0});
 }
 
 void Main_menu::enter_selected_wedge() {
@@ -344,7 +410,7 @@ void Main_menu::show_selected_wedge() {
         const bool on = static_cast<int>(i) == selected;
         plates_[i]->get<pulsing_object>()->set_rest_scale(on ? 1.22F : 1.0F);
         if (title_dots_[i]) {
-            title_dots_[i]->coloured(on ? wedge_colour(selected) : Colours::default_button);
+            title_dots_[i]->coloured(on ? Colours::white : Colours::default_button);
             title_dots_[i]->node().set_scale(on ? 1.35F : 1.0F);
         }
     }
@@ -355,18 +421,24 @@ void Main_menu::on_frame() {
     // The wheel follows the finger while a drag runs, and eases to its place when it is lifted.
     const float swipe = type == MenuType::title ? Menu_drag_to_rotate::swipe_angle : 0.0F;
     const float target = wheel_turn::nearest_equivalent(
-        wheel_angle_, static_cast<float>(Create_Main_Menu::index_to_rotate_to) * Create_Main_Menu::wedge_angle + swipe);
-    const float turned = wheel_turn::ease_towards(wheel_angle_, target);
-    // The drone rises with the speed at which the title wheel turns: degrees a frame.
+        title_turn_.angle,
+        static_cast<float>(Create_Main_Menu::index_to_rotate_to) * Create_Main_Menu::wedge_angle + swipe);
+    // While a sub-menu is open the title wheel keeps its place, and the drone goes by the pages.
     auto* sounds = AUDIO_UI_play_controller::find();
-    if (sounds && type == MenuType::title) {
-        sounds->change_pitch_background(turned - wheel_angle_);
+    if (type == MenuType::title) {
+        if (sounds) {
+            sounds->change_pitch_background(title_turn_.speed);
+        }
+        title_turn_.towards(target, wheel_turn::acceleration_now(), wheel_turn::Turn::title_deceleration);
     }
-    wheel_angle_ = turned;
-    wheel_->set_angle(wheel_angle_);
+    const bool held = input().held(MouseButton::left);
+    if (!held) {
+        title_turn_.settle(target);
+    }
+    wheel_->set_angle(title_turn_.angle);
     // Coming to rest, with the pointer up, records the wedge that now faces the player; navigation and the pop-ups
     // go by it, and the action key enters it.
-    if (wheel_angle_ == target && !input().held(MouseButton::left)) {
+    if (title_turn_.angle == target && !held) {
         Rotate_main_menus::current_main_menu_index = Create_Main_Menu::index_to_rotate_to;
         if (!std::exchange(wheel_resting_, true)) {
             wedge_buttons_controller::set_menu_index(Create_Main_Menu::index_to_rotate_to);
@@ -376,7 +448,7 @@ void Main_menu::on_frame() {
     }
     // The icons stay upright as the wheel turns under them.
     for (std::size_t i = 0; i < icons_.size(); ++i) {
-        icons_[i]->set_angle(Create_Main_Menu::wedge_angle * static_cast<float>(i) - wheel_angle_);
+        icons_[i]->set_angle(Create_Main_Menu::wedge_angle * static_cast<float>(i) - title_turn_.angle);
     }
     show_selected_wedge();
     if (type != shown_menu_) {
@@ -390,8 +462,9 @@ void Main_menu::on_frame() {
         const int before = shown_page_;
         refresh_page();
         // A page brought by a drag comes in from the side that the finger pulled it from.
-        if (before >= 0 && page_slide_ != 0) {
-            page_slide_ = -page_slide_;
+        if (before >= 0 && page_turn_.angle != 0) {
+            page_turn_.angle = -page_turn_.angle;
+            page_turn_.speed = 0;
         }
     }
     slide_pages(type);

@@ -7,6 +7,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect.h"
 #include "engine/widgets/text.h"
+#include "menu/wheel_turn.h"
 
 #include <array>
 
@@ -30,7 +31,8 @@ public:
     /// Builds the sub-menu of the open menu type, on its selected page.
     void setup_submenu();
     /// Builds the open page again, after a change of what it shows. Without an open sub-menu it does nothing.
-    void refresh_page();
+    /// `refreshing` keeps the place of the creators' list, which a fresh build starts at its top.
+    void refresh_page(bool refreshing = false);
     /// After a purchase, a login or a result: builds paddle `index_to_refresh` again (0 the one shown). Only the
     /// shown paddle has a page; any other is built fresh when it is turned to.
     void refresh_this_paddle(int index_to_refresh, bool unlocking);
@@ -50,7 +52,7 @@ private:
     void build_sub_menu_frame();
     void build_neighbours(Create_Main_Menu::MenuType type, int selected);
     void slide_pages(Create_Main_Menu::MenuType type);
-    void add_page_names(Node& page, Create_Main_Menu::MenuType type, int paddle, Colour colour);
+    void add_page_names(Node& page, Create_Main_Menu::MenuType type, int paddle);
     void press_wedge(int wedge);
     void show_selected_wedge();
     void leave_sub_menu(Create_Main_Menu::MenuType left);
@@ -66,9 +68,9 @@ private:
     Ref<Rect> slide_;
     Ref<Node> page_;
     Ref<Node> chrome_;
-    float page_slide_ = 0;
+    wheel_turn::Turn page_turn_;
     Ref<Node> arrows_;
-    float wheel_angle_ = 0;
+    wheel_turn::Turn title_turn_;
     bool wheel_resting_ = false;
     int shown_wedge_ = -1;
     int shown_page_ = -1;

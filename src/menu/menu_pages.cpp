@@ -110,7 +110,7 @@ void build_page(Node& page, MenuType type, int index, bool neighbour) {
     }
     // Over the page the menu's name; the page's own stands under it.
     const auto wedge = static_cast<std::size_t>(type) - 2;
-    add_text(add_rect(page, {0, 0}).anchored({0.5F, 1}, {0, -100}).node(),
+    add_text(add_rect(page, {0, 0}).anchored({0.5F, 1}, {0, -page_builder::page_title_below_top}).node(),
              neighbour ? page_title(type, index) : Text_Data::MENU_main_subtitle_.at(wedge), styles::title)
         .sized(560, 70);
     // A community category that is not bought shows its padlock and price in place of its list.

@@ -1,9 +1,12 @@
 #include "menu/menu_scene.h"
 
+#include "competitions/daily/daily_texts.h"
 #include "core/status/open_menu.h"
+#include "core/status/play_modes.h"
 #include "core/status/screen_shape.h"
 #include "effects/colours/colours.h"
 #include "engine/platform/platform.h"
+#include "engine/text/icons.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/group.h"
 #include "engine/widgets/image.h"
@@ -18,6 +21,7 @@
 #include "music/menu/menu_sounds.h"
 #include "state/levels/worlds.h"
 #include "ui/layout/styles.h"
+#include "ui/layout/ui_layout.h"
 #include "ui/screens/back_key.h"
 #include "ui/screens/transitions.h"
 #include "ui/texts/text_data.h"
@@ -35,8 +39,24 @@ namespace {
 
 using Transitions = Transition_Manager;
 
+/// Today's challenge, in place of a level's name; its limits are worked out here, before the first frame of play.
+void show_daily_challenge(Node& canvas) {
+    constexpr std::size_t daily_wedge = 7;
+    Node& card = add_rect(canvas, {560, 240}).named("level name").node();
+    card.add<level_number_inactive>();
+    add_text(card, Text_Data::MENU_main_subtitle_.at(daily_wedge),
+             {.size = 60, .colour = Colours::UI_daily, .weight = Weight::bold, .shrink_to = 30})
+        .sized(560, 80)
+        .at(0, 60);
+    add_text(card, DAILY_challenges::get_level_description(), styles::details).sized(500, 120).at(0, -40);
+}
+
 /// The level's name over the empty menu while the level scene gets ready.
 void show_level_name(Node& canvas) {
+    if (DAILY_challenges::daily_challenge_gamemode) {
+        show_daily_challenge(canvas);
+        return;
+    }
     const int world = SaveDataManager::currentWorldIndex;
     const int page = world == 9 ? 6 : (world >= 6 ? world + 1 : world);
     Node& card = add_rect(canvas, {560, 200}).named("level name").node();
@@ -152,6 +172,41 @@ void add_currency_badges(Node& canvas) {
     likes.add<Likes_UI>(likes);
 }
 
+/// Stands the header on every wheel but the editor's, and fades it in and out with the bits counter opposite.
+class header_switch final : public Component {
+public:
+    explicit header_switch(Node& header) : header_(&header) {}
+
+    void on_frame() override {
+        header_->set_active(Create_Main_Menu::menu_type != Create_Main_Menu::MenuType::create);
+        if (const auto* counter = CoinCollectedUI::find()) {
+            if (const auto* fade = counter->node().get<Group>()) {
+                header_->get_or_add<Group>().set_alpha(fade->alpha());
+            }
+        }
+    }
+
+private:
+    Ref<Node> header_;
+};
+
+/// The menu's header, in the corner opposite the balances: the built-in levels completed, by a star.
+void add_header(Node& canvas) {
+    Node& header = add_rect(canvas, {200, 60}).anchored({0, 1}, {180, -60}).named("header").node();
+    header.add<Group>().set_alpha(0);
+    const TextStyle style{.size = static_cast<float>(UI_layout::coins_canvas_font_size),
+                          .colour = Colours::white,
+                          .weight = Weight::bold,
+                          .align = Align::left,
+                          .character_spacing = UI_layout::main_font_kerning,
+                          .wrap = false};
+    Text& stars = add_text(header, "", style).sized(160, 40).at(-40, 0);
+    stars.rect().set_pivot({0, 0.5F});
+    add_image(stars.node(), icon("star"), Colours::white).decorative().sized(26, 26).anchored({0, 0.5F}, {-21, 0});
+    header.add<HeaderUI>(stars);
+    canvas.add_child("Header switch").add<header_switch>(header);
+}
+
 } // namespace
 
 void build_main_menu(Node& scene) {
@@ -174,6 +229,7 @@ void build_main_menu(Node& scene) {
     canvas.add<Menu_drag_to_rotate>();
     Node& bits = add_bits_counter(canvas);
     add_currency_badges(canvas);
+    add_header(canvas);
     if (after_level) {
         bits.get<Group>()->set_alpha(1);
         bits.get<counter_fade>()->shown = true;

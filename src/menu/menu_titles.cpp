@@ -7,6 +7,7 @@
 #include "state/remote/remote_variables.h"
 #include "state/store/competition.h"
 #include "state/store/daily.h"
+#include "state/store/daily_challenge.h"
 #include "ui/layout/ui_layout.h"
 #include "ui/texts/text_data.h"
 #include "ui/widgets/competition_countdown.h"
@@ -27,6 +28,8 @@ constexpr auto line_size = static_cast<float>(UI_layout::fontsize_medium_canvas)
 constexpr auto notice_size = static_cast<float>(UI_layout::fontsize_small_medium_canvas);
 /// The title holder's wheel goes by its mountain's name.
 constexpr std::size_t competitions_title = 11;
+/// The mountain's name is long, and takes a smaller size than the other wedges' names.
+constexpr float competitions_title_size = 40;
 /// Frames after a daily challenge has begun before its countdown shows.
 constexpr int daily_countdown_delay = 10;
 
@@ -41,10 +44,7 @@ std::string daily_countdown_text(int seconds_left) {
 }
 
 int time_until_next_daily_challenge() {
-    using namespace std::chrono;
-    const LocalTime now = SaveDataManager::current_date_now();
-    const auto midnight = floor<days>(now) + days{1};
-    return static_cast<int>(duration_cast<seconds>(midnight - now).count());
+    return DAILY_challenges::get_time_until_next_daily_challenge();
 }
 
 void change_title_text::on_create() {
@@ -78,6 +78,7 @@ void change_title_text::change_text(int this_menu) {
     const Colour colour = wedge_colour(this_menu);
     const auto index = this_menu == competitions ? competitions_title : static_cast<std::size_t>(this_menu);
     title_text_->set_text(Text_Data::MENU_main_subtitle_.at(index));
+    title_text_->font_size(this_menu == competitions ? competitions_title_size : title_size);
     title_text_->coloured(colour);
     time_text_->coloured(colour);
     time_text_->font_size(line_size);
@@ -117,6 +118,8 @@ void change_title_text::countdowns() {
         return;
     }
     if (SaveDataManager::DAILY_challenge_active == 1) {
+        // A day that ends while the countdown shows opens the next challenge.
+        DAILY_challenges::check_days_since_last_reset();
         if (++show_time_timer1_ > daily_countdown_delay) {
             time_text_->set_text(daily_countdown_text(time_until_next_daily_challenge()));
         }

@@ -10,6 +10,7 @@
 #include "engine/widgets/text.h"
 #include "menu/level_button.h"
 #include "menu/locked_worlds.h"
+#include "menu/pages/page_builder.h"
 #include "state/remote/remote_variables.h"
 #include "state/store/progress.h"
 #include "state/store/unlocks.h"
@@ -152,7 +153,9 @@ void build_world_page(Node& page, int index) {
         locked_worlds::build_locked_panel(page, Create_Main_Menu::MenuType::play, index);
     }
     const std::string& subtitle = Text_Data::MENU_play_subtitle_.at(static_cast<std::size_t>(index));
-    add_text(add_rect(page, {0, 0}).anchored({0.5F, 1}, {0, -100}).node(), subtitle, styles::title).sized(560, 70);
+    add_text(add_rect(page, {0, 0}).anchored({0.5F, 1}, {0, -page_builder::page_title_below_top}).node(), subtitle,
+             styles::title)
+        .sized(560, 70);
 }
 
 } // namespace zuv::play_pages

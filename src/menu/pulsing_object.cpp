@@ -2,7 +2,9 @@
 
 #include "core/status/open_menu.h"
 #include "engine/scene/node.h"
+#include "menu/streak_pictures.h"
 #include "state/store/currencies.h"
+#include "state/store/daily.h"
 
 #include <cmath>
 #include <numbers>
@@ -34,6 +36,13 @@ void pulsing_object::set_rest_scale(float scale) {
 }
 
 void pulsing_object::on_frame() {
+    breathe();
+    if (daily_streak_) {
+        daily_streak_->picture = daily_streak_picture(SaveDataManager::STATS_num_dailys_in_a_row);
+    }
+}
+
+void pulsing_object::breathe() {
     if (!pulsing_always_) {
         const bool upright = upright_ && upright_();
         if (!upright && std::abs(pulsing_scale_) < at_rest) {

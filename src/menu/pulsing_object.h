@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/widgets/image.h"
 
 #include <functional>
 
@@ -18,6 +19,8 @@ public:
     void setup_padlock(int price);
     /// The size it breathes around.
     void set_rest_scale(float scale);
+    /// The daily wedge: `ring` shows the player's streak of daily challenges in a row, as it stands each frame.
+    void show_daily_streak(Image& ring) { daily_streak_ = &ring; }
 
     void on_frame() override;
 
@@ -27,9 +30,11 @@ public:
     static constexpr float strength = 0.035F;
 
 private:
+    void breathe();
     void apply();
 
     std::function<bool()> upright_;
+    Ref<Image> daily_streak_;
     int menu_level_ = 1;
     float this_scale_ = 1;
     float pulsing_scale_ = 0;

@@ -13,7 +13,7 @@ namespace {
 
 using Volumes = AUDIO_master_volume_controller;
 
-enum class WayOut { back, escape, navigation };
+enum class WayOut { back, escape, down_arrow, navigation };
 
 float bits_shown() {
     return CoinCollectedUI::find()->node().get<Group>()->alpha();
@@ -21,8 +21,8 @@ float bits_shown() {
 
 class CreateWheel : public testing::TestWithParam<WayOut> {};
 
-// However the create wheel is left, by its plate, the back key or a navigation, its quiet drone is put away, and the
-// bits counter that its entry hid comes back.
+// However the create wheel is left, by its plate, the back key, the desktop's down arrow or a navigation, its quiet
+// drone is put away, and the bits counter that its entry hid comes back.
 TEST_P(CreateWheel, EveryWayOutPutsTheEditorsDroneAway) {
     const FreshMenus fresh;
     TestGame game;
@@ -43,6 +43,9 @@ TEST_P(CreateWheel, EveryWayOutPutsTheEditorsDroneAway) {
     case WayOut::escape:
         game.key(Key::escape);
         break;
+    case WayOut::down_arrow:
+        game.key(Key::down);
+        break;
     case WayOut::navigation:
         Transition_Manager::Instance()->auto_navigate(0, 2);
         break;
@@ -60,7 +63,8 @@ TEST_P(CreateWheel, EveryWayOutPutsTheEditorsDroneAway) {
     Transition_Manager::reset();
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, CreateWheel, testing::Values(WayOut::back, WayOut::escape, WayOut::navigation));
+INSTANTIATE_TEST_SUITE_P(Ways, CreateWheel,
+                         testing::Values(WayOut::back, WayOut::escape, WayOut::down_arrow, WayOut::navigation));
 
 } // namespace
 } // namespace zuv

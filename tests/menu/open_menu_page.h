@@ -3,6 +3,7 @@
 #include "core/status/open_menu.h"
 #include "engine/widgets/inspection.h"
 #include "menu/menu_steps.h"
+#include "support/fresh_menus.h"
 #include "support/test_game.h"
 #include "ui/screens/transitions.h"
 #include "ui/widgets/intro.h"
@@ -13,14 +14,6 @@
 #include <string_view>
 
 namespace zuv {
-
-/// The menus' state that outlives a game in this process, put back as a first run finds it. Made before the game.
-struct FreshMenus {
-    FreshMenus() {
-        INTRO_SEQUENCE_CONTROLLER::reset();
-        Transition_Manager::reset();
-    }
-};
 
 /// Opens the wheel behind that title wedge on the given page, from a fresh start.
 inline void open_menu_page(TestGame& game, std::string_view wedge, int page) {

@@ -22,14 +22,44 @@ TEST(WheelTurn, ArrivesAtEveryJumpTheShortWay) {
         const float goal = wheel_turn::nearest_equivalent(start, start + jump);
         EXPECT_LE(std::abs(goal - start), 180.0F);
         EXPECT_NEAR(std::remainder(goal - (start + jump), 360.0F), 0.0F, 1e-3F);
-        float angle = start;
+        wheel_turn::Turn turn{.angle = start};
         int frames = 0;
-        while (angle != goal && frames < 200) {
-            angle = wheel_turn::ease_towards(angle, goal);
+        while (turn.angle != goal && frames < 200) {
+            turn.towards(goal, wheel_turn::Turn::acceleration, wheel_turn::Turn::title_deceleration);
+            turn.settle(goal);
             ++frames;
         }
-        EXPECT_EQ(angle, goal);
+        EXPECT_EQ(turn.angle, goal);
+        EXPECT_EQ(turn.speed, 0.0F);
     }
+}
+
+// The speed builds up by at most the acceleration a frame and never carries a wheel past its place: slowly while
+// the menus navigate by themselves, briskly under the player's hand.
+TEST(WheelTurn, SpeedBuildsUpAndSettlesWithoutOvershoot) {
+    for (const float acceleration : {wheel_turn::Turn::acceleration, wheel_turn::Turn::auto_navigation_acceleration}) {
+        SCOPED_TRACE(acceleration);
+        wheel_turn::Turn turn{};
+        const float goal = -135;
+        float previous_speed = 0;
+        for (int frame = 0; frame < 400 && turn.angle != goal; ++frame) {
+            turn.towards(goal, acceleration, wheel_turn::Turn::page_deceleration);
+            EXPECT_LE(std::abs(turn.speed) - std::abs(previous_speed), acceleration + 1e-4F);
+            EXPECT_GE(turn.angle, goal) << "no overshoot";
+            previous_speed = turn.speed;
+            turn.settle(goal);
+        }
+        EXPECT_EQ(turn.angle, goal);
+    }
+    // Automatic navigation starts far more gently: after ten frames it has covered a fraction of the way.
+    wheel_turn::Turn brisk{};
+    wheel_turn::Turn gentle{};
+    for (int frame = 0; frame < 10; ++frame) {
+        brisk.towards(180, wheel_turn::Turn::acceleration, wheel_turn::Turn::title_deceleration);
+        gentle.towards(180, wheel_turn::Turn::auto_navigation_acceleration, wheel_turn::Turn::title_deceleration);
+    }
+    EXPECT_GT(brisk.angle, 100.0F);
+    EXPECT_LT(gentle.angle, 25.0F);
 }
 
 TEST(WheelTurn, StepsWrapAroundTheWheel) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/game.h"
+#include "support/fresh_menus.h"
 #include "support/test_engine.h"
 
 #include <fmt/format.h>
@@ -9,7 +10,7 @@ namespace zuv {
 
 /// The whole game inside the test's process, for tests that need to see its state. Much of that state is static, so
 /// a test that starts the game a second time should be a journey.
-class TestGame : public Headless<Game> {
+class TestGame : private FreshMenus, public Headless<Game> {
 public:
     explicit TestGame(const Options& options = {})
         : Headless({.data_folder = options.data_dir, .screen_size = options.window_size()}, options) {}

@@ -4,6 +4,8 @@
 #include "drive/input_commands.h"
 #include "drive/level_commands.h"
 #include "drive/output_commands.h"
+#include "drive/popup_commands.h"
+#include "drive/progress_commands.h"
 #include "drive/purchase_commands.h"
 #include "engine/engine.h"
 #include "gallery/gallery.h"
@@ -87,6 +89,14 @@ constexpr Command commands[] = {
     {"settings-details", "TYPE", "open the settings details: 1 video, 2 controls, 3 languages", open_settings_details},
     {"balance", "CURRENCY N", "set the balance of bits, likes or deltas", set_balance},
     {"buttons", "LANGUAGE", "show every button code in a language of the list, from 1", open_button_sheet},
+    {"unlock-world", "N", "open world N, from 1, as if it had been bought", unlock_world},
+    {"check-achievements", "", "unlock and announce the first achievement reached, as the menus do",
+     check_achievements},
+    {"daily", "", "tell where today's daily challenge, the streaks and the bits stand", describe_daily},
+    {"popup", "KIND TYPE...",
+     "open a pop-up: achievement TIER INDEX open|achieved|announced, text-entry TYPE, display-name [taken], "
+     "upload confirm [NAME]|uploaded|failed",
+     open_popup},
 };
 
 void carry_out(Request request) {

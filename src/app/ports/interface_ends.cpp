@@ -30,6 +30,7 @@
 #include "state/store/settings.h"
 #include "state/store/statistics.h"
 #include "ui/popups/stack.h"
+#include "ui/screens/back_key.h"
 #include "ui/tutorials/tutorials.h"
 #include "ui/widgets/intro.h"
 
@@ -72,6 +73,9 @@ public:
             if (auto* menu = Main_menu::find()) {
                 menu->enter_selected_wedge();
             }
+        } else if (arrow == Arrow::down) {
+            // The opposite of the action key: back from a sub-menu, as Escape does.
+            android_back_button_controller::android_back_pressed();
         }
     }
 

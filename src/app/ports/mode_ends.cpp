@@ -1,11 +1,15 @@
 #include "app/ports/connect_ports.h"
+#include "competitions/daily/daily_texts.h"
 #include "core/game/score.h"
+#include "core/player/player_controller.h"
 #include "core/ports/mode_ports.h"
+#include "core/status/test_play.h"
 #include "engine/pending.h"
 #include "screens/pause/pause_pop_up.h"
 #include "screens/results/run_levels.h"
 #include "state/store/competition_run.h"
 #include "state/store/current_online_level.h"
+#include "state/store/daily_challenge.h"
 #include "state/store/played_levels.h"
 #include "ui/popups/standard_rules.h"
 
@@ -13,12 +17,29 @@ namespace zuv {
 namespace {
 
 struct Daily final : DailyPort {
-    void load_editor_challenge() override { PENDING("set the daily challenge up from the editor's level"); }
-    void show_progress() override { PENDING("show the daily challenge's progress and apply its limits"); }
-    int target_coins() override {
-        PENDING("ask the daily challenge for its coin target");
-        return DailyPort::target_coins();
+    void load_editor_challenge() override {
+        if (const auto level = Level::from_values(LevelEditorLevelGenerator::testing_level_array)) {
+            DAILY_challenges::set_daily_text_editor(*level, LevelEditorLevelGenerator::daily_challenge_option);
+            DAILY_challenges::get_level_description();
+        }
     }
+    void show_progress() override {
+        PlayerController* player = PlayerController::find();
+        if (!player) {
+            return;
+        }
+        const Attempt& attempt = player->attempt();
+        const float timer = ScoreManager::Timer();
+        const std::string target =
+            DAILY_challenges::get_level_target(attempt.taps(), attempt.coins(), attempt.course().coin_count(), timer);
+        if (auto* pause = PausePopUp::find()) {
+            pause->in_game_text(target);
+        }
+        if (player->is_playing() && DAILY_challenges::limit_exceeded(attempt.taps(), timer)) {
+            player->kill_player_from_daily_challenges();
+        }
+    }
+    int target_coins() override { return DAILY_challenges::target_coins; }
 };
 
 struct Competitions final : CompetitionPort {

@@ -22,6 +22,10 @@ inline int index_to_rotate_to = 0;
 inline bool play_button_active = true;
 /// Worlds 1 to 5 and 9 are all unlocked.
 inline bool core_play_worlds_open = false;
+/// Where the top creators' list stood (0 its bottom, 1 its top) when one of its creators was pressed, so that the list
+/// opens there again on the way back from the creator's levels. A fresh build of the creator and plain explore pages
+/// starts it at 0.
+inline float last_scroll_pos_EXPLORE_CREATORS = 0;
 
 } // namespace zuv::Create_Main_Menu
 

@@ -14,6 +14,8 @@ namespace zuv::LevelEditorLevelGenerator {
 inline std::array<int, GlobalSettings::main_array_length> testing_level_array{};
 /// The name that the player gave it; empty for none yet.
 inline std::string currentLevelName;
+/// The daily option, 0 to 2, that the editor tries the level out as.
+inline int daily_challenge_option = 0;
 
 } // namespace zuv::LevelEditorLevelGenerator
 

@@ -49,8 +49,8 @@ TextField& TextField::limited(int characters) {
     return *this;
 }
 
-TextField& TextField::masked() {
-    masked_ = true;
+TextField& TextField::masked(bool hidden) {
+    masked_ = hidden;
     line_->set_text(shown(text_));
     return *this;
 }

@@ -28,8 +28,9 @@ public:
 
     /// The most characters it takes.
     TextField& limited(int characters);
-    /// Shows a dot for each character.
-    TextField& masked();
+    /// Shows a dot for each character, or the characters again.
+    TextField& masked(bool hidden = true);
+    bool is_masked() const { return masked_; }
     /// Shown faintly while it is empty.
     TextField& prompting(std::string_view prompt);
 

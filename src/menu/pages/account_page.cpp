@@ -6,6 +6,7 @@
 #include "engine/text/icons.h"
 #include "engine/widgets/image.h"
 #include "menu/menu_drag.h"
+#include "popups/text_entry/text_entry.h"
 #include "state/store/account.h"
 #include "ui/buttons/buttons.h"
 #include "ui/layout/ui_layout.h"
@@ -66,7 +67,7 @@ void log_in() {
         PENDING("say that log-in is blocked after too many wrong tries, and for how long");
         return;
     }
-    PENDING("ask for the user name and password to log in with");
+    POP_UP_generic::create_add_lv_name_popup(static_cast<int>(POP_UP_generic::TextEntry::log_in), 0);
 }
 
 constexpr Step steps[] = {
@@ -74,9 +75,9 @@ constexpr Step steps[] = {
      [] { PENDING("make the first connection for a new account"); }},
     {AccountState::no_name, "log in", Content::login_to_existing, Paint::delete_level, Face::filled, log_in},
     {AccountState::named, "choose login", Content::select_username_and_password_2, Paint::delete_level, Face::filled,
-     [] { PENDING("ask for a new user name and password"); }},
+     [] { POP_UP_generic::create_add_lv_name_popup(static_cast<int>(POP_UP_generic::TextEntry::new_credentials), 0); }},
     {AccountState::has_password, "change password", Content::change_password, Paint::settings, Face::wireframe,
-     [] { PENDING("ask for the old password, then the new one"); }},
+     [] { POP_UP_generic::create_add_lv_name_popup(static_cast<int>(POP_UP_generic::TextEntry::old_password), 0); }},
 };
 
 } // namespace

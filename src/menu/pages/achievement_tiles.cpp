@@ -1,13 +1,12 @@
 #include "menu/pages/achievement_tiles.h"
 
 #include "effects/colours/colours.h"
-#include "engine/pending.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "menu/menu_drag.h"
-#include "state/store/unlocks.h"
+#include "popups/achievements/achievement_pop_up.h"
+#include "state/store/achievements.h"
 #include "ui/layout/ui_layout.h"
-#include "ui/texts/text_data.h"
 
 #include <fmt/format.h>
 
@@ -17,33 +16,17 @@ namespace zuv {
 namespace {
 
 constexpr int columns = 3;
-constexpr int per_tier = 12;
+constexpr int per_tier = ACHIEVEMENTS::per_tier;
 constexpr float tile = 96;
 constexpr float pitch_x = 134;
 constexpr float pitch_y = 146;
-
-const SaveDataManager::AchievementTier& unlocked(int tier) {
-    using namespace SaveDataManager;
-    const std::array<const AchievementTier*, 5> tiers{
-        &achievements_easy_unlocked_int, &achievements_med_unlocked_int, &achievements_hard_unlocked_int,
-        &achievements_expert_unlocked_int, &achievements_godlike_unlocked_int};
-    return *tiers.at(static_cast<std::size_t>(tier));
-}
-
-const std::string& title(int tier, int index) {
-    using namespace Text_Data;
-    const std::array<const std::array<std::string, per_tier>*, 5> titles{
-        &ACHIEVEMENTS_easy_title_, &ACHIEVEMENTS_medium_title_, &ACHIEVEMENTS_hard_title_, &ACHIEVEMENTS_expert_title_,
-        &ACHIEVEMENTS_godlike_title_};
-    return titles.at(static_cast<std::size_t>(tier))->at(static_cast<std::size_t>(index));
-}
 
 } // namespace
 
 void Button_achievements::setup(int paddle_index, int button_index) {
     this_paddle_index_ = paddle_index;
     this_button_index_ = button_index;
-    achievement_completed_ = unlocked(paddle_index).at(static_cast<std::size_t>(button_index)) == 1;
+    achievement_completed_ = ACHIEVEMENTS::unlocked_of(paddle_index).at(static_cast<std::size_t>(button_index)) == 1;
     face_->coloured(achievement_completed_ ? Colours::UI_achievements : Colours::default_button);
 }
 
@@ -51,11 +34,16 @@ void Button_achievements::TaskOnClick() const {
     if (Menu_drag_to_rotate::swiping) {
         return;
     }
-    PENDING(achievement_completed_ ? "show the completed achievement of this tile"
-                                   : "show the achievement of this tile, still to be won");
+    using POP_UP_generic::AchievementShown;
+    POP_UP_generic::create_achievement_popup(
+        false, static_cast<int>(achievement_completed_ ? AchievementShown::achieved : AchievementShown::not_yet),
+        this_paddle_index_, this_button_index_);
 }
 
 void make_achievement_tiles(Node& page, int tier) {
+    // The last godlike achievement's link reads how many are reached.
+    ACHIEVEMENTS::set_up_achievement_info();
+    ACHIEVEMENTS::NUM_COMPLETED_ACHIEVEMENTS = ACHIEVEMENTS::count_reached();
     const int rows = per_tier / columns;
     for (int index = 0; index < per_tier; ++index) {
         const float x = (static_cast<float>(index % columns) - static_cast<float>(columns - 1) / 2) * pitch_x;
@@ -70,7 +58,7 @@ void make_achievement_tiles(Node& page, int tier) {
                   .weight = Weight::bold,
                   .character_spacing = UI_layout::main_font_kerning})
             .sized(tile, tile);
-        add_text(face.node(), title(tier, index),
+        add_text(face.node(), POP_UP_generic::achievement_title(tier, index),
                  {.size = 17,
                   .colour = Colours::white,
                   .weight = Weight::regular,

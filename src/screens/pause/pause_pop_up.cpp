@@ -1,5 +1,6 @@
 #include "screens/pause/pause_pop_up.h"
 
+#include "competitions/daily/daily_texts.h"
 #include "core/disc/level_generator.h"
 #include "core/events/events.h"
 #include "core/game/game_manager.h"
@@ -126,6 +127,10 @@ void PausePopUp::on_create() {
     pause_button_ = &face.node();
     pause_button_->set_active(false);
     make_in_game_texts();
+    // The daily challenge's limits are known before the first frame of play.
+    if (DAILY_challenges::daily_challenge_gamemode) {
+        DAILY_challenges::get_level_description();
+    }
 }
 
 void PausePopUp::on_destroy() {
@@ -169,7 +174,10 @@ void PausePopUp::build_pop_up() {
                 .at(UI_layout::win_target_number_x, -130);
         }
     } else if (DAILY_challenges::daily_challenge_gamemode) {
-        PENDING("describe the daily challenge in the pause pop-up");
+        add_text(panel, DAILY_challenges::get_level_description(), styles::title)
+            .coloured(Colours::UI_daily)
+            .sized(440, 160)
+            .at(0, 120);
     }
     add_text(panel, Text_Data::PLAY_paused, number_style(Align::centre, UI_layout::fontsize_large_canvas)).at(0, 320);
 

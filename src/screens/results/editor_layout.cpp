@@ -7,6 +7,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/rect.h"
 #include "popups/messages/notifications.h"
+#include "popups/upload/level_upload.h"
 #include "screens/analytics/analytics.h"
 #include "screens/results/results_screen.h"
 #include "state/files/save_files.h"
@@ -55,7 +56,7 @@ void Win_Menu_Manager_2::upload_button_pressed() {
         POP_UP_generic::show_message(only_bits_notice, "!", Text_Data::SETUP_dont_upload_just_bits);
         return;
     }
-    PENDING("start the upload of the tested level");
+    POP_UP_generic::set_upload_step(POP_UP_generic::UploadStep::connect);
     AnalyticsManager::SendEvent(AnalyticsManager::ANALYTIC_ID::EDITOR_upload);
 }
 

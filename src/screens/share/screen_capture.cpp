@@ -56,6 +56,10 @@ std::filesystem::path Screen_capture::folder() {
     return platform().data_folder() / "Screenshots";
 }
 
+std::filesystem::path Screen_capture::share_picture() {
+    return folder() / "Screenshot.jpg";
+}
+
 std::string Screen_capture::share_message(GAMEMODE mode) {
     using namespace SaveDataManager;
     if (mode == GAMEMODE::ONLINE) {
@@ -70,7 +74,7 @@ void Screen_capture::capture_and_write() {
     // The encoding runs on the writer's thread, which owns the picture from here on.
     const auto* card = change_screenshot_text::find();
     auto picture = std::make_shared<const Bitmap>(card ? card->capture() : renderer().capture());
-    written_ = folder() / "Screenshot.jpg";
+    written_ = share_picture();
     writer_.write(written_, [picture] { return encode_jpg(*picture); });
     if (SaveDataManager::STEAM_VERSION) {
         const Platform::Date now = platform().now();

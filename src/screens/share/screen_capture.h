@@ -27,9 +27,12 @@ public:
     bool pending() const { return pending_; }
     /// Until the pictures asked for so far are on the disk, so that a scripted run repeats.
     void wait_for_writes() { writer_.wait_until_idle(); }
+    /// Takes the card's picture and writes it, and its dated copy in the desktop edition, telling nobody.
+    void capture_and_write();
+    /// The share picture that `capture_and_write` writes.
+    static std::filesystem::path share_picture();
 
 private:
-    void capture_and_write();
     void tell_the_player(bool saved);
 
     BackgroundWriter writer_;

@@ -192,6 +192,7 @@ void reset_stack() {
     entries = {};
     first_pop_up_onscreen = 0;
     can_search_with_enter_button = true;
+    share_screenshot_open = false;
     add_level_name_type = 0;
     close_rules().clear();
     enter_actions().clear();

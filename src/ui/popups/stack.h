@@ -98,6 +98,8 @@ inline int first_pop_up_onscreen = 0;
 inline bool can_search_with_enter_button = true;
 /// What the purchase pop-up offers (12 skips a level); the close rule of `CONFIRM_PURCHASE` reads it.
 inline int current_purchase_type = 0;
+/// An upload's result pop-up is open, until its close; a second success meanwhile shows none.
+inline bool share_screenshot_open = false;
 /// The likes explanation is open.
 inline bool likes_info_active = false;
 /// Where the unlock celebrations of the close actions stand.

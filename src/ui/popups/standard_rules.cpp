@@ -59,12 +59,11 @@ CloseRule closes_outside_tutorial(int allowed_step, bool moves_tutorial_on = fal
     }};
 }
 
+/// An announced achievement was paid as it opened, with its unlock, so that quitting before the close cannot lose the
+/// reward; the close shows the balance and lets the next pop-up of the moment follow.
 bool close_achievement(const Closing& closing) {
     start_close(closing, CloseAction::next_automatic_pop_up);
-    const int tier = closing.close.this_num_3;
-    if (closing.close.this_bool_1 && tier >= 0 &&
-        tier < static_cast<int>(RemoteVariables::ACHIEVEMENT_COIN_REWARD.size())) {
-        SaveDataManager::AddCoins(RemoteVariables::ACHIEVEMENT_COIN_REWARD[static_cast<std::size_t>(tier)]);
+    if (closing.close.this_bool_1) {
         if (auto* counter = CoinCollectedUI::find()) {
             counter->refresh_coins();
         }
@@ -119,6 +118,7 @@ bool close_community_list(const Closing& closing, CloseAction action) {
 
 bool close_upload_result(const Closing& closing) {
     start_close(closing, CloseAction::fade_in_game);
+    share_screenshot_open = false;
     first_pop_up_onscreen = 0;
     PENDING("ask the service for the creator's quality again");
     set_all_popups_to_empty();

@@ -23,7 +23,8 @@ public:
     };
     static inline Hands hands;
 
-    void android_back_pressed();
+    /// Also the desktop's down arrow, in the menus.
+    static void android_back_pressed();
     /// Zooms back to the title wheel and hides the likes and deltas counters.
     static void retun_to_main_menu();
     /// Quits the game, when the player has said yes to the question that the key asked on the title wheel.

@@ -1,6 +1,7 @@
 #include "ui/widgets/currency_badges.h"
 
 #include "state/store/currencies.h"
+#include "state/store/progress.h"
 #include "ui/widgets/amounts.h"
 
 #include <fmt/format.h>
@@ -43,6 +44,10 @@ void Likes_UI::on_start() {
 
 void Likes_UI::refresh_new_likes() {
     show(likes_text_.get(), SaveDataManager::STATS_new_likes);
+}
+
+void HeaderUI::on_enable() {
+    show(starsText_.get(), SaveDataManager::GetLevelsCompleted());
 }
 
 } // namespace zuv

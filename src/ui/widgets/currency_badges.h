@@ -36,4 +36,16 @@ private:
     Ref<Text> likes_text_;
 };
 
+/// The header's count of built-in levels completed. It counts afresh each time it is switched on, since levels are
+/// completed only while it is away.
+class HeaderUI final : public Component {
+public:
+    explicit HeaderUI(Text& stars_text) : starsText_(&stars_text) {}
+
+    void on_enable() override;
+
+private:
+    Ref<Text> starsText_;
+};
+
 } // namespace zuv

@@ -129,10 +129,15 @@ TEST_F(PopUpStack, TheHistoryKeepsTheEightNewestAndRepeatsTheDeepest) {
     EXPECT_EQ(history(), std::vector(8, EDITOR_add_level_name));
 }
 
-// Each entry keeps its own close parameters, so a message over an achievement leaves its reward alone.
-TEST_F(PopUpStack, AnAchievementPaysItsTierAfterAPopUpOverItHasClosed) {
-    RemoteVariables::ACHIEVEMENT_COIN_REWARD = {10, 20, 30, 40, 50};
-    const int bits = SaveDataManager::GetCurrencyCollected();
+// Each entry keeps its own close parameters, so a pop-up over another cannot change what the one below does.
+TEST_F(PopUpStack, AnEntryKeepsItsCloseParametersUnderAPopUpThatHasClosed) {
+    std::vector<int> tiers_closed;
+    set_close_rule(ACHIEVEMENT, {.close = [&tiers_closed](const Closing& closing) {
+                       tiers_closed.push_back(closing.close.this_num_3);
+                       start_close(closing, CloseAction::plain);
+                       close_select_current();
+                       return true;
+                   }});
     open(ACHIEVEMENT, {.this_num_3 = 2, .this_bool_1 = true});
     frames(17);
     open(SETTINGS_video, {.this_type_general = 40});
@@ -141,7 +146,7 @@ TEST_F(PopUpStack, AnAchievementPaysItsTierAfterAPopUpOverItHasClosed) {
     frames(25);
     EXPECT_EQ(current_popup, ACHIEVEMENT);
     close_pop_up();
-    EXPECT_EQ(SaveDataManager::GetCurrencyCollected(), bits + 30);
+    EXPECT_EQ(tiers_closed, std::vector{2});
     EXPECT_EQ(current_popup, EMPTY);
 }
 
