@@ -1,8 +1,10 @@
+#include "engine/scene/events.h"
 #include "engine/widgets/inspection.h"
 #include "popups/profile_colours/profile_colours.h"
 #include "popups/purchases/confirm_purchase_popup.h"
 #include "state/remote/remote_variables.h"
 #include "state/start_up.h"
+#include "state/state_events.h"
 #include "state/store/account.h"
 #include "state/store/currencies.h"
 #include "state/store/settings.h"
@@ -69,8 +71,11 @@ TEST_F(ProfileColours, OwnedColoursAreTogglesAndTheTitleHoldersIsHis) {
     EXPECT_EQ(on("colour 17"), false);
     ASSERT_TRUE(press("colour 17"));
     EXPECT_EQ(SaveDataManager::MY_LEVELS_COLOUR_INDEX, 17);
+    int applied = 0;
+    EventsManager::AddListener<MyLevelsColourChangedEvent>(scene, [&applied] { ++applied; });
     ASSERT_TRUE(press("colour 12"));
-    EXPECT_EQ(SaveDataManager::MY_LEVELS_COLOUR_INDEX, 12) << "the colour turned off does not come back";
+    EXPECT_EQ(SaveDataManager::MY_LEVELS_COLOUR_INDEX, 12);
+    EXPECT_EQ(applied, 1) << "only the colour chosen is applied, not the one that its choice turns off";
     EXPECT_EQ(on("colour 17"), false);
 }
 
