@@ -73,8 +73,14 @@ void open_plain_level(GAMEMODE mode) {
 }
 
 void leave_level_for_menu() {
+    if (choose_menu_after_level()) {
+        open_menu_after_level();
+    }
+}
+
+bool choose_menu_after_level() {
     if (!Transition_Manager::MENU_LEVEL_GLOBAL_3) {
-        return;
+        return false;
     }
     returning = true;
     using Create_Main_Menu::MenuType;
@@ -103,6 +109,10 @@ void leave_level_for_menu() {
     Transition_Manager::MENU_LEVEL_GLOBAL_2 = true;
     Transition_Manager::MENU_LEVEL_GLOBAL_3 = false;
     Transition_Manager::TRANSITIONING = false;
+    return true;
+}
+
+void open_menu_after_level() {
     world().load_scene(scene_names::menu);
 }
 

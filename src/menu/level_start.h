@@ -15,6 +15,10 @@ void open_plain_level(GAMEMODE mode);
 /// Leaves the open level for the menu it leads back to: the title wheel after the daily challenge, the create menu
 /// after a test play, and otherwise the pages that started it.
 void leave_level_for_menu();
+/// The same in two halves, for a way out that fades the game view first: the menu is chosen while the level's
+/// modes still say which (false when no level was open), and opened once the view has faded.
+bool choose_menu_after_level();
+void open_menu_after_level();
 /// Whether the menu scene that is being built is the way back from a level, and then forgets it.
 bool take_return_from_level();
 

@@ -32,6 +32,7 @@
 #include "menu/menu_scene.h"
 #include "music/level_music.h"
 #include "music/menu/menu_sounds.h"
+#include "ui/screens/game_mask.h"
 
 namespace zuv {
 namespace {
@@ -60,6 +61,14 @@ Button& add_start_button(Node& scene) {
 }
 
 /// Ends the celebration early. The celebration shows it while it runs.
+/// Over the game and its own buttons, under the pop-ups: the level opens from behind it, and the ways out of the level
+/// fade the view into it.
+void add_game_mask(Node& scene) {
+    Node& canvas = scene.add_child("Mask canvas");
+    canvas.add<OverlayCanvas>(Vec2(640, 1136), 0.55F).sorting_order = 300;
+    canvas.add<game_mask_fadeout>(canvas);
+}
+
 Node& add_end_button(Node& scene) {
     Node& canvas = scene.add_child("End canvas");
     canvas.add<OverlayCanvas>(Vec2(640, 1136), 0.55F).sorting_order = 10;
@@ -99,6 +108,7 @@ void build_game_scene(Node& scene) {
     add_trails(scene, pool);
     add_ring_pools(scene);
     add_level_music(scene);
+    add_game_mask(scene);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "music/level_music.h"
 #include "music/menu/volume_controller.h"
 #include "state/store/level_session.h"
+#include "state/store/prompts.h"
 
 namespace zuv {
 namespace {
@@ -102,6 +103,7 @@ void GameManager::Reset() {
 void GameManager::RESET_STEP_1() {
     ports::menus->attempt_begins();
     SaveDataManager::num_times_levels_started_this_session_add_one();
+    AUTO_POPUP_MANAGER::current_online_level_retries += 1;
     level_complete = false;
     reset_timer.reset();
     ports::results->reset();

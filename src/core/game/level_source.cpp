@@ -12,7 +12,9 @@ namespace {
 
 std::optional<Level> read_level(GAMEMODE mode) {
     if (mode == GAMEMODE::LEVEL_EDITOR) {
-        return Level::from_values(LevelEditorLevelGenerator::testing_level_array);
+        std::optional<Level> level = Level::from_values(LevelEditorLevelGenerator::testing_level_array);
+        LevelEditorLevelGenerator::contains_only_bits = level && level->has_only_coins();
+        return level;
     }
     if (mode == GAMEMODE::ONLINE) {
         return Level::from_text(SaveDataManager::CURRENT_ONLINE_LEVEL_KEY);

@@ -16,6 +16,8 @@ inline std::array<int, GlobalSettings::main_array_length> testing_level_array{};
 inline std::string currentLevelName;
 /// The daily option, 0 to 2, that the editor tries the level out as.
 inline int daily_challenge_option = 0;
+/// The level under test holds only coin cells. The upload warns once about it, then lets such a level go.
+inline bool contains_only_bits = false;
 
 } // namespace zuv::LevelEditorLevelGenerator
 

@@ -26,6 +26,8 @@ public:
     void load_scene(std::string name, Load mode = Load::single);
     /// Destroys a scene at the end of the frame.
     void unload_scene(Node& scene);
+    /// A load or unload waits for the end of the frame.
+    bool scene_change_pending() const { return !scene_changes_.empty(); }
     /// An empty scene, at once.
     Node& add_scene(std::string name);
     Node* find_scene(std::string_view name) const;

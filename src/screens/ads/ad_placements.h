@@ -21,7 +21,8 @@ inline constexpr int card_seconds = 5;
 void fill_advert_close_rule();
 
 bool is_ready();
-/// Shows a placement; `answered` hears its result exactly once, also when the card goes with its scene.
+/// Shows a placement from the next frame on, in the scene that is shown then; `answered` hears its result exactly
+/// once, also when the card goes with its scene.
 void play(std::string_view placement, std::function<void(AdResult)> answered = {});
 
 } // namespace zuv::ADVERTS_Manager

@@ -31,12 +31,14 @@
 #include "screens/pause/pause_modes.h"
 #include "screens/pause/skip_level_offer.h"
 #include "screens/results/run_levels.h"
+#include "screens/share/screen_capture.h"
 #include "state/play_time.h"
 #include "state/store/competition_run.h"
 #include "state/store/current_online_level.h"
 #include "state/store/level_session.h"
 #include "state/store/played_levels.h"
 #include "state/store/progress.h"
+#include "state/store/prompts.h"
 #include "state/store/settings.h"
 #include "ui/buttons/buttons.h"
 #include "ui/layout/styles.h"
@@ -345,6 +347,7 @@ void PausePopUp::OnRetryPressed(bool from_pause_menu) {
 
 void PausePopUp::OnBackPressed() {
     if (!TUTORIALS::tutorial_taps_solution_active) {
+        AUTO_POPUP_MANAGER::reset_online_retries();
         SaveDataManager::update_time_played_this_level_session(ScoreManager::Timer());
         SaveDataManager::UPDATE_GAME_STATS_AFTER_LEVEL();
         if (GameManager::GAME_MODE == GAMEMODE::OFFLINE) {
@@ -352,7 +355,7 @@ void PausePopUp::OnBackPressed() {
                                         {{"level_number", AnalyticsManager::level_number()}});
         }
         ADVERTS_NEW::check_if_time_for_ads();
-        leave_scene();
+        leave_scene(Leaving::fade_to_menu);
     }
     DAILY_challenges::daily_challenge_gamemode = false;
     FOCUS_main::FOCUS_sequential_active = false;
@@ -362,27 +365,42 @@ void PausePopUp::OnBackPressed() {
 }
 
 void PausePopUp::pause_restart_endurance_limbo_area() {
-    leave_scene();
+    AUTO_POPUP_MANAGER::reset_online_retries();
+    // The run starts again from its first level at once: no fade waits to open the menu after it.
+    leave_scene(Leaving::at_once);
     DAILY_challenges::daily_challenge_gamemode = false;
     FOCUS_main::FOCUS_sequential_active = false;
     FOCUS_speedrun::SPEEDRUN_ACTIVE = false;
     FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE = false;
 }
 
-void PausePopUp::leave_scene() {
+void PausePopUp::leave_scene(Leaving how) {
     Solution_Manager::solution_states_inactive();
     if (auto* volumes = AUDIO_master_volume_controller::find()) {
         volumes->change_game_vol(-80);
     }
+    Screen_capture::clear_data_when_leaving_level();
     TUTORIALS::TUTORIAL_hide_tap_screen();
     leaving_ = true;
-    game_time().set_scale(1);
+    // The level stands still under the fade; the scene's unload gives the menus the normal speed.
     previousTimeScale_ = 1;
     if (pauseUI_) {
         pauseUI_->set_active(false);
     }
     PauseManager::game_paused = false;
-    level_start::leave_level_for_menu();
+    if (how == Leaving::at_once) {
+        game_time().set_scale(1);
+        level_start::leave_level_for_menu();
+        return;
+    }
+    if (!level_start::choose_menu_after_level()) {
+        return;
+    }
+    if (auto* mask = game_mask_fadeout::find()) {
+        mask->fade_in(game_mask_fadeout::FadeIn::leave_level);
+    } else {
+        level_start::open_menu_after_level();
+    }
 }
 
 void PausePopUp::android_back_button_pressed() {

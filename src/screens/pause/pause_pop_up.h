@@ -85,7 +85,9 @@ private:
     void report_pressed();
     void copy_to_editor();
     /// What leaving and restarting the endurance run share.
-    void leave_scene();
+    /// Leaving fades the game view before the menus open; restarting a run opens the menu at once.
+    enum class Leaving { fade_to_menu, at_once };
+    void leave_scene(Leaving how);
 
     float previousTimeScale_ = 1;
     /// The level is being left: nothing pauses it again.

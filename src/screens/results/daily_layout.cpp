@@ -72,18 +72,14 @@ void Win_Menu_Manager_2::base_buttons_and_text_DAILY() {
         .does([] { POP_UP_generic::close_pop_up(); });
     make_dynamic_button(panel, Width::edge_square, Content::retry, Paint::white, Across::left, Height::large_footer)
         .named("retry")
-        .does([this] {
-            retry_and_close();
-            if (text_coins_) {
-                text_coins_->node().destroy();
-            }
-        });
+        .does([this] { retry_and_close(); });
     make_dynamic_button(panel, Width::edge_square, Content::share, Paint::white, Across::right, Height::large_footer)
         .named("share")
         .does([this] {
             if (auto* capture = Screen_capture::find()) {
                 capture->share_stuff(mode_);
             }
+            destroy_tutorial();
         });
     hide_button();
     add_run_ring(streak_parts);
@@ -96,7 +92,7 @@ void Win_Menu_Manager_2::base_buttons_and_text_DAILY() {
 void Win_Menu_Manager_2::complete_coins_daily_challenge() {
     Text& badge = add_amount(*win_daily_button_, Currency::bits, std::to_string(RemoteVariables::DAILY_WIN_COIN_REWARD))
                       .at(19 / daily_ring_scale, 0)
-                      .scaled(1.4F / daily_ring_scale);
+                      .scaled(1.6F / daily_ring_scale);
     paint_amount(badge, Colours::default_button);
     daily_coins_ = &badge;
 }

@@ -23,6 +23,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace zuv {
 namespace {
 
@@ -51,8 +53,8 @@ void Win_Menu_Manager_2::upload_button_pressed() {
         PENDING("connect to the community service for the first time");
         return;
     }
-    const auto level = Level::from_values(LevelEditorLevelGenerator::testing_level_array);
-    if (level && level->has_only_coins()) {
+    // The warning comes once: the next press uploads the level all the same.
+    if (std::exchange(LevelEditorLevelGenerator::contains_only_bits, false)) {
         POP_UP_generic::show_message(only_bits_notice, "!", Text_Data::SETUP_dont_upload_just_bits);
         return;
     }

@@ -32,5 +32,8 @@ CompletionResult community_records();
 /// A skipped level holds these as its records, and shows none.
 inline constexpr int skipped_taps = 1000;
 inline constexpr float skipped_time = 1000;
+inline bool is_skipped_record(int taps, float time) {
+    return taps == skipped_taps && time == skipped_time;
+}
 
 } // namespace zuv

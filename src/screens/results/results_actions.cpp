@@ -14,7 +14,9 @@
 #include "screens/pause/pause_pop_up.h"
 #include "screens/results/between_levels.h"
 #include "screens/results/results_screen.h"
+#include "screens/share/screen_capture.h"
 #include "state/store/progress.h"
+#include "state/store/prompts.h"
 #include "ui/popups/panel_animator.h"
 #include "ui/popups/stack.h"
 #include "ui/screens/game_mask.h"
@@ -58,10 +60,8 @@ void Win_Menu_Manager_2::close_panel() {
     }
 }
 
-/// Every retry plays at the normal speed; only an instant replay then chooses its own.
 void Win_Menu_Manager_2::OnRetryPressed() {
     POP_UP_generic::close_select_current();
-    EFFECTS_MANAGER::SET_TIME_SPEED(EFFECTS_MANAGER::TimeSpeed::play);
     if (auto* game = GameManager::Instance()) {
         game->Reset();
     }
@@ -84,10 +84,14 @@ void Win_Menu_Manager_2::OnRetryPressed() {
     ADVERTS_NEW::check_if_time_for_ads();
 }
 
-/// The retry button and the R key.
+/// The retry buttons and the R key. Every retry plays at the normal speed; only an instant replay keeps the speed
+/// that its pop-up chose.
 void Win_Menu_Manager_2::retry_and_close() {
     OnRetryPressed();
     close_panel();
+    destroy_bits_counter();
+    destroy_tutorial();
+    EFFECTS_MANAGER::SET_TIME_SPEED(EFFECTS_MANAGER::TimeSpeed::play);
     // Practice is timed again over the level, where the results had hidden its line.
     auto* pause = PausePopUp::find();
     if (pause && pause_modes::in_speedrun_practice()) {
@@ -102,12 +106,49 @@ void Win_Menu_Manager_2::restart_level_verification_after_success() {
     OnRetryPressed();
 }
 
+/// A solution bought or unlocked before: it plays from a fresh start, at the normal speed.
+void Win_Menu_Manager_2::watch_solution(void (*play)()) {
+    close_panel();
+    play();
+    OnRetryPressed();
+    destroy_tutorial();
+    EFFECTS_MANAGER::SET_TIME_SPEED(EFFECTS_MANAGER::TimeSpeed::play);
+}
+
 /// The next attempt plays back the taps of the one just finished, seen through the replay camera.
 void Win_Menu_Manager_2::watch_instant_replay() {
     Solution_Manager::show_replay();
     OnRetryPressed();
     close_panel();
+    destroy_bits_counter();
+    destroy_tutorial();
     EFFECTS_MANAGER::INSTANT_REPLAY_ACTIVE = true;
+    // A build that films its replays shows the level's best play in place of the player's.
+    if (GlobalSettings::VIDEO_RECORDING_INSTANT_REPLAY) {
+        (Solution_Manager::same_solutions ? Solution_Manager::show_taps_and_time_solution
+                                          : Solution_Manager::show_time_solution)();
+    }
+}
+
+void Win_Menu_Manager_2::destroy_bits_counter() {
+    if (text_coins_) {
+        text_coins_->node().destroy();
+    }
+}
+
+/// The taps-solution tutorial, waiting on its last card over the results, ends with whatever the player chose.
+void Win_Menu_Manager_2::destroy_tutorial() {
+    using namespace TUTORIALS;
+    if (!tutorial_taps_solution_active || tutorial_taps_solution_index != 4) {
+        return;
+    }
+    POP_UP_generic::close_select_current();
+    if (destroy_card) {
+        destroy_card();
+    } else {
+        PENDING("close the tutorial's card");
+    }
+    tutorial_taps_solution_active = false;
 }
 
 void Win_Menu_Manager_2::go_to_next_level() {
@@ -119,8 +160,10 @@ void Win_Menu_Manager_2::go_to_next_level() {
 }
 
 void Win_Menu_Manager_2::start_transition_to_next_level() {
-    clear_reveal();
     fade_out_of_the_level(game_mask_fadeout::FadeIn::between_levels);
+    clear_reveal();
+    AUTO_POPUP_MANAGER::reset_online_retries();
+    destroy_tutorial();
 }
 
 void Win_Menu_Manager_2::OnNextLevelPressed() {
@@ -136,6 +179,7 @@ void Win_Menu_Manager_2::OnNextLevelPressed() {
         counter->refresh_coins();
     }
     TUTORIALS::TUTORIAL_hide_tap_screen();
+    Screen_capture::clear_data_when_leaving_level();
     POP_UP_generic::close_select_current();
 }
 
@@ -143,8 +187,10 @@ void Win_Menu_Manager_2::exit_to_main_menu() {
     if (at_the_worlds_last_level()) {
         start_transition_to_next_level();
     } else {
-        clear_reveal();
+        // The reveal and its keys go on under the fade, until the menus take over.
         fade_out_of_the_level(game_mask_fadeout::FadeIn::exit_to_menu);
+        AUTO_POPUP_MANAGER::reset_online_retries();
+        destroy_tutorial();
     }
     FOCUS_main::FOCUS_sequential_active = false;
     FOCUS_speedrun::SPEEDRUN_ACTIVE = false;
@@ -155,6 +201,7 @@ void Win_Menu_Manager_2::OnExitToMenu() {
     Create_Main_Menu::game_state = 1;
     clear_reveal();
     TUTORIALS::TUTORIAL_hide_tap_screen();
+    Screen_capture::clear_data_when_leaving_level();
     ADVERTS_NEW::check_if_time_for_ads();
     if (mode_ == GAMEMODE::OFFLINE && !DAILY_challenges::daily_challenge_gamemode) {
         AnalyticsManager::SendEvent(AnalyticsManager::ANALYTIC_ID::PLAY_level_exited,

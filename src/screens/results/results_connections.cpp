@@ -1,6 +1,6 @@
 #include "screens/results/results_connections.h"
 
-#include "engine/pending.h"
+#include "menu/level_start.h"
 #include "screens/results/between_levels.h"
 #include "screens/results/results_screen.h"
 #include "ui/popups/close_actions.h"
@@ -35,7 +35,7 @@ void connect_results_screen() {
             on_results<&Win_Menu_Manager_2::OnExitToMenu>();
             break;
         case game_mask_fadeout::FadeIn::leave_level:
-            PENDING("unload the level scene for the menus");
+            level_start::open_menu_after_level();
             break;
         }
     };

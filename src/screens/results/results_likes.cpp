@@ -105,12 +105,13 @@ void Win_Menu_Manager_2::update_likes_text() {
     }
 }
 
-/// The pending like moves one step, and never past one like given or one taken back.
+/// The pending like moves one step, and never past one like given or one taken back. A like over a pending like
+/// (its heart was turned back from the leaderboard) takes that like back.
 void Win_Menu_Manager_2::update_likes(int direction) {
     int& pending = Explore_Manager::temp_likes_for_menu;
     if (direction == 1 && pending <= 0) {
         pending += 1;
-    } else if (direction != 1 && pending >= 0) {
+    } else if (pending >= 0) {
         pending -= 1;
     }
 }

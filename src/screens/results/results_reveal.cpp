@@ -271,9 +271,11 @@ void Win_Menu_Manager_2::time_coins() {
 }
 
 void Win_Menu_Manager_2::in_level_coins() {
-    if (win_screen_type == completion && !Explore_Manager::my_level && !DAILY_challenges::daily_challenge_gamemode &&
-        this_level_coins_ > 0) {
-        create_coin_bonus(0, 140, this_level_coins_);
+    if (win_screen_type == completion && !Explore_Manager::my_level && !DAILY_challenges::daily_challenge_gamemode) {
+        // A level without coins adds nothing to the amount it replaces, but still calls the player on.
+        if (this_level_coins_ > 0) {
+            create_coin_bonus(0, 140, this_level_coins_);
+        }
         if (auto* pulse =
                 win_offline_online_button_ ? win_offline_online_button_->get<pulsing_next_level_button>() : nullptr) {
             pulse->start_pulsing();

@@ -268,13 +268,14 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
             if (auto* capture = Screen_capture::find()) {
                 capture->share_stuff(mode_);
             }
+            destroy_tutorial();
         });
     }
 
     // The title holder's touch button takes the replay's corner.
     const bool title_holder = !built_in && !GameServiceManager::playerName.empty() &&
                               RemoteVariables::GOD_OF_OLYMPUS == GameServiceManager::playerName;
-    if (win_screen_type == completion) {
+    if (win_screen_type == completion || GlobalSettings::VIDEO_RECORDING_INSTANT_REPLAY) {
         make_dynamic_button(panel, Width::corner_square, Content::instant_replay, Paint::plain_dark_2, Across::left,
                             title_holder ? Height::y_320 : Height::below_large_top, Face::wireframe)
             .named("replay")
@@ -347,15 +348,12 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
 }
 
 void Win_Menu_Manager_2::play_owned_solution(SolutionKind kind) {
-    close_panel();
     if (Solution_Manager::same_solutions) {
-        Solution_Manager::show_taps_and_time_solution();
-    } else if (kind == SolutionKind::taps) {
-        Solution_Manager::show_taps_solution();
+        watch_solution(Solution_Manager::show_taps_and_time_solution);
     } else {
-        Solution_Manager::show_time_solution();
+        watch_solution(kind == SolutionKind::taps ? Solution_Manager::show_taps_solution
+                                                  : Solution_Manager::show_time_solution);
     }
-    OnRetryPressed();
 }
 
 /// A solution the player owns plays back at once; one not owned is offered for sale.
@@ -385,10 +383,15 @@ void Win_Menu_Manager_2::solution_buttons(Colour accent) {
         if (offer.owned) {
             button.does([this, kind = offer.kind] { play_owned_solution(kind); });
         } else {
+            // The time solution's offer also ends the solutions tutorial, which points at the taps one.
+            const bool ends_tutorial = offer.across == Across::right;
             Ref<Node> pressed = &button.node();
-            button.does([pressed, kind = offer.kind] {
+            button.does([this, pressed, kind = offer.kind, ends_tutorial] {
                 if (pressed) {
                     POP_UP_generic::offer_solution(kind, *pressed);
+                }
+                if (ends_tutorial) {
+                    destroy_tutorial();
                 }
             });
         }
@@ -437,7 +440,7 @@ void Win_Menu_Manager_2::best_scores_text() {
     Node& panel = *pop_back_;
     taps_record = result_.taps_record;
     time_record = result_.time_record;
-    const bool skipped = taps_record == skipped_taps && time_record == skipped_time;
+    const bool skipped = is_skipped_record(taps_record, time_record);
     const float x = UI_layout::win_title_number_x;
     add_text(panel, skipped ? "--" : play_time::text(time_record), number_style(Align::left, UI_layout::win_font_size))
         .at(x, UI_layout::win_title_number_y);

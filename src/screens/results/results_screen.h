@@ -104,6 +104,9 @@ private:
     void give_daily_reward_and_reset();
 
     void retry_and_close();
+    void watch_solution(void (*play)());
+    void destroy_bits_counter();
+    void destroy_tutorial();
     /// The difficulty run goes on from a win with its next measured tap.
     void restart_level_verification_after_success();
     void close_panel();

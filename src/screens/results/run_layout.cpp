@@ -12,6 +12,7 @@
 #include "screens/results/results_screen.h"
 #include "screens/results/ring_parts.h"
 #include "screens/results/run_levels.h"
+#include "screens/share/screen_capture.h"
 #include "state/store/competition_run.h"
 #include "state/store/current_online_level.h"
 #include "ui/buttons/buttons.h"
@@ -198,6 +199,7 @@ void Win_Menu_Manager_2::OnNextLevelPressed_SPEEDRUN_FIRST_TO_FINISH() {
     }
     clear_reveal();
     TUTORIALS::TUTORIAL_hide_tap_screen();
+    Screen_capture::clear_data_when_leaving_level();
     POP_UP_generic::close_select_current();
 }
 

@@ -105,6 +105,17 @@ void Screen_capture::share_stuff(GAMEMODE mode) {
     }
 }
 
+void Screen_capture::clear_data_when_leaving_level() {
+    if (auto* capture = find()) {
+        capture->pending_ = false;
+        capture->timer_save_delay_ = 0;
+        capture->message_.clear();
+    }
+    if (auto* card = change_screenshot_text::find()) {
+        card->forget_level_picture();
+    }
+}
+
 void Screen_capture::on_step() {
     // Asked first: once the writer is idle, every outcome of the pictures asked for is among those taken below.
     const bool written = writer_.idle();

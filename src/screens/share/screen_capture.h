@@ -24,6 +24,8 @@ public:
     /// is due.
     void share_stuff(GAMEMODE mode);
     void on_step() override;
+    /// Nothing of a level that is left or replaced is shown again: its picture on the card, a share still waiting.
+    static void clear_data_when_leaving_level();
     bool pending() const { return pending_; }
     /// Until the pictures asked for so far are on the disk, so that a scripted run repeats.
     void wait_for_writes() { writer_.wait_until_idle(); }

@@ -14,6 +14,7 @@
 #include "engine/render/renderer.h"
 #include "engine/text/icons.h"
 #include "engine/widgets/canvas.h"
+#include "screens/results/result.h"
 #include "screens/results/results_screen.h"
 #include "state/play_time.h"
 #include "state/store/account.h"
@@ -200,8 +201,11 @@ void change_screenshot_text::update_screenshot_score() {
         return;
     }
     const int taps = Win_Menu_Manager_2::taps_record;
-    text_score_taps_->set_text(taps_words(taps));
-    text_score_time_->set_text(play_time::text(Win_Menu_Manager_2::time_record));
+    const float time = Win_Menu_Manager_2::time_record;
+    // A skipped level has no play of its own to show, as on the results screen.
+    const bool skipped = is_skipped_record(taps, time);
+    text_score_taps_->set_text(skipped ? "--" : taps_words(taps));
+    text_score_time_->set_text(skipped ? "--" : play_time::text(time));
 }
 
 void change_screenshot_text::update_text_colours() {
@@ -241,6 +245,11 @@ void change_screenshot_text::set_level_picture(const Bitmap& picture) {
     }
     image_level_->picture = Picture::from_bitmap(middle);
     image_level_->coloured(Colours::pure_white);
+}
+
+void change_screenshot_text::forget_level_picture() {
+    image_level_->picture = {};
+    image_level_->coloured(Colours::background);
 }
 
 IVec2 change_screenshot_text::size() const {

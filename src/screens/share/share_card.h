@@ -27,6 +27,8 @@ public:
     void update_text_colours();
     /// The level as it stands at its first reset: the disc whole and the figure not yet shown.
     void set_level_picture(const Bitmap& picture);
+    /// The card goes back to a plain face, and the level's picture to nothing.
+    void forget_level_picture();
 
     /// The card as a picture of its own size.
     Bitmap capture() const;

@@ -12,6 +12,12 @@ namespace zuv::AUTO_POPUP_MANAGER {
 
 /// Offers of a solution that were dismissed in this run.
 inline int TEMP_num_solutions_popups_rejected = 0;
+/// Starts of the level being played since it was opened; the paid solution offer of a community level reads it.
+inline int current_online_level_retries = 0;
+/// A level left, or the next one begun, starts the count again.
+inline void reset_online_retries() {
+    current_online_level_retries = 0;
+}
 
 } // namespace zuv::AUTO_POPUP_MANAGER
 

@@ -1,8 +1,9 @@
 #include "ui/screens/game_mask.h"
 
 #include "effects/colours/colours.h"
-#include "engine/pending.h"
 #include "engine/widgets/image.h"
+
+#include <spdlog/spdlog.h>
 
 namespace zuv {
 
@@ -55,7 +56,7 @@ void game_mask_fadeout::on_frame() {
         if (fade_in_completed) {
             fade_in_completed(fade_in_type_);
         } else {
-            PENDING("go on from the faded game view");
+            spdlog::warn("the game view has faded, and nothing is connected to go on from it");
         }
     }
 }

@@ -25,6 +25,8 @@ public:
     void fade_out();
     void fade_in(FadeIn type);
     float alpha() const { return thisCanvasGroup_ ? thisCanvasGroup_->alpha() : 0; }
+    /// The game view is being covered, for whatever follows it.
+    bool fading_in() const { return fading_in_; }
 
     void on_create() override;
     void on_frame() override;

@@ -54,9 +54,10 @@ TEST_F(Adverts, InterstitialsFollowTheCompletedLevelsAndThePlaySinceTheLast) {
         SaveDataManager::STATS_num_levels_completed = one.completed;
         timer = one.seconds;
         check_if_time_for_ads();
+        EXPECT_EQ(timer == 0, one.shown);
+        frames(1);
         EXPECT_EQ(POP_UP_generic::current_popup == POPUP_TYPE::ADVERT, one.shown)
             << one.completed << " " << one.seconds;
-        EXPECT_EQ(timer == 0, one.shown);
         watch_to_the_end();
         POP_UP_generic::reset_stack();
     }
@@ -71,6 +72,7 @@ TEST_F(Adverts, OnlyAFinishedRewardedAdPaysAndItPaysOnce) {
     const int bits = SaveDataManager::GetCurrencyCollected();
     const int watched = SaveDataManager::STATS_num_ads_watched;
     show_rewarded_ad(Reward::bits);
+    frames(1);
     ASSERT_TRUE(press("skip"));
     frames(30);
     EXPECT_EQ(SaveDataManager::GetCurrencyCollected(), bits) << "skipped";

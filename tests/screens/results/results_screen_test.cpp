@@ -31,11 +31,13 @@
 #include "state/store/current_online_level.h"
 #include "state/store/daily.h"
 #include "state/store/progress.h"
+#include "state/store/settings.h"
 #include "state/store/statistics.h"
 #include "support/log_capture.h"
 #include "support/test_game.h"
 #include "ui/popups/stack.h"
 #include "ui/texts/text_data.h"
+#include "ui/tutorials/tutorials.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -183,6 +185,70 @@ TEST_F(BuiltInWin, NextOpensTheFollowingLevelAndExitReturnsToThePlayPage) {
     EXPECT_EQ(GetEntryFromWorldAndLevel(0, 0).times_completed, 2);
 }
 
+// An interstitial that falls due on a way out of a level shows in the scene that follows, and once it is skipped
+// the pop-ups are as they would be without it.
+TEST_F(BuiltInWin, AnAdvertDueOnTheWayOutShowsInTheSceneThatFollows) {
+    enum class Way { next, exit, pause_exit };
+    const struct {
+        Way way;
+        POPUP_TYPE after;
+    } cases[] = {
+        {Way::next, POPUP_TYPE::INGAME},
+        {Way::exit, POPUP_TYPE::EMPTY},
+        {Way::pause_exit, POPUP_TYPE::EMPTY},
+    };
+    STEAM_VERSION = false;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(static_cast<int>(row.way));
+        level_start::open_plain_level(GAMEMODE::OFFLINE);
+        game.frames(2);
+        if (row.way == Way::pause_exit) {
+            game.key(Key::space);
+            game.frames(60);
+            game.key(Key::escape);
+            game.frames(30);
+        } else {
+            Solution_Manager::driven_taps = {319};
+            win();
+            watch_the_reveal();
+        }
+        STATS_num_levels_completed = RemoteVariables::LVLS_BEFORE_ADS_FULL;
+        ADVERTS_NEW::timer = 10 * static_cast<float>(RemoteVariables::SECS_BETWEEN_ADS);
+        ASSERT_TRUE(game.press(row.way == Way::next ? "next" : "exit"));
+        game.frames(120);
+        EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::ADVERT);
+        ASSERT_TRUE(game.press("skip"));
+        game.frames(60);
+        EXPECT_EQ(POP_UP_generic::current_popup, row.after);
+        currentLvlIndex = 0;
+    }
+}
+
+// The solutions tutorial that waits on its last card over the results ends with whatever the player does there.
+TEST_F(BuiltInWin, EveryWayOnFromTheResultsEndsTheSolutionsTutorial) {
+    int cards_closed = 0;
+    TUTORIALS::destroy_card = [&cards_closed] { ++cards_closed; };
+    for (const std::string_view control : {"retry", "share", "next", "exit"}) {
+        SCOPED_TRACE(control);
+        level_start::open_plain_level(GAMEMODE::OFFLINE);
+        game.frames(2);
+        Solution_Manager::driven_taps = {319};
+        win();
+        watch_the_reveal();
+        TUTORIALS::tutorial_taps_solution_active = true;
+        TUTORIALS::tutorial_taps_solution_index = 4;
+        const int closed_before = cards_closed;
+        ASSERT_TRUE(game.press(control));
+        game.frames(2);
+        EXPECT_FALSE(TUTORIALS::tutorial_taps_solution_active);
+        EXPECT_EQ(cards_closed, closed_before + 1);
+        game.frames(240);
+        currentLvlIndex = 0;
+    }
+    TUTORIALS::destroy_card = nullptr;
+    TUTORIALS::tutorial_taps_solution_index = 0;
+}
+
 // Leaving a level leads back to the menu of its mode: the title wheel after the daily challenge, the community's
 // pages after a community level and the create menu after a test play.
 TEST_F(BuiltInWin, ExitLeadsBackToTheMenuOfTheLevelsMode) {
@@ -241,8 +307,10 @@ TEST_F(BuiltInWin, RetriesRunAtNormalSpeedAndTheReplayPlaysTheAttemptBack) {
     watch_the_reveal();
     Solution_Manager::driven_taps.clear();
     ASSERT_NE(inspect_screen().control("replay"), nullptr);
+    game_time().set_scale(0.5F);                        // the slow motion that the replay's pop-up chose
     Win_Menu_Manager_2::find()->watch_instant_replay(); // the watch button of the replay's pop-up
     game.frames(30);
+    EXPECT_FLOAT_EQ(game_time().scale(), 0.5F) << "the replay keeps its own speed";
     EXPECT_TRUE(EFFECTS_MANAGER::INSTANT_REPLAY_ACTIVE);
     EXPECT_TRUE(Solution_Manager::is_playing_back());
     for (int frame = 0; frame < 2000 && POP_UP_generic::current_popup != POPUP_TYPE::WIN_SCREEN; ++frame) {
@@ -560,21 +628,27 @@ TEST_F(BuiltInWin, ATestPlayMakesItsBestPlayTheLevelsTargets) {
     EXPECT_NE(inspect_screen().control("upload"), nullptr);
     game.frames(100);
 
-    // The first upload connects first, and the login goes on with it; a level of coins alone is refused.
+    // The first upload connects first, and the login goes on with it; a level of coins alone is warned about once,
+    // and the next press uploads it all the same.
     SaveDataManager::previously_connected_to_GS = FirstConnection::never_asked;
     ASSERT_TRUE(game.press("upload"));
     game.frames(2);
     EXPECT_EQ(SaveDataManager::previously_connected_to_GS, FirstConnection::asked);
     EXPECT_EQ(GameServiceManager::first_time_connecting_action_index, 2);
     EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN);
-    Level only_bits;
-    only_bits.set_cell(Utilities::cell_index(6, 0), CELL_ID::COIN);
-    std::ranges::copy(only_bits.values(), LevelEditorLevelGenerator::testing_level_array.begin());
+    LevelEditorLevelGenerator::contains_only_bits = true;
     ASSERT_TRUE(game.press("upload"));
     game.frames(30);
     EXPECT_TRUE(sees(Text_Data::SETUP_dont_upload_just_bits));
     POP_UP_generic::close_pop_up();
     game.frames(30);
+    {
+        const LogCapture log(spdlog::level::warn);
+        ASSERT_TRUE(game.press("upload"));
+        game.frames(2);
+        EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN);
+        EXPECT_NE(log.text().find("check the connection for an upload"), std::string::npos);
+    }
 
     game.key(key_for('r'));
     game.frames(2);
