@@ -38,7 +38,7 @@ Menu_camera* menu_camera() {
     return menu ? menu->node().get<Menu_camera>() : nullptr;
 }
 
-void fill_hands() {
+void fill_hands(Node& canvas) {
     Transitions::hands.setup_submenu = [] {
         if (auto* menu = Main_menu::find()) {
             menu->setup_submenu();
@@ -56,6 +56,7 @@ void fill_hands() {
             themed_world_unlock_process::themes_unlock_now_check();
         }
     });
+    Congratulations::hands.canvas_unlock_world_parent = [&canvas] { return &canvas; };
     Congratulations::hands.set_can_swipe = [](bool can_swipe) { Menu_drag_to_rotate::can_swipe = can_swipe; };
     // The celebration leans the camera over the sub-menu in and lets it ease back.
     Congratulations::cam_z_target_sub_menu = Menu_camera::sub_menu_depth;
@@ -196,7 +197,9 @@ void build_main_menu(Node& scene) {
         bits.get<Group>()->set_alpha(1);
         bits.get<counter_fade>()->shown = true;
     }
-    fill_hands();
+    // Purchases on the menus end in their celebration, over the wheel.
+    canvas.add_child("Celebration").add<Congratulations>(canvas);
+    fill_hands(canvas);
 }
 
 void swing_to_title_wheel() {

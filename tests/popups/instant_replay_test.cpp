@@ -72,6 +72,10 @@ TEST_F(InstantReplay, ChoosingACameraHoldsAtOnceAndOneNotOwnedIsNotChosen) {
     EXPECT_EQ(INSTANT_REPLAY_INDEX, 8);
     ASSERT_TRUE(press("replay " + labels[10]));
     EXPECT_EQ(INSTANT_REPLAY_INDEX, 8);
+    EXPECT_EQ(current_popup, POPUP_TYPE::CONFIRM_PURCHASE) << "one not owned is offered";
+    frames(opening_frames);
+    close_pop_up();
+    frames(3 * opening_frames);
     ASSERT_TRUE(press("replay " + labels[0]));
     EXPECT_EQ(INSTANT_REPLAY_INDEX, 0);
     ASSERT_TRUE(press("replay " + labels[0]));

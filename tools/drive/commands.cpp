@@ -6,6 +6,7 @@
 #include "drive/output_commands.h"
 #include "drive/popup_commands.h"
 #include "drive/progress_commands.h"
+#include "drive/purchase_commands.h"
 #include "drive/question_commands.h"
 #include "engine/engine.h"
 #include "gallery/gallery.h"
@@ -85,6 +86,11 @@ constexpr Command commands[] = {
     {"attempt", "", "tell the outcome, ticks, taps and coins of the attempt", describe_attempt},
     {"gallery", "", "open the scene that shows every widget", open_gallery},
     {"world-complete", "", "show the message that a world is complete", show_world_complete_message},
+    {"purchase", "TYPE INDEX PRICE [PAGE]", "open the purchase pop-up on an item, as from that page's number",
+     open_purchase},
+    {"profile-colours", "", "open the profile colours", open_profile_colours},
+    {"settings-details", "TYPE", "open the settings details: 1 video, 2 controls, 3 languages", open_settings_details},
+    {"balance", "CURRENCY N", "set the balance of bits, likes or deltas", set_balance},
     {"buttons", "LANGUAGE", "show every button code in a language of the list, from 1", open_button_sheet},
     {"language", "N", "set the texts of what opens next in language N of the list, from 1", choose_language},
     {"question", "TYPE", "ask that question over what is open, with its callers' texts", ask_question},

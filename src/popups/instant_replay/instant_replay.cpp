@@ -5,12 +5,15 @@
 #include "effects/colours/colours.h"
 #include "effects/effects_manager.h"
 #include "engine/pending.h"
+#include "engine/platform/platform.h"
 #include "engine/render/picture.h"
 #include "engine/text/icons.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
+#include "popups/purchases/confirm_purchase_popup.h"
+#include "popups/purchases/purchase_types.h"
 #include "screens/results/results_screen.h"
 #include "state/store/settings.h"
 #include "state/store/unlocks.h"
@@ -98,8 +101,10 @@ Toggle& make_toggle(Image& face, Colour accent) {
 }
 
 void offer(int item) {
-    PENDING(fmt::format("open the purchase pop-up, type 20 item {} for {}", item,
-                        GlobalSettings::get_instant_replay_cost(item)));
+    const IVec2 screen = platform().screen_size();
+    create_confirm_purchase_popup(static_cast<int>(PurchaseType::instant_replay), item, 0,
+                                  GlobalSettings::get_instant_replay_cost(item), 0, static_cast<float>(screen.x) / 2,
+                                  static_cast<float>(screen.y) / 2, MENUS::current_menu_sub);
 }
 
 } // namespace

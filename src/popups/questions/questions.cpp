@@ -8,6 +8,8 @@
 #include "engine/text/icons.h"
 #include "engine/widgets/image.h"
 #include "popups/messages/notifications.h"
+#include "popups/purchases/purchase_execution.h"
+#include "popups/purchases/purchase_types.h"
 #include "popups/questions/tutorial_card.h"
 #include "popups/text_entry/text_entry.h"
 #include "screens/analytics/analytics.h"
@@ -435,7 +437,7 @@ void fill_question_close_actions() {
     set_close_action(CloseAction::free_taps_solution, [](Scroll_pop_ups&) {
         using namespace SaveDataManager;
         if (STATS_num_solutions_unlocked != 0) {
-            PENDING("unlock the taps solution as a purchase of type 10, index 1, for 0 bits");
+            confirm_purchase(static_cast<int>(PurchaseType::solution), 1, 0, 1);
             return;
         }
         if (GameManager::GAME_MODE == GAMEMODE::ONLINE) {

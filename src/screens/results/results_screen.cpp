@@ -19,6 +19,7 @@
 #include "music/music_clock.h"
 #include "popups/instant_replay/instant_replay.h"
 #include "popups/messages/notifications.h"
+#include "popups/purchases/confirm_purchase_popup.h"
 #include "popups/questions/questions.h"
 #include "screens/analytics/analytics.h"
 #include "screens/pause/pause_pop_up.h"
@@ -348,6 +349,15 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
     add_bits_badge();
 }
 
+void Win_Menu_Manager_2::play_owned_solution(SolutionKind kind) {
+    if (Solution_Manager::same_solutions) {
+        watch_solution(Solution_Manager::show_taps_and_time_solution);
+    } else {
+        watch_solution(kind == SolutionKind::taps ? Solution_Manager::show_taps_solution
+                                                  : Solution_Manager::show_time_solution);
+    }
+}
+
 /// A solution the player owns plays back at once; one not owned is offered for sale.
 void Win_Menu_Manager_2::solution_buttons(Colour accent) {
     using namespace SaveDataManager;
@@ -360,14 +370,11 @@ void Win_Menu_Manager_2::solution_buttons(Colour accent) {
         const char* name;
         bool owned;
         Across across;
-        void (*play)();
-        const char* sale;
+        SolutionKind kind;
     };
     const Offer offers[] = {
-        {"taps solution", taps_owned, Across::left, Solution_Manager::show_taps_solution,
-         "offer the taps solution for sale"},
-        {"time solution", time_owned, Across::right, Solution_Manager::show_time_solution,
-         "offer the time solution for sale"},
+        {"taps solution", taps_owned, Across::left, SolutionKind::taps},
+        {"time solution", time_owned, Across::right, SolutionKind::time},
     };
     for (const Offer& offer : offers) {
         Button& button =
@@ -376,14 +383,15 @@ void Win_Menu_Manager_2::solution_buttons(Colour accent) {
                 .named(offer.name);
         button.node().get<Image>()->coloured(accent);
         if (offer.owned) {
-            const auto play =
-                Solution_Manager::same_solutions ? Solution_Manager::show_taps_and_time_solution : offer.play;
-            button.does([this, play] { watch_solution(play); });
+            button.does([this, kind = offer.kind] { play_owned_solution(kind); });
         } else {
             // The time solution's offer also ends the solutions tutorial, which points at the taps one.
             const bool ends_tutorial = offer.across == Across::right;
-            button.does([this, sale = offer.sale, ends_tutorial] {
-                PENDING(sale);
+            Ref<Node> pressed = &button.node();
+            button.does([this, pressed, kind = offer.kind, ends_tutorial] {
+                if (pressed) {
+                    POP_UP_generic::offer_solution(kind, *pressed);
+                }
                 if (ends_tutorial) {
                     destroy_tutorial();
                 }
