@@ -1,10 +1,14 @@
 #include "competitions/achievements/achievement_check.h"
+#include "engine/audio/audio_source.h"
 #include "engine/widgets/inspection.h"
+#include "music/menu/volume_controller.h"
+#include "music/mixer_groups.h"
 #include "popups/achievements/achievement_pop_up.h"
 #include "state/remote/remote_variables.h"
 #include "state/start_up.h"
 #include "state/store/achievements.h"
 #include "state/store/currencies.h"
+#include "state/store/settings.h"
 #include "state/store/statistics.h"
 #include "state/store/unlocks.h"
 #include "support/test_engine.h"
@@ -13,6 +17,8 @@
 #include "ui/texts/text_data.h"
 
 #include <gmock/gmock.h>
+
+#include <cmath>
 
 namespace zuv {
 namespace {
@@ -106,6 +112,25 @@ TEST_F(AchievementCheck, ATilesPopUpShowsTheProgressAndTheRewardStillToWin) {
     const int bits = GetCurrencyCollected();
     close_pop_up();
     EXPECT_EQ(GetCurrencyCollected(), bits) << "a tile's pop-up pays nothing";
+}
+
+// The details drone is heard only while an achievement's panel shows, and at its full presence once that is open.
+TEST_F(AchievementCheck, TheDetailsDroneFollowsThePopUp) {
+    SaveDataManager::AUDIO_is_on = 1;
+    scene.add<AUDIO_master_volume_controller>();
+    AudioSource probe(
+        {.clip = std::make_shared<const Clip>(Clip{1, {16384}}), .group = mixer_groups::details(), .loop = true});
+    probe.play();
+    const auto decibels = [this] { return 20 * std::log10(machine().frame_sound().back() / 0.5F); };
+    frames(140);
+    EXPECT_EQ(decibels(), -INFINITY) << "no pop-up yet";
+
+    create_achievement_popup(false, static_cast<int>(AchievementShown::not_yet), 0, 0);
+    frames(17);
+    EXPECT_NEAR(decibels(), -20, 0.1);
+    close_pop_up();
+    frames(30);
+    EXPECT_EQ(decibels(), -INFINITY);
 }
 
 } // namespace

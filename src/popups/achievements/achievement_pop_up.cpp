@@ -5,6 +5,7 @@
 #include "engine/text/icons.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "music/menu/details_popup_sound.h"
 #include "music/menu/menu_sounds.h"
 #include "state/build_settings.h"
 #include "state/store/achievements.h"
@@ -129,6 +130,8 @@ void create_achievement_popup(bool completed_now, int type, int paddle_index, in
                    {.y = completed_now ? 0.0F : 60.0F});
     Node& panel = pop_up.panel;
     set_up_close_popup(0, 0, tier, completed_now);
+    // The details drone rises and falls with the panel's fade.
+    panel.add<audio_details_popup>().setup(true);
     close_on_back_fade(pop_up);
     if (completed_now) {
         // Paid with the unlock, in the same save: the close only shows the new balance.
