@@ -10,6 +10,7 @@
 #include "state/store/account.h"
 #include "state/store/editor_slots.h"
 #include "support/test_engine.h"
+#include "ui/popups/close_actions.h"
 #include "ui/popups/panels.h"
 #include "ui/popups/standard_rules.h"
 #include "ui/texts/text_data.h"
@@ -91,6 +92,21 @@ TEST_F(TextEntries, SavingStartsFromTheSlotsLevelName) {
         ASSERT_TRUE(press("close"));
         frames(30);
     }
+}
+
+// Saving confirms the free purchase that closes the entry with the code that builds the save list again, once.
+TEST_F(TextEntries, SavingClosesTheEntryWithTheSaveListsRebuild) {
+    int rebuilds = 0;
+    set_close_action(CloseAction::rebuild_saves, [&](Scroll_pop_ups&) { ++rebuilds; });
+    open(TextEntry::save_level);
+    type("Spiral");
+    ASSERT_TRUE(press("confirm"));
+    EXPECT_EQ(current_popup, POPUP_TYPE::EMPTY) << "the entry has left the history";
+    (void)press("confirm"); // a second press finds the panel closing
+    frames(30);
+    EXPECT_EQ(rebuilds, 1);
+    EXPECT_EQ(LevelEditorLevelGenerator::currentLevelName, "Spiral");
+    set_close_action(CloseAction::rebuild_saves, nullptr);
 }
 
 // The account entries need six characters in each field, and a new user name that differs from the display name.

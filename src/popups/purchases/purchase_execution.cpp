@@ -8,6 +8,7 @@
 #include "engine/pending.h"
 #include "popups/messages/notifications.h"
 #include "popups/purchases/purchase_types.h"
+#include "popups/text_entry/text_entry.h"
 #include "screens/analytics/analytics.h"
 #include "screens/pause/pause_pop_up.h"
 #include "screens/pause/skip_level_offer.h"
@@ -269,7 +270,7 @@ void ask_service(const Purchase& purchase) {
 }
 
 void close_level_name(const Purchase&) {
-    PENDING("close the level-name pop-up, which reopens the save list");
+    close_saved_level_entry();
 }
 
 // The way to the shop.

@@ -7,10 +7,13 @@
 #include "engine/widgets/text_field.h"
 #include "menu/menu_drag.h"
 #include "popups/messages/notifications.h"
+#include "popups/purchases/purchase_execution.h"
+#include "popups/purchases/purchase_types.h"
 #include "popups/questions/questions.h"
 #include "popups/text_entry/typed_texts.h"
 #include "popups/upload/level_upload.h"
 #include "state/store/account.h"
+#include "state/store/currencies.h"
 #include "state/store/current_online_level.h"
 #include "state/store/editor_slots.h"
 #include "state/store/settings.h"
@@ -84,7 +87,7 @@ void OnButtonConfirm_save_to_device() {
     LevelNamePrompt::OnConfirmPressed(true);
     PENDING("keep the edited level in the chosen slot");
     // A purchase that costs nothing: it closes the entry and builds the save list again.
-    leave_entry(CloseAction::rebuild_saves);
+    confirm_purchase(static_cast<int>(PurchaseType::level_saved), 0, 0, static_cast<int>(Currency::bits));
 }
 
 void OnButtonConfirm_go_to_upload_confirm() {
@@ -422,6 +425,12 @@ void search_for_a_different_friend() {
 void close_friend_pop_up() {
     if (entry_panel) {
         entry_panel->start_close_transition(CloseAction::plain);
+    }
+}
+
+void close_saved_level_entry() {
+    if (entry_panel) {
+        entry_panel->start_close_transition(CloseAction::rebuild_saves);
     }
 }
 
