@@ -79,7 +79,6 @@ void attach_panel(Scroll_pop_ups& panel) {
 }
 
 void close_pop_up() {
-    can_search_with_enter_button = true;
     const auto rule = close_rules().find(current_popup);
     if (rule == close_rules().end() || !rule->second.close) {
         return;
@@ -90,7 +89,10 @@ void close_pop_up() {
     }
     // The rule pops the entry, so it works on copies of what it reads.
     const CloseParameters parameters = entries[0].close;
-    rule->second.close(Closing{panel, parameters});
+    // A close that is refused, by a tutorial above all, changes nothing: a search still may not run again.
+    if (rule->second.close(Closing{panel, parameters})) {
+        can_search_with_enter_button = true;
+    }
 }
 
 void close_select_current() {

@@ -155,10 +155,12 @@ TEST_F(PopUpStack, ACloseThatATutorialRefusesChangesNothing) {
     TUTORIALS::tutorial_create_index = 4;
     const PopUp pop_up = open(EDITOR_load_save);
     frames(17);
+    can_search_with_enter_button = false; // a search has just run
     close_pop_up();
     EXPECT_EQ(current_popup, EDITOR_load_save);
     EXPECT_TRUE(Create_Main_Menu::play_button_active);
     EXPECT_FALSE(pop_up.animator.closing());
+    EXPECT_FALSE(can_search_with_enter_button);
 
     // Closing the save list is the tutorial's step 15, which then moves on.
     TUTORIALS::tutorial_create_index = 15;
@@ -166,6 +168,7 @@ TEST_F(PopUpStack, ACloseThatATutorialRefusesChangesNothing) {
     EXPECT_EQ(current_popup, EMPTY);
     EXPECT_TRUE(pop_up.animator.closing());
     EXPECT_EQ(TUTORIALS::tutorial_create_index, 16);
+    EXPECT_TRUE(can_search_with_enter_button);
     TUTORIALS::tutorial_active = false;
     TUTORIALS::tutorial_create_index = 0;
 }
