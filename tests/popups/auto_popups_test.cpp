@@ -6,6 +6,7 @@
 #include "core/status/play_modes.h"
 #include "engine/net/service_client.h"
 #include "popups/automatic/auto_popups.h"
+#include "popups/automatic/scheduler_memory.h"
 #include "popups/automatic/target_time.h"
 #include "popups/catalogue_connections.h"
 #include "popups/messages/notifications.h"
@@ -185,7 +186,8 @@ TEST_F(AutomaticPopUps, ClosingTheNewDeltasMessageShowsTheNextPopUpOfTheMoment) 
     EXPECT_EQ(shown_type(), 6);
 }
 
-TEST_F(AutomaticPopUps, BetweenLevelsTheSecondWorldIsOfferedOnceInARun) {
+// The offer is made once in a level's scene; the next level's scene, with a scheduler of its own, makes it again.
+TEST_F(AutomaticPopUps, BetweenLevelsTheSecondWorldIsOfferedOnceInAScene) {
     Create_Main_Menu::game_state = 2;
     currentWorldIndex = 0;
     currentLvlIndex = 3;
@@ -202,6 +204,12 @@ TEST_F(AutomaticPopUps, BetweenLevelsTheSecondWorldIsOfferedOnceInARun) {
     EXPECT_EQ(shown_type(), 0);
     EXPECT_EQ(TUTORIALS::show_new_available_world, 0) << "the play menu's marker goes instead";
     EXPECT_EQ(current_auto_popup_type, Moment::none);
+
+    SchedulerMemory::find()->node().destroy(); // the scene goes with the level
+    frames(1);
+    auto_popup_between_levels();
+    EXPECT_EQ(shown_type(), 3);
+    answer_no();
     Create_Main_Menu::game_state = 1;
 }
 

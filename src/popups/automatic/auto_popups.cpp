@@ -1,5 +1,6 @@
 #include "popups/automatic/auto_popups.h"
 
+#include "popups/automatic/scheduler_memory.h"
 #include "state/store/level_session.h"
 #include "state/store/progress.h"
 
@@ -63,8 +64,7 @@ void check_to_show_another_auto_popup() {
 void reset() {
     current_auto_popup_type = Moment::none;
     current_online_level_retries = 0;
-    previous_affordable_world = 0;
-    update_at_start = false;
+    forget_scheduler();
     TEMP_num_solutions_popups_rejected = 0;
 }
 

@@ -21,10 +21,6 @@ enum class Moment {
 
 /// The moment whose chain ran last and showed something.
 inline Moment current_auto_popup_type = Moment::none;
-/// The unlock-world question has been asked, which it is never again in this run.
-inline int previous_affordable_world = 0;
-/// The new-version notice has been shown, which it is never again in this run.
-inline bool update_at_start = false;
 
 /// The start counts of a level at which the offers are made.
 inline constexpr int solution_prompt_FREE_1 = 4;

@@ -1,4 +1,5 @@
 #include "popups/automatic/auto_popups.h"
+#include "popups/automatic/scheduler_memory.h"
 #include "popups/questions/questions.h"
 #include "screens/results/results_screen.h"
 #include "state/levels/worlds.h"
@@ -24,11 +25,13 @@ bool check_to_show_world_complete_popup() {
     return check_world_completed(currentWorldIndex);
 }
 
-/// Asked once in a run; when the second world could be bought again later, the play menu's marker goes instead.
+/// Asked once in a level's scene; when the second world could be bought again later, the play menu's marker goes
+/// instead.
 bool check_to_show_unlock_world_popup() {
     if (GetCurrencyCollected() <= RemoteVariables::UNLOCK_WORLD_COSTS[1] || worlds_unlocked_int[1] != 0) {
         return false;
     }
+    int& previous_affordable_world = scheduler().previous_affordable_world;
     if (previous_affordable_world == 1) {
         TUTORIALS::show_new_available_world = 0;
         return false;

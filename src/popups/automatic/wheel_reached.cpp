@@ -4,6 +4,7 @@
 #include "engine/pending.h"
 #include "popups/automatic/auto_popups.h"
 #include "popups/automatic/opened_pop_ups.h"
+#include "popups/automatic/scheduler_memory.h"
 #include "popups/questions/questions.h"
 #include "state/build_settings.h"
 #include "state/remote/remote_variables.h"
@@ -193,6 +194,7 @@ std::optional<float> version_number(std::string_view text) {
 }
 
 bool check_to_show_update_game() {
+    bool& update_at_start = scheduler().update_at_start;
     if (update_at_start) {
         return false;
     }
