@@ -235,15 +235,17 @@ void ValueChangeCheck_username_name() {
     }
 }
 
-void add_reveal_button(Node& panel, float x, float y) {
+void add_reveal_button(Node& panel, TextEntry type, float x, float y) {
     Button& reveal = generic_button(static_cast<int>(x), static_cast<int>(y), panel).named("reveal");
     reveal.node().set_scale(0.7F);
     add_image(reveal.node(), icon("visibility"), Colours::white).decorative().sized(56, 56);
-    reveal.does([] {
+    reveal.does([type] {
         if (Menu_drag_to_rotate::swiping || !first_field) {
             return;
         }
         first_field->masked(!first_field->is_masked());
+        // What is stored is read again from the field, shown or masked.
+        ValueChangeCheck_lv_name(type);
     });
 }
 
@@ -275,7 +277,7 @@ void add_account_fields(Node& panel, TextEntry type, const AccountLayout& layout
                 .at(0, layout.password_field_y + 85);
         }
         // Beside the password, clear of the buttons below it.
-        add_reveal_button(panel, 175, layout.password_field_y - 80);
+        add_reveal_button(panel, type, 175, layout.password_field_y - 80);
     }
 }
 
