@@ -58,6 +58,9 @@ const Stage stages[] = {
     {23, 23, {-110, 130}, false, Arrow{{-70, -105}, 0}},
 };
 
+/// The stage that asks for the pause button, which only the phone edition shows; the desktop edition pauses by key.
+constexpr int press_pause_stage = 20;
+
 constexpr Vec2 card_size{460, 160};
 constexpr Vec2 solution_card_size{400, 150};
 
@@ -140,7 +143,8 @@ void tutorial_pop_up(std::string_view /*the_title*/, std::string_view details, i
     if (stage->closes) {
         add_close_button(card.node(), animator);
     }
-    if (stage->arrow) {
+    const bool nothing_to_point_at = this_type == press_pause_stage && SaveDataManager::STEAM_VERSION;
+    if (stage->arrow && !nothing_to_point_at) {
         add_image(card.node(), icon("arrow_downward"), Colours::white)
             .decorative()
             .sized(56, 56)
