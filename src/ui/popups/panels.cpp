@@ -92,8 +92,10 @@ void close_on_back_fade(const PopUp& pop_up) {
     }
     Ref<Scroll_pop_ups> animator = &pop_up.animator;
     make_button(*pop_up.back_fade.get<Image>(), "beside").plain().does([animator] {
-        // Once this panel is closing, the entry on top belongs to the pop-up beneath.
-        if (animator && !animator->closing() && POP_UP_generic::entry_at(0).panel == animator) {
+        // Once this panel is closing, the entry on top belongs to the pop-up beneath. A tap beside a panel that is
+        // still opening does nothing, even for the messages that their callers may close at once.
+        if (animator && animator->fully_open() && !animator->closing() &&
+            POP_UP_generic::entry_at(0).panel == animator) {
             POP_UP_generic::close_pop_up();
         }
     });

@@ -103,6 +103,8 @@ TEST_F(Messages, EachTypeClosesByItsRule) {
         SCOPED_TRACE(static_cast<int>(row.type));
         notifications("title", "details", row.type);
         frames(2);
+        tap_beside();
+        EXPECT_EQ(current_popup, POPUP_TYPE::NOTIFICATION) << "a tap beside an opening panel does nothing";
         close_pop_up();
         EXPECT_EQ(current_popup == POPUP_TYPE::EMPTY, row.closes_while_opening);
         if (current_popup == POPUP_TYPE::NOTIFICATION) {
