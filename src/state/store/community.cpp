@@ -59,8 +59,9 @@ int get_time_left_until_can_promote() {
 }
 
 bool check_name_not_on_banned_promoter_list() {
+    // An empty entry names no one: without it, a player who has no name yet would be banned by every unused one.
     return std::ranges::any_of(RemoteVariables::BANNED_PROMOTER, [](const RemoteVariables::Text& name) {
-        return name == GameServiceManager::playerName;
+        return name && !name->empty() && *name == GameServiceManager::playerName;
     });
 }
 
