@@ -14,6 +14,7 @@
 #include "ui/buttons/button_content.h"
 #include "ui/popups/stack.h"
 #include "ui/popups/standard_rules.h"
+#include "ui/screens/back_key.h"
 
 #include <gmock/gmock.h>
 
@@ -108,6 +109,20 @@ TEST_F(Purchases, ExactlyThePriceBuysAndOneBitLessDoesNot) {
         close_pop_up();
         frames(30);
     }
+}
+
+// While the game waits for a restart after the account logged in elsewhere, a short balance leads nowhere.
+TEST_F(Purchases, AShortBalanceStaysWhileALoggedOutRestartIsPending) {
+    SaveDataManager::STEAM_VERSION = false;
+    android_back_button_controller::hands.logged_out_restart = [] { return true; };
+    set_bits(10);
+    open(1, 1, 1500);
+    ASSERT_TRUE(press("buy"));
+    frames(30);
+    EXPECT_EQ(current_popup, POPUP_TYPE::CONFIRM_PURCHASE);
+    EXPECT_EQ(bits(), 10);
+    android_back_button_controller::hands.logged_out_restart = nullptr;
+    SaveDataManager::STEAM_VERSION = true;
 }
 
 // A confirm acts only on a fully open panel, by its button or by Enter, and once: further presses buy nothing more.

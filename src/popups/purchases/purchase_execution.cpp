@@ -23,6 +23,7 @@
 #include "ui/popups/panel_animator.h"
 #include "ui/popups/stack.h"
 #include "ui/popups/standard_rules.h"
+#include "ui/screens/back_key.h"
 #include "ui/texts/text_data.h"
 #include "ui/tutorials/tutorials.h"
 #include "ui/widgets/amounts.h"
@@ -442,8 +443,10 @@ void confirm_purchase(int purchase_type, int index_of_purchase_button, int coins
 }
 
 void go_to_store_from_anywhere() {
+    const auto& logged_out = android_back_button_controller::hands.logged_out_restart;
     const bool refused = TUTORIALS::tutorial_active || !Create_Main_Menu::play_button_active ||
-                         SaveDataManager::STEAM_VERSION || Create_Main_Menu::index_to_rotate_to == 2;
+                         (logged_out && logged_out()) || SaveDataManager::STEAM_VERSION ||
+                         Create_Main_Menu::index_to_rotate_to == 2;
     if (refused) {
         return;
     }
