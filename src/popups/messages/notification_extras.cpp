@@ -113,7 +113,7 @@ void add_new_amount(const MessageFrame& frame, Currency currency) {
     Text& amount = add_amount(frame.panel, currency, fmt::format("+   {}", frame.number)).at(-60, 0).scaled(2);
     // The icon stands in the gap between the plus and the number.
     if (Node* picture = amount.node().child(0)) {
-        picture->get<Rect>()->anchored({0, 0.5F}, {23, 0});
+        picture->get<Rect>()->anchored({0, 0.5F}, {25, 0});
         picture->get<Rect>()->set_size({16, 16});
     }
 }
@@ -197,7 +197,7 @@ void add_winners(const MessageFrame& frame) {
 
 void add_competition_locked_texts(const MessageFrame& frame) {
     add_line(frame.panel, Text_Data::MENU_main_subtitle_[0], 99, Colours::UI_play, {0, 40}, {480, 110});
-    add_line(frame.panel, Text_Data::FOCUS_unlock_worlds_1_7, 55, Colours::white, {0, -60}, {480, 120});
+    add_line(frame.panel, Text_Data::FOCUS_unlock_worlds_1_7, 55, Colours::white, {0, -50}, {480, 120});
 }
 
 void add_desktop_advert(const MessageFrame& frame) {

@@ -56,11 +56,12 @@ struct PictureRule {
 constexpr PictureRule picture_rules[] = {
     {M::likes_explained, "favorite", {0, 100}, 90, Colours::UI_explore},
     {M::deltas_explained, "change_history", {0, 80}, 90, Colours::UI_olympus},
-    {M::competition_winners, "emoji_events", {0, 250}, 130, Colours::UI_olympus},
+    // The trophy and the bolt stand a little higher than their titles' tops, so that they never touch.
+    {M::competition_winners, "emoji_events", {0, 270}, 130, Colours::UI_olympus},
     {M::likes_tutorial, "favorite", {0, 105}, 110, Colours::white},
     {M::likes_tutorial, "arrow_downward", {0, -135}, 70, Colours::white, -90},
     {M::copied_to_editor, "check_circle", {0, 40}, 110, Colours::UI_explore},
-    {M::new_title_holder, "bolt", {0, 150}, 160, Colours::white},
+    {M::new_title_holder, "bolt", {0, 170}, 160, Colours::white},
     {M::you_hold_the_title, "bolt", {0, 280}, 160, Colours::white},
 };
 
@@ -115,8 +116,8 @@ constexpr TextRules text_rules[] = {
     {M::copied_to_editor, {}, {.at = Vec2{0, -70}, .box = {480, 100}}},
     {M::login_failed, {.colour = Colours::delete_level, .at = Vec2{0, 120}}, {.box = {480, 150}}},
     {M::logged_in_elsewhere, {.colour = Colours::UI_settings, .at = Vec2{0, 150}}, {.at = Vec2{0, 20}}},
-    {M::unused_29, {.colour = Colours::UI_settings}, {}},
-    {M::touch_chosen, {.colour = Colours::UI_settings}, {}},
+    {M::unused_29, {.colour = Colours::UI_settings, .at = Vec2{0, 150}}, {.at = Vec2{0, 20}}},
+    {M::touch_chosen, {.colour = Colours::UI_settings, .at = Vec2{0, 150}}, {.at = Vec2{0, 20}}},
     {M::no_touches_left, {}, {.colour = Colours::UI_olympus, .at = Vec2{0, -90}, .size = medium, .box = {480, 120}}},
     {M::new_title_holder, {.colour = Colours::UI_olympus, .at = Vec2{0, 50}, .size = 55}, {}},
     {M::you_hold_the_title,
@@ -174,7 +175,7 @@ void add_pictures(const MessageFrame& frame) {
         add_image(frame.panel, icon("check_circle"), tick_colour(frame.number).value_or(Colours::white))
             .decorative()
             .sized(110, 110)
-            .at(0, 20);
+            .at(0, 0);
     }
 }
 
