@@ -37,7 +37,7 @@ using namespace BUTTONS;
 constexpr float panel_height = 1040;
 constexpr int camera_places = 6;
 constexpr Vec2 cell{140, 150};
-constexpr Vec2 slow_motion_size{150, 150};
+constexpr Vec2 slow_motion_size{120, 120};
 
 /// The pictures of the replay options, by item.
 struct OptionPicture {
