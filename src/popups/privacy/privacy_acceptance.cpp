@@ -16,11 +16,10 @@ void privacy_acceptance(Node& parent) {
     const PopUp pop_up = open_panel(POPUP_TYPE::EMPTY, PanelTemplate::medium, parent);
     Node& panel = pop_up.panel;
 
-    add_text(panel, Text_Data::SETUP_privacy, styles::title).at(0, 310);
     // Three paragraphs from their tops, so that a longer one in another language pushes nothing off its box.
-    add_text(panel, Text_Data::QUESTION_privacy_details_1, styles::paragraph).sized(400, 130).at(0, 200);
-    add_text(panel, Text_Data::QUESTION_privacy_details_2, styles::paragraph).sized(400, 130).at(0, 65);
-    add_text(panel, Text_Data::QUESTION_privacy_details_3, styles::paragraph).sized(400, 130).at(0, -70);
+    add_text(panel, Text_Data::QUESTION_privacy_details_1, styles::paragraph).sized(400, 200).at(0, 220);
+    add_text(panel, Text_Data::QUESTION_privacy_details_2, styles::paragraph).sized(400, 200).at(0, 50);
+    add_text(panel, Text_Data::QUESTION_privacy_details_3, styles::paragraph).sized(400, 200).at(0, -70);
 
     Ref<Scroll_pop_ups> animator = &pop_up.animator;
     Button& accept = make_dynamic_button(panel, Width::wide, Content::ok, Paint::watch_ad, Across::centre,
