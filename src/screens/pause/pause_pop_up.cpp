@@ -356,6 +356,10 @@ void PausePopUp::OnBackPressed() {
         }
         ADVERTS_NEW::check_if_time_for_ads();
         leave_scene(Leaving::fade_to_menu);
+        // The create tutorial's pause card holds the attempt; leaving is its way on.
+        if (TUTORIALS::tutorial_create_index == 5) {
+            TUTORIALS::TUTORIAL_CREATE(5);
+        }
     }
     DAILY_challenges::daily_challenge_gamemode = false;
     FOCUS_main::FOCUS_sequential_active = false;
