@@ -68,6 +68,7 @@ void Win_Menu_Manager_2::OnRetryPressed() {
         Solution_Manager::start_recording();
     }
     clear_reveal();
+    Screen_capture::drop_pending_share();
     TUTORIALS::TUTORIAL_hide_tap_screen();
     TUTORIALS::TUTORIAL_show_tap_screen();
     if (auto* pause = PausePopUp::find()) {
