@@ -667,15 +667,25 @@ TEST_F(BuiltInWin, HideSlidesThePanelOffAndUnhideBringsItBack) {
     STATS_num_levels_completed = 4;
     win();
     watch_the_reveal();
+    const auto retry_place = [] {
+        const auto* retry = inspect_screen().control("retry");
+        return retry ? std::optional(retry->box.centre().y) : std::nullopt;
+    };
+    const auto opened_at = retry_place();
+    ASSERT_TRUE(opened_at);
     ASSERT_TRUE(game.press("hide"));
+    game.frames(2);
+    const auto sliding_at = retry_place();
+    ASSERT_TRUE(sliding_at) << "it slides rather than vanishing";
+    EXPECT_LT(*sliding_at, *opened_at);
     game.frames(60);
-    EXPECT_EQ(inspect_screen().control("retry"), nullptr) << "the panel has gone below the screen";
+    EXPECT_EQ(retry_place(), std::nullopt) << "the panel has gone below the screen";
     EXPECT_FALSE(sees("305")) << "the bits counter hides with it";
     ASSERT_TRUE(game.press("unhide"));
     game.frames(60);
-    const ScreenContents shown = inspect_screen();
-    EXPECT_NE(shown.control("retry"), nullptr);
-    EXPECT_EQ(shown.control("unhide"), nullptr);
+    ASSERT_TRUE(retry_place());
+    EXPECT_NEAR(*retry_place(), *opened_at, 0.5F) << "back where it stood";
+    EXPECT_EQ(inspect_screen().control("unhide"), nullptr);
     EXPECT_TRUE(sees("305"));
 }
 
