@@ -104,6 +104,8 @@ void Win_Menu_Manager_2::restart_level_verification_after_success() {
     Solution_Manager::show_taps_solution();
     close_panel();
     OnRetryPressed();
+    // Like every retry but the instant replay, the next try of the run plays at the normal speed.
+    EFFECTS_MANAGER::SET_TIME_SPEED(EFFECTS_MANAGER::TimeSpeed::play);
 }
 
 /// A solution bought or unlocked before: it plays from a fresh start, at the normal speed.
