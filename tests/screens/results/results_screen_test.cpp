@@ -127,6 +127,19 @@ TEST_F(BuiltInWin, CompletionsAreReported) {
     EXPECT_NE(log.text().find(R"(analytics event 19 {"page_name": "trending"})"), std::string::npos);
 }
 
+// Each build of a built-in level reports its start, but a daily challenge's does not.
+TEST_F(BuiltInWin, TheStartOfABuiltInLevelIsReportedOutsideTheDaily) {
+    for (const bool daily : {false, true}) {
+        const LogCapture log(spdlog::level::debug);
+        DAILY_challenges::daily_challenge_gamemode = daily;
+        world().load_scene(scene_names::game);
+        game.frames(2);
+        DAILY_challenges::daily_challenge_gamemode = false;
+        EXPECT_EQ(log.text().find(R"(analytics event 1 {"level_number": "1 - 1"})") != std::string::npos, !daily)
+            << log.text();
+    }
+}
+
 // A solution watched on a level not yet completed is titled by the solution, by the time solution's title when the two
 // are one play, and stores nothing; watched on a level completed before, it shows the records, and a skipped level's
 // read "--".
