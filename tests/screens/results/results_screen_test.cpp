@@ -681,7 +681,8 @@ TEST_F(BuiltInWin, HideSlidesThePanelOffAndUnhideBringsItBack) {
     win();
     watch_the_reveal();
     const auto retry_place = [] {
-        const auto* retry = inspect_screen().control("retry");
+        const ScreenContents shown = inspect_screen();
+        const auto* retry = shown.control("retry");
         return retry ? std::optional(retry->box.centre().y) : std::nullopt;
     };
     const auto opened_at = retry_place();
