@@ -30,6 +30,7 @@
 #include "ui/layout/styles.h"
 #include "ui/screens/transitions.h"
 #include "ui/texts/text_data.h"
+#include "ui/widgets/amounts.h"
 #include "ui/widgets/info_banner.h"
 #include "ui/widgets/logos.h"
 
@@ -239,7 +240,7 @@ void Main_menu::refresh_page(bool refreshing) {
                       .sized(back_plate_diameter, back_plate_diameter);
     add_image(back.node(), icon("expand_more"), Colours::background).decorative().sized(64, 64).at(0, 78);
     make_button(back, "back").does([] {
-        if (Create_Main_Menu::play_button_active && Transition_Manager::MENU_LEVEL_GLOBAL_2) {
+        if (Create_Main_Menu::back_press()) {
             Transition_Manager::Instance()->transition_started(Transition_Manager::to_title);
         }
     });
@@ -325,6 +326,10 @@ void Main_menu::leave_sub_menu(MenuType left) {
     // the explore and competition pages forget the likes given on them, and the create wheel puts the editor's sound
     // and drawing count away.
     MENUS::current_menu_sub = MENUS::CURRENT_SUB::EMPTY;
+    if (auto* counters = currency_alpha::find()) {
+        counters->hide_currency_likes();
+        counters->hide_currency_deltas();
+    }
     if (left == MenuType::explore || left == MenuType::competitions) {
         PENDING("forget the likes given on the community pages");
     }
