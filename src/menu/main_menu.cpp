@@ -22,6 +22,7 @@
 #include "menu/wheel_turn.h"
 #include "music/menu/menu_sounds.h"
 #include "music/menu/volume_controller.h"
+#include "screens/analytics/analytics.h"
 #include "state/store/daily.h"
 #include "state/store/daily_challenge.h"
 #include "state/store/prompts.h"
@@ -74,6 +75,16 @@ bool starts_creators_list_at_top(MENUS::CURRENT_SUB page) {
            page == EXPLORE_FOLLOW || page == EXPLORE_TOP_PLAYERS;
 }
 
+/// Each wedge's name in the analytics of entered menus.
+constexpr std::array<const char*, Create_Main_Menu::number_segments> wedge_labels{
+    "play", "explore", "shop", "set up", "achievements", "focus", "create", "daily"};
+
+void set_background_drone_volume(int decibels) {
+    if (auto* volumes = AUDIO_master_volume_controller::find()) {
+        volumes->change_background_vol(decibels);
+    }
+}
+
 Colour wedge_colour(int wedge) {
     return menu_pages::menu_colour(static_cast<MenuType>(wedge + 2));
 }
@@ -92,6 +103,10 @@ void enter_daily_challenge() {
     GameManager::GAME_MODE = GAMEMODE::OFFLINE;
     Transition_Manager::Instance()->transition_started(Transition_Manager::daily_into_game);
     fade_out_bits_counter();
+    if (auto* counters = currency_alpha::find()) {
+        counters->hide_currency_likes();
+    }
+    set_background_drone_volume(AUDIO_master_volume_controller::background_drone_volume_game);
     if (SaveDataManager::DAILY_challenge_active != 1) {
         SaveDataManager::set_daily_active_status(1);
     }
@@ -280,15 +295,13 @@ void Main_menu::build_neighbours(MenuType type, int selected) {
 }
 
 void Main_menu::add_page_names(Node& page, MenuType type, int paddle) {
-    // The page's name, in the world's colour on a play page and white elsewhere; the line under it is in the
-    // colour of the wedge that was entered.
+    // The page's name in white; the line under it is in the colour of the wedge that was entered. A play page's
+    // second line, its world's number, stands in the world's colour over the page.
     const paddle_texts::Texts texts = paddle_texts::texts_of(type, paddle);
     const bool play = type == MenuType::play;
     const float lines = play ? 0.0F : (texts.subtitle.empty() ? 0.0F : 1.0F) + (texts.badge ? 1.0F : 0.0F);
     Node& names = bottom_anchor(page, 160 + 26 * lines).node();
-    add_text(names, menu_pages::page_title(type, paddle), styles::hint)
-        .coloured(play ? texts.subtitle_colour : Colours::white)
-        .sized(560, 50);
+    add_text(names, menu_pages::page_title(type, paddle), styles::hint).coloured(Colours::white).sized(560, 50);
     float below = -28;
     if (!play && !texts.subtitle.empty()) {
         add_text(names, texts.subtitle, styles::hint).coloured(texts.subtitle_colour).sized(560, 40).at(0, below);
@@ -334,9 +347,7 @@ void Main_menu::leave_sub_menu(MenuType left) {
         PENDING("forget the likes given on the community pages");
     }
     if (left == MenuType::create) {
-        if (auto* volumes = AUDIO_master_volume_controller::find()) {
-            volumes->change_background_vol(AUDIO_master_volume_controller::background_drone_volume_menu);
-        }
+        set_background_drone_volume(AUDIO_master_volume_controller::background_drone_volume_menu);
         SaveDataManager::save_num_segments_drawn();
     }
 }
@@ -344,24 +355,28 @@ void Main_menu::leave_sub_menu(MenuType left) {
 void Main_menu::press_wedge(int wedge) {
     using Create_Main_Menu::WedgePress;
     const WedgePress press = Create_Main_Menu::wedge_press(wedge);
-    // The create wedge clears the corner for the editor from its first press.
-    if (press != WedgePress::ignored && wedge + 2 == static_cast<int>(MenuType::create)) {
+    if (press == WedgePress::ignored) {
+        return;
+    }
+    // The create wedge clears the corner and quietens the drone for the editor from its first press.
+    if (wedge + 2 == static_cast<int>(MenuType::create)) {
         fade_out_bits_counter();
+        set_background_drone_volume(AUDIO_master_volume_controller::background_drone_volume_editor);
         if (auto* banner = INFO::find()) {
             banner->hide_info();
         }
     }
+    AnalyticsManager::SendEvent(AnalyticsManager::ANALYTIC_ID::MENU_type_entered,
+                                {{"menu_type", wedge_labels.at(static_cast<std::size_t>(wedge))}});
+    if (wedge + 2 == static_cast<int>(MenuType::competitions)) {
+        PENDING("reset the practice counts of the speedrun, the endurance run and the collections");
+    }
     if (press != WedgePress::enters) {
         return;
     }
-    if (wedge == Create_Main_Menu::number_segments - 1) {
+    if (wedge == daily_wedge) {
         enter_daily_challenge();
         return;
-    }
-    if (wedge + 2 == static_cast<int>(MenuType::create)) {
-        if (auto* volumes = AUDIO_master_volume_controller::find()) {
-            volumes->change_background_vol(AUDIO_master_volume_controller::background_drone_volume_editor);
-        }
     }
     Transition_Manager::Instance()->transition_started(wedge + 2);
     if (auto* sounds = AUDIO_UI_play_controller::find()) {
@@ -382,6 +397,18 @@ void Main_menu::slide_pages(MenuType type) {
         page_turn_.settle(target);
     }
     slide_->set_anchored_position({page_turn_.angle * units_per_degree, 0});
+}
+
+bool Main_menu::arrows_shown() {
+    const int current = Create_Main_Menu::current_menu_zoom_layer;
+    const int target = Create_Main_Menu::target_menu_zoom_layer;
+    // On a narrow screen the arrows give way to a sub-menu's page, which fills the width, and to the level.
+    if (!UI_layout::ASPECT_RATIO_LANDSCAPE) {
+        return target <= 1;
+    }
+    // A landscape screen has room for them beside a wheel at rest; they wait while the camera flies, so that no
+    // wheel is stepped on the way out of it.
+    return current == target && (current == 1 || (current == 2 && Create_Main_Menu::number_of_menus > 1));
 }
 
 void Main_menu::enter_selected_wedge() {
@@ -461,10 +488,7 @@ void Main_menu::on_frame() {
     }
     slide_pages(type);
     if (arrows_) {
-        const bool usable = Create_Main_Menu::current_menu_zoom_layer == 1 ||
-                            (Create_Main_Menu::current_menu_zoom_layer == 2 && Create_Main_Menu::number_of_menus > 1);
-        arrows_->set_active(usable &&
-                            Create_Main_Menu::target_menu_zoom_layer == Create_Main_Menu::current_menu_zoom_layer);
+        arrows_->set_active(arrows_shown());
     }
 }
 

@@ -56,6 +56,7 @@ private:
     void press_wedge(int wedge);
     void show_selected_wedge();
     void leave_sub_menu(Create_Main_Menu::MenuType left);
+    static bool arrows_shown();
 
     Ref<Node> canvas_;
     Start start_;
