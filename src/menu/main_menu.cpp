@@ -335,9 +335,12 @@ void Main_menu::destroy_theme_worlds() {
 }
 
 void Main_menu::leave_sub_menu(MenuType left) {
-    // However a wheel is left, by its plate, the back key or a navigation, it is put away alike: no page is shown,
-    // the explore and competition pages forget the likes given on them, and the create wheel puts the editor's sound
-    // and drawing count away.
+    // However a wheel is left, by its plate, the back key or a navigation, it is put away alike: its page goes with
+    // all that runs on it, the explore and competition pages forget the likes given on them, and the create wheel
+    // puts the editor's sound and drawing count away.
+    page_->destroy_children();
+    chrome_->destroy_children();
+    shown_page_ = -1;
     MENUS::current_menu_sub = MENUS::CURRENT_SUB::EMPTY;
     if (auto* counters = currency_alpha::find()) {
         counters->hide_currency_likes();

@@ -1,4 +1,5 @@
 #include "core/status/open_menu.h"
+#include "menu/main_menu.h"
 #include "menu/open_menu_page.h"
 #include "support/test_game.h"
 #include "ui/screens/transitions.h"
@@ -31,6 +32,21 @@ TEST(MenuCamera, AMoveToTheLayerItRestsOnEndsAtOnce) {
     ASSERT_TRUE(game.press("level 1"));
     game.frames(TestGame::level_opening_frames);
     EXPECT_EQ(Create_Main_Menu::game_state, 2) << "the page's level opens";
+}
+
+// The way back to the title puts the sub-menu's page away as the camera sets off, with all that runs on it; the way
+// into a level keeps it for the return.
+TEST(MenuCamera, ASubMenuGoesWithTheFlightBackToTheTitle) {
+    TestGame game;
+    game.pass_the_first_intro();
+    ASSERT_TRUE(game.press("play"));
+    game.frames(60);
+    const Node& page = *Main_menu::find()->node().find("page");
+    EXPECT_GT(page.child_count(), 0);
+    ASSERT_TRUE(game.press("back"));
+    game.frames(2);
+    EXPECT_EQ(page.child_count(), 0);
+    EXPECT_EQ(Main_menu::find()->node().find("page frame")->child_count(), 0) << "nor its back plate and dots";
 }
 
 } // namespace
