@@ -489,6 +489,11 @@ void Main_menu::on_frame() {
             page_turn_.speed = 0;
         }
     }
+    // The page on the selected paddle stays what the community, shop, options and competition code read, whatever
+    // looked another page up meanwhile.
+    if (shown_page_ >= 0) {
+        MENUS::page_of(type, shown_page_);
+    }
     slide_pages(type);
     if (arrows_) {
         arrows_->set_active(arrows_shown());
