@@ -51,6 +51,7 @@ constexpr float plate_diameter = 110;
 /// o'clock stay out of sight rather than cut off at the sides of a narrow screen.
 constexpr float hub_height = -70;
 constexpr float back_plate_diameter = 240;
+constexpr float logo_below_top = -250;
 constexpr int daily_wedge = 7;
 /// The wedge's name stands over the wheel, its second line clear of the raised plate at twelve.
 constexpr float heading_height = hub_height + sector_radius + 150;
@@ -188,7 +189,9 @@ void Main_menu::build_title_wheel() {
     }
     Node& heading = bottom_anchor(title_layer_->node(), heading_height).node();
     heading.add<change_title_text>(heading);
-    Node& logo = add_maker_logo(add_rect(title_layer_->node(), {0, 0}).anchored({0.5F, 1}, {0, -250}).node());
+    Rect& logo_place = add_rect(title_layer_->node(), {0, 0}).anchored({0.5F, 1}, {0, logo_below_top});
+    logo_place_ = &logo_place;
+    Node& logo = add_maker_logo(logo_place.node());
     logo.set_scale(0.9F);
 }
 
@@ -402,6 +405,18 @@ void Main_menu::slide_pages(MenuType type) {
     slide_->set_anchored_position({page_turn_.angle * units_per_degree, 0});
 }
 
+void Main_menu::place_logo() {
+    // The wheel keeps its hub below the bottom edge, so that the plates at three and nine o'clock stay out of
+    // sight. A screen taller than the canvas's own shape has its room to spare above the wheel: the logo comes down
+    // by half of it, and the space is shared above and below the logo.
+    constexpr float canvas_height = 1136;
+    const float spare = std::max(0.0F, title_layer_->node().get<Rect>()->size().y - canvas_height);
+    const float below_top = logo_below_top - spare / 2;
+    if (logo_place_ && logo_place_->anchored_position().y != below_top) {
+        logo_place_->set_anchored_position({0, below_top});
+    }
+}
+
 bool Main_menu::arrows_shown() {
     const int current = Create_Main_Menu::current_menu_zoom_layer;
     const int target = Create_Main_Menu::target_menu_zoom_layer;
@@ -473,6 +488,7 @@ void Main_menu::on_frame() {
         icons_[i]->set_angle(Create_Main_Menu::wedge_angle * static_cast<float>(i) - title_turn_.angle);
     }
     show_selected_wedge();
+    place_logo();
     if (type != shown_menu_) {
         if (shown_menu_ != MenuType::title) {
             leave_sub_menu(shown_menu_);
