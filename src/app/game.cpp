@@ -10,7 +10,11 @@
 #include "engine/pending.h"
 #include "engine/scene/world.h"
 #include "menu/pages/shop_cards.h"
+#include "popups/catalogue_connections.h"
 #include "popups/messages/notifications.h"
+#include "popups/profile_colours/profile_colours.h"
+#include "popups/purchases/confirm_purchase_popup.h"
+#include "popups/settings/settings_details.h"
 #include "screens/ads/adverts.h"
 #include "state/build_settings.h"
 #include "state/start_up.h"
@@ -52,6 +56,10 @@ Game::Game(const Options& options, std::unique_ptr<Platform> platform) : engine_
     POP_UP_generic::fill_standard_close_rules();
     POP_UP_generic::fill_standard_close_actions();
     POP_UP_generic::fill_notification_close_rule();
+    POP_UP_generic::connect_pop_up_catalogue();
+    POP_UP_generic::fill_purchase_pop_ups();
+    POP_UP_generic::fill_settings_details();
+    POP_UP_generic::fill_profile_colours();
     shop_hands::watch_ad_for_bits = [] { ADVERTS_NEW::show_rewarded_ad(ADVERTS_NEW::Reward::bits); };
     define_game_scene();
     define_menu_scene();

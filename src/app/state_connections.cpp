@@ -6,6 +6,7 @@
 #include "engine/scene/events.h"
 #include "engine/scene/world.h"
 #include "music/menu/menu_sounds.h"
+#include "popups/messages/notifications.h"
 #include "state/state_events.h"
 #include "state/store/account.h"
 #include "state/store/settings.h"
@@ -63,7 +64,11 @@ void connect_interface(const Object& owner) {
         request_start_up_intro();
     });
     AddListener<BalanceChangedEvent>(owner, [](const BalanceChangedEvent& changed) { show_balance(changed.currency); });
-    AddListener<WorldCompletedEvent>(owner, [] { PENDING("announce the completed world and pay its reward"); });
+    AddListener<WorldCompletedEvent>(owner, [] {
+        POP_UP_generic::notifications(Text_Data::NOTIFICATIONS_world_complete,
+                                      Text_Data::NOTIFICATIONS_world_complete_double_points,
+                                      POP_UP_generic::Message::world_complete);
+    });
     AddListener<CreateTutorialStageDoneEvent>(owner, [] { PENDING("move the editor's tutorial on"); });
     AddListener<CloudSaveAppliedEvent>(owner, [] { PENDING("build the editor's palette again"); });
 }

@@ -10,13 +10,17 @@
 #include "engine/widgets/text.h"
 #include "menu/level_start.h"
 #include "menu/menu_drag.h"
+#include "popups/purchases/purchase_types.h"
 #include "screens/analytics/analytics.h"
+#include "state/remote/remote_variables.h"
 #include "state/store/competition_run.h"
 #include "state/store/current_online_level.h"
 #include "state/store/unlocks.h"
+#include "ui/popups/purchase_door.h"
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace zuv {
 namespace {
@@ -37,6 +41,16 @@ constexpr std::array needed_worlds{
     NeededWorld{&SpecialCells::warp, 4, 4},    NeededWorld{&SpecialCells::float_cells, 3, 3},
     NeededWorld{&SpecialCells::explode, 2, 2}, NeededWorld{&SpecialCells::zoom, 1, 1},
 };
+
+/// The highest world whose cells the level uses and that is still locked.
+std::optional<int> locked_world_needed(const SpecialCells& cells) {
+    for (const NeededWorld& needed : needed_worlds) {
+        if (cells.*needed.count >= 1 && SaveDataManager::worlds_unlocked_int.at(needed.slot) == 0) {
+            return needed.world;
+        }
+    }
+    return std::nullopt;
+}
 
 bool community_menu(MenuType type) {
     return type == MenuType::explore || type == MenuType::competitions;
@@ -77,12 +91,10 @@ void Button_Controller_Play::setup_object(LevelRecord record, Page page, int ind
     if (!tested) {
         return;
     }
-    for (const NeededWorld& needed : needed_worlds) {
-        if (cells.*needed.count >= 1 && SaveDataManager::worlds_unlocked_int.at(needed.slot) == 0) {
-            world_needed_to_unlock_level_ = needed.world;
-            lock_button();
-            return;
-        }
+    cells_ = cells;
+    if (const std::optional<int> world = locked_world_needed(cells)) {
+        world_needed_to_unlock_level_ = *world;
+        lock_button();
     }
 }
 
@@ -153,9 +165,14 @@ void Button_Controller_Play::TaskOnClick() {
     // A like left pending from the level played before belongs to that level, not to this one.
     Explore_Manager::temp_likes_for_menu = 0;
     Explore_Manager::times_level_started_ulti_cap = 0;
+    // The padlock was put on when the page was built; the world may have been bought since, and is never sold twice.
     if (level_locked_) {
-        PENDING("offer the world whose cells the level uses, in the purchase pop-up");
-        return;
+        if (const std::optional<int> world = locked_world_needed(cells_)) {
+            world_needed_to_unlock_level_ = *world;
+            offer_world(*world);
+            return;
+        }
+        level_locked_ = false;
     }
     store_current_online_level();
     AnalyticsManager::SendEvent(AnalyticsManager::ANALYTIC_ID::EXPLORE_level_started,
@@ -177,6 +194,17 @@ void Button_Controller_Play::TaskOnClick() {
         }
     } else if (this_paddle_type_ != Page::EXPLORE_TOP_CREATORS) {
         play_online_level(record_.level_ID);
+    }
+}
+
+void Button_Controller_Play::offer_world(int world) const {
+    const auto at = static_cast<std::size_t>(world);
+    const int price = at < RemoteVariables::UNLOCK_WORLD_COSTS.size() ? RemoteVariables::UNLOCK_WORLD_COSTS[at] : 0;
+    if (POP_UP_generic::offer_purchase) {
+        POP_UP_generic::offer_purchase({static_cast<int>(POP_UP_generic::PurchaseType::world_for_level), world, price,
+                                        POP_UP_generic::screen_position(node()), Page::EMPTY});
+    } else {
+        PENDING("offer the world whose cells the level uses, in the purchase pop-up");
     }
 }
 

@@ -76,6 +76,7 @@ public:
 
 private:
     void lock_button();
+    void offer_world(int world) const;
     void close_after_button_pressed();
     void store_current_online_level() const;
 
@@ -83,6 +84,7 @@ private:
     int this_button_index_ = 0;
     MENUS::CURRENT_SUB this_paddle_type_ = MENUS::CURRENT_SUB::EMPTY;
     LevelRecord record_;
+    SpecialCells cells_;
     bool level_locked_ = false;
     int world_needed_to_unlock_level_ = 0;
 };

@@ -12,10 +12,12 @@
 #include "menu/page_maps.h"
 #include "menu/play_pages.h"
 #include "menu/pulsing_object.h"
+#include "popups/purchases/purchase_types.h"
 #include "state/remote/remote_variables.h"
 #include "state/store/currencies.h"
 #include "state/store/unlocks.h"
 #include "ui/layout/styles.h"
+#include "ui/popups/purchase_door.h"
 #include "ui/widgets/amounts.h"
 
 #include <fmt/format.h>
@@ -97,7 +99,10 @@ void build_locked_panel(Node& page, MenuType type, int paddle) {
                       .sized(260, 260)
                       .at(0, 90);
     Image& padlock = add_image(middle, icon("lock"), Colours::light_01).sized(120, 120).at(0, 90);
-    make_button(padlock, "unlock").does([type, paddle] { press_padlock(type, paddle); });
+    Ref<Node> pressed = &padlock.node();
+    make_button(padlock, "unlock").does([type, paddle, pressed] {
+        press_padlock(type, paddle, pressed ? POP_UP_generic::screen_position(*pressed) : Vec2{});
+    });
     if (!waits) {
         // A padlock that the player can afford breathes until it is bought.
         ring.node().add<pulsing_object>().setup_padlock(price);
@@ -110,7 +115,7 @@ void build_locked_panel(Node& page, MenuType type, int paddle) {
     add_amount(price_line, Currency::bits, fmt::format("{}", price));
 }
 
-Press press_padlock(MenuType type, int paddle) {
+Press press_padlock(MenuType type, int paddle, Vec2 on_screen) {
     if (Menu_drag_to_rotate::swiping || !Create_Main_Menu::play_button_active) {
         return Press::ignored;
     }
@@ -120,16 +125,20 @@ Press press_padlock(MenuType type, int paddle) {
         }
         return Press::shown_owned;
     }
-    if (waits_for_core_worlds(type, paddle)) {
-        PENDING("say in the purchase pop-up that the seven core worlds open the themed ones");
-        return Press::told_to_wait;
-    }
-    if (type == MenuType::play) {
-        PENDING("ask in the purchase pop-up whether to buy the world for its price in bits");
+    using POP_UP_generic::PurchaseType;
+    const bool waits = waits_for_core_worlds(type, paddle);
+    // A world is offered by its paddle, a category by its page.
+    const PurchaseType purchase = waits                    ? PurchaseType::themed_world_notice
+                                  : type == MenuType::play ? PurchaseType::world
+                                                           : PurchaseType::category;
+    const Page page = type == MenuType::explore ? MENUS::get_sub_menu_explore(paddle) : Page::EMPTY;
+    if (POP_UP_generic::offer_purchase) {
+        POP_UP_generic::offer_purchase(
+            {static_cast<int>(purchase), paddle, unlock_price(type, paddle), on_screen, page});
     } else {
-        PENDING("ask in the purchase pop-up whether to buy the category for its price in bits");
+        PENDING("offer the locked world or category in the purchase pop-up");
     }
-    return Press::offered;
+    return waits ? Press::told_to_wait : Press::offered;
 }
 
 } // namespace zuv::locked_worlds

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/status/open_menu.h"
+#include "engine/math/vectors.h"
 #include "engine/scene/node.h"
 
 /// The locked paddles: a world of the play wheel that is not bought yet, or a community category. Its panel shows the
@@ -21,7 +22,7 @@ void build_locked_panel(Node& page, Create_Main_Menu::MenuType type, int paddle)
 enum class Press { ignored, shown_owned, told_to_wait, offered };
 /// Tested at the press, not at the building: a page that has gone stale since shows what is owned instead, and
 /// nothing is ever charged for it.
-Press press_padlock(Create_Main_Menu::MenuType type, int paddle);
+Press press_padlock(Create_Main_Menu::MenuType type, int paddle, Vec2 on_screen = {});
 
 } // namespace zuv::locked_worlds
 

@@ -6,6 +6,7 @@
 #include "effects/colours/colours.h"
 #include "engine/input/input.h"
 #include "engine/pending.h"
+#include "engine/platform/platform.h"
 #include "engine/text/icons.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -22,13 +23,16 @@
 #include "menu/wheel_turn.h"
 #include "music/menu/menu_sounds.h"
 #include "music/menu/volume_controller.h"
+#include "popups/purchases/purchase_types.h"
 #include "screens/analytics/analytics.h"
+#include "state/remote/remote_variables.h"
 #include "state/store/daily.h"
 #include "state/store/daily_challenge.h"
 #include "state/store/prompts.h"
 #include "state/store/settings.h"
 #include "state/store/statistics.h"
 #include "ui/layout/styles.h"
+#include "ui/popups/purchase_door.h"
 #include "ui/screens/transitions.h"
 #include "ui/texts/text_data.h"
 #include "ui/widgets/amounts.h"
@@ -93,7 +97,16 @@ Colour wedge_colour(int wedge) {
 /// Today's level opens straight from the title wheel; a player who has not yet opened the second world is offered it.
 void enter_daily_challenge() {
     if (DAILY_challenges::get_daily_tier_level() <= 0) {
-        PENDING("open the purchase pop-up, type 13, for world 1 at its price in bits");
+        if (POP_UP_generic::offer_purchase) {
+            const IVec2 screen = platform().screen_size();
+            POP_UP_generic::offer_purchase({static_cast<int>(POP_UP_generic::PurchaseType::world_for_level),
+                                            1,
+                                            RemoteVariables::UNLOCK_WORLD_COSTS[1],
+                                            {static_cast<float>(screen.x) / 2, static_cast<float>(screen.y) / 2},
+                                            MENUS::CURRENT_SUB::EMPTY});
+        } else {
+            PENDING("offer the second world in the purchase pop-up");
+        }
         return;
     }
     DAILY_challenges::select_level();

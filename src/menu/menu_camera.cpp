@@ -88,7 +88,9 @@ void Menu_camera::arrive(int layer) {
         transitions->transition_finished();
     }
     if (Create_Main_Menu::game_state == 1 && (layer == 1 || layer == 2)) {
-        PENDING("run the automatic pop-ups of the return to the menus");
+        if (wheel_reached) {
+            wheel_reached();
+        }
         // Behind the intro the title's own fade brings the bits counter in.
         if (layer == 1 && !INTRO_SEQUENCE_CONTROLLER::holds_input()) {
             fade_in_bits_counter();

@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+#include <functional>
+
 namespace zuv {
 
 class Main_menu;
@@ -18,6 +20,9 @@ public:
     /// A menu that goes before its camera reached the title wheel, for a level opened directly, lets go of the
     /// input that the intro held for it.
     void on_destroy() override;
+
+    /// Runs the automatic pop-ups of a return to the menus, when the camera comes to rest over a wheel.
+    static inline std::function<void()> wheel_reached;
 
     /// Frames for a move of one layer.
     static constexpr int frames_per_layer = 24;

@@ -1,8 +1,6 @@
 #include "menu/menu_scene.h"
 
-#include "competitions/daily/daily_texts.h"
 #include "core/status/open_menu.h"
-#include "core/status/play_modes.h"
 #include "core/status/screen_shape.h"
 #include "effects/colours/colours.h"
 #include "engine/platform/platform.h"
@@ -11,7 +9,6 @@
 #include "engine/widgets/group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "menu/level_number_inactive.h"
 #include "menu/level_start.h"
 #include "menu/locked_worlds.h"
 #include "menu/main_menu.h"
@@ -19,54 +16,20 @@
 #include "menu/menu_drag.h"
 #include "menu/menu_pages.h"
 #include "music/menu/menu_sounds.h"
+#include "popups/title_card/level_title_card.h"
 #include "state/levels/worlds.h"
-#include "ui/layout/styles.h"
 #include "ui/layout/ui_layout.h"
 #include "ui/screens/back_key.h"
 #include "ui/screens/transitions.h"
-#include "ui/texts/text_data.h"
 #include "ui/widgets/amounts.h"
 #include "ui/widgets/coin_counter.h"
 #include "ui/widgets/currency_badges.h"
 #include "ui/widgets/unlock_celebration.h"
 
-#include <fmt/format.h>
-
 namespace zuv {
 namespace {
 
 using Transitions = Transition_Manager;
-
-/// Today's challenge, in place of a level's name; its limits are worked out here, before the first frame of play.
-void show_daily_challenge(Node& canvas) {
-    constexpr std::size_t daily_wedge = 7;
-    Node& card = add_rect(canvas, {560, 240}).named("level name").node();
-    card.add<level_number_inactive>();
-    add_text(card, Text_Data::MENU_main_subtitle_.at(daily_wedge),
-             {.size = 60, .colour = Colours::UI_daily, .weight = Weight::bold, .shrink_to = 30})
-        .sized(560, 80)
-        .at(0, 60);
-    add_text(card, DAILY_challenges::get_level_description(), styles::details).sized(500, 120).at(0, -40);
-}
-
-/// The level's name over the empty menu while the level scene gets ready.
-void show_level_name(Node& canvas) {
-    if (DAILY_challenges::daily_challenge_gamemode) {
-        show_daily_challenge(canvas);
-        return;
-    }
-    const int world = SaveDataManager::currentWorldIndex;
-    const int page = world == 9 ? 6 : (world >= 6 ? world + 1 : world);
-    Node& card = add_rect(canvas, {560, 200}).named("level name").node();
-    card.add<level_number_inactive>();
-    add_text(card, Text_Data::MENU_play_subtitle_.at(static_cast<std::size_t>(page)), styles::hint)
-        .sized(560, 50)
-        .at(0, 50);
-    add_text(card, fmt::format("{}", SaveDataManager::currentLvlIndex + 1),
-             {.size = 120, .colour = Colours::white, .weight = Weight::bold})
-        .sized(300, 140)
-        .at(0, -30);
-}
 
 Menu_camera* menu_camera() {
     auto* menu = Main_menu::find();
@@ -79,7 +42,7 @@ void fill_hands(Node& canvas) {
             menu->setup_submenu();
         }
     };
-    Transitions::hands.show_level_name = [&canvas] { show_level_name(canvas); };
+    Transitions::hands.show_level_name = POP_UP_generic::show_level_name;
     Transitions::hands.open_new_scene = level_start::open_level_scene;
     Transitions::hands.exit_to_menu = level_start::leave_level_for_menu;
     // A bought world's page is built again once its celebration ends, and the themed worlds may follow it.
@@ -91,6 +54,7 @@ void fill_hands(Node& canvas) {
             themed_world_unlock_process::themes_unlock_now_check();
         }
     });
+    Congratulations::hands.canvas_unlock_world_parent = [&canvas] { return &canvas; };
     Congratulations::hands.set_can_swipe = [](bool can_swipe) { Menu_drag_to_rotate::can_swipe = can_swipe; };
     // The celebration leans the camera over the sub-menu in and lets it ease back.
     Congratulations::cam_z_target_sub_menu = Menu_camera::sub_menu_depth;
@@ -185,6 +149,8 @@ void build_main_menu(Node& scene) {
         Transitions::TRANSITIONING = true;
         fade_in_bits_counter();
     }
+    // Purchases on the menus end in their celebration, over the wheel.
+    canvas.add_child("Celebration").add<Congratulations>(canvas);
     fill_hands(canvas);
 }
 

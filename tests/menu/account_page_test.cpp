@@ -1,7 +1,9 @@
+#include "core/status/current_popup.h"
 #include "menu/pages/account_page.h"
 #include "open_menu_page.h"
 #include "state/store/account.h"
 #include "support/log_capture.h"
+#include "ui/texts/text_data.h"
 
 #include <gmock/gmock.h>
 
@@ -76,11 +78,15 @@ TEST_F(AccountPage, TheRevealButtonShowsThePasswordForAMoment) {
     EXPECT_FALSE(on_screen("secret"));
 }
 
-TEST_F(AccountPage, ABlockedLogInIsNotOffered) {
+// A blocked log-in is not offered: the player is told for how long it stays blocked.
+TEST_F(AccountPage, ABlockedLogInSaysForHowLong) {
     SaveDataManager::MY_ACCOUNT_LOGIN_BLOCKED = true;
+    SaveDataManager::MY_ACCOUNT_LOGIN_BLOCKED_TIMER = 3725;
     const LogCapture log;
     ASSERT_TRUE(game.press("log in"));
-    EXPECT_THAT(log.text(), testing::HasSubstr("log-in is blocked"));
+    game.frames(20);
+    EXPECT_EQ(POP_UP_generic::current_popup, POP_UP_generic::POPUP_TYPE::NOTIFICATION);
+    EXPECT_TRUE(on_screen(Text_Data::SETUP_too_many_incorrect_tries + "\n\n00:01:02:05"));
     EXPECT_THAT(log.text(), testing::Not(testing::HasSubstr("log in with")));
 }
 

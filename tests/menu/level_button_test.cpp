@@ -3,10 +3,12 @@
 #include "core/status/play_modes.h"
 #include "menu/level_button.h"
 #include "menu/menu_drag.h"
+#include "state/remote/remote_variables.h"
 #include "state/store/competition_run.h"
 #include "state/store/current_online_level.h"
 #include "state/store/unlocks.h"
 #include "support/test_engine.h"
+#include "ui/popups/purchase_door.h"
 
 #include <gmock/gmock.h>
 
@@ -65,6 +67,29 @@ TEST_F(LevelButton, ALevelLocksOnTheHighestWorldItNeeds) {
     EXPECT_EQ(entry(MenuType::explore, Page::EXPLORE_NEW, {}, fade_and_float).world_needed_to_unlock_level(), 3);
     SaveDataManager::worlds_unlocked_int[3] = 1;
     EXPECT_FALSE(entry(MenuType::explore, Page::EXPLORE_NEW, {}, fade_and_float).level_locked());
+}
+
+// A padlock is tested again at the press: it offers the highest world still missing, and once the player owns every
+// world the level needs, bought since the page was built, it plays the level and sells nothing.
+TEST_F(LevelButton, AStalePadlockOffersOnlyWhatIsStillMissing) {
+    std::vector<POP_UP_generic::PurchaseRequest> offers;
+    POP_UP_generic::offer_purchase = [&offers](const POP_UP_generic::PurchaseRequest& offer) {
+        offers.push_back(offer);
+    };
+    auto& button = entry(MenuType::explore, Page::EXPLORE_NEW, {.level_ID = "7"}, {.float_cells = 2, .fade = 1});
+    button.TaskOnClick();
+    SaveDataManager::worlds_unlocked_int[9] = 1;
+    button.TaskOnClick();
+    SaveDataManager::worlds_unlocked_int[3] = 1;
+    button.TaskOnClick();
+    POP_UP_generic::offer_purchase = nullptr;
+
+    ASSERT_EQ(offers.size(), 2U);
+    EXPECT_EQ(offers[0].purchase_type, 13);
+    EXPECT_EQ(offers[0].index, 6);
+    EXPECT_EQ(offers[0].cost_coins, RemoteVariables::UNLOCK_WORLD_COSTS[6]);
+    EXPECT_EQ(offers[1].index, 3);
+    EXPECT_EQ(played, std::vector<std::string>{"7"});
 }
 
 // A press plays the level it carries, but not while a drag, the latch or a download holds presses back, and a

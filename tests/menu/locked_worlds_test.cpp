@@ -1,13 +1,18 @@
 #include "core/status/open_menu.h"
 #include "menu/locked_worlds.h"
 #include "menu/menu_drag.h"
+#include "menu/page_maps.h"
 #include "menu/pulsing_object.h"
 #include "state/remote/remote_variables.h"
 #include "state/store/currencies.h"
 #include "state/store/unlocks.h"
 #include "support/test_engine.h"
+#include "ui/popups/purchase_door.h"
 
 #include <gmock/gmock.h>
+
+#include <tuple>
+#include <vector>
 
 namespace zuv {
 namespace {
@@ -25,8 +30,17 @@ protected:
         Create_Main_Menu::core_play_worlds_open = false;
         Create_Main_Menu::play_button_active = true;
         Menu_drag_to_rotate::swiping = false;
+        offers.clear();
+        POP_UP_generic::offer_purchase = [this](const POP_UP_generic::PurchaseRequest& offer) {
+            offers.push_back(offer);
+        };
     }
-    void TearDown() override { SetUp(); }
+    void TearDown() override {
+        SetUp();
+        POP_UP_generic::offer_purchase = nullptr;
+    }
+
+    std::vector<POP_UP_generic::PurchaseRequest> offers;
 
     static void open_core_worlds() {
         for (const std::size_t slot : {1, 2, 3, 4, 5, 9}) {
@@ -52,6 +66,16 @@ TEST_F(LockedWorlds, APressOffersOnlyWhatIsNotOwned) {
     EXPECT_EQ(locked_worlds::press_padlock(MenuType::play, 3), Press::offered) << "before worlds 1 and 2";
     EXPECT_EQ(locked_worlds::press_padlock(MenuType::play, 7), Press::told_to_wait);
     EXPECT_EQ(locked_worlds::press_padlock(MenuType::explore, 3), Press::offered);
+    // A world by its paddle, the themed worlds' notice, and a category by its page, each at its price in bits.
+    const auto offered = [this](std::size_t at) {
+        const auto& offer = offers.at(at);
+        return std::tuple{offer.purchase_type, offer.index, offer.cost_coins, offer.sub_menu};
+    };
+    ASSERT_EQ(offers.size(), 3U);
+    EXPECT_EQ(offered(0), std::tuple(1, 3, 2100, MENUS::CURRENT_SUB::EMPTY));
+    EXPECT_EQ(std::get<0>(offered(1)), 9);
+    EXPECT_EQ(offered(2),
+              std::tuple(11, 3, locked_worlds::unlock_price(MenuType::explore, 3), MENUS::get_sub_menu_explore(3)));
     worlds_unlocked_int[3] = 1;
     SaveDataManager::unlock_world_online_saved_data(MENUS::CURRENT_SUB::EXPLORE_TRENDING);
     const int bits = SaveDataManager::GetCurrencyCollected();

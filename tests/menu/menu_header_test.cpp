@@ -21,6 +21,11 @@ TEST(MenuHeader, CountsTheCompletedLevelsEachTimeItAppears) {
     game.frames(40);
     ASSERT_TRUE(game.press("create"));
     game.frames(60);
+    // A first visit is greeted by what the create menu is for, then asked whether to take the tutorial.
+    ASSERT_TRUE(game.press("beside"));
+    game.frames(30);
+    ASSERT_TRUE(game.press("no"));
+    game.frames(30);
     for (const int level : {0, 1, 4}) {
         SaveDataManager::worldSaveData.offlineSaveData[0].individuals.at(level).completed = true;
     }

@@ -1,3 +1,4 @@
+#include "core/status/current_popup.h"
 #include "core/status/open_menu.h"
 #include "engine/platform/headless_platform.h"
 #include "engine/platform/platform.h"
@@ -57,9 +58,15 @@ TEST_F(OptionsPages, TheDesktopEditionsButtonsOpenTheAddressesOfTheSettings) {
     TestGame game;
     SetUp();
     open_menu_page(game, "options", 0);
-    ASSERT_TRUE(game.press("video"));
-    EXPECT_THAT(opened(), testing::IsEmpty()) << "the desktop edition sets its video here";
-    EXPECT_TRUE(game.press("controls"));
+    // The desktop edition sets its video here, and shows its keys, each in the settings details.
+    for (const char* details : {"video", "controls"}) {
+        ASSERT_TRUE(game.press(details));
+        game.frames(20);
+        EXPECT_EQ(POP_UP_generic::current_popup, POP_UP_generic::POPUP_TYPE::SETTINGS_video) << details;
+        ASSERT_TRUE(game.press("close"));
+        game.frames(30);
+    }
+    EXPECT_THAT(opened(), testing::IsEmpty());
     expect_addresses(game, {{0, "rate", "https://example.org/desktop_store"},
                             {0, "privacy", "https://example.org/privacy_policy"},
                             {1, "social 1", "https://example.org/social_1"},

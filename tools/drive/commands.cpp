@@ -6,6 +6,8 @@
 #include "drive/output_commands.h"
 #include "drive/popup_commands.h"
 #include "drive/progress_commands.h"
+#include "drive/purchase_commands.h"
+#include "drive/question_commands.h"
 #include "engine/engine.h"
 #include "gallery/gallery.h"
 #include "popups/messages/notifications.h"
@@ -41,7 +43,9 @@ void open_button_sheet(Request& request) {
 /// The message that a world is complete, over whatever is open.
 void show_world_complete_message(Request& request) {
     request.end();
-    POP_UP_generic::show_world_complete();
+    POP_UP_generic::notifications(Text_Data::NOTIFICATIONS_world_complete,
+                                  Text_Data::NOTIFICATIONS_world_complete_double_points,
+                                  POP_UP_generic::Message::world_complete);
     request.player.frames();
 }
 
@@ -82,14 +86,24 @@ constexpr Command commands[] = {
     {"attempt", "", "tell the outcome, ticks, taps and coins of the attempt", describe_attempt},
     {"gallery", "", "open the scene that shows every widget", open_gallery},
     {"world-complete", "", "show the message that a world is complete", show_world_complete_message},
+    {"purchase", "TYPE INDEX PRICE [PAGE]", "open the purchase pop-up on an item, as from that page's number",
+     open_purchase},
+    {"profile-colours", "", "open the profile colours", open_profile_colours},
+    {"settings-details", "TYPE", "open the settings details: 1 video, 2 controls, 3 languages", open_settings_details},
+    {"balance", "CURRENCY N", "set the balance of bits, likes or deltas", set_balance},
     {"buttons", "LANGUAGE", "show every button code in a language of the list, from 1", open_button_sheet},
+    {"language", "N", "set the texts of what opens next in language N of the list, from 1", choose_language},
+    {"question", "TYPE", "ask that question over what is open, with its callers' texts", ask_question},
+    {"tutorial", "STAGE", "show the tutorial card of that stage", show_tutorial_card},
+    {"instant-replay", "", "open the instant-replay pop-up over what is open", open_instant_replay},
+    {"privacy", "", "open the privacy acceptance over what is open", open_privacy_acceptance},
     {"unlock-world", "N", "open world N, from 1, as if it had been bought", unlock_world},
     {"check-achievements", "", "unlock and announce the first achievement reached, as the menus do",
      check_achievements},
     {"daily", "", "tell where today's daily challenge, the streaks and the bits stand", describe_daily},
     {"popup", "KIND TYPE...",
-     "open a pop-up: achievement TIER INDEX open|achieved|announced, text-entry TYPE, display-name [taken], "
-     "upload confirm [NAME]|uploaded|failed",
+     "open a pop-up: notification N [NUMBER], refresh, offer N, title-card, achievement TIER INDEX "
+     "open|achieved|announced, text-entry TYPE, display-name [taken], upload confirm [NAME]|uploaded|failed",
      open_popup},
 };
 

@@ -36,7 +36,11 @@ void look(Request& request) {
     }
     request.answer["controls"] = Json::array();
     for (const auto& control : contents.controls) {
-        request.answer["controls"].push_back({{"name", control.name}, {"rect", rect_of(control.box)}});
+        Json entry = {{"name", control.name}, {"rect", rect_of(control.box)}};
+        if (control.on) {
+            entry["on"] = *control.on;
+        }
+        request.answer["controls"].push_back(std::move(entry));
     }
 }
 

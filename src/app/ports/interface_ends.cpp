@@ -15,6 +15,7 @@
 #include "engine/widgets/text.h"
 #include "menu/main_menu.h"
 #include "menu/menu_steps.h"
+#include "popups/automatic/auto_popups.h"
 #include "screens/ads/adverts.h"
 #include "screens/analytics/analytics.h"
 #include "screens/cursor/mouse_cursor_controller.h"
@@ -50,7 +51,7 @@ void QUIETLY_PENDING(std::string_view what_it_will_do) {
 struct Menus final : MenuPort {
     void hide_menus() override { QUIETLY_PENDING("hide the main menu's canvas"); }
     void open_in_game_popup() override { POP_UP_generic::open_pop_up(POP_UP_generic::POPUP_TYPE::INGAME); }
-    void attempt_begins() override { QUIETLY_PENDING("choose the start-of-level pop-up and count the retry"); }
+    void attempt_begins() override { AUTO_POPUP_MANAGER::auto_popup_start_of_level(); }
     void leave_unreadable_level() override { PENDING("return to the menu or the editor that opened the level"); }
 };
 

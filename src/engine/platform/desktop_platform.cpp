@@ -126,6 +126,7 @@ public:
 
     bool full_screen() const override { return (SDL_GetWindowFlags(window_.handle()) & SDL_WINDOW_FULLSCREEN) != 0; }
     void set_vertical_sync(bool on) override { SDL_GL_SetSwapInterval(on ? 1 : 0); }
+    bool vertical_sync() const override { return SDL_GL_GetSwapInterval() != 0; }
     void require_graphics() override {} // The window has had its context from the start.
     void present() override { SDL_GL_SwapWindow(window_.handle()); }
 

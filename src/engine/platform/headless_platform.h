@@ -53,7 +53,8 @@ public:
     std::vector<IVec2> resolutions() const override;
     void set_resolution(IVec2 size, bool full_screen) override;
     bool full_screen() const override { return full_screen_; }
-    void set_vertical_sync(bool) override {}
+    void set_vertical_sync(bool on) override { vertical_sync_ = on; }
+    bool vertical_sync() const override { return vertical_sync_; }
     void require_graphics() override;
     void present() override {}
 
@@ -76,6 +77,7 @@ private:
     CursorLock cursor_lock_ = CursorLock::free;
     bool cursor_visible_ = true;
     bool full_screen_ = false;
+    bool vertical_sync_ = false;
 };
 
 } // namespace zuv

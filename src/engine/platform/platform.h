@@ -65,6 +65,7 @@ public:
     virtual void set_resolution(IVec2 size, bool full_screen) = 0;
     virtual bool full_screen() const = 0;
     virtual void set_vertical_sync(bool on) = 0;
+    virtual bool vertical_sync() const = 0;
     /// Makes sure that an OpenGL ES 3 context is current. Throws when there is no usable graphics driver.
     virtual void require_graphics() = 0;
     /// Shows what has been drawn.

@@ -6,6 +6,7 @@
 #include "engine/widgets/group.h"
 #include "engine/widgets/pointer.h"
 #include "engine/widgets/text.h"
+#include "engine/widgets/toggle.h"
 
 #include <algorithm>
 
@@ -86,7 +87,9 @@ private:
             for (const float x : probes) {
                 const Vec2 point = box.at({x, y});
                 if (const Hit hit = pick(point, views_); hit.graphic && Control::above(*hit.graphic) == &control) {
-                    contents_.controls.push_back({control.node().name(), box, point});
+                    const auto* toggle = dynamic_cast<const Toggle*>(&control);
+                    contents_.controls.push_back(
+                        {control.node().name(), box, point, toggle ? std::optional(toggle->on()) : std::nullopt});
                     return;
                 }
             }

@@ -2,6 +2,7 @@
 
 #include "engine/math/vectors.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct ScreenContents {
         Box box;
         /// A place at which the pointer finds it.
         Vec2 point;
+        /// Whether a toggle is on; nothing for other controls.
+        std::optional<bool> on;
     };
 
     std::vector<ShownText> texts;

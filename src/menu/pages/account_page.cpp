@@ -6,6 +6,7 @@
 #include "engine/text/icons.h"
 #include "engine/widgets/image.h"
 #include "menu/menu_drag.h"
+#include "popups/messages/notifications.h"
 #include "popups/text_entry/text_entry.h"
 #include "state/store/account.h"
 #include "ui/buttons/buttons.h"
@@ -64,7 +65,8 @@ struct Step {
 
 void log_in() {
     if (SaveDataManager::MY_ACCOUNT_LOGIN_BLOCKED) {
-        PENDING("say that log-in is blocked after too many wrong tries, and for how long");
+        POP_UP_generic::notifications("!", Text_Data::SETUP_too_many_incorrect_tries,
+                                      POP_UP_generic::Message::login_failed, 1);
         return;
     }
     POP_UP_generic::create_add_lv_name_popup(static_cast<int>(POP_UP_generic::TextEntry::log_in), 0);

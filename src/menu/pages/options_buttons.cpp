@@ -5,9 +5,12 @@
 #include "engine/text/icons.h"
 #include "menu/menu_drag.h"
 #include "music/menu/volume_controller.h"
+#include "popups/messages/notifications.h"
+#include "popups/settings/settings_details.h"
 #include "state/build_settings.h"
 #include "state/store/settings.h"
 #include "state/store/statistics.h"
+#include "ui/popups/purchase_door.h"
 #include "ui/texts/text_data.h"
 
 #include <spdlog/spdlog.h>
@@ -76,6 +79,15 @@ const char* slot_icon(const Slot& slot) {
     return SaveDataManager::STEAM_VERSION ? slot.desktop_icon : slot.phone_icon;
 }
 
+/// The settings details pop-up, which the pop-up catalogue above the menus opens.
+void open_details(POP_UP_generic::SettingsDetails type) {
+    if (POP_UP_generic::open_settings_details) {
+        POP_UP_generic::open_settings_details(static_cast<int>(type));
+    } else {
+        PENDING("open the settings details");
+    }
+}
+
 } // namespace
 
 bool options_slot_shown(Page page, int button_index) {
@@ -130,7 +142,9 @@ void Button_Controller_Settings::TaskOnClick() {
         press_social();
         break;
     case Page::OPTIONS_RESET_GAME:
-        PENDING("ask whether to reset the saved game, which the confirmation does");
+        if (options_hands::ask_to_reset_game) {
+            options_hands::ask_to_reset_game();
+        }
         break;
     default:
         break;
@@ -153,7 +167,7 @@ void Button_Controller_Settings::press_settings() {
         SaveDataManager::rate_button_pressed_add_one();
         break;
     case 2:
-        PENDING("open the settings details on the language list");
+        open_details(POP_UP_generic::SettingsDetails::language);
         break;
     case 3:
         open_external_address("privacy_policy");
@@ -161,7 +175,7 @@ void Button_Controller_Settings::press_settings() {
     case 4:
         if (desktop) {
             spdlog::info("open video settings");
-            PENDING("open the settings details on the video settings");
+            open_details(POP_UP_generic::SettingsDetails::video);
         } else {
             open_external_address("desktop_store");
         }
@@ -169,11 +183,11 @@ void Button_Controller_Settings::press_settings() {
     case 5:
         if (desktop) {
             spdlog::info("open control settings");
-            PENDING("open the settings details on the controls");
+            open_details(POP_UP_generic::SettingsDetails::controls);
         }
         break;
     case 7:
-        PENDING("show the tips and the rules");
+        POP_UP_generic::notifications(Text_Data::SETUP_tips_rules, "", POP_UP_generic::Message::tips_and_rules);
         break;
     default:
         break;

@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/widgets/image.h"
 
+#include <functional>
 #include <string>
 
 namespace zuv {
@@ -31,6 +32,11 @@ private:
     /// Shows nothing and does nothing: a gap, or what this edition does not offer.
     bool empty_ = false;
 };
+
+namespace options_hands {
+/// Asks whether to reset the saved game; saying yes resets it and quits.
+inline std::function<void()> ask_to_reset_game;
+} // namespace options_hands
 
 /// Whether that slot shows a button in this edition; the others leave no gap.
 bool options_slot_shown(MENUS::CURRENT_SUB page, int button_index);

@@ -7,6 +7,7 @@
 #include "engine/widgets/text_field.h"
 #include "menu/menu_drag.h"
 #include "popups/messages/notifications.h"
+#include "popups/questions/questions.h"
 #include "popups/text_entry/typed_texts.h"
 #include "popups/upload/level_upload.h"
 #include "state/store/account.h"
@@ -66,7 +67,7 @@ void leave_entry(CloseAction action) {
 }
 
 void refuse(const std::string& details) {
-    show_message(too_short_message, "!", details);
+    notifications("!", details, too_short_message);
 }
 
 // The confirm actions, by type.
@@ -114,7 +115,7 @@ void new_credentials_confirm() {
     if (!LevelNamePrompt::long_enough_for_an_account(password) || !LevelNamePrompt::long_enough_for_an_account(name)) {
         refuse(Text_Data::SETUP_username_or_password_need_at_least_6_characters);
     } else if (name == GameServiceManager::playerName) {
-        show_message(same_name_message, "!", Text_Data::SETUP_username_must_be_different);
+        notifications("!", Text_Data::SETUP_username_must_be_different, same_name_message);
     } else {
         leave_entry(CloseAction::plain);
         PENDING("send the chosen user name and password to the service");
@@ -405,7 +406,7 @@ void create_add_user_popup(bool error) {
         if (!accepts(animator) || current_popup != POPUP_TYPE::EDITOR_add_user_name || blank) {
             return;
         }
-        PENDING("open the question pop-up, type 20, titled with the display name, whose yes registers with it");
+        questions(user_name, Text_Data::EDITOR_add_user_name_details, QuestionType::confirm_user_name);
     };
     make_dynamic_button(panel, Width::half_label, Content::confirm, Paint::explore, Across::right,
                         Height::under_small_footer)

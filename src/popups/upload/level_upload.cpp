@@ -237,8 +237,10 @@ void share_stuff_uploaded() {
         if (auto* capture = Screen_capture::find()) {
             capture->capture_and_write();
         }
-        show_message(saved_to_message, Text_Data::NOTIFICATIONS_screenshot_saved_to,
-                     (Screen_capture::folder().filename() / Screen_capture::share_picture().filename()).string());
+        // The message shows the picture once its write has ended.
+        notifications(Text_Data::NOTIFICATIONS_screenshot_saved_to,
+                      (Screen_capture::folder().filename() / Screen_capture::share_picture().filename()).string(),
+                      saved_to_message);
     } else {
         // Our share layer: the picture waits in the screenshots folder, the words on the clipboard.
         if (screenshot_saved) {

@@ -4,6 +4,7 @@
 #include "core/status/play_modes.h"
 #include "engine/pending.h"
 #include "popups/messages/notifications.h"
+#include "popups/questions/questions.h"
 #include "screens/pause/pause_pop_up.h"
 #include "state/remote/remote_variables.h"
 #include "state/store/account.h"
@@ -18,10 +19,9 @@ namespace zuv {
 namespace {
 
 using namespace BUTTONS;
+using POP_UP_generic::Message;
 
 /// The message types of this pop-up's notices.
-enum class Notice { level_information = 15, copied_to_editor = 24, no_blessings_left = 31 };
-
 bool is_title_holder() {
     const auto& holder = RemoteVariables::GOD_OF_OLYMPUS;
     return holder && !GameServiceManager::playerName.empty() && *holder == GameServiceManager::playerName;
@@ -51,9 +51,9 @@ void PausePopUp::build_community_buttons(Node& panel) {
     if (!mine) {
         make("leaderboard", Content::leaderboard, Paint::plain, Across::right, 0.8F, [in_run] {
             if (in_run) {
-                POP_UP_generic::show_message(static_cast<int>(Notice::level_information),
-                                             SaveDataManager::CURRENT_ONLINE_LEVEL_NAME,
-                                             SaveDataManager::CURRENT_ONLINE_LEVEL_PLAYER_NAME);
+                POP_UP_generic::notifications(SaveDataManager::CURRENT_ONLINE_LEVEL_NAME,
+                                              SaveDataManager::CURRENT_ONLINE_LEVEL_PLAYER_NAME,
+                                              Message::community_level);
             } else {
                 PENDING("fetch the level's scores and show its leaderboard");
             }
@@ -65,29 +65,29 @@ void PausePopUp::build_community_buttons(Node& panel) {
     if (holder) {
         make("bless", Content::blessings, Paint::white, Across::left, 0.8F, [] {
             if (RemoteVariables::GOD_OF_OLYMPUS_TOUCHES > 0) {
-                PENDING("ask whether to give this level today's blessing");
+                POP_UP_generic::questions(SaveDataManager::CURRENT_ONLINE_LEVEL_NAME,
+                                          Text_Data::QUESTION_select_for_touched,
+                                          POP_UP_generic::QuestionType::touched);
             } else {
-                POP_UP_generic::show_message(static_cast<int>(Notice::no_blessings_left),
-                                             Text_Data::FOCUS_no_touches_remaining,
-                                             Text_Data::FOCUS_you_get_one_touch_per_day);
+                POP_UP_generic::notifications(Text_Data::FOCUS_no_touches_remaining,
+                                              Text_Data::FOCUS_you_get_one_touch_per_day, Message::no_touches_left);
             }
         });
     }
 }
 
 void PausePopUp::report_pressed() {
-    PENDING("ask whether to report the level as offensive");
+    POP_UP_generic::questions(Text_Data::QUESTION_report_level, Text_Data::QUESTION_report_level_details,
+                              POP_UP_generic::QuestionType::report_level);
     spdlog::info("level reported 1");
 }
 
 void PausePopUp::copy_to_editor() {
     // Only a copy that worked is announced; a level text that cannot be read leaves the editor as it was.
     if (download_online_to_editor::download_level(SaveDataManager::CURRENT_ONLINE_LEVEL_KEY)) {
-        POP_UP_generic::show_message(static_cast<int>(Notice::copied_to_editor), "",
-                                     Text_Data::EDITOR_level_copied_to_editor);
+        POP_UP_generic::notifications("", Text_Data::EDITOR_level_copied_to_editor, Message::copied_to_editor);
     } else {
-        POP_UP_generic::show_message(static_cast<int>(Notice::copied_to_editor), "",
-                                     Text_Data::SETUP_downloading_failed);
+        POP_UP_generic::notifications("!", Text_Data::SETUP_downloading_failed, Message::plain);
     }
 }
 

@@ -5,10 +5,10 @@
 #include "core/solutions/solution_manager.h"
 #include "core/status/play_modes.h"
 #include "effects/colours/colours.h"
-#include "engine/pending.h"
 #include "engine/text/icons.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
+#include "popups/purchases/confirm_purchase_popup.h"
 #include "screens/pause/pause_modes.h"
 #include "screens/pause/pause_pop_up.h"
 #include "state/store/played_levels.h"
@@ -66,14 +66,18 @@ void PausePopUp::build_solution_buttons(Node& panel) {
     if (owned.taps) {
         taps.does([this] { show_solution_taps(); });
     } else {
-        taps.does([] { PENDING("offer the taps solution for sale in the purchase pop-up"); });
+        taps.does([pressed = Ref<Node>(&taps.node())] {
+            if (pressed) {
+                POP_UP_generic::offer_solution(SolutionKind::taps, *pressed);
+            }
+        });
     }
     if (owned.time) {
         time.does([this] { show_solution_time(); });
     } else {
-        time.does([] {
-            if (!TUTORIALS::tutorial_taps_solution_active) {
-                PENDING("offer the time solution for sale in the purchase pop-up");
+        time.does([pressed = Ref<Node>(&time.node())] {
+            if (!TUTORIALS::tutorial_taps_solution_active && pressed) {
+                POP_UP_generic::offer_solution(SolutionKind::time, *pressed);
             }
         });
     }

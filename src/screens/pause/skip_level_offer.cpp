@@ -7,13 +7,14 @@
 #include "core/status/play_modes.h"
 #include "effects/colours/colours.h"
 #include "effects/colours/theme.h"
-#include "engine/pending.h"
 #include "engine/scene/events.h"
 #include "engine/text/icons.h"
 #include "engine/time/game_time.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "music/music_clock.h"
+#include "popups/purchases/confirm_purchase_popup.h"
+#include "popups/purchases/purchase_types.h"
 #include "screens/pause/pause_pop_up.h"
 #include "screens/results/result.h"
 #include "state/remote/remote_variables.h"
@@ -21,6 +22,7 @@
 #include "state/store/level_session.h"
 #include "state/store/progress.h"
 #include "state/store/settings.h"
+#include "ui/popups/purchase_door.h"
 #include "ui/popups/stack.h"
 #include "ui/screens/game_mask.h"
 #include "ui/tutorials/tutorials.h"
@@ -83,9 +85,10 @@ void skip_level_controller::clicked() {
         return;
     }
     pause_game();
-    PENDING("ask in the purchase pop-up whether to skip the level for its price in bits");
-    // Until that question is asked, nothing would ever close it: the attempt goes on as a declined skip does.
-    un_pause_game();
+    const Vec2 at = skip_level_button_ ? POP_UP_generic::screen_position(*skip_level_button_) : Vec2{};
+    POP_UP_generic::create_confirm_purchase_popup(static_cast<int>(POP_UP_generic::PurchaseType::skip_level), 1, 0,
+                                                  RemoteVariables::SKIP_LEVEL_COST, 0, at.x, at.y,
+                                                  MENUS::CURRENT_SUB::EMPTY);
 }
 
 void skip_level_controller::pause_game() {
@@ -117,8 +120,11 @@ void skip_level_controller::un_pause_game() {
 
 void skip_the_level(int price) {
     using namespace SaveDataManager;
+    // Whatever the completion pays, a first win's reward above all, is taken back: a skip costs its price exactly.
+    const int before = GetCurrencyCollected();
     SaveOfflineLevel(skipped_taps, skipped_time, 0);
-    Remove_Cost_Of_IAP(price + RemoteVariables::FIRST_WIN_COIN_REWARD, Currency::bits);
+    const int paid_by_completion = std::max(GetCurrencyCollected() - before, 0);
+    Remove_Cost_Of_IAP(price + paid_by_completion, Currency::bits);
     if (currency_alpha* counters = currency_alpha::find()) {
         counters->hide_currency_coins();
     }

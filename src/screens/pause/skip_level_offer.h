@@ -32,8 +32,8 @@ private:
     bool permanently_hide_ = true;
 };
 
-/// Records the current built-in level as completed, takes back its first-win reward and `price` bits, and goes on
-/// to the next level through the moment between levels.
+/// Records the current built-in level as completed, takes back what the completion paid and `price` bits, and goes
+/// on to the next level through the moment between levels.
 void skip_the_level(int price);
 
 } // namespace zuv

@@ -6,6 +6,7 @@
 #include "engine/pending.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/rect.h"
+#include "popups/cooldown/slowmode_countdown.h"
 #include "popups/messages/notifications.h"
 #include "popups/upload/level_upload.h"
 #include "screens/analytics/analytics.h"
@@ -28,9 +29,7 @@
 namespace zuv {
 namespace {
 
-/// The message types of the upload's refusals.
-constexpr int cooldown_notice = 14;
-constexpr int only_bits_notice = 38;
+using POP_UP_generic::Message;
 
 constexpr float upload_nudge = 25;
 
@@ -55,7 +54,7 @@ void Win_Menu_Manager_2::upload_button_pressed() {
     }
     // The warning comes once: the next press uploads the level all the same.
     if (std::exchange(LevelEditorLevelGenerator::contains_only_bits, false)) {
-        POP_UP_generic::show_message(only_bits_notice, "!", Text_Data::SETUP_dont_upload_just_bits);
+        POP_UP_generic::notifications("!", Text_Data::SETUP_dont_upload_just_bits, Message::upload_refused);
         return;
     }
     POP_UP_generic::set_upload_step(POP_UP_generic::UploadStep::connect);
@@ -82,7 +81,10 @@ void Win_Menu_Manager_2::base_buttons_and_text_EDITOR() {
     if (allowed) {
         upload.does([this] { upload_button_pressed(); });
     } else {
-        upload.does([] { POP_UP_generic::show_message(cooldown_notice, "!", Text_Data::EDITOR_cooldown_activated); });
+        upload.does([] {
+            POP_UP_generic::notifications("!", Text_Data::EDITOR_cooldown_activated, Message::cooldown,
+                                          static_cast<int>(slowmode_countdown::Kind::upload));
+        });
     }
     // Wide as it is, it keeps clear of the close button in the middle.
     Rect& place = upload.rect();

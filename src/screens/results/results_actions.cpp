@@ -12,7 +12,6 @@
 #include "screens/analytics/analytics.h"
 #include "screens/pause/pause_modes.h"
 #include "screens/pause/pause_pop_up.h"
-#include "screens/results/between_levels.h"
 #include "screens/results/results_screen.h"
 #include "screens/share/screen_capture.h"
 #include "state/store/progress.h"

@@ -1,7 +1,7 @@
 #include "screens/results/results_connections.h"
 
 #include "menu/level_start.h"
-#include "screens/results/between_levels.h"
+#include "popups/automatic/auto_popups.h"
 #include "screens/results/results_screen.h"
 #include "ui/popups/close_actions.h"
 #include "ui/popups/standard_rules.h"

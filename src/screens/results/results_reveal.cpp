@@ -5,11 +5,11 @@
 #include "effects/colours/colour_tables.h"
 #include "effects/colours/colours.h"
 #include "engine/input/input.h"
-#include "engine/pending.h"
 #include "engine/render/picture.h"
 #include "engine/widgets/image.h"
 #include "music/music_clock.h"
 #include "music/sound_effects.h"
+#include "popups/automatic/auto_popups.h"
 #include "screens/results/results_screen.h"
 #include "state/remote/remote_variables.h"
 #include "state/store/played_levels.h"
@@ -119,7 +119,7 @@ void Win_Menu_Manager_2::reveal_step() {
         break;
     case 90:
         if (L) {
-            PENDING("run the automatic pop-ups of the results screen's start");
+            AUTO_POPUP_MANAGER::auto_popup_win_menu_start();
         }
         break;
     case 108:
@@ -281,7 +281,7 @@ void Win_Menu_Manager_2::in_level_coins() {
             pulse->start_pulsing();
         }
     }
-    PENDING("run the automatic pop-ups of the results screen's end");
+    AUTO_POPUP_MANAGER::auto_popup_win_menu_end();
 }
 
 void Win_Menu_Manager_2::strikethrough_text_taps() {

@@ -17,7 +17,10 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "music/music_clock.h"
+#include "popups/instant_replay/instant_replay.h"
 #include "popups/messages/notifications.h"
+#include "popups/purchases/confirm_purchase_popup.h"
+#include "popups/questions/questions.h"
 #include "screens/analytics/analytics.h"
 #include "screens/pause/pause_pop_up.h"
 #include "screens/share/screen_capture.h"
@@ -49,9 +52,6 @@
 
 namespace zuv {
 namespace {
-
-/// The message type that says the title holder's touches are used up for today.
-constexpr int no_touches_notice = 31;
 
 using namespace BUTTONS;
 using POP_UP_generic::POPUP_TYPE;
@@ -279,7 +279,7 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
                             title_holder ? Height::y_320 : Height::below_large_top, Face::wireframe)
             .named("replay")
             .scaled(0.8F)
-            .does([] { PENDING("open the instant-replay pop-up, whose watch button plays the attempt back"); });
+            .does([] { POP_UP_generic::create_instant_replay_popup(false, false); });
     }
     if (built_in) {
         // The next-level button sits in the middle, where the reveal's circles ring it.
@@ -313,10 +313,13 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
                 .scaled(0.8F)
                 .does([] {
                     if (RemoteVariables::GOD_OF_OLYMPUS_TOUCHES > 0) {
-                        PENDING("ask whether to mark the level as touched");
+                        POP_UP_generic::questions(SaveDataManager::CURRENT_ONLINE_LEVEL_NAME,
+                                                  Text_Data::QUESTION_select_for_touched,
+                                                  POP_UP_generic::QuestionType::touched);
                     } else {
-                        POP_UP_generic::show_message(no_touches_notice, Text_Data::FOCUS_no_touches_remaining,
-                                                     Text_Data::FOCUS_you_get_one_touch_per_day);
+                        POP_UP_generic::notifications(Text_Data::FOCUS_no_touches_remaining,
+                                                      Text_Data::FOCUS_you_get_one_touch_per_day,
+                                                      POP_UP_generic::Message::no_touches_left);
                     }
                 });
         }
@@ -346,6 +349,15 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
     add_bits_badge();
 }
 
+void Win_Menu_Manager_2::play_owned_solution(SolutionKind kind) {
+    if (Solution_Manager::same_solutions) {
+        watch_solution(Solution_Manager::show_taps_and_time_solution);
+    } else {
+        watch_solution(kind == SolutionKind::taps ? Solution_Manager::show_taps_solution
+                                                  : Solution_Manager::show_time_solution);
+    }
+}
+
 /// A solution the player owns plays back at once; one not owned is offered for sale.
 void Win_Menu_Manager_2::solution_buttons(Colour accent) {
     using namespace SaveDataManager;
@@ -358,14 +370,11 @@ void Win_Menu_Manager_2::solution_buttons(Colour accent) {
         const char* name;
         bool owned;
         Across across;
-        void (*play)();
-        const char* sale;
+        SolutionKind kind;
     };
     const Offer offers[] = {
-        {"taps solution", taps_owned, Across::left, Solution_Manager::show_taps_solution,
-         "offer the taps solution for sale"},
-        {"time solution", time_owned, Across::right, Solution_Manager::show_time_solution,
-         "offer the time solution for sale"},
+        {"taps solution", taps_owned, Across::left, SolutionKind::taps},
+        {"time solution", time_owned, Across::right, SolutionKind::time},
     };
     for (const Offer& offer : offers) {
         Button& button =
@@ -374,14 +383,15 @@ void Win_Menu_Manager_2::solution_buttons(Colour accent) {
                 .named(offer.name);
         button.node().get<Image>()->coloured(accent);
         if (offer.owned) {
-            const auto play =
-                Solution_Manager::same_solutions ? Solution_Manager::show_taps_and_time_solution : offer.play;
-            button.does([this, play] { watch_solution(play); });
+            button.does([this, kind = offer.kind] { play_owned_solution(kind); });
         } else {
             // The time solution's offer also ends the solutions tutorial, which points at the taps one.
             const bool ends_tutorial = offer.across == Across::right;
-            button.does([this, sale = offer.sale, ends_tutorial] {
-                PENDING(sale);
+            Ref<Node> pressed = &button.node();
+            button.does([this, pressed, kind = offer.kind, ends_tutorial] {
+                if (pressed) {
+                    POP_UP_generic::offer_solution(kind, *pressed);
+                }
                 if (ends_tutorial) {
                     destroy_tutorial();
                 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/events.h"
+#include "core/level/level.h"
 #include "engine/scene/singleton.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -42,6 +43,8 @@ public:
     void OnExitToMenu();
     void make_win_inactive();
     void watch_instant_replay();
+    /// Closes the screen and plays the solution from a fresh start of the level, both when they are one play.
+    void play_owned_solution(SolutionKind kind);
     /// Slides the panel off to show the level, and leaves a button that brings it back.
     void hide_win_menu();
     void unhide_win_menu();

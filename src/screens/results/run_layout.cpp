@@ -27,9 +27,6 @@
 namespace zuv {
 namespace {
 
-/// The message type of a run's level notice, with the level's name and creator.
-constexpr int level_info_notice = 15;
-
 using namespace BUTTONS;
 
 constexpr float column_x = 235;
@@ -83,9 +80,9 @@ void Win_Menu_Manager_2::base_buttons_and_text_SPEEDRUN_and_FIRST_TO_FINISH() {
             .named("level info")
             .scaled(0.8F)
             .does([] {
-                POP_UP_generic::show_message(level_info_notice, SaveDataManager::CURRENT_ONLINE_LEVEL_NAME,
-                                             SaveDataManager::CURRENT_ONLINE_LEVEL_PLAYER_NAME);
-                PENDING("offer to follow or unfollow the level's creator in the level's notice");
+                POP_UP_generic::notifications(SaveDataManager::CURRENT_ONLINE_LEVEL_NAME,
+                                              SaveDataManager::CURRENT_ONLINE_LEVEL_PLAYER_NAME,
+                                              POP_UP_generic::Message::community_level);
             });
     }
     level_complete_titles_text();

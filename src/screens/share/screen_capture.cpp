@@ -4,6 +4,7 @@
 #include "engine/platform/platform.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/renderer.h"
+#include "popups/messages/notifications.h"
 #include "screens/analytics/analytics.h"
 #include "screens/share/share_card.h"
 #include "state/store/current_online_level.h"
@@ -25,6 +26,8 @@
 namespace zuv {
 namespace {
 
+using POP_UP_generic::Message;
+
 /// Steps between the share press and the notice, so that the press is seen before the pop-up covers it.
 constexpr int save_delay_steps = 20;
 
@@ -37,17 +40,6 @@ std::string fill_in(const std::string& text, const Args&... args) {
         spdlog::warn("the text '{}' has a broken place-holder", text);
         return text;
     }
-}
-
-void show_notice(const std::string& title, const std::string& details) {
-    using namespace BUTTONS;
-    const PopUp pop_up = open_panel(POP_UP_generic::POPUP_TYPE::NOTIFICATION, PanelTemplate::notification);
-    add_text(pop_up.panel, title, styles::title).at(0, UI_layout::title_smallback_y);
-    add_text(pop_up.panel, details, styles::details).sized(480, 120).at(0, 20);
-    once_open(
-        make_dynamic_button(pop_up.panel, Width::wide, Content::ok, Paint::white, Across::centre, Height::y_minus_110),
-        POP_UP_generic::close_pop_up);
-    POP_UP_generic::set_up_close_popup(0, 0, 0, false);
 }
 
 } // namespace
@@ -139,13 +131,16 @@ void Screen_capture::on_step() {
 void Screen_capture::tell_the_player(bool saved) {
     if (!saved) {
         // No older picture is offered in place of the one that failed.
-        show_notice(Text_Data::NOTIFICATIONS_screenshot_not_saved, "");
+        POP_UP_generic::notifications(Text_Data::NOTIFICATIONS_screenshot_not_saved, "", Message::plain);
         return;
     }
     platform().set_clipboard(message_);
-    show_notice(Text_Data::NOTIFICATIONS_screenshot_saved_to,
-                fmt::format("{}\n{}", (written_.parent_path().filename() / written_.filename()).string(),
-                            Text_Data::NOTIFICATIONS_message_copied));
+    // Told only now that the write has ended, so the message can show the picture read back from the file.
+    POP_UP_generic::notifications(Text_Data::NOTIFICATIONS_screenshot_saved_to,
+                                  fmt::format("{}\n{}",
+                                              (written_.parent_path().filename() / written_.filename()).string(),
+                                              Text_Data::NOTIFICATIONS_message_copied),
+                                  Message::screenshot_saved);
 }
 
 } // namespace zuv

@@ -27,6 +27,8 @@ public:
     /// Nothing of a level that is left or replaced is shown again: its picture on the card, a share still waiting.
     static void clear_data_when_leaving_level();
     bool pending() const { return pending_; }
+    /// Every picture asked for so far is on the disk, or has failed.
+    bool writes_done() { return writer_.idle(); }
     /// Until the pictures asked for so far are on the disk, so that a scripted run repeats.
     void wait_for_writes() { writer_.wait_until_idle(); }
     /// Takes the card's picture and writes it, and its dated copy in the desktop edition, telling nobody.

@@ -82,4 +82,14 @@ bool check_following_creator_slot_active(int index) {
     return active && *active == 1;
 }
 
+bool check_following(std::string_view creator_name) {
+    for (int slot = 0; slot < following_slots; ++slot) {
+        if (check_following_creator_slot_active(slot) &&
+            following_creator_name_int[static_cast<std::size_t>(slot)] == creator_name) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace zuv::SaveDataManager

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// The player as a member of the community: limits on uploading and promoting, and who follows whom.
@@ -43,5 +44,7 @@ void set_following_creator_name(int index, const std::string& creator_name);
 std::string get_following_creator_name(int index);
 void set_following_creator_slot_state(int index, bool active);
 bool check_following_creator_slot_active(int index);
+/// Whether an active slot holds that creator.
+bool check_following(std::string_view creator_name);
 
 } // namespace zuv::SaveDataManager

@@ -28,9 +28,14 @@ int seconds_until(std::int64_t unix_milliseconds) {
 
 void load_title_holder() {
     CURRENT_GOD_OF_OLYMPUS = preference_or_set(announced_holder_key, "there is no god");
-    RemoteVariables::GOD_OF_OLYMPUS = preference_or_set(holder_key, "..?..");
+    RemoteVariables::GOD_OF_OLYMPUS = preference_or_set(holder_key, std::string(no_title_holder));
     RemoteVariables::GOD_OF_OLYMPUS_TOUCHES = preference_or_set(touches_key, 1);
     RemoteVariables::GOD_OF_OLYMPUS_COST = preference_or_set(cost_key, first_title_cost);
+}
+
+bool title_holder_named() {
+    const auto& holder = RemoteVariables::GOD_OF_OLYMPUS;
+    return holder && !holder->empty() && *holder != no_title_holder;
 }
 
 void set_current_olympus_index(int index_online) {

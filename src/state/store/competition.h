@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 /// The player's part in the current competition. Its played levels are in played_levels.h.
 namespace zuv::SaveDataManager {
@@ -18,6 +19,10 @@ inline bool COLLECTED_ENDURANCE_PRACTICE = false;
 inline bool COLLECTED_COLLECTION = false;
 /// The title holder who was last announced to this player.
 inline std::string CURRENT_GOD_OF_OLYMPUS;
+/// The name that stands for the title holder until the service has named one.
+inline constexpr std::string_view no_title_holder = "..?..";
+/// Whether the service has named a title holder: nobody is announced or shown in the placeholder's stead.
+bool title_holder_named();
 
 /// Seconds; 0 while there is no time yet.
 using SpeedrunTimes = std::array<float, 6>;

@@ -3,6 +3,7 @@
 #include "state/store/competition.h"
 
 #include <string>
+#include <vector>
 
 // The competition run that is being played: what the pause pop-up and the clock over the level read of it. The
 // runs themselves choose, start and end their levels; this is the state they keep while a level is played.
@@ -11,7 +12,22 @@ namespace zuv::FOCUS_main {
 
 int get_current_level_num();
 
+/// The winners of the past competitions, the latest last, as the competition's data lists them.
+inline std::vector<std::string> PREVIOUS_WINNERS_SPEEDRUN;
+inline std::vector<std::string> PREVIOUS_WINNERS_ENDURANCE;
+
 } // namespace zuv::FOCUS_main
+
+namespace zuv::Explore_Manager {
+
+/// Columns of the two runs' level lists, one entry for each level: the competition's number, and the quality of
+/// the level's creator.
+inline std::vector<int> SPEEDRUN_NUM;
+inline std::vector<int> FIRST_TO_FINISH_NUM;
+inline std::vector<int> creator_quality_SPEEDRUN;
+inline std::vector<int> creator_quality_FIRST_TO_FINISH;
+
+} // namespace zuv::Explore_Manager
 
 namespace zuv::FOCUS_speedrun {
 

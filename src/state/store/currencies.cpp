@@ -59,6 +59,10 @@ void add_deltas(int extra_deltas) {
     }
 }
 
+void uncollected_deltas_announced() {
+    set_and_mark(CURRENT_UNCOLLECTED_DELTAS, 0);
+}
+
 void Remove_Cost_Of_IAP(int cost, Currency current_currency) {
     switch (current_currency) {
     case Currency::bits:

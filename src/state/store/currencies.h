@@ -30,6 +30,8 @@ void AddCoins(int coin);
 void earn_bits(int bits);
 void save_downloaded_bits_value(int bits);
 void add_deltas(int extra_deltas);
+/// The deltas that came while the player was away have been announced.
+void uncollected_deltas_announced();
 /// Pays a price.
 void Remove_Cost_Of_IAP(int cost, Currency current_currency);
 

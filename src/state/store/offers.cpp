@@ -23,6 +23,11 @@ void load_offers() {
     show_steam_available = preference_or_set("show_steam_available", 1);
 }
 
+void steam_offer_shown() {
+    preferences().set_int("show_steam_available", 0);
+    show_steam_available = 0;
+}
+
 void reduce_number_ads_remaining() {
     ADS_remaining_this_sesion = saturate(std::int64_t{preferences().get_int(ads_remaining_key)} - 1);
     preferences().set_int(ads_remaining_key, ADS_remaining_this_sesion);

@@ -12,6 +12,8 @@ inline int show_steam_available = 1;
 
 /// Reads what the preferences hold of this, at start-up.
 void load_offers();
+/// The desktop edition has been offered, which it is never again on this device.
+void steam_offer_shown();
 
 void reduce_number_ads_remaining();
 inline constexpr auto& update_time_until_next_skip_ad = reduce_number_ads_remaining;

@@ -86,6 +86,10 @@ PopUp open_panel(POP_UP_generic::POPUP_TYPE type, PanelTemplate panel, PanelOpti
 }
 
 void close_on_back_fade(const PopUp& pop_up) {
+    // A tap on the panel stops at the panel, so that only one beside it reaches the back fade.
+    if (const Image* face = pop_up.panel.get<Image>()) {
+        make_button(*face, "panel").plain();
+    }
     Ref<Scroll_pop_ups> animator = &pop_up.animator;
     make_button(*pop_up.back_fade.get<Image>(), "beside").plain().does([animator] {
         // Once this panel is closing, the entry on top belongs to the pop-up beneath.

@@ -37,7 +37,7 @@ PopUp open_panel(POP_UP_generic::POPUP_TYPE type, PanelTemplate panel, PanelOpti
 /// The overlay canvas of the pop-ups in the scene that is shown now; made when first asked for.
 Node& pop_up_canvas();
 
-/// A tap beside the panel closes the pop-up, unless it has already begun to close.
+/// A tap beside the panel closes the pop-up, unless it has already begun to close; a tap on the panel does not.
 void close_on_back_fade(const PopUp& pop_up);
 /// Makes a button act only once the panel that holds it is fully open, and at most once.
 Button& once_open(Button& button, std::function<void()> action);

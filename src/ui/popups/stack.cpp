@@ -176,10 +176,9 @@ void return_button_pressed() {
         spdlog::info("ENTER PRESSED : {}", mode);
     } else if (form == POPUP_TYPE::EDITOR_add_user_name) {
         spdlog::info("ENTER PRESSED USER : {}", mode);
-    } else {
-        return;
     }
-    const int key = form == POPUP_TYPE::EDITOR_add_user_name ? 0 : mode;
+    // Only the level-name form has modes; every other form that Enter confirms has one action.
+    const int key = form == POPUP_TYPE::EDITOR_add_level_name ? mode : 0;
     if (const auto action = enter_actions().find({form, key}); action != enter_actions().end()) {
         // A copy: the confirmation may replace the table's entry.
         const auto confirm = action->second;

@@ -135,7 +135,7 @@ void latch_off();
 
 /// The mode of the text-entry pop-up (`EDITOR_add_level_name`), which says what Enter confirms.
 inline int add_level_name_type = 0;
-/// Confirms one form for Enter: by the mode for `EDITOR_add_level_name`, with mode 0 for `EDITOR_add_user_name`.
+/// Confirms one form for Enter: by the mode for `EDITOR_add_level_name`, with mode 0 for any other type.
 void set_enter_action(POPUP_TYPE type, int mode, std::function<void()> action);
 /// Confirms the form on top, once: a confirmation that changes the mode does not confirm a second form.
 void return_button_pressed();

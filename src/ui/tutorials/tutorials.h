@@ -47,6 +47,8 @@ public:
     void on_frame() override;
     void hide_tap_icon();
     bool tap_icon_shown() const { return static_cast<bool>(image_tap_icon_clone_); }
+    /// The canvas of the tutorial's cards, over the game and under the pop-ups.
+    Node* canvas() const { return parent_canvas_.get(); }
 
 private:
     Ref<Node> parent_canvas_;

@@ -18,6 +18,7 @@
 #include "state/store/progress.h"
 #include "support/test_game.h"
 #include "support/test_level_scene.h"
+#include "ui/popups/stack.h"
 
 #include <gmock/gmock.h>
 
@@ -86,7 +87,7 @@ protected:
     PhonePauseExtras() : PauseExtras(true) {}
 };
 
-// A locked solution waits for its purchase; an advert watched for it unlocks it and its twin, as the first level's
+// A locked solution is offered for sale; an advert watched in the offer unlocks it and its twin, as the first level's
 // two solutions are one play, and plays it at once from a fresh start, labelled as both.
 TEST_F(PhonePauseExtras, AnAdvertWatchedForALockedSolutionUnlocksAndPlaysIt) {
     game.open_from_the_menu(1);
@@ -95,11 +96,14 @@ TEST_F(PhonePauseExtras, AnAdvertWatchedForALockedSolutionUnlocksAndPlaysIt) {
     ASSERT_TRUE(game.press("pause"));
     game.frames(30);
     ASSERT_TRUE(game.press("time solution"));
+    game.frames(20);
+    EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::CONFIRM_PURCHASE) << "the purchase is the way to it";
+    ASSERT_TRUE(game.press("watch ad"));
     game.frames(5);
-    EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::PAUSE) << "the purchase is the way to a locked solution";
+    EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::ADVERT);
+    EXPECT_EQ(POP_UP_generic::popup_at(1), POPUP_TYPE::PAUSE) << "the offer leaves the history, once";
     EXPECT_FALSE(Solution_Manager::is_playing_back());
 
-    ADVERTS_NEW::show_rewarded_ad(ADVERTS_NEW::Reward::time_solution);
     game.frames(ADVERTS_Manager::card_seconds * 60 + 30);
     const IndividualSaveDataEntry& entry = SaveDataManager::GetDataForCurrentLevel();
     EXPECT_TRUE(entry.tapsSolution && entry.timeSolution);
@@ -131,7 +135,7 @@ TEST_F(PauseExtras, OwnLevelWithoutSolutionsCopiesToTheEditorOnlyWhatIsALevel) {
     game.frames(30);
     EXPECT_TRUE(shows("copied to the editor"));
     EXPECT_EQ(download_online_to_editor::level_array_online, level);
-    ASSERT_TRUE(game.press("ok"));
+    game.click({5, 5});
     game.frames(30);
 
     SaveDataManager::CURRENT_ONLINE_LEVEL_KEY = "1,2,3";

@@ -110,12 +110,13 @@ TEST_F(SkipLevelOffer, AnUnpauseWithoutAPauseLeavesTheSpeed) {
     EXPECT_EQ(paused, false);
 }
 
-// A skip, bought or paid for by an advert, completes the level without keeping its first-win reward.
+// A skip, bought or paid for by an advert, completes the level without keeping its first-win reward, and costs
+// exactly its price: a level completed before paid no reward, so none is taken back.
 TEST_F(SkipLevelOffer, ASkipCompletesTheLevelAndTakesBackItsFirstWinReward) {
     RemoteVariables::FIRST_WIN_COIN_REWARD = 100;
     SaveDataManager::AddCoins(1000);
     SaveDataManager::currentWorldIndex = 0;
-    for (const auto& [level, price] : {std::pair{1, 0}, std::pair{2, 800}}) {
+    for (const auto& [level, price] : {std::pair{1, 0}, std::pair{2, 800}, std::pair{2, 100}}) {
         SaveDataManager::currentLvlIndex = level;
         const int bits = SaveDataManager::GetCurrencyCollected();
         skip_the_level(price);

@@ -11,6 +11,7 @@
 #include "state/store/current_online_level.h"
 #include "state/store/progress.h"
 #include "support/test_game.h"
+#include "ui/popups/panel_animator.h"
 #include "ui/popups/stack.h"
 #include "ui/texts/text_data.h"
 
@@ -78,6 +79,7 @@ TEST_F(Share, SavesAJpgPutsTheMessageOnTheClipboardAndSaysSo) {
     EXPECT_NEAR(corner.b, theme.b, 3);
     EXPECT_EQ(platform().clipboard(), "I completed level 1 in Zuv!");
     EXPECT_TRUE(sees("screenshot saved to"));
+    EXPECT_NE(POP_UP_generic::entry_at(0).panel->node().find("screenshot"), nullptr) << "shows the picture it wrote";
 }
 
 TEST_F(Share, AFailedWriteIsReportedAndNothingIsShared) {

@@ -1,0 +1,76 @@
+#include "popups/network/network_refresh.h"
+
+#include "engine/net/service_client.h"
+#include "engine/pending.h"
+#include "engine/widgets/image.h"
+#include "menu/pages/shop_cards.h"
+#include "ui/buttons/buttons.h"
+#include "ui/layout/styles.h"
+#include "ui/popups/panel_animator.h"
+#include "ui/popups/panels.h"
+#include "ui/texts/text_data.h"
+
+#include <spdlog/spdlog.h>
+
+namespace zuv::POP_UP_generic {
+
+using namespace BUTTONS;
+
+bool CheckLocalConnection() {
+    return service_client().reachable();
+}
+
+void create_network_refesh_popup() {
+    spdlog::info("no network connection");
+    const PopUp pop_up = open_panel(POPUP_TYPE::REFRESH_NETWORK, PanelTemplate::notification);
+    Node& panel = pop_up.panel;
+    TextStyle title = styles::title;
+    title.size = static_cast<float>(UI_layout::fontsize_medium_large_canvas);
+    add_text(panel, Text_Data::POPUPS_no_internet, title).sized(480, 70).at(0, 120);
+    add_text(panel, Text_Data::POPUPS_no_internet_details, styles::details).sized(480, 110).at(0, 20);
+    once_open(make_dynamic_button(panel, Width::half, Content::close, Paint::white, Across::left, Height::small_footer)
+                  .named("close"),
+              close_pop_up);
+    once_open(
+        make_dynamic_button(panel, Width::half, Content::refresh, Paint::watch_ad, Across::right, Height::small_footer)
+            .named("refresh"),
+        on_retry_pressed);
+}
+
+void on_retry_pressed() {
+    spdlog::info("retry pressed");
+    if (current_popup != POPUP_TYPE::REFRESH_NETWORK) {
+        return;
+    }
+    if (!CheckLocalConnection()) {
+        // Still offline: the notice stays, and the service is asked again for the next press.
+        service_client().connect();
+        return;
+    }
+    spdlog::info("close select here 14");
+    Scroll_pop_ups* panel = POP_UP_generic::entry_at(0).panel.get();
+    close_select_current();
+    if (panel) {
+        panel->start_close_transition(CloseAction::plain);
+    }
+}
+
+void pro_steam_goo_pop_up(int type) {
+    if (static_cast<OfferCard>(type) == OfferCard::title_holder) {
+        PENDING("offer the title holder's card (BUTTONS::create_god_of_olympus_button) in the offer pop-up");
+        return;
+    }
+    if (static_cast<OfferCard>(type) != OfferCard::desktop_edition) {
+        return;
+    }
+    // The card is the panel: the panel's own face stays clear, and catches the taps that land on the card.
+    const PopUp pop_up = open_panel(POPUP_TYPE::OFFER_CARD, PanelTemplate::medium, {.y = 50});
+    Image& face = *pop_up.panel.get<Image>();
+    face.colour = Colours::background.with_alpha(0);
+    face.takes_pointer = true;
+    Node& card = BUTTONS::create_STEAM_button(pop_up.panel);
+    pop_up.panel.get<Rect>()->set_size(card.get<Rect>()->size());
+    close_on_back_fade(pop_up);
+}
+
+} // namespace zuv::POP_UP_generic

@@ -1,0 +1,471 @@
+#include "popups/purchases/purchase_execution.h"
+
+#include "core/game/game_manager.h"
+#include "core/solutions/solution_manager.h"
+#include "core/status/current_popup.h"
+#include "core/status/play_modes.h"
+#include "effects/effects_manager.h"
+#include "engine/pending.h"
+#include "popups/messages/notifications.h"
+#include "popups/purchases/purchase_types.h"
+#include "screens/analytics/analytics.h"
+#include "screens/pause/pause_pop_up.h"
+#include "screens/pause/skip_level_offer.h"
+#include "screens/results/results_screen.h"
+#include "state/remote/remote_variables.h"
+#include "state/store/current_online_level.h"
+#include "state/store/played_levels.h"
+#include "state/store/progress.h"
+#include "state/store/settings.h"
+#include "state/store/statistics.h"
+#include "state/store/unlocks.h"
+#include "ui/popups/panel_animator.h"
+#include "ui/popups/stack.h"
+#include "ui/popups/standard_rules.h"
+#include "ui/texts/text_data.h"
+#include "ui/tutorials/tutorials.h"
+#include "ui/widgets/amounts.h"
+#include "ui/widgets/coin_counter.h"
+#include "ui/widgets/unlock_celebration.h"
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+namespace zuv::POP_UP_generic {
+namespace {
+
+using Code = PurchaseType;
+
+struct Purchase {
+    Code code;
+    int index;
+    int cost;
+    Currency currency;
+};
+
+int balance(int currency) {
+    switch (static_cast<Currency>(currency)) {
+    case Currency::bits:
+        return SaveDataManager::GetCurrencyCollected();
+    case Currency::likes:
+        return SaveDataManager::STATS_new_likes;
+    case Currency::deltas:
+        return SaveDataManager::DELTAS;
+    }
+    return 0;
+}
+
+void pay(const Purchase& purchase) {
+    SaveDataManager::Remove_Cost_Of_IAP(purchase.cost, purchase.currency);
+}
+
+void refresh_bits() {
+    if (auto* counter = CoinCollectedUI::find()) {
+        counter->refresh_coins();
+    }
+}
+
+void close_confirmation(CloseAction action) {
+    if (new_background_confirm_purchase) {
+        new_background_confirm_purchase->start_close_transition(action);
+    }
+}
+
+void hide_bits_counter() {
+    if (currency_alpha* counters = currency_alpha::find()) {
+        counters->hide_currency_coins();
+    }
+}
+
+// The editor's items, the profile colours, the effects and the replay options: unlock, pay, celebrate.
+
+struct Unlocking {
+    Code code;
+    void (*unlock)(int index);
+    void (*count)();
+    /// The selection that the pop-up opening again after the celebration shows.
+    int* selected;
+    /// An editor item, which that pop-up marks as just unlocked.
+    bool marks_unlock;
+    CloseAction close;
+    /// What the kind does beyond the rest: before the unlock for the replay options, after it otherwise.
+    void (*more)(const Purchase& purchase);
+};
+
+void choose_profile_colour(const Purchase& purchase) {
+    SaveDataManager::set_my_levels_colour_index(purchase.index);
+    PENDING("tell the community service the player's new profile colour");
+}
+
+void store_camera_effect(const Purchase&) {
+    PENDING("store the camera effect in the level being edited");
+}
+
+void switch_shape_effect_on(const Purchase& purchase) {
+    if (purchase.index >= 0 && purchase.index < static_cast<int>(shapes_effects_selected.size())) {
+        shapes_effects_selected[static_cast<std::size_t>(purchase.index)] = 1;
+    }
+    PENDING("switch the music-shape effect on in the level being edited");
+}
+
+constexpr int slow_motion_option = 13;
+
+/// Slow motion is switched on at once; any other option becomes the replay's camera.
+void choose_replay_option(const Purchase& purchase) {
+    if (purchase.index == slow_motion_option) {
+        EFFECTS_MANAGER::SET_TIME_SPEED(EFFECTS_MANAGER::TimeSpeed::slow_motion);
+        spdlog::info("SET SLOW MO");
+    } else {
+        SaveDataManager::INSTANT_REPLAY_INDEX = purchase.index;
+    }
+}
+
+const Unlocking unlockings[] = {
+    {Code::background_colour, SaveDataManager::unlock_editor_background, SaveDataManager::background_unlocked_add_one,
+     &background_colour_selected, true, CloseAction::unlock_padlock_2, nullptr},
+    {Code::special_platform, SaveDataManager::unlock_editor_palette,
+     SaveDataManager::special_platforms_unlocked_add_one, &palette_colour_selected, true, CloseAction::unlock_padlock_4,
+     nullptr},
+    {Code::canvas_size, SaveDataManager::unlock_editor_canvas_size, nullptr, &canvas_size_selected, true,
+     CloseAction::unlock_padlock_5, nullptr},
+    {Code::profile_colour, SaveDataManager::unlock_profile_colours, nullptr, nullptr, false,
+     CloseAction::unlock_padlock_6, choose_profile_colour},
+    {Code::camera_effect, SaveDataManager::unlock_cam_effects, nullptr, &cam_effects_selected, false,
+     CloseAction::unlock_padlock_7, store_camera_effect},
+    {Code::shape_effect, SaveDataManager::unlock_shape_effects, nullptr, nullptr, false, CloseAction::unlock_padlock_8,
+     switch_shape_effect_on},
+    {Code::instant_replay, SaveDataManager::unlock_instant_replay_effects, nullptr, nullptr, false,
+     CloseAction::unlock_padlock_9, choose_replay_option},
+};
+
+void unlock_item(const Unlocking& kind, const Purchase& purchase) {
+    if (kind.code == Code::instant_replay) {
+        kind.more(purchase);
+    }
+    kind.unlock(purchase.index);
+    pay(purchase);
+    if (kind.count) {
+        kind.count();
+    }
+    if (kind.selected) {
+        *kind.selected = purchase.index;
+    }
+    if (kind.marks_unlock) {
+        unlock_index_selected = purchase.index;
+    }
+    close_confirmation(kind.close);
+    refresh_bits();
+    if (kind.more && kind.code != Code::instant_replay) {
+        kind.more(purchase);
+    }
+}
+
+// The odd codes.
+
+void buy_world(const Purchase& purchase) {
+    SaveDataManager::unlock_world_saved_data(purchase.index);
+    pay(purchase);
+    // On the title wheel (the daily wedge's offer) there is no page to celebrate on.
+    if (Create_Main_Menu::menu_type == Create_Main_Menu::MenuType::title) {
+        close_confirmation(CloseAction::none);
+        Congratulations::create_explosion_large_MAIN_MENU();
+    } else {
+        close_confirmation(CloseAction::unlock_padlock_1);
+    }
+    refresh_bits();
+    SaveDataManager::num_worlds_unlocked_add_one();
+}
+
+void buy_category(const Purchase& purchase) {
+    SaveDataManager::unlock_world_online_saved_data(this_sub_menu);
+    pay(purchase);
+    close_confirmation(CloseAction::unlock_padlock_1);
+    refresh_bits();
+    SaveDataManager::num_worlds_unlocked_add_one();
+}
+
+void buy_skip(const Purchase& purchase) {
+    close_confirmation(CloseAction::none);
+    // Only the offer's own item costs anything; the rewarded advert's skips the level for nothing.
+    skip_the_level(purchase.index == 1 ? RemoteVariables::SKIP_LEVEL_COST : 0);
+}
+
+/// Unlocks a solution, and its twin when the two are one play, for the level that is open.
+void unlock_solution(SolutionKind kind) {
+    using namespace SaveDataManager;
+    const bool built_in = GameManager::GAME_MODE == GAMEMODE::OFFLINE;
+    for (const SolutionKind unlocked : {SolutionKind::taps, SolutionKind::time}) {
+        if (unlocked != kind && !Solution_Manager::same_solutions) {
+            continue;
+        }
+        if (built_in) {
+            save_offline_solutions_unlocked(unlocked);
+        } else {
+            (unlocked == SolutionKind::taps
+                 ? add_online_taps_solutions_unlocked_to_list
+                 : add_online_time_solutions_unlocked_to_list)(CURRENT_ONLINE_LEVEL_UPLOAD_ID);
+            PENDING("save the unlocked solution of the community level in the cloud save");
+        }
+    }
+}
+
+void buy_solution(const Purchase& purchase) {
+    const SolutionKind kind = purchase.index == 2 ? SolutionKind::time : SolutionKind::taps;
+    if (kind == SolutionKind::time) {
+        spdlog::info("purchase index = 2");
+    }
+    SaveDataManager::num_solutions_unlocked_add_one();
+    pay(purchase);
+    refresh_bits();
+    hide_bits_counter();
+    unlock_solution(kind);
+    // Bought over the results, the solution plays from a fresh start of the level; over the pause pop-up, its
+    // buttons turn into playing ones as well.
+    auto* results = Win_Menu_Manager_2::find();
+    if (results && results->panel_open()) {
+        results->play_owned_solution(kind);
+    } else if (auto* pause = PausePopUp::find()) {
+        pause->solution_unlocked(kind);
+    }
+    if (new_background_confirm_purchase) {
+        close_confirmation(CloseAction::hide_results);
+    }
+}
+
+/// The promotion and the title, which wait for the service.
+struct Waiting {
+    Code code;
+    int cost;
+    Currency currency;
+};
+std::optional<Waiting> waiting;
+
+void ask_service(const Purchase& purchase) {
+    close_confirmation(CloseAction::none);
+    if (waiting) {
+        spdlog::warn("a purchase still waits for the service's answer: this one is not sent");
+        return;
+    }
+    if (purchase.code == Code::title) {
+        waiting = Waiting{purchase.code, RemoteVariables::GOD_OF_OLYMPUS_COST, Currency::deltas};
+        PENDING("ask the community service for the title");
+        spdlog::info("trying to become GOO");
+        return;
+    }
+    const bool others = purchase.index == 1;
+    waiting = Waiting{purchase.code,
+                      others ? RemoteVariables::PROMOTED_LEVEL_COST_OTHER : RemoteVariables::PROMOTED_LEVEL_COST_MY,
+                      Currency::bits};
+    if (others) {
+        SaveDataManager::set_num_other_lvls_promoted();
+    }
+    PENDING("ask the community service for a promotion slot and promote the level");
+    hide_bits_counter();
+    spdlog::info("level uploaded");
+}
+
+void close_level_name(const Purchase&) {
+    PENDING("close the level-name pop-up, which reopens the save list");
+}
+
+// The way to the shop.
+
+struct ClosedOnTheWay {
+    POPUP_TYPE type;
+    CloseAction action;
+    /// 0 for any; else the editor pop-up that `pop_up_type` must name.
+    int editor_pop_up;
+};
+
+constexpr ClosedOnTheWay closed_on_the_way[] = {
+    {POPUP_TYPE::EXPLORE_search_result_pop_up, CloseAction::none, 0},
+    {POPUP_TYPE::CONFIRM_PURCHASE, CloseAction::go_to_shop, 0},
+    {POPUP_TYPE::ACHIEVEMENT, CloseAction::go_to_shop, 0},
+    {POPUP_TYPE::EDITOR_backgrounds, CloseAction::go_to_shop, 6},
+    {POPUP_TYPE::EDITOR_canvas_size, CloseAction::go_to_shop, 8},
+};
+
+void navigate_to_shop(const Purchase&) {
+    bool waits_for_a_close = false;
+    if (current_popup != POPUP_TYPE::EMPTY) {
+        spdlog::info("pop_up_type = {}", pop_up_type);
+        for (int depth = 0; depth < history_depth; ++depth) {
+            Scroll_pop_ups* panel = entry_at(depth).panel.get();
+            const POPUP_TYPE type = popup_at(depth);
+            const auto rule = std::ranges::find(closed_on_the_way, type, &ClosedOnTheWay::type);
+            if (!panel || rule == std::end(closed_on_the_way) ||
+                (rule->editor_pop_up != 0 && rule->editor_pop_up != pop_up_type)) {
+                continue;
+            }
+            panel->start_close_transition(rule->action);
+            waits_for_a_close = waits_for_a_close || rule->action == CloseAction::go_to_shop;
+        }
+        // A confirmation closed just before is no longer in the history, but its panel still fades out.
+        if (new_background_confirm_purchase && !waits_for_a_close) {
+            close_confirmation(CloseAction::go_to_shop);
+            waits_for_a_close = true;
+        }
+        pop_up_type = 0;
+    }
+    // Nothing that closes leads there: go at once.
+    if (!waits_for_a_close) {
+        go_to_new_menu(2, 0);
+    }
+    if (Create_Main_Menu::game_state == 2) {
+        set_all_popups_to_empty();
+    }
+}
+
+struct Execution {
+    Code code;
+    void (*run)(const Purchase& purchase);
+};
+
+constexpr Execution executions[] = {
+    {Code::world, buy_world},
+    {Code::world_for_level, buy_world},
+    {Code::shop_navigation, navigate_to_shop},
+    {Code::level_saved, close_level_name},
+    {Code::solution, buy_solution},
+    {Code::category, buy_category},
+    {Code::skip_level, buy_skip},
+    {Code::promote_own_level, ask_service},
+    {Code::title, ask_service},
+};
+
+// What the analytics are told.
+
+std::string platform_name(int index) {
+    constexpr const char* names[] = {
+        "empty",         "1", "2", "jump - blue", "speed - green", "death - red", "float - purple", "warp - white",
+        "stick - orange"};
+    return index >= 0 && index < static_cast<int>(std::size(names)) ? names[index] : "empty";
+}
+
+std::string confirm_value(const Purchase& purchase) {
+    const int index = purchase.index;
+    switch (purchase.code) {
+    case Code::world:
+        return fmt::format("unlock world {}", index + 1);
+    case Code::background_colour:
+        return fmt::format("unlock background colour = {}", index);
+    case Code::special_platform:
+        return "unlock special platform = " + platform_name(index);
+    case Code::shop_navigation:
+        return "NOT A PURCHASE - go to store auto nav";
+    case Code::level_saved:
+        return "NOT A PURCHASE - confirm save level";
+    case Code::canvas_size:
+        return std::string("unlock canvas size = ") + (index == 1 ? "medium" : index == 2 ? "large" : "empty");
+    case Code::skip_level:
+        return fmt::format("skip_level_with_coins = {} - {:02}", SaveDataManager::currentWorldIndex + 1,
+                           SaveDataManager::currentLvlIndex + 1);
+    default:
+        return "empty";
+    }
+}
+
+void report(const Purchase& purchase) {
+    using AnalyticsManager::ANALYTIC_ID;
+    if (purchase.code != Code::solution) {
+        AnalyticsManager::SendEvent(ANALYTIC_ID::UNLOCK_confirm, {{"unlock_query_type", confirm_value(purchase)}});
+        return;
+    }
+    const std::string label = purchase.index == 2 ? "time " : "taps ";
+    if (GameManager::GAME_MODE == GAMEMODE::OFFLINE) {
+        AnalyticsManager::SendEvent(
+            ANALYTIC_ID::SOLUTION_unlocked,
+            {{"solution_type_OFFLINE",
+              fmt::format("unlock solution = {} - {} = {}", SaveDataManager::currentWorldIndex + 1,
+                          SaveDataManager::currentLvlIndex + 1, label)}});
+    } else {
+        AnalyticsManager::SendEvent(ANALYTIC_ID::SOLUTION_unlocked,
+                                    {{"solution_type_ONLINE", "unlock solution = " + label}});
+    }
+}
+
+bool does_nothing_when_short(Code code) {
+    return code == Code::solution || code == Code::promote_own_level || code == Code::profile_colour ||
+           code == Code::camera_effect || code == Code::shape_effect || code == Code::instant_replay;
+}
+
+} // namespace
+
+void CHECK_ENOUGH_COINS(int purchase_type, int purchase_index, int cost_in_coins, int current_currency) {
+    spdlog::info("checking coins");
+    spdlog::info("SaveDataManager.Instance.GetCurrencyCollected() = {}", SaveDataManager::GetCurrencyCollected());
+    if (balance(current_currency) >= cost_in_coins) {
+        confirm_purchase(purchase_type, purchase_index, cost_in_coins, current_currency);
+        return;
+    }
+    switch (static_cast<Currency>(current_currency)) {
+    case Currency::deltas:
+        notifications("", Text_Data::FOCUS_delta_description, Message::deltas_explained);
+        return;
+    case Currency::likes:
+        notifications("", Text_Data::SHOP_convert_likes_to_coins_2, Message::likes_explained);
+        return;
+    case Currency::bits:
+        break;
+    }
+    if (does_nothing_when_short(static_cast<Code>(purchase_type))) {
+        return;
+    }
+    go_to_store_from_anywhere();
+    AnalyticsManager::SendEvent(AnalyticsManager::ANALYTIC_ID::UNLOCK_not_enough_coins);
+}
+
+void confirm_purchase(int purchase_type, int index_of_purchase_button, int coins_cost, int current_currency) {
+    const auto code = static_cast<Code>(purchase_type);
+    const auto currency =
+        current_currency >= 1 && current_currency <= 3 ? static_cast<Currency>(current_currency) : Currency::bits;
+    const Purchase purchase{code, index_of_purchase_button, coins_cost, currency};
+    if (const auto kind = std::ranges::find(unlockings, code, &Unlocking::code); kind != std::end(unlockings)) {
+        unlock_item(*kind, purchase);
+    } else if (const auto odd = std::ranges::find(executions, code, &Execution::code); odd != std::end(executions)) {
+        odd->run(purchase);
+    }
+    report(purchase);
+    if (Rotate_main_menus::current_main_menu_index == 6 || Create_Main_Menu::game_state == 2) {
+        if (currency_alpha* counters = currency_alpha::find()) {
+            counters->hide_currency_likes();
+            counters->hide_currency_coins();
+            counters->hide_currency_deltas();
+        }
+    }
+    close_select_current();
+}
+
+void go_to_store_from_anywhere() {
+    const bool refused = TUTORIALS::tutorial_active || !Create_Main_Menu::play_button_active ||
+                         SaveDataManager::STEAM_VERSION || Create_Main_Menu::index_to_rotate_to == 2;
+    if (refused) {
+        return;
+    }
+    close_pop_up();
+    confirm_purchase(static_cast<int>(Code::shop_navigation), 0, 0, static_cast<int>(Currency::bits));
+    if (currency_alpha* counters = currency_alpha::find()) {
+        counters->hide_currency_deltas();
+    }
+}
+
+bool service_purchase_waiting() {
+    return waiting.has_value();
+}
+
+void service_purchase_answered(bool granted) {
+    const std::optional<Waiting> answered = std::exchange(waiting, std::nullopt);
+    if (!answered || !granted) {
+        return;
+    }
+    // The balance may have been spent while the service was asked: it is taken down to 0, never below.
+    const int cost = std::clamp(answered->cost, 0, std::max(balance(static_cast<int>(answered->currency)), 0));
+    SaveDataManager::Remove_Cost_Of_IAP(cost, answered->currency);
+    refresh_bits();
+}
+
+} // namespace zuv::POP_UP_generic

@@ -1,0 +1,173 @@
+#include "popups/questions/tutorial_card.h"
+
+#include "effects/colours/colours.h"
+#include "engine/render/picture.h"
+#include "engine/text/icons.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/group.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "popups/questions/questions.h"
+#include "state/store/settings.h"
+#include "ui/buttons/buttons.h"
+#include "ui/layout/styles.h"
+#include "ui/popups/panel_animator.h"
+#include "ui/popups/panels.h"
+#include "ui/texts/text_data.h"
+#include "ui/tutorials/tutorials.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace zuv::POP_UP_generic {
+namespace {
+
+/// Where a stage's card stands, and the arrow that points from it at what the stage names.
+struct Arrow {
+    Vec2 at;
+    float angle;
+};
+
+struct Stage {
+    int first;
+    int last;
+    Vec2 at;
+    bool closes;
+    std::optional<Arrow> arrow;
+};
+
+const Stage stages[] = {
+    {0, 1, {0, 430}, true, {}},
+    {2, 2, {0, 300}, true, {}},
+    {3, 4, {0, 400}, true, {}},
+    {5, 5, {0, 0}, true, {}},
+    {6, 7, {0, 430}, true, {}},
+    {8, 8, {0, 300}, true, {}},
+    {9, 9, {0, 400}, true, {}},
+    {10, 10, {0, 0}, true, {}},
+    {11, 13, {0, 430}, true, {}},
+    {14, 14, {0, 0}, true, {}},
+    {15, 19, {0, 0}, false, {}},
+    // Under the pause button of the phone edition, at the top right, with the arrow up to it. The arrows stand
+    // beside the card's edge, so that they show against the level.
+    {20, 20, {60, 350}, false, Arrow{{140, 98}, 135}},
+    {21, 21, {-100, 150}, false, Arrow{{-20, -105}, 0}},
+    {22, 22, {0, 450}, false, {}},
+    {23, 23, {-110, 130}, false, Arrow{{-70, -105}, 0}},
+};
+
+constexpr Vec2 card_size{460, 160};
+constexpr Vec2 solution_card_size{400, 150};
+
+/// In the desktop edition two stages speak of the mouse and the keys: their texts are the table's entries 18 and 19.
+struct DesktopText {
+    int stage;
+    std::size_t entry;
+};
+
+constexpr DesktopText desktop_texts[] = {{1, 18}, {3, 19}};
+
+Ref<Node> new_back_fade_tutorials;
+Ref<Scroll_pop_ups> new_background_tutorial;
+
+const Stage* stage_of(int step) {
+    const auto* found =
+        std::ranges::find_if(stages, [step](const Stage& s) { return step >= s.first && step <= s.last; });
+    return found == std::end(stages) ? nullptr : found;
+}
+
+std::string card_text(std::string_view details, int step) {
+    if (SaveDataManager::STEAM_VERSION) {
+        for (const DesktopText& text : desktop_texts) {
+            if (text.stage == step && text.entry < Text_Data::TUTORIALS_create_details_index_.size()) {
+                return Text_Data::TUTORIALS_create_details_index_[text.entry];
+            }
+        }
+    }
+    return std::string(details);
+}
+
+void add_close_button(Node& card, Scroll_pop_ups& animator) {
+    Button& close = BUTTONS::generic_button(-210, 0, card);
+    close.named("close").scaled(0.6F);
+    if (auto* face = close.node().get<Image>()) {
+        face->coloured(Colours::background);
+    }
+    add_image(close.node(), icon("close"), Colours::white).decorative().sized(50, 50);
+    Ref<Scroll_pop_ups> shown = &animator;
+    close.does([shown] {
+        if (shown && shown->fully_open() && !shown->closing()) {
+            questions("", Text_Data::QUESTION_leave_tutorial, QuestionType::leave_tutorial);
+        }
+    });
+}
+
+} // namespace
+
+Node& tutorial_card_canvas() {
+    if (auto* driver = TUTORIALS::Tutorials_driver::find()) {
+        if (Node* canvas = driver->canvas()) {
+            return *canvas;
+        }
+    }
+    return pop_up_canvas();
+}
+
+void tutorial_pop_up(std::string_view /*the_title*/, std::string_view details, int this_type) {
+    spdlog::info("make tutorial pop up ");
+    const Stage* stage = stage_of(this_type);
+    if (!stage) {
+        spdlog::error("there is no tutorial card for stage {}", this_type);
+        return;
+    }
+    tutorial_type = this_type;
+    // One card at a time: a card left over from an earlier stage would never close.
+    remove_tutorial_card();
+
+    Node& back = add_rect(tutorial_card_canvas()).stretched().named("tutorial back").node();
+    back.add<Group>();
+    const bool solution_card = this_type >= 20;
+    const Vec2 size = solution_card ? solution_card_size : card_size;
+    Image& card = add_image(back, shapes::rounded_box(30), Colours::white).sized(size.x, size.y).named("tutorial card");
+    card.at(stage->at.x, stage->at.y);
+    auto& animator = card.node().add<Scroll_pop_ups>();
+    animator.set_up_OPEN(first_pop_up_onscreen, false);
+    new_back_fade_tutorials = &back;
+    new_background_tutorial = &animator;
+
+    if (stage->closes) {
+        add_close_button(card.node(), animator);
+    }
+    if (stage->arrow) {
+        add_image(card.node(), icon("arrow_downward"), Colours::white)
+            .decorative()
+            .sized(56, 56)
+            .at(stage->arrow->at.x, stage->arrow->at.y)
+            .turned(stage->arrow->angle);
+    }
+    TextStyle style = styles::details;
+    style.colour = Colours::background;
+    style.weight = Weight::medium;
+    add_text(card.node(), card_text(details, this_type), style).sized(340, size.y - 10).at(stage->closes ? 15 : 0, 0);
+}
+
+void destroy_tutorial() {
+    if (new_background_tutorial) {
+        new_background_tutorial->start_close_transition(CloseAction::plain);
+    }
+    first_pop_up_onscreen = 0;
+}
+
+void remove_tutorial_card() {
+    if (new_back_fade_tutorials) {
+        new_back_fade_tutorials->destroy();
+    }
+}
+
+bool tutorial_card_shown() {
+    return new_background_tutorial && !new_background_tutorial->closing();
+}
+
+} // namespace zuv::POP_UP_generic
