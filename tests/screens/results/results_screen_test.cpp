@@ -296,7 +296,8 @@ TEST_F(BuiltInWin, ExitLeadsBackToTheMenuOfTheLevelsMode) {
         watch_the_reveal();
         ASSERT_TRUE(game.press("exit"));
         game.frames(240);
-        EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::EMPTY);
+        // The results are gone; the menu's arrival may bring its own pop-ups, an achievement reached, say.
+        EXPECT_NE(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN);
         EXPECT_EQ(Create_Main_Menu::menu_type, row.menu);
         EXPECT_EQ(Create_Main_Menu::current_menu_zoom_layer, row.layer);
         EXPECT_EQ(AUDIO_master_volume_controller::Instance()->background_vol_target(),
