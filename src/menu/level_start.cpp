@@ -101,14 +101,19 @@ bool choose_menu_after_level() {
     // The create menu keeps the editor's quieter drone.
     set_menu_drone_volume(test_play ? AUDIO_master_volume_controller::background_drone_volume_editor
                                     : AUDIO_master_volume_controller::background_drone_volume_menu);
+    // The menu opens at rest on its layer, with the layer's flags set as an arrival there sets them: the title
+    // wheel's wedges and back key act on the title, a sub-menu's on the sub-menu.
     const int layer = daily ? title_wheel_layer : sub_menu_layer;
     Create_Main_Menu::current_menu_zoom_layer = layer;
     Create_Main_Menu::target_menu_zoom_layer = layer;
     Create_Main_Menu::game_state = 1;
-    Transition_Manager::MENU_LEVEL_GLOBAL_1 = false;
-    Transition_Manager::MENU_LEVEL_GLOBAL_2 = true;
+    Transition_Manager::MENU_LEVEL_GLOBAL_1 = daily;
+    Transition_Manager::MENU_LEVEL_GLOBAL_2 = !daily;
     Transition_Manager::MENU_LEVEL_GLOBAL_3 = false;
     Transition_Manager::TRANSITIONING = false;
+    if (daily) {
+        DAILY_challenges::daily_challenge_gamemode = false;
+    }
     return true;
 }
 

@@ -24,6 +24,7 @@
 #include "music/menu/menu_sounds.h"
 #include "music/menu/volume_controller.h"
 #include "popups/purchases/purchase_types.h"
+#include "screens/analytics/analytics.h"
 #include "state/remote/remote_variables.h"
 #include "state/store/daily.h"
 #include "state/store/daily_challenge.h"
@@ -34,6 +35,7 @@
 #include "ui/popups/purchase_door.h"
 #include "ui/screens/transitions.h"
 #include "ui/texts/text_data.h"
+#include "ui/widgets/amounts.h"
 #include "ui/widgets/info_banner.h"
 #include "ui/widgets/logos.h"
 
@@ -53,6 +55,7 @@ constexpr float plate_diameter = 110;
 /// o'clock stay out of sight rather than cut off at the sides of a narrow screen.
 constexpr float hub_height = -70;
 constexpr float back_plate_diameter = 240;
+constexpr float logo_below_top = -250;
 constexpr int daily_wedge = 7;
 /// The wedge's name stands over the wheel, its second line clear of the raised plate at twelve.
 constexpr float heading_height = hub_height + sector_radius + 150;
@@ -75,6 +78,16 @@ bool starts_creators_list_at_top(MENUS::CURRENT_SUB page) {
     using enum MENUS::CURRENT_SUB;
     return page == EXPLORE_TOP_CREATORS || page == EXPLORE_SEARCH || page == EXPLORE_MY_LEVELS ||
            page == EXPLORE_FOLLOW || page == EXPLORE_TOP_PLAYERS;
+}
+
+/// Each wedge's name in the analytics of entered menus.
+constexpr std::array<const char*, Create_Main_Menu::number_segments> wedge_labels{
+    "play", "explore", "shop", "set up", "achievements", "focus", "create", "daily"};
+
+void set_background_drone_volume(int decibels) {
+    if (auto* volumes = AUDIO_master_volume_controller::find()) {
+        volumes->change_background_vol(decibels);
+    }
 }
 
 Colour wedge_colour(int wedge) {
@@ -104,6 +117,10 @@ void enter_daily_challenge() {
     GameManager::GAME_MODE = GAMEMODE::OFFLINE;
     Transition_Manager::Instance()->transition_started(Transition_Manager::daily_into_game);
     fade_out_bits_counter();
+    if (auto* counters = currency_alpha::find()) {
+        counters->hide_currency_likes();
+    }
+    set_background_drone_volume(AUDIO_master_volume_controller::background_drone_volume_game);
     if (SaveDataManager::DAILY_challenge_active != 1) {
         SaveDataManager::set_daily_active_status(1);
     }
@@ -185,7 +202,9 @@ void Main_menu::build_title_wheel() {
     }
     Node& heading = bottom_anchor(title_layer_->node(), heading_height).node();
     heading.add<change_title_text>(heading);
-    Node& logo = add_maker_logo(add_rect(title_layer_->node(), {0, 0}).anchored({0.5F, 1}, {0, -250}).node());
+    Rect& logo_place = add_rect(title_layer_->node(), {0, 0}).anchored({0.5F, 1}, {0, logo_below_top});
+    logo_place_ = &logo_place;
+    Node& logo = add_maker_logo(logo_place.node());
     logo.set_scale(0.9F);
 }
 
@@ -252,7 +271,7 @@ void Main_menu::refresh_page(bool refreshing) {
                       .sized(back_plate_diameter, back_plate_diameter);
     add_image(back.node(), icon("expand_more"), Colours::background).decorative().sized(64, 64).at(0, 78);
     make_button(back, "back").does([] {
-        if (Create_Main_Menu::play_button_active && Transition_Manager::MENU_LEVEL_GLOBAL_2) {
+        if (Create_Main_Menu::back_press()) {
             Transition_Manager::Instance()->transition_started(Transition_Manager::to_title);
         }
     });
@@ -292,15 +311,13 @@ void Main_menu::build_neighbours(MenuType type, int selected) {
 }
 
 void Main_menu::add_page_names(Node& page, MenuType type, int paddle) {
-    // The page's name, in the world's colour on a play page and white elsewhere; the line under it is in the
-    // colour of the wedge that was entered.
+    // The page's name in white; the line under it is in the colour of the wedge that was entered. A play page's
+    // second line, its world's number, stands in the world's colour over the page.
     const paddle_texts::Texts texts = paddle_texts::texts_of(type, paddle);
     const bool play = type == MenuType::play;
     const float lines = play ? 0.0F : (texts.subtitle.empty() ? 0.0F : 1.0F) + (texts.badge ? 1.0F : 0.0F);
     Node& names = bottom_anchor(page, 160 + 26 * lines).node();
-    add_text(names, menu_pages::page_title(type, paddle), styles::hint)
-        .coloured(play ? texts.subtitle_colour : Colours::white)
-        .sized(560, 50);
+    add_text(names, menu_pages::page_title(type, paddle), styles::hint).coloured(Colours::white).sized(560, 50);
     float below = -28;
     if (!play && !texts.subtitle.empty()) {
         add_text(names, texts.subtitle, styles::hint).coloured(texts.subtitle_colour).sized(560, 40).at(0, below);
@@ -334,17 +351,22 @@ void Main_menu::destroy_theme_worlds() {
 }
 
 void Main_menu::leave_sub_menu(MenuType left) {
-    // However a wheel is left, by its plate, the back key or a navigation, it is put away alike: no page is shown,
-    // the explore and competition pages forget the likes given on them, and the create wheel puts the editor's sound
-    // and drawing count away.
+    // However a wheel is left, by its plate, the back key or a navigation, it is put away alike: its page goes with
+    // all that runs on it, the explore and competition pages forget the likes given on them, and the create wheel
+    // puts the editor's sound and drawing count away.
+    page_->destroy_children();
+    chrome_->destroy_children();
+    shown_page_ = -1;
     MENUS::current_menu_sub = MENUS::CURRENT_SUB::EMPTY;
+    if (auto* counters = currency_alpha::find()) {
+        counters->hide_currency_likes();
+        counters->hide_currency_deltas();
+    }
     if (left == MenuType::explore || left == MenuType::competitions) {
         PENDING("forget the likes given on the community pages");
     }
     if (left == MenuType::create) {
-        if (auto* volumes = AUDIO_master_volume_controller::find()) {
-            volumes->change_background_vol(AUDIO_master_volume_controller::background_drone_volume_menu);
-        }
+        set_background_drone_volume(AUDIO_master_volume_controller::background_drone_volume_menu);
         SaveDataManager::save_num_segments_drawn();
     }
 }
@@ -352,24 +374,28 @@ void Main_menu::leave_sub_menu(MenuType left) {
 void Main_menu::press_wedge(int wedge) {
     using Create_Main_Menu::WedgePress;
     const WedgePress press = Create_Main_Menu::wedge_press(wedge);
-    // The create wedge clears the corner for the editor from its first press.
-    if (press != WedgePress::ignored && wedge + 2 == static_cast<int>(MenuType::create)) {
+    if (press == WedgePress::ignored) {
+        return;
+    }
+    // The create wedge clears the corner and quietens the drone for the editor from its first press.
+    if (wedge + 2 == static_cast<int>(MenuType::create)) {
         fade_out_bits_counter();
+        set_background_drone_volume(AUDIO_master_volume_controller::background_drone_volume_editor);
         if (auto* banner = INFO::find()) {
             banner->hide_info();
         }
     }
+    AnalyticsManager::SendEvent(AnalyticsManager::ANALYTIC_ID::MENU_type_entered,
+                                {{"menu_type", wedge_labels.at(static_cast<std::size_t>(wedge))}});
+    if (wedge + 2 == static_cast<int>(MenuType::competitions)) {
+        PENDING("reset the practice counts of the speedrun, the endurance run and the collections");
+    }
     if (press != WedgePress::enters) {
         return;
     }
-    if (wedge == Create_Main_Menu::number_segments - 1) {
+    if (wedge == daily_wedge) {
         enter_daily_challenge();
         return;
-    }
-    if (wedge + 2 == static_cast<int>(MenuType::create)) {
-        if (auto* volumes = AUDIO_master_volume_controller::find()) {
-            volumes->change_background_vol(AUDIO_master_volume_controller::background_drone_volume_editor);
-        }
     }
     Transition_Manager::Instance()->transition_started(wedge + 2);
     if (auto* sounds = AUDIO_UI_play_controller::find()) {
@@ -390,6 +416,30 @@ void Main_menu::slide_pages(MenuType type) {
         page_turn_.settle(target);
     }
     slide_->set_anchored_position({page_turn_.angle * units_per_degree, 0});
+}
+
+void Main_menu::place_logo() {
+    // The wheel keeps its hub below the bottom edge, so that the plates at three and nine o'clock stay out of
+    // sight. A screen taller than the canvas's own shape has its room to spare above the wheel: the logo comes down
+    // by half of it, and the space is shared above and below the logo.
+    constexpr float canvas_height = 1136;
+    const float spare = std::max(0.0F, title_layer_->node().get<Rect>()->size().y - canvas_height);
+    const float below_top = logo_below_top - spare / 2;
+    if (logo_place_ && logo_place_->anchored_position().y != below_top) {
+        logo_place_->set_anchored_position({0, below_top});
+    }
+}
+
+bool Main_menu::arrows_shown() {
+    const int current = Create_Main_Menu::current_menu_zoom_layer;
+    const int target = Create_Main_Menu::target_menu_zoom_layer;
+    // On a narrow screen the arrows give way to a sub-menu's page, which fills the width, and to the level.
+    if (!UI_layout::ASPECT_RATIO_LANDSCAPE) {
+        return target <= 1;
+    }
+    // A landscape screen has room for them beside a wheel at rest; they wait while the camera flies, so that no
+    // wheel is stepped on the way out of it.
+    return current == target && (current == 1 || (current == 2 && Create_Main_Menu::number_of_menus > 1));
 }
 
 void Main_menu::enter_selected_wedge() {
@@ -451,6 +501,7 @@ void Main_menu::on_frame() {
         icons_[i]->set_angle(Create_Main_Menu::wedge_angle * static_cast<float>(i) - title_turn_.angle);
     }
     show_selected_wedge();
+    place_logo();
     if (type != shown_menu_) {
         if (shown_menu_ != MenuType::title) {
             leave_sub_menu(shown_menu_);
@@ -467,12 +518,14 @@ void Main_menu::on_frame() {
             page_turn_.speed = 0;
         }
     }
+    // The page on the selected paddle stays what the community, shop, options and competition code read, whatever
+    // looked another page up meanwhile.
+    if (shown_page_ >= 0) {
+        MENUS::page_of(type, shown_page_);
+    }
     slide_pages(type);
     if (arrows_) {
-        const bool usable = Create_Main_Menu::current_menu_zoom_layer == 1 ||
-                            (Create_Main_Menu::current_menu_zoom_layer == 2 && Create_Main_Menu::number_of_menus > 1);
-        arrows_->set_active(usable &&
-                            Create_Main_Menu::target_menu_zoom_layer == Create_Main_Menu::current_menu_zoom_layer);
+        arrows_->set_active(arrows_shown());
     }
 }
 

@@ -56,6 +56,8 @@ private:
     void press_wedge(int wedge);
     void show_selected_wedge();
     void leave_sub_menu(Create_Main_Menu::MenuType left);
+    static bool arrows_shown();
+    void place_logo();
 
     Ref<Node> canvas_;
     Start start_;
@@ -71,6 +73,7 @@ private:
     wheel_turn::Turn page_turn_;
     Ref<Node> arrows_;
     wheel_turn::Turn title_turn_;
+    Ref<Rect> logo_place_;
     bool wheel_resting_ = false;
     int shown_wedge_ = -1;
     int shown_page_ = -1;

@@ -6,6 +6,7 @@
 #include "menu/menu_scene.h"
 #include "music/menu/volume_controller.h"
 #include "ui/screens/transitions.h"
+#include "ui/widgets/amounts.h"
 #include "ui/widgets/intro.h"
 
 #include <algorithm>
@@ -56,23 +57,25 @@ void Menu_camera::on_frame() {
     }
     const int target = std::clamp(Create_Main_Menu::target_menu_zoom_layer, 0, 3);
     const auto goal = static_cast<float>(target);
-    if (Create_Main_Menu::current_menu_zoom_layer == target && place_ == goal) {
-        if (depth_ != leaning) {
-            show(place_);
-        }
-        return;
+    if (place_ != goal) {
+        const float step = 1.0F / frames_per_layer;
+        place_ = std::abs(goal - place_) <= step ? goal : place_ + std::copysign(step, goal - place_);
+        show(place_);
+        hear(place_);
+    } else if (depth_ != leaning) {
+        show(place_);
     }
-    const float step = 1.0F / frames_per_layer;
-    place_ = std::abs(goal - place_) <= step ? goal : place_ + std::copysign(step, goal - place_);
-    show(place_);
-    hear(place_);
     if (place_ != goal) {
         if (auto* transitions = Transition_Manager::find()) {
             transitions->transitioning();
         }
         return;
     }
-    arrive(target);
+    // A move that asks for the layer the camera already stands on (back to the title from the title, a navigation
+    // to the page that is open) arrives at once, so that it ends like any other.
+    if (Create_Main_Menu::current_menu_zoom_layer != target || Transition_Manager::TRANSITIONING) {
+        arrive(target);
+    }
 }
 
 void Menu_camera::on_destroy() {
@@ -81,13 +84,10 @@ void Menu_camera::on_destroy() {
 
 void Menu_camera::arrive(int layer) {
     Create_Main_Menu::current_menu_zoom_layer = layer;
-    if (layer == 0) {
-        return;
-    }
     if (auto* transitions = Transition_Manager::find()) {
         transitions->transition_finished();
     }
-    if (Create_Main_Menu::game_state == 1 && layer <= 2) {
+    if (Create_Main_Menu::game_state == 1 && (layer == 1 || layer == 2)) {
         if (wheel_reached) {
             wheel_reached();
         }
@@ -97,8 +97,18 @@ void Menu_camera::arrive(int layer) {
         }
         INTRO_SEQUENCE_CONTROLLER::set_intro_sequence_inactive();
     }
-    if (Create_Main_Menu::menu_type == Create_Main_Menu::MenuType::create) {
+    using Create_Main_Menu::MenuType;
+    auto* counters = currency_alpha::find();
+    if (Create_Main_Menu::menu_type == MenuType::create) {
         PENDING("hand the create wheel over to the editor's camera and panels");
+        if (counters) {
+            counters->hide_currency_likes();
+        }
+    }
+    // The shop deals in every currency: the likes stand under the deltas there.
+    if (Create_Main_Menu::menu_type == MenuType::shop && counters) {
+        counters->show_currency_likes(2);
+        counters->show_currency_deltas();
     }
 }
 

@@ -1,6 +1,5 @@
 #include "menu/menu_pages.h"
 
-#include "core/level/global_settings.h"
 #include "effects/colours/colours.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -9,7 +8,6 @@
 #include "menu/page_maps.h"
 #include "menu/pages/page_builder.h"
 #include "menu/play_pages.h"
-#include "state/store/settings.h"
 #include "ui/layout/styles.h"
 #include "ui/texts/text_data.h"
 
@@ -27,37 +25,41 @@ struct Listed {
     const std::string* title;
 };
 
-std::vector<Listed> shop_pages() {
-    if (SaveDataManager::STEAM_VERSION) {
-        return {{Page::SHOP_EXCHANGE, &Text_Data::MENU_shop_title_[1]},
-                {Page::SHOP_GOD_OF_OLYMPUS, &Text_Data::SHOP_god_of_olympus}};
+const std::string* title_of(Page page) {
+    switch (page) {
+    case Page::SHOP_BITS:
+        return &Text_Data::MENU_shop_title_[0];
+    case Page::SHOP_EXCHANGE:
+        return &Text_Data::MENU_shop_title_[1];
+    case Page::SHOP_GOD_OF_OLYMPUS:
+        return &Text_Data::SHOP_god_of_olympus;
+    case Page::SHOP_STEAM:
+        return &Text_Data::MENU_shop_title_[6];
+    case Page::OPTIONS_SETTINGS:
+        return &Text_Data::MENU_setup_title_[0];
+    case Page::OPTIONS_SOCIAL:
+        return &Text_Data::MENU_setup_title_[1];
+    case Page::OPTIONS_CREDITS:
+        return &Text_Data::MENU_setup_title_[2];
+    case Page::OPTIONS_MY_ACCOUNT:
+        return &Text_Data::MENU_setup_title_[4];
+    default:
+        return &Text_Data::MENU_setup_title_[5];
     }
-    return {{Page::SHOP_BITS, &Text_Data::MENU_shop_title_[0]},
-            {Page::SHOP_EXCHANGE, &Text_Data::MENU_shop_title_[1]},
-            {Page::SHOP_GOD_OF_OLYMPUS, &Text_Data::SHOP_god_of_olympus},
-            {Page::SHOP_STEAM, &Text_Data::MENU_shop_title_[6]}};
-}
-
-std::vector<Listed> options_pages() {
-    std::vector<Listed> pages{{Page::OPTIONS_SETTINGS, &Text_Data::MENU_setup_title_[0]},
-                              {Page::OPTIONS_SOCIAL, &Text_Data::MENU_setup_title_[1]},
-                              {Page::OPTIONS_MY_ACCOUNT, &Text_Data::MENU_setup_title_[4]},
-                              {Page::OPTIONS_CREDITS, &Text_Data::MENU_setup_title_[2]}};
-    if (GlobalSettings::TESTING_ACTIVE) {
-        pages.push_back({Page::OPTIONS_RESET_GAME, &Text_Data::MENU_setup_title_[5]});
-    }
-    return pages;
 }
 
 std::vector<Listed> listed_pages(MenuType type) {
-    switch (type) {
-    case MenuType::shop:
-        return shop_pages();
-    case MenuType::options:
-        return options_pages();
-    default:
-        return {};
+    std::span<const Page> pages;
+    if (type == MenuType::shop) {
+        pages = MENUS::shop_pages();
+    } else if (type == MenuType::options) {
+        pages = MENUS::options_pages();
     }
+    std::vector<Listed> listed;
+    for (const Page page : pages) {
+        listed.push_back({page, title_of(page)});
+    }
+    return listed;
 }
 
 /// The counts of the wheels whose pages are not listed here.

@@ -21,12 +21,10 @@
 #include "ui/layout/ui_layout.h"
 #include "ui/screens/back_key.h"
 #include "ui/screens/transitions.h"
+#include "ui/widgets/amounts.h"
 #include "ui/widgets/coin_counter.h"
 #include "ui/widgets/currency_badges.h"
 #include "ui/widgets/unlock_celebration.h"
-
-#include <algorithm>
-#include <vector>
 
 namespace zuv {
 namespace {
@@ -76,63 +74,16 @@ void fill_hands(Node& canvas) {
     }
 }
 
-/// Fades its counter in or out over a few frames.
-class counter_fade final : public Component {
-public:
-    bool shown = false;
-
-    void on_frame() override {
-        Group& group = node().get_or_add<Group>();
-        group.set_alpha(std::clamp(group.alpha() + (shown ? change_rate : -change_rate), 0.0F, 1.0F));
-    }
-
-    static constexpr float change_rate = 0.15F;
-};
-
-void show_bits_counter(bool shown) {
-    if (auto* counter = CoinCollectedUI::find()) {
-        if (auto* fade = counter->node().get<counter_fade>()) {
-            fade->shown = shown;
-        }
-    }
-}
-
-Node& add_bits_counter(Node& canvas) {
-    Node& corner = add_rect(canvas, {200, 60}).anchored({1, 1}, {-150, -60}).named("bits counter").node();
-    corner.add<Group>().set_alpha(0);
-    corner.add<counter_fade>();
-    corner.add<CoinCollectedUI>(corner);
-    return corner;
-}
-
-/// Fades its counter in on the sub-menu wheels that deal in its currency, and out elsewhere.
-class shown_on_wheels final : public Component {
-public:
-    explicit shown_on_wheels(std::vector<Create_Main_Menu::MenuType> types) : types_(std::move(types)) {}
-
-    void on_create() override { node().get_or_add<Group>().set_alpha(0); }
-    void on_frame() override {
-        const bool on_wheel = Create_Main_Menu::current_menu_zoom_layer == 2 &&
-                              Create_Main_Menu::target_menu_zoom_layer == 2 &&
-                              std::ranges::count(types_, Create_Main_Menu::menu_type) > 0;
-        Group& group = node().get_or_add<Group>();
-        group.set_alpha(std::clamp(group.alpha() + (on_wheel ? change_rate : -change_rate), 0.0F, 1.0F));
-    }
-
-private:
-    static constexpr float change_rate = 0.15F;
-    std::vector<Create_Main_Menu::MenuType> types_;
-};
-
-/// The deltas and likes counters, under the bits counter.
-void add_currency_badges(Node& canvas) {
-    using Create_Main_Menu::MenuType;
+/// The balances in the corner opposite the header: bits, and under them the deltas, and the likes either in the
+/// deltas' place (the community's pages) or under them (the shop). One fader shows and hides all three.
+void add_counters(Node& canvas) {
+    Node& bits = add_rect(canvas, {200, 60}).anchored({1, 1}, {-150, -60}).named("bits counter").node();
+    bits.add<CoinCollectedUI>(bits);
     Node& deltas = add_rect(canvas, {200, 60}).anchored({1, 1}, {-150, -105}).named("deltas counter").node();
-    deltas.add<shown_on_wheels>(std::vector{MenuType::shop, MenuType::competitions});
     deltas.add<ZUVS_UI>(deltas);
-    Node& likes = add_rect(canvas, {200, 60}).anchored({1, 1}, {-150, -150}).named("likes counter").node();
-    likes.add<shown_on_wheels>(std::vector{MenuType::shop});
+    Node& likes = add_rect(canvas, {200, 60}).anchored({1, 1}, {-150, -105}).named("likes counter").node();
     likes.add<Likes_UI>(likes);
+    canvas.add_child("Counters").add<currency_alpha>(bits, likes, deltas);
 }
 
 /// Stands the header on every wheel but the editor's, and fades it in and out with the bits counter opposite.
@@ -190,12 +141,13 @@ void build_main_menu(Node& scene) {
     auto& menu = canvas.add<Main_menu>(canvas, after_level ? Main_menu::Start::after_level : Main_menu::Start::intro);
     canvas.add<Menu_camera>(menu);
     canvas.add<Menu_drag_to_rotate>();
-    Node& bits = add_bits_counter(canvas);
-    add_currency_badges(canvas);
+    add_counters(canvas);
     add_header(canvas);
     if (after_level) {
-        bits.get<Group>()->set_alpha(1);
-        bits.get<counter_fade>()->shown = true;
+        // The camera is already over the menu that the level leads back to; it arrives there on its first frame,
+        // as after a flight, and the balances come back.
+        Transitions::TRANSITIONING = true;
+        fade_in_bits_counter();
     }
     // Purchases on the menus end in their celebration, over the wheel.
     canvas.add_child("Celebration").add<Congratulations>(canvas);
@@ -213,11 +165,15 @@ void swing_to_title_wheel() {
 }
 
 void fade_in_bits_counter() {
-    show_bits_counter(true);
+    if (auto* counters = currency_alpha::find()) {
+        counters->show_currency_coins();
+    }
 }
 
 void fade_out_bits_counter() {
-    show_bits_counter(false);
+    if (auto* counters = currency_alpha::find()) {
+        counters->hide_currency_coins();
+    }
 }
 
 } // namespace zuv

@@ -22,11 +22,16 @@ void step(int by) {
     page = wheel_turn::stepped(page, by, number_of_menus);
 }
 
-bool takes_presses() {
+/// Nothing holds the menu back: no drag has just ended, no tutorial, intro or pop-up stands over it.
+bool menu_free() {
     return play_button_active && !Menu_drag_to_rotate::swiping && !Menu_drag_to_rotate::menu_held() &&
-           !Transition_Manager::TRANSITIONING && !INTRO_SEQUENCE_CONTROLLER::holds_input() &&
-           menu_type == MenuType::title && current_menu_zoom_layer == 1 &&
+           !INTRO_SEQUENCE_CONTROLLER::holds_input() &&
            POP_UP_generic::current_popup == POP_UP_generic::POPUP_TYPE::EMPTY;
+}
+
+bool takes_presses() {
+    return menu_free() && !Transition_Manager::TRANSITIONING && menu_type == MenuType::title &&
+           current_menu_zoom_layer == 1;
 }
 
 } // namespace
@@ -50,6 +55,12 @@ WedgePress wedge_press(int wedge) {
     }
     index_to_rotate_to = wedge;
     return WedgePress::turns;
+}
+
+bool back_press() {
+    constexpr int sub_menu_layer = 2;
+    return menu_free() && menu_type != MenuType::title && current_menu_zoom_layer == sub_menu_layer &&
+           target_menu_zoom_layer == sub_menu_layer;
 }
 
 } // namespace zuv::Create_Main_Menu

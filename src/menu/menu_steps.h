@@ -23,6 +23,9 @@ void rotate_menu_right();
 /// The effect of a press on title wedge `wedge`: whether it turns the wheel to that wedge or enters it.
 enum class WedgePress { ignored, turns, enters };
 WedgePress wedge_press(int wedge);
+/// Whether a press on a sub-menu's back plate leads back to the title wheel: only with the camera at rest over the
+/// sub-menu and nothing holding the menu, not even the end of a drag.
+bool back_press();
 
 } // namespace zuv::Create_Main_Menu
 

@@ -1,5 +1,8 @@
 #include "menu/page_maps.h"
 
+#include "core/level/global_settings.h"
+#include "state/store/settings.h"
+
 #include <array>
 #include <span>
 
@@ -24,6 +27,13 @@ constexpr std::array focus_pages{FOCUS_SPEEDRUN,
                                  FOCUS_PREVIOUS_GOD_OF_OLYMPUS,
                                  FOCUS_TOUCH_OF_GOD};
 
+constexpr std::array phone_shop_pages{SHOP_BITS, SHOP_EXCHANGE, SHOP_GOD_OF_OLYMPUS, SHOP_STEAM};
+constexpr std::array desktop_shop_pages{SHOP_EXCHANGE, SHOP_GOD_OF_OLYMPUS};
+
+/// Paddle 5, the debug page, is never shown.
+constexpr std::array all_options_pages{OPTIONS_SETTINGS, OPTIONS_SOCIAL,     OPTIONS_MY_ACCOUNT,
+                                       OPTIONS_CREDITS,  OPTIONS_RESET_GAME, OPTIONS_DEBUG};
+
 CURRENT_SUB look_up(std::span<const CURRENT_SUB> pages, int paddle) {
     current_menu_sub = EMPTY;
     if (paddle >= 0 && static_cast<std::size_t>(paddle) < pages.size()) {
@@ -40,6 +50,42 @@ CURRENT_SUB get_sub_menu_explore(int current_paddle) {
 
 CURRENT_SUB get_sub_menu_focus(int current_paddle) {
     return look_up(focus_pages, current_paddle);
+}
+
+std::span<const CURRENT_SUB> shop_pages() {
+    if (SaveDataManager::STEAM_VERSION) {
+        return desktop_shop_pages;
+    }
+    return phone_shop_pages;
+}
+
+std::span<const CURRENT_SUB> options_pages() {
+    constexpr std::size_t shown = 4;
+    return std::span(all_options_pages).first(GlobalSettings::TESTING_ACTIVE ? shown + 1 : shown);
+}
+
+CURRENT_SUB get_sub_menu_shop(int current_paddle) {
+    return look_up(shop_pages(), current_paddle);
+}
+
+CURRENT_SUB get_sub_menu_options(int current_paddle) {
+    return look_up(all_options_pages, current_paddle);
+}
+
+CURRENT_SUB page_of(Create_Main_Menu::MenuType type, int paddle) {
+    using Create_Main_Menu::MenuType;
+    switch (type) {
+    case MenuType::explore:
+        return get_sub_menu_explore(paddle);
+    case MenuType::shop:
+        return get_sub_menu_shop(paddle);
+    case MenuType::options:
+        return get_sub_menu_options(paddle);
+    case MenuType::competitions:
+        return get_sub_menu_focus(paddle);
+    default:
+        return EMPTY;
+    }
 }
 
 int get_explore_menu_paddle_num(CURRENT_SUB explore_sub_menu_name) {

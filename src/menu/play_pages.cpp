@@ -152,9 +152,11 @@ void build_world_page(Node& page, int index) {
     } else {
         locked_worlds::build_locked_panel(page, Create_Main_Menu::MenuType::play, index);
     }
+    // The world's number in its own colour over the page; its name stands in white under the grid.
     const std::string& subtitle = Text_Data::MENU_play_subtitle_.at(static_cast<std::size_t>(index));
     add_text(add_rect(page, {0, 0}).anchored({0.5F, 1}, {0, -page_builder::page_title_below_top}).node(), subtitle,
              styles::title)
+        .coloured(Colours::PLAY_menu_colour_.at(static_cast<std::size_t>(slot)))
         .sized(560, 70);
 }
 

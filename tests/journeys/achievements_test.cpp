@@ -5,16 +5,18 @@
 namespace zuv {
 namespace {
 
-/// From a first start: wins the first level, shares the result (the easy achievement of a first share) and comes
-/// back to the play pages, where the achievement check runs.
-void share_a_first_result(Journey& journey) {
-    journey.run({"frames 20", "press accept", "frames 450", "press play", "frames 40", "press level 1", "frames 170",
-                 "taps 319", "key space", "frames 700", "press share", "frames 60", "key Escape", "frames 30",
-                 "press exit", "frames 100"});
-}
-
 int bits(Journey& journey) {
     return journey.ask("daily")["bits"];
+}
+
+/// From a first start: wins the first level, shares the result (the easy achievement of a first share) and comes
+/// back to the play pages, where the achievement check runs as the camera arrives. Answers the bits held before.
+int share_a_first_result(Journey& journey) {
+    journey.run({"frames 20", "press accept", "frames 450", "press play", "frames 40", "press level 1", "frames 170",
+                 "taps 319", "key space", "frames 700", "press share", "frames 60", "key Escape", "frames 30"});
+    const int before = bits(journey);
+    journey.run({"press exit", "frames 100"});
+    return before;
 }
 
 // An achievement is announced once and pays its tier once, whether its pop-up is closed or the game quits over it.
@@ -25,10 +27,7 @@ TEST(Achievements, AnAchievementIsPaidOnceWhetherItsPopUpIsClosedOrTheGameQuits)
         int before = 0;
         {
             Journey journey(folder.path());
-            share_a_first_result(journey);
-            before = bits(journey);
-            EXPECT_EQ(journey.ask("check-achievements")["unlocked"], true);
-            journey.run({"frames 30"});
+            before = share_a_first_result(journey);
             EXPECT_TRUE(journey.sees("achievement!")) << journey.log();
             if (closes) {
                 journey.run({"press beside", "frames 30"});

@@ -91,5 +91,22 @@ TEST(DailyChallenge, SixDaysInARowPayTheRewardAndAMissedDayBreaksTheStreak) {
     EXPECT_EQ(ninth.daily()["complete"], 1) << "one day into the new streak, no reward is due";
 }
 
+// Left by its pause or by its results, the daily challenge leads back to a title wheel that works: its wedges open
+// their wheels, and a built-in level started there is no daily.
+TEST(DailyChallenge, LeadsBackToAWorkingTitleWheel) {
+    const TemporaryFolder folder;
+    Day day(folder.path(), 1);
+    Journey& journey = day.journey();
+    journey.run({"unlock-world 2", "press daily", "frames 40", "press daily", "frames 220", "key Escape", "frames 30",
+                 "press exit", "frames 120", "press play", "frames 40", "press play", "frames 60"});
+    EXPECT_TRUE(journey.can_press("level 1")) << journey.log();
+    journey.run({"press back", "frames 60"});
+    day.complete();
+    journey.run({"press play", "frames 40", "press play", "frames 60", "press level 1", "frames 170", "key Escape",
+                 "frames 30"});
+    EXPECT_TRUE(journey.sees("paused"));
+    EXPECT_FALSE(journey.sees("tap limit")) << "the first world's level is played as itself";
+}
+
 } // namespace
 } // namespace zuv

@@ -11,7 +11,9 @@ TEST(Purchases, AWorldBoughtOnItsPadlockShowsItsGrid) {
         SCOPED_TRACE(options.empty() ? "desktop" : "phone");
         const TemporaryFolder folder;
         Journey journey(folder.path(), options);
-        journey.run({"frames 20", "press accept", "frames 450", "press play", "frames 40", "press right", "frames 60",
+        // A finger's drag to the left brings the next page; a phone has no arrows beside the pages.
+        const std::string next_page = options.empty() ? "drag 900 100 400 100 10" : "drag 450 120 130 120 10";
+        journey.run({"frames 20", "press accept", "frames 450", "press play", "frames 40", next_page, "frames 60",
                      "balance bits 1600"});
         ASSERT_TRUE(journey.sees("1500"));
         journey.run({"press unlock", "frames 30"});

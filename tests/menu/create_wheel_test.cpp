@@ -2,6 +2,7 @@
 #include "menu/main_menu.h"
 #include "music/menu/volume_controller.h"
 #include "open_menu_page.h"
+#include "support/log_capture.h"
 #include "support/test_game.h"
 #include "ui/screens/transitions.h"
 #include "ui/widgets/coin_counter.h"
@@ -66,6 +67,24 @@ TEST_P(CreateWheel, EveryWayOutPutsTheEditorsDroneAway) {
         EXPECT_EQ(Rotate_main_menus::current_sub_menu_index, 2);
     }
     Transition_Manager::reset();
+}
+
+// The create wedge's first press, which only turns the wheel to it, already quietens the drone for the editor; every
+// press on the title wheel is counted by the label of the menu that it leads to.
+TEST(CreateWedge, ItsFirstPressQuietensTheDroneAndEveryPressIsCounted) {
+    const FreshMenus fresh;
+    TestGame game;
+    game.pass_the_first_intro();
+    const LogCapture log(spdlog::level::debug);
+    ASSERT_TRUE(game.press("left"));
+    game.frames(40);
+    ASSERT_TRUE(game.press("create"));
+    game.frames(40);
+    EXPECT_EQ(Create_Main_Menu::menu_type, Create_Main_Menu::MenuType::title);
+    EXPECT_EQ(Volumes::find()->background_vol_target(), Volumes::background_drone_volume_editor);
+    EXPECT_NE(log.text().find(R"(analytics event 27 {"menu_type": "create"})"), std::string::npos) << log.text();
+    ASSERT_TRUE(game.press("daily"));
+    EXPECT_NE(log.text().find(R"(analytics event 27 {"menu_type": "daily"})"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, CreateWheel,

@@ -1,3 +1,4 @@
+#include "menu/main_menu.h"
 #include "open_menu_page.h"
 #include "state/store/currencies.h"
 #include "ui/widgets/currency_badges.h"
@@ -26,6 +27,37 @@ TEST(CurrencyBadges, ShowTheNewBalanceWhenTheStoreSaysItChanged) {
     ASSERT_TRUE(game.press("back"));
     game.frames(60);
     EXPECT_FALSE(on_screen("12500")) << "the title wheel shows only the bits";
+}
+
+// The community's pages show the likes in the deltas' place once their lists have come, the shop shows them under
+// the deltas, and the way back to the title wheel fades both out.
+TEST(CurrencyBadges, TheLikesStandAloneOnTheCommunitysPagesAndUnderTheDeltasInTheShop) {
+    TestGame game;
+    game.pass_the_first_intro();
+    Transition_Manager::hands.download_explore_level_info = [] {
+        Transition_Manager::Instance()->go_to_menu_from_title();
+    };
+    const Node& canvas = Main_menu::find()->node();
+    const Node& likes = *canvas.find("likes counter");
+    const Node& deltas = *canvas.find("deltas counter");
+    const auto shown = [](const Node& counter) { return counter.active() && counter.get<Group>()->alpha() == 1; };
+    ASSERT_TRUE(game.press("explore"));
+    game.frames(60);
+    ASSERT_EQ(Create_Main_Menu::menu_type, Create_Main_Menu::MenuType::explore);
+    EXPECT_TRUE(shown(likes));
+    EXPECT_FALSE(deltas.active());
+    EXPECT_EQ(likes.position().y, deltas.position().y);
+
+    ASSERT_TRUE(game.press("back"));
+    game.frames(60);
+    EXPECT_FALSE(likes.active());
+    ASSERT_TRUE(game.press("shop"));
+    game.frames(30);
+    ASSERT_TRUE(game.press("shop"));
+    game.frames(60);
+    EXPECT_TRUE(shown(likes));
+    EXPECT_TRUE(shown(deltas));
+    EXPECT_EQ(likes.position().y, deltas.position().y - 45);
 }
 
 } // namespace

@@ -71,6 +71,11 @@ TEST(MenuDrag, ASwipeHoldsPressesBackUntilTheThirdFrameAfterItsRelease) {
 
     ASSERT_TRUE(game.press("play"));
     game.frames(60);
+    // Nor does a swipe that ends on the back plate lead back to the title.
+    const Vec2 back = inspect_screen().control("back")->point;
+    game.drag(back + Vec2(15, 0), back - Vec2(15, 0), 3);
+    game.frames(30);
+    EXPECT_EQ(Create_Main_Menu::menu_type, Create_Main_Menu::MenuType::play);
     const Vec2 level = inspect_screen().control("level 1")->point;
     game.drag(level + Vec2(15, 0), level, 3);
     EXPECT_TRUE(Menu_drag_to_rotate::swiping);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/status/open_menu.h"
+#include "engine/platform/platform.h"
 #include "engine/widgets/inspection.h"
 #include "menu/menu_steps.h"
 #include "support/fresh_menus.h"
@@ -14,6 +15,16 @@
 #include <string_view>
 
 namespace zuv {
+
+/// Turns the open sub-menu by one page as a finger does, by a drag across the top of the screen: to the left for
+/// the next page, to the right for the one before. A phone shows no arrows beside a page.
+inline void step_page(TestGame& game, int by) {
+    const auto size = static_cast<Vec2>(platform().screen_size());
+    const float from = size.x * (by > 0 ? 0.7F : 0.3F);
+    const float to = size.x * (by > 0 ? 0.3F : 0.7F);
+    game.drag({from, size.y * 0.12F}, {to, size.y * 0.12F}, 10);
+    game.frames(10);
+}
 
 /// Opens the wheel behind that title wedge on the given page, from a fresh start.
 inline void open_menu_page(TestGame& game, std::string_view wedge, int page) {
@@ -29,8 +40,7 @@ inline void open_menu_page(TestGame& game, std::string_view wedge, int page) {
     ASSERT_TRUE(game.press(wedge));
     game.frames(60);
     for (int step = 0; step < page; ++step) {
-        ASSERT_TRUE(game.press("right"));
-        game.frames(10);
+        step_page(game, 1);
     }
 }
 

@@ -44,8 +44,7 @@ void expect_addresses(TestGame& game, std::initializer_list<AddressCase> cases) 
     for (const AddressCase& one : cases) {
         SCOPED_TRACE(one.button);
         for (; page < one.page; ++page) {
-            ASSERT_TRUE(game.press("right"));
-            game.frames(10);
+            step_page(game, 1);
         }
         const std::size_t before = OptionsPages::opened().size();
         ASSERT_TRUE(game.press(one.button));

@@ -1,9 +1,12 @@
+#include "core/level/global_settings.h"
+#include "menu/open_menu_page.h"
 #include "menu/paddle_texts.h"
 #include "menu/page_maps.h"
 #include "state/remote/remote_variables.h"
 #include "state/store/account.h"
 #include "state/store/community.h"
 #include "state/store/competition.h"
+#include "state/store/settings.h"
 #include "support/test_game.h"
 #include "ui/texts/text_data.h"
 
@@ -33,6 +36,43 @@ TEST(PageMaps, PaddlesOutsideTheirWheelShowNoPage) {
     EXPECT_EQ(MENUS::get_explore_menu_paddle_num(CURRENT_SUB::EXPLORE_FOLLOW), 11);
     EXPECT_EQ(MENUS::get_explore_menu_paddle_num(CURRENT_SUB::EXPLORE_MY_LEVELS), 0)
         << "the last paddle is not searched";
+}
+
+// The shop goes by the edition; the options wheel shows its reset page only in testing builds, and never the last.
+TEST(PageMaps, TheShopGoesByTheEditionAndOnlyTestingShowsTheResetPage) {
+    struct Case {
+        bool desktop;
+        int paddle;
+        CURRENT_SUB page;
+    };
+    const bool edition = SaveDataManager::STEAM_VERSION;
+    for (const Case& c : {Case{false, 0, CURRENT_SUB::SHOP_BITS},
+                          {false, 3, CURRENT_SUB::SHOP_STEAM},
+                          {true, 0, CURRENT_SUB::SHOP_EXCHANGE},
+                          {true, 3, CURRENT_SUB::EMPTY}}) {
+        SaveDataManager::STEAM_VERSION = c.desktop;
+        EXPECT_EQ(MENUS::get_sub_menu_shop(c.paddle), c.page) << c.desktop << " " << c.paddle;
+        EXPECT_EQ(MENUS::shop_pages().size(), c.desktop ? 2U : 4U);
+    }
+    SaveDataManager::STEAM_VERSION = edition;
+    EXPECT_EQ(MENUS::get_sub_menu_options(2), CURRENT_SUB::OPTIONS_MY_ACCOUNT);
+    const bool testing = GlobalSettings::TESTING_ACTIVE;
+    for (const bool on : {false, true}) {
+        GlobalSettings::TESTING_ACTIVE = on;
+        EXPECT_EQ(MENUS::options_pages().size(), on ? 5U : 4U);
+    }
+    GlobalSettings::TESTING_ACTIVE = testing;
+}
+
+// The open page is what the shown page says from one frame to the next, whatever looked another up meanwhile.
+TEST(PageMaps, TheOpenPageIsWrittenEveryFrame) {
+    TestGame game;
+    Rotate_main_menus::sub_menu_index = {};
+    open_menu_page(game, "options", 1);
+    EXPECT_EQ(MENUS::current_menu_sub, CURRENT_SUB::OPTIONS_SOCIAL);
+    MENUS::get_explore_menu_paddle_num(CURRENT_SUB::EXPLORE_FOLLOW);
+    game.frames(1);
+    EXPECT_EQ(MENUS::current_menu_sub, CURRENT_SUB::OPTIONS_SOCIAL);
 }
 
 // Pages that share a title are told apart by their subtitles and badges, and what the player and the service said

@@ -41,10 +41,8 @@ TEST_F(ShopCards, TheDesktopEditionsCardSaysWhenItIsOut) {
     };
     EXPECT_TRUE(card_begins_with(Text_Data::SHOP_steam_features_[0]));
     RemoteVariables::STEAM_AVAILABLE = 1;
-    ASSERT_TRUE(game.press("left"));
-    game.frames(10);
-    ASSERT_TRUE(game.press("right"));
-    game.frames(10);
+    step_page(game, -1);
+    step_page(game, 1);
     EXPECT_TRUE(card_begins_with(Text_Data::SETUP_steam_out_now));
     EXPECT_TRUE(inspect_screen().control("desktop store"));
 }

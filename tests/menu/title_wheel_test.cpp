@@ -35,6 +35,27 @@ TEST(TitleWheel, TheArrowsGoAtTwentyCompletionsOnPhones) {
     SaveDataManager::STATS_num_levels_completed = 0;
 }
 
+// On a phone the arrows give way to a sub-menu's page, which fills the width; in landscape they stand beside every
+// wheel of several pages while it is at rest.
+TEST(TitleWheel, OnAPhoneTheArrowsStandOnlyBesideTheTitleWheel) {
+    for (const bool phone : {true, false}) {
+        SCOPED_TRACE(phone ? "phone" : "desktop");
+        const FreshMenus fresh;
+        Options options;
+        options.phone = phone;
+        TestGame game(options);
+        game.pass_the_first_intro();
+        const Node& arrows = *Main_menu::find()->node().find("Arrows");
+        EXPECT_TRUE(arrows.active());
+        ASSERT_TRUE(game.press("play"));
+        game.frames(60);
+        EXPECT_EQ(arrows.active(), !phone);
+        ASSERT_TRUE(game.press("back"));
+        game.frames(60);
+        EXPECT_TRUE(arrows.active());
+    }
+}
+
 // The title's index dots stand under the wedge's name, except on a wide portrait screen, which has no room for them.
 TEST(TitleWheel, AWidePortraitScreenHasNoTitleDots) {
     TestGame game;

@@ -5,13 +5,14 @@
 #include "core/status/open_menu.h"
 #include "core/status/play_modes.h"
 #include "engine/net/service_client.h"
+#include "engine/widgets/inspection.h"
 #include "popups/automatic/auto_popups.h"
 #include "popups/automatic/scheduler_memory.h"
-#include "popups/automatic/target_time.h"
 #include "popups/catalogue_connections.h"
 #include "popups/messages/notifications.h"
 #include "popups/questions/questions.h"
 #include "state/levels/worlds.h"
+#include "state/records/progress_record.h"
 #include "state/remote/remote_variables.h"
 #include "state/start_up.h"
 #include "state/store/competition.h"
@@ -213,6 +214,30 @@ TEST_F(AutomaticPopUps, BetweenLevelsTheSecondWorldIsOfferedOnceInAScene) {
     Create_Main_Menu::game_state = 1;
 }
 
+// Once the taps are perfect the time goal is asked for, written as every play time is: rounded first, then split,
+// with the minutes as many as they are.
+TEST_F(AutomaticPopUps, TheResultsEndAskForThePerfectTimeInThePlayTimeFormat) {
+    GameManager::GAME_MODE = GAMEMODE::OFFLINE;
+    currentWorldIndex = 0;
+    currentLvlIndex = 0;
+    ProgressSaveEntry progress;
+    progress.offlineSaveData[0].individuals[0] = {.completed = true, .tapsComplete = true};
+    ASSERT_TRUE(replace_progress(progress.json()));
+    ASSERT_TRUE(GetDataForCurrentLevel().tapsComplete);
+    ASSERT_FALSE(GetDataForCurrentLevel().timeComplete);
+    STATS_num_levels_completed = 1;
+    for (const auto& [target, text] :
+         {std::pair{59.996F, "your target: 01:00:00"}, {3605.5F, "your target: 60:05:50"}}) {
+        TUTORIAL_number_levels_until_perfects_prompt = 0;
+        time_target_current = target;
+        POP_UP_generic::reset_stack();
+        auto_popup_win_menu_end();
+        frames(opening_frames);
+        EXPECT_TRUE(std::ranges::any_of(inspect_screen().texts, [&](const auto& shown) { return shown.text == text; }))
+            << text;
+    }
+}
+
 // Past its threshold of completed levels the goal of perfect taps is shown, and the threshold backs off threefold.
 TEST_F(AutomaticPopUps, TheResultsEndAskForPerfectTapsPastTheThreshold) {
     GameManager::GAME_MODE = GAMEMODE::OFFLINE;
@@ -245,20 +270,6 @@ TEST_F(AutomaticPopUps, BetweenLevelsACompletedWorldIsAnnouncedOnce) {
     auto_popup_between_levels();
     EXPECT_EQ(shown_type(), 0);
     Create_Main_Menu::game_state = 1;
-}
-
-TEST(TargetTime, IsWrittenInMinutesSecondsAndHundredths) {
-    struct Case {
-        float seconds;
-        std::string text;
-    };
-    const Case cases[] = {
-        {0, "00:00:00"},       {65.4F, "01:05:40"},   {5.996F, "00:06:00"},
-        {59.999F, "01:00:00"}, {3605.5F, "00:05:50"}, {0.125F, "00:00:12"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(target_time_text(c.seconds), c.text) << c.seconds;
-    }
 }
 
 } // namespace

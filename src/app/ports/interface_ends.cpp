@@ -150,6 +150,13 @@ struct Results final : ResultsPort {
             scene.add_child("Share card").add<change_screenshot_text>();
         }
         change_screenshot_text::find()->update_text_colours();
+        using AnalyticsManager::ANALYTIC_ID;
+        if (GameManager::GAME_MODE == GAMEMODE::OFFLINE && !DAILY_challenges::daily_challenge_gamemode) {
+            AnalyticsManager::SendEvent(ANALYTIC_ID::PLAY_level_started,
+                                        {{"level_number", AnalyticsManager::level_number()}});
+        } else if (GameManager::GAME_MODE == GAMEMODE::LEVEL_EDITOR) {
+            AnalyticsManager::SendEvent(ANALYTIC_ID::EDITOR_play);
+        }
     }
     void capture_level() override {
         auto* card = change_screenshot_text::find();

@@ -2,7 +2,7 @@
 #include "core/status/play_modes.h"
 #include "popups/automatic/auto_popups.h"
 #include "popups/automatic/opened_pop_ups.h"
-#include "popups/automatic/target_time.h"
+#include "state/play_time.h"
 #include "state/store/progress.h"
 #include "state/store/prompts.h"
 #include "state/store/statistics.h"
@@ -31,7 +31,7 @@ bool check_to_show_get_perfects_popup() {
                fill_text(Text_Data::NOTIFICATIONS_complete_taps_for, taps_target_current), 3);
     } else {
         notify(Text_Data::NOTIFICATIONS_complete_in_perfect_time,
-               fill_text(Text_Data::NOTIFICATIONS_complete_time_for, target_time_text(time_target_current)), 3);
+               fill_text(Text_Data::NOTIFICATIONS_complete_time_for, play_time::text(time_target_current)), 3);
     }
     return true;
 }

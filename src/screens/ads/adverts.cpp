@@ -2,20 +2,21 @@
 
 #include "core/game/game_manager.h"
 #include "core/level/global_settings.h"
-#include "core/solutions/solution_manager.h"
+#include "core/level/level.h"
 #include "core/status/play_modes.h"
 #include "engine/scene/component.h"
 #include "engine/time/game_time.h"
+#include "popups/purchases/purchase_execution.h"
+#include "popups/purchases/purchase_types.h"
 #include "screens/analytics/analytics.h"
-#include "screens/pause/pause_pop_up.h"
 #include "screens/pause/skip_level_offer.h"
 #include "state/remote/remote_variables.h"
 #include "state/store/currencies.h"
 #include "state/store/current_online_level.h"
 #include "state/store/offers.h"
-#include "state/store/played_levels.h"
 #include "state/store/progress.h"
 #include "state/store/statistics.h"
+#include "ui/popups/stack.h"
 #include "ui/widgets/coin_counter.h"
 
 #include <fmt/format.h>
@@ -63,23 +64,15 @@ void refresh_bits() {
     }
 }
 
-/// Unlocks the solution, and its twin when the two are one play, then plays it from a fresh start.
-void unlock_solution(SolutionKind kind, const LevelAsked& level) {
-    using namespace SaveDataManager;
-    for (const SolutionKind unlocked : {SolutionKind::taps, SolutionKind::time}) {
-        if (unlocked != kind && !Solution_Manager::same_solutions) {
-            continue;
-        }
-        if (level.mode == GAMEMODE::OFFLINE) {
-            save_offline_solutions_unlocked(unlocked);
-        } else {
-            (unlocked == SolutionKind::taps ? add_online_taps_solutions_unlocked_to_list
-                                            : add_online_time_solutions_unlocked_to_list)(level.online_id);
-        }
-    }
-    if (auto* pause = PausePopUp::find()) {
-        pause->solution_unlocked(kind);
-    }
+/// The solution's purchase at no price: the unlock, its twin, the count, the playback and the closing are the
+/// purchase pop-up's own. The reward is paid only while the level asked for is open, which the purchase unlocks.
+void unlock_solution(SolutionKind kind) {
+    using POP_UP_generic::PurchaseType;
+    // The offer left the history when its advert began; its place comes back for the purchase to close, as it
+    // closes the offer when the solution is bought there.
+    POP_UP_generic::open_pop_up(POP_UP_generic::POPUP_TYPE::CONFIRM_PURCHASE);
+    POP_UP_generic::confirm_purchase(static_cast<int>(PurchaseType::solution), kind == SolutionKind::taps ? 1 : 2, 0,
+                                     static_cast<int>(Currency::bits));
 }
 
 void pay(const Asked& asked) {
@@ -91,10 +84,10 @@ void pay(const Asked& asked) {
         SaveDataManager::num_ads_watched_add_one();
         break;
     case Reward::taps_solution:
-        unlock_solution(SolutionKind::taps, asked.level);
+        unlock_solution(SolutionKind::taps);
         break;
     case Reward::time_solution:
-        unlock_solution(SolutionKind::time, asked.level);
+        unlock_solution(SolutionKind::time);
         break;
     case Reward::skip_level:
         skip_the_level(0);

@@ -15,7 +15,17 @@ enum class ANALYTIC_ID {
     PLAY_level_shared = 4,
     PLAY_player_died = 5,
     PLAY_level_difficulty = 6,
-    PLAY_level_completed_world_01 = 7, ///< to `_10` = 16, one for each world
+    // One for each world; the results count on them following each other.
+    PLAY_level_completed_world_01 = 7,
+    PLAY_level_completed_world_02 = 8,
+    PLAY_level_completed_world_03 = 9,
+    PLAY_level_completed_world_04 = 10,
+    PLAY_level_completed_world_05 = 11,
+    PLAY_level_completed_world_06 = 12,
+    PLAY_level_completed_world_07 = 13,
+    PLAY_level_completed_world_08 = 14,
+    PLAY_level_completed_world_09 = 15,
+    PLAY_level_completed_world_10 = 16,
     DAILY_level_completed = 17,
     EXPLORE_level_started = 18,
     EXPLORE_level_completed = 19,
@@ -45,6 +55,7 @@ enum class ANALYTIC_ID {
     TUTORIALS_go_to_press_explore = 43,
     TUTORIALS_go_to_press_create = 44,
     SHOP_convert_coins = 45,
+    // 46 and 47 carry no event.
     ADS_interstitial = 48,
     ADS_reward_get_coins = 49,
     ADS_reward_show_taps_solution = 50,

@@ -176,10 +176,10 @@ void PausePopUp::build_pop_up() {
                 .at(UI_layout::win_target_number_x, -130);
         }
     } else if (DAILY_challenges::daily_challenge_gamemode) {
-        add_text(panel, DAILY_challenges::get_level_description(), styles::title)
-            .coloured(Colours::UI_daily)
+        add_text(panel, DAILY_challenges::get_level_description(),
+                 number_style(Align::centre, UI_layout::fontsize_medium_large_canvas))
             .sized(440, 160)
-            .at(0, 120);
+            .at(0, 0);
     }
     add_text(panel, Text_Data::PLAY_paused, number_style(Align::centre, UI_layout::fontsize_large_canvas)).at(0, 320);
 
@@ -356,6 +356,10 @@ void PausePopUp::OnBackPressed() {
         }
         ADVERTS_NEW::check_if_time_for_ads();
         leave_scene(Leaving::fade_to_menu);
+        // The create tutorial's pause card holds the attempt; leaving is its way on.
+        if (TUTORIALS::tutorial_create_index == 5) {
+            TUTORIALS::TUTORIAL_CREATE(5);
+        }
     }
     DAILY_challenges::daily_challenge_gamemode = false;
     FOCUS_main::FOCUS_sequential_active = false;

@@ -26,9 +26,10 @@ void Win_Menu_Manager_2::hide_win_menu() {
     }
     auto* slide = pop_back_->get<slide_menu_on_off>();
     if (!slide) {
-        // It joins the panel in the middle of the canvas, where the panel stands when it is pressed.
+        // It joins the panel where the panel stands when it is pressed, which is where the unhide brings it back.
+        const float resting_y = pop_back_->position().y;
         slide = &pop_back_->add<slide_menu_on_off>(UI_layout::canvas_height, [this] { create_unhide_button(); });
-        slide->slide_on_screen();
+        slide->rest_at(resting_y);
     }
     slide->slide_off_screen();
     if (!DAILY_challenges::daily_challenge_gamemode && text_coins_) {

@@ -68,6 +68,7 @@ void Win_Menu_Manager_2::OnRetryPressed() {
         Solution_Manager::start_recording();
     }
     clear_reveal();
+    Screen_capture::drop_pending_share();
     TUTORIALS::TUTORIAL_hide_tap_screen();
     TUTORIALS::TUTORIAL_show_tap_screen();
     if (auto* pause = PausePopUp::find()) {
@@ -103,6 +104,8 @@ void Win_Menu_Manager_2::restart_level_verification_after_success() {
     Solution_Manager::show_taps_solution();
     close_panel();
     OnRetryPressed();
+    // Like every retry but the instant replay, the next try of the run plays at the normal speed.
+    EFFECTS_MANAGER::SET_TIME_SPEED(EFFECTS_MANAGER::TimeSpeed::play);
 }
 
 /// A solution bought or unlocked before: it plays from a fresh start, at the normal speed.

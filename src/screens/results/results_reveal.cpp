@@ -79,11 +79,13 @@ void Win_Menu_Manager_2::on_step() {
         OnNextLevelPressed_SPEEDRUN_FIRST_TO_FINISH();
         return;
     }
-    // Only where the next button itself would act: a real completion of a built-in level, with the results on top.
-    if (mode_ == GAMEMODE::OFFLINE && results_on_top && win_screen_type >= playback_known &&
-        !DAILY_challenges::daily_challenge_gamemode && CONTROL_MANAGER::action_button_pressed()) {
+    // It moves on only where the next button itself would: a real completion of a built-in level outside the
+    // daily challenge, with the results on top. The daily challenge has no next level; the press is only logged.
+    if (mode_ == GAMEMODE::OFFLINE && results_on_top && CONTROL_MANAGER::action_button_pressed()) {
         spdlog::debug("go to next level from win menu 2");
-        go_to_next_level();
+        if (win_screen_type >= playback_known && !DAILY_challenges::daily_challenge_gamemode) {
+            go_to_next_level();
+        }
     }
 }
 

@@ -192,16 +192,16 @@ void Win_Menu_Manager_2::Activate(const OnLevelCompleteEvent& evt) {
         if (win_screen_type == completion) {
             result_ = built_in ? store_built_in_result(taps, time, evt.coinsInLevel)
                                : store_community_result(taps, time, evt.coinsInLevel);
+            // Storing a goal met on record takes away its solution; a playback stores nothing and keeps both.
+            if (result_.taps_fill && taps_solution_) {
+                taps_solution_->destroy();
+            }
+            if (result_.time_fill && time_solution_) {
+                time_solution_->destroy();
+            }
         } else {
             result_ = built_in ? built_in_records() : community_records();
             result_.completed_time = play_time::rounded(time);
-        }
-        // A goal met on record needs its solution no more.
-        if (result_.taps_fill && taps_solution_) {
-            taps_solution_->destroy();
-        }
-        if (result_.time_fill && time_solution_) {
-            time_solution_->destroy();
         }
         if (win_screen_type != playback_new) {
             best_scores_text();

@@ -21,6 +21,7 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace zuv {
@@ -79,7 +80,7 @@ void Screen_capture::capture_and_write() {
 void Screen_capture::share_stuff(GAMEMODE mode) {
     message_ = share_message(mode);
     if (!pending_) {
-        failed_ = false;
+        failed_files_.clear();
     }
     capture_and_write();
     if (pending_) {
@@ -97,12 +98,16 @@ void Screen_capture::share_stuff(GAMEMODE mode) {
     }
 }
 
-void Screen_capture::clear_data_when_leaving_level() {
+void Screen_capture::drop_pending_share() {
     if (auto* capture = find()) {
         capture->pending_ = false;
         capture->timer_save_delay_ = 0;
         capture->message_.clear();
     }
+}
+
+void Screen_capture::clear_data_when_leaving_level() {
+    drop_pending_share();
     if (auto* card = change_screenshot_text::find()) {
         card->forget_level_picture();
     }
@@ -114,8 +119,8 @@ void Screen_capture::on_step() {
     for (const BackgroundWriter::Outcome& outcome : writer_.take_outcomes()) {
         if (outcome.error) {
             spdlog::error("could not write {}: {}", outcome.file.string(), outcome.error.message());
-            failed_ = true;
         }
+        failed_files_[outcome.file] = static_cast<bool>(outcome.error);
     }
     if (!pending_) {
         return;
@@ -124,7 +129,7 @@ void Screen_capture::on_step() {
     if (timer_save_delay_ >= save_delay_steps && written) {
         pending_ = false;
         timer_save_delay_ = 0;
-        tell_the_player(!failed_);
+        tell_the_player(std::ranges::none_of(failed_files_, [](const auto& file) { return file.second; }));
     }
 }
 

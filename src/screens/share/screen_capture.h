@@ -5,6 +5,7 @@
 #include "state/files/background_writer.h"
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace zuv {
@@ -26,6 +27,8 @@ public:
     void on_step() override;
     /// Nothing of a level that is left or replaced is shown again: its picture on the card, a share still waiting.
     static void clear_data_when_leaving_level();
+    /// A share waits with the results that asked for it: a retry from them drops it, the level's picture stays.
+    static void drop_pending_share();
     bool pending() const { return pending_; }
     /// Every picture asked for so far is on the disk, or has failed.
     bool writes_done() { return writer_.idle(); }
@@ -42,7 +45,9 @@ private:
     BackgroundWriter writer_;
     std::filesystem::path written_;
     std::string message_;
-    bool failed_ = false;
+    /// Whether the latest write of each file asked for by the waiting share failed: a later press that writes
+    /// the same file again decides for it.
+    std::map<std::filesystem::path, bool> failed_files_;
     bool pending_ = false;
     int timer_save_delay_ = 0;
 };

@@ -9,6 +9,14 @@ void slide_menu_on_off::on_create() {
     node().set_position(node().position().x, this_y_);
 }
 
+void slide_menu_on_off::rest_at(float y) {
+    screen_centre_y_ = y;
+    this_y_ = y;
+    transition_in_ = false;
+    transition_out_ = false;
+    node().set_position(node().position().x, this_y_);
+}
+
 void slide_menu_on_off::slide_on_screen() {
     transition_in_ = true;
     transition_out_ = false;
@@ -34,6 +42,8 @@ void slide_menu_on_off::on_frame() {
     if (transition_in_) {
         this_y_ += (this_y_ - screen_centre_y_) / -5;
         if (this_y_ > screen_centre_y_ - 5) {
+            // The last few units at once: the panel comes back to where it stood, not just short of it.
+            this_y_ = screen_centre_y_;
             transition_in_ = false;
         }
     }

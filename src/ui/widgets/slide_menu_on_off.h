@@ -15,6 +15,8 @@ public:
     slide_menu_on_off(float canvas_height, std::function<void()> left_screen)
         : screen_centre_y_(0), off_base_of_screen_pos_(-canvas_height), left_screen_(std::move(left_screen)) {}
 
+    /// Joins a panel that already stands on screen at `y`: it rests there, and slides back to it.
+    void rest_at(float y);
     void slide_on_screen();
     void slide_off_screen();
 

@@ -16,6 +16,7 @@
 #include "state/store/editor_copy.h"
 #include "state/store/played_levels.h"
 #include "state/store/progress.h"
+#include "state/store/statistics.h"
 #include "support/test_game.h"
 #include "support/test_level_scene.h"
 #include "ui/popups/stack.h"
@@ -88,7 +89,7 @@ protected:
 };
 
 // A locked solution is offered for sale; an advert watched in the offer unlocks it and its twin, as the first level's
-// two solutions are one play, and plays it at once from a fresh start, labelled as both.
+// two solutions are one play, and plays it at once from a fresh start, labelled as both: the purchase at no price.
 TEST_F(PhonePauseExtras, AnAdvertWatchedForALockedSolutionUnlocksAndPlaysIt) {
     game.open_from_the_menu(1);
     ASSERT_TRUE(game.press("start"));
@@ -104,9 +105,11 @@ TEST_F(PhonePauseExtras, AnAdvertWatchedForALockedSolutionUnlocksAndPlaysIt) {
     EXPECT_EQ(POP_UP_generic::popup_at(1), POPUP_TYPE::PAUSE) << "the offer leaves the history, once";
     EXPECT_FALSE(Solution_Manager::is_playing_back());
 
+    const int unlocked_before = SaveDataManager::STATS_num_solutions_unlocked;
     game.frames(ADVERTS_Manager::card_seconds * 60 + 30);
     const IndividualSaveDataEntry& entry = SaveDataManager::GetDataForCurrentLevel();
     EXPECT_TRUE(entry.tapsSolution && entry.timeSolution);
+    EXPECT_EQ(SaveDataManager::STATS_num_solutions_unlocked, unlocked_before + 1) << "counted as the purchase is";
     EXPECT_TRUE(Solution_Manager::solution_playback_time);
     EXPECT_FALSE(PauseManager::game_paused);
     EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::INGAME);

@@ -3,6 +3,7 @@
 #include "core/status/play_modes.h"
 #include "engine/time/game_time.h"
 #include "music/music_clock.h"
+#include "state/store/prompts.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,26 @@ TEST(Pause, StopsTheAttemptAndItsMusicUntilResumedOrRetried) {
     EXPECT_FLOAT_EQ(game_time().scale(), 1);
     EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::INGAME);
     EXPECT_FALSE(PlayerController::find()->is_playing());
+}
+
+// The create tutorial's pause card holds resume and retry; leaving the level moves it on rather than leaving it stuck.
+TEST(Pause, LeavingMovesTheCreateTutorialOnFromItsPauseCard) {
+    const TemporaryFolder folder;
+    TestGame game({.data_dir = folder.path()});
+    game.pass_the_first_intro();
+    game.open_from_the_menu(1);
+    game.key(Key::space);
+    game.frames(30);
+    TUTORIALS::tutorial_create_index = 4;
+    game.key(Key::escape);
+    game.frames(30);
+    ASSERT_EQ(TUTORIALS::tutorial_create_index, 5);
+    EXPECT_TRUE(game.press("resume")) << "reachable, though it does nothing";
+    game.frames(30);
+    EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::PAUSE) << "the card holds the attempt";
+    ASSERT_TRUE(game.press("exit"));
+    game.frames(5);
+    EXPECT_EQ(TUTORIALS::tutorial_create_index, 6);
 }
 
 } // namespace

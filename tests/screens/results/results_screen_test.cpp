@@ -127,6 +127,19 @@ TEST_F(BuiltInWin, CompletionsAreReported) {
     EXPECT_NE(log.text().find(R"(analytics event 19 {"page_name": "trending"})"), std::string::npos);
 }
 
+// Each build of a built-in level reports its start, but a daily challenge's does not.
+TEST_F(BuiltInWin, TheStartOfABuiltInLevelIsReportedOutsideTheDaily) {
+    for (const bool daily : {false, true}) {
+        const LogCapture log(spdlog::level::debug);
+        DAILY_challenges::daily_challenge_gamemode = daily;
+        world().load_scene(scene_names::game);
+        game.frames(2);
+        DAILY_challenges::daily_challenge_gamemode = false;
+        EXPECT_EQ(log.text().find(R"(analytics event 1 {"level_number": "1 - 1"})") != std::string::npos, !daily)
+            << log.text();
+    }
+}
+
 // A solution watched on a level not yet completed is titled by the solution, by the time solution's title when the two
 // are one play, and stores nothing; watched on a level completed before, it shows the records, and a skipped level's
 // read "--".
@@ -283,7 +296,8 @@ TEST_F(BuiltInWin, ExitLeadsBackToTheMenuOfTheLevelsMode) {
         watch_the_reveal();
         ASSERT_TRUE(game.press("exit"));
         game.frames(240);
-        EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::EMPTY);
+        // The results are gone; the menu's arrival may bring its own pop-ups, an achievement reached, say.
+        EXPECT_NE(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN);
         EXPECT_EQ(Create_Main_Menu::menu_type, row.menu);
         EXPECT_EQ(Create_Main_Menu::current_menu_zoom_layer, row.layer);
         EXPECT_EQ(AUDIO_master_volume_controller::Instance()->background_vol_target(),
@@ -667,15 +681,26 @@ TEST_F(BuiltInWin, HideSlidesThePanelOffAndUnhideBringsItBack) {
     STATS_num_levels_completed = 4;
     win();
     watch_the_reveal();
+    const auto retry_place = [] {
+        const ScreenContents shown = inspect_screen();
+        const auto* retry = shown.control("retry");
+        return retry ? std::optional(retry->box.centre().y) : std::nullopt;
+    };
+    const auto opened_at = retry_place();
+    ASSERT_TRUE(opened_at);
     ASSERT_TRUE(game.press("hide"));
+    game.frames(2);
+    const auto sliding_at = retry_place();
+    ASSERT_TRUE(sliding_at) << "it slides rather than vanishing";
+    EXPECT_LT(*sliding_at, *opened_at);
     game.frames(60);
-    EXPECT_EQ(inspect_screen().control("retry"), nullptr) << "the panel has gone below the screen";
+    EXPECT_EQ(retry_place(), std::nullopt) << "the panel has gone below the screen";
     EXPECT_FALSE(sees("305")) << "the bits counter hides with it";
     ASSERT_TRUE(game.press("unhide"));
     game.frames(60);
-    const ScreenContents shown = inspect_screen();
-    EXPECT_NE(shown.control("retry"), nullptr);
-    EXPECT_EQ(shown.control("unhide"), nullptr);
+    ASSERT_TRUE(retry_place());
+    EXPECT_NEAR(*retry_place(), *opened_at, 0.5F) << "back where it stood";
+    EXPECT_EQ(inspect_screen().control("unhide"), nullptr);
     EXPECT_TRUE(sees("305"));
 }
 

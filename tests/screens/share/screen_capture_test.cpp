@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -90,6 +91,30 @@ TEST_F(Share, AFailedWriteIsReportedAndNothingIsShared) {
     EXPECT_TRUE(sees("could not be saved"));
     EXPECT_FALSE(sees("screenshot saved to"));
     EXPECT_EQ(platform().clipboard(), "before");
+}
+
+// The share is judged by the latest write of its picture: a failed first press mended by a second is saved.
+TEST_F(Share, ASecondPressThatWritesAfterAFailedOneIsSaved) {
+    std::ofstream(Screen_capture::folder()) << "in the way";
+    ASSERT_TRUE(game.press("share"));
+    Screen_capture::find()->wait_for_writes();
+    game.frames(1);
+    ASSERT_TRUE(Screen_capture::find()->pending());
+    std::filesystem::remove(Screen_capture::folder());
+    share();
+    EXPECT_TRUE(sees("screenshot saved to"));
+    EXPECT_FALSE(sees("could not be saved"));
+}
+
+// A share waits with the results that asked for it: a retry drops it, and no notice covers the new attempt.
+TEST_F(Share, ARetryBeforeTheNoticeDropsTheShare) {
+    ASSERT_TRUE(game.press("share"));
+    game.frames(3);
+    ASSERT_TRUE(game.press("retry"));
+    Screen_capture::find()->wait_for_writes();
+    game.frames(60);
+    EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::INGAME);
+    EXPECT_FALSE(Screen_capture::find()->pending());
 }
 
 // A second press while the share waits takes the picture and the message again, and the player is told once.
