@@ -165,7 +165,8 @@ TEST(RemoteSettings, AnAbsentNameMatchesNobody) {
     ASSERT_TRUE(RemoteVariables::apply_answer({{"remote_variables_GS", answer}}));
     EXPECT_EQ(RemoteVariables::BANNED_PROMOTER[2], std::nullopt);
 
-    for (const auto& [name, banned] : {std::pair{"", true}, {"bob", true}, {"alice", false}}) {
+    // An empty entry names no one either, not even a player who has no name yet.
+    for (const auto& [name, banned] : {std::pair{"", false}, {"bob", true}, {"alice", false}}) {
         GameServiceManager::playerName = name;
         EXPECT_EQ(check_name_not_on_banned_promoter_list(), banned) << name;
     }

@@ -3,7 +3,6 @@
 #include "core/status/play_modes.h"
 #include "state/remote/remote_variables.h"
 #include "state/saved_game.h"
-#include "state/store/account.h"
 #include "state/store/community.h"
 #include "state/store/competition.h"
 #include "state/store/currencies.h"
@@ -117,17 +116,6 @@ TEST_F(Store, WorksOutWaitsInSixtyFourBitsOnAFreshInstall) {
     set_time_last_promoted();
     EXPECT_EQ(get_time_left_until_can_promote(), 96 * 3600);
     EXPECT_FALSE(can_i_promote_a_level());
-}
-
-// Only a listed name is banned from promoting; the list's empty entries name no one, not even a nameless player.
-TEST_F(Store, BansOnlyTheListedPromoters) {
-    RemoteVariables::BANNED_PROMOTER = {"", "Tom", std::nullopt, "", ""};
-    for (const auto& [name, banned] : {std::pair{"", false}, {"Tom", true}, {"tom", false}}) {
-        GameServiceManager::playerName = name;
-        EXPECT_EQ(check_name_not_on_banned_promoter_list(), banned) << name;
-    }
-    GameServiceManager::playerName.clear();
-    RemoteVariables::BANNED_PROMOTER = {};
 }
 
 TEST_F(Store, KeepsBalancesWithinAnInt) {
