@@ -95,7 +95,7 @@ const Layout layouts[] = {
                      Colours::white,
                      {400, title_box_height},
                      VerticalAlign::middle}),
-     .details = {-140, fontsize_medium_large_canvas, Colours::white, {440, 130}}},
+     .details = {-125, fontsize_medium_large_canvas, Colours::white, {440, 130}}},
     {.type = Q::go_to_explore,
      .title = given({120, fontsize_large_canvas, Colours::UI_explore, {400, title_box_height}, VerticalAlign::middle}),
      .details = {20, fontsize_medium_canvas, Colours::white, {440, 100}, VerticalAlign::middle}},
@@ -113,11 +113,11 @@ const Layout layouts[] = {
     {.type = Q::report_level,
      .title = own(Text_Data::QUESTION_report_level,
                   {130, fontsize_large_canvas, Colours::white, {400, title_box_height}, VerticalAlign::middle}),
-     .details = {0, fontsize_medium_canvas, Colours::white, {440, 120}}},
+     .details = {10, fontsize_medium_canvas, Colours::white, {440, 120}}},
     {.type = Q::delete_my_level,
      .title =
          given({130, fontsize_large_canvas, Colours::delete_level, {400, title_box_height}, VerticalAlign::middle}),
-     .details = {0, fontsize_medium_large_canvas, Colours::white, {440, 120}}},
+     .details = {10, fontsize_medium_large_canvas, Colours::white, {440, 120}}},
     {.type = Q::quit_game},
     {.type = Q::level_acceptable,
      .details = {45, fontsize_medium_large_canvas, Colours::menu_green, {440, 210}, VerticalAlign::middle}},
@@ -133,7 +133,7 @@ const Layout layouts[] = {
     {.type = Q::touched,
      .tall = true,
      .title = given({50, fontsize_large_canvas, Colours::white, {400, title_box_height}, VerticalAlign::middle}),
-     .details = {-130, fontsize_medium_canvas, Colours::UI_olympus, {440, 160}}},
+     .details = {-100, fontsize_medium_canvas, Colours::UI_olympus, {440, 160}}},
     {.type = Q::desktop_store},
     {.type = Q::reset_game,
      .tall = true,
@@ -153,7 +153,7 @@ struct ExtraText {
 };
 
 const ExtraText extra_texts[] = {
-    {Q::reset_game, Text_Data::SETUP_reset_game_details_2, {-150, fontsize_medium_canvas, Colours::white, {410, 130}}},
+    {Q::reset_game, Text_Data::SETUP_reset_game_details_2, {-160, fontsize_medium_canvas, Colours::white, {410, 130}}},
     {Q::confirm_user_name,
      Text_Data::QUESTION_confirm,
      {140, 35, Colours::UI_explore, {440, 60}, VerticalAlign::middle}},
