@@ -12,6 +12,7 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
+#include "popups/effects/effect_pictures.h"
 #include "popups/purchases/confirm_purchase_popup.h"
 #include "popups/purchases/purchase_types.h"
 #include "screens/results/results_screen.h"
@@ -39,27 +40,6 @@ constexpr int camera_places = 6;
 constexpr Vec2 cell{140, 150};
 constexpr Vec2 slow_motion_size{120, 120};
 
-/// The pictures of the replay options, by item.
-struct OptionPicture {
-    int item;
-    std::string_view icon;
-};
-
-constexpr OptionPicture pictures[] = {
-    {0, "videocam"},
-    {8, "south"},
-    {9, "movie"},
-    {10, "my_location"},
-    {11, "center_focus_strong"},
-    {12, "swap_horiz"},
-    {slow_motion_item, "slow_motion_video"},
-};
-
-std::string_view picture_of(int item) {
-    const auto* found = std::ranges::find(pictures, item, &OptionPicture::item);
-    return found == std::end(pictures) ? "videocam" : found->icon;
-}
-
 std::string label_of(int item) {
     const auto at = static_cast<std::size_t>(item);
     return at < Text_Data::EDITOR_select_effects_cameras.size() ? Text_Data::EDITOR_select_effects_cameras[at] : "";
@@ -82,7 +62,7 @@ Image& add_option(Node& parent, int item, Vec2 size, Colour accent) {
         add_image(parent, shapes::rounded_box(24), mine ? Colours::background_light : Colours::background_darker)
             .sized(size.x, size.y)
             .named(fmt::format("replay {}", label_of(item)));
-    add_image(face.node(), icon(picture_of(item)), accent).decorative().sized(60, 60).at(0, 20);
+    add_image(face.node(), icon(camera_effect_picture(item)), accent).decorative().sized(60, 60).at(0, 20);
     TextStyle style = styles::details;
     style.size = static_cast<float>(UI_layout::fontsize_small_medium_canvas);
     style.colour = accent;

@@ -10,6 +10,7 @@
 #include "engine/text/icons.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "popups/effects/effect_pictures.h"
 #include "popups/purchases/purchase_types.h"
 #include "state/remote/remote_variables.h"
 #include "state/store/current_online_level.h"
@@ -299,23 +300,25 @@ void profile_colour_look(Node& panel, Text&, Text& subtitle, const Offer& offer)
 }
 
 /// The effects and the replay options: a picture of the effect and its name, in green.
-void effect_look(Node& panel, Text& subtitle, const char* picture, Colour colour, std::string name) {
+void effect_look(Node& panel, Text& subtitle, std::string_view picture, Colour colour, std::string name) {
     add_image(panel, icon(picture), colour).decorative().sized(70, 70).at(0, 30).scaled(2.2F);
     subtitle.set_text(std::move(name));
     subtitle.coloured(colour);
 }
 
 void camera_effect_look(Node& panel, Text&, Text& subtitle, const Offer& offer) {
-    effect_look(panel, subtitle, "videocam", Colours::menu_green, entry(EDITOR_select_effects_cameras, offer.index));
+    effect_look(panel, subtitle, camera_effect_picture(offer.index), Colours::menu_green,
+                entry(EDITOR_select_effects_cameras, offer.index));
 }
 
 void shape_effect_look(Node& panel, Text&, Text& subtitle, const Offer& offer) {
-    effect_look(panel, subtitle, "flare", Colours::menu_green, entry(EDITOR_select_effects_fireworks, offer.index));
+    effect_look(panel, subtitle, firework_picture(offer.index), Colours::menu_green,
+                entry(EDITOR_select_effects_fireworks, offer.index));
 }
 
 void replay_look(Node& panel, Text&, Text& subtitle, const Offer& offer) {
     const bool slow_motion = offer.index == 13;
-    effect_look(panel, subtitle, slow_motion ? "slow_motion_video" : "videocam",
+    effect_look(panel, subtitle, camera_effect_picture(offer.index),
                 slow_motion ? Colours::delete_level : Colours::menu_green,
                 entry(EDITOR_select_effects_cameras, offer.index));
 }
