@@ -83,19 +83,90 @@ private:
     float angle_ = 0;
 };
 
-/// A cell of the disc's middle ring, a sector of 36 degrees standing upright.
-Picture ring_segment() {
-    static const Picture segment = Picture::from_distance({200, 200}, [](Vec2 point) {
-        constexpr float outer = 96;
-        constexpr float inner = 66;
-        constexpr float half_angle = 18 * std::numbers::pi_v<float> / 180;
-        const float radius = std::hypot(point.x, point.y);
-        const float across = std::max(radius - outer, inner - radius);
-        const float along = (std::abs(std::atan2(point.x, point.y)) - half_angle) * radius;
-        return std::max(across, along);
-    });
-    return segment;
+/// The distance from a cell of the disc's middle ring, a sector of 36 degrees standing upright.
+float segment_distance(Vec2 point) {
+    constexpr float outer = 96;
+    constexpr float inner = 66;
+    constexpr float half_angle = 18 * std::numbers::pi_v<float> / 180;
+    const float radius = std::hypot(point.x, point.y);
+    const float across = std::max(radius - outer, inner - radius);
+    const float along = (std::abs(std::atan2(point.x, point.y)) - half_angle) * radius;
+    return std::max(across, along);
 }
+
+/// The distance from the disc's centre, in the preview's units.
+float disc_distance(Vec2 point) {
+    return std::hypot(point.x, point.y) - 55;
+}
+
+/// How a theme draws its cells: most fill them, a few outline them, blur them or break them into blocks.
+enum class CellStyle { filled, glowing, outlined, pixelated };
+
+/// Squares of this many units stand for one pixel of the pixelated themes.
+constexpr float pixel = 14;
+
+Picture styled(float (*distance)(Vec2), CellStyle style) {
+    switch (style) {
+    case CellStyle::outlined:
+        return Picture::from_distance({200, 200}, [distance](Vec2 point) { return std::abs(distance(point)) - 2.5F; });
+    case CellStyle::pixelated:
+        return Picture::from_distance({200, 200}, [distance](Vec2 point) {
+            // A block is filled when its centre lies inside the shape. The distance is to the nearest block of the
+            // other kind, so that neighbouring blocks of one kind join without a seam.
+            const Vec2 own{(std::floor(point.x / pixel) + 0.5F) * pixel, (std::floor(point.y / pixel) + 0.5F) * pixel};
+            const bool inside = distance(own) <= 0;
+            float nearest = pixel;
+            for (int dx = -1; dx <= 1; ++dx) {
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const Vec2 centre = own + Vec2(static_cast<float>(dx), static_cast<float>(dy)) * pixel;
+                    if ((distance(centre) <= 0) == inside) {
+                        continue;
+                    }
+                    const float qx = std::abs(point.x - centre.x) - pixel / 2;
+                    const float qy = std::abs(point.y - centre.y) - pixel / 2;
+                    nearest = std::min(nearest, std::hypot(std::max(qx, 0.0F), std::max(qy, 0.0F)));
+                }
+            }
+            return inside ? -nearest : nearest;
+        });
+    case CellStyle::filled:
+    case CellStyle::glowing:
+        break;
+    }
+    return Picture::from_distance({200, 200}, distance);
+}
+
+Picture ring_segment(CellStyle style = CellStyle::filled) {
+    static const std::array<Picture, 4> segments{styled(segment_distance, CellStyle::filled),
+                                                 {},
+                                                 styled(segment_distance, CellStyle::outlined),
+                                                 styled(segment_distance, CellStyle::pixelated)};
+    return style == CellStyle::glowing ? segments[0] : segments[static_cast<std::size_t>(style)];
+}
+
+Picture disc(CellStyle style) {
+    static const std::array<Picture, 4> discs{shapes::circle(), shapes::circle(),
+                                              styled(disc_distance, CellStyle::outlined),
+                                              styled(disc_distance, CellStyle::pixelated)};
+    return discs[static_cast<std::size_t>(style)];
+}
+
+CellStyle cell_style(int theme) {
+    switch (theme) {
+    case 51:
+    case 52:
+        return CellStyle::glowing;
+    case 55:
+        return CellStyle::outlined;
+    case 57:
+        return CellStyle::pixelated;
+    default:
+        return CellStyle::filled;
+    }
+}
+
+/// The theme that shows symbols in place of its cells.
+constexpr int symbols_theme = 56;
 
 // The looks, one a type.
 
@@ -123,23 +194,40 @@ void world_look(Node& panel, Text&, Text& subtitle, const Offer& offer) {
 void background_look(Node& panel, Text& title, Text&, const Offer& offer) {
     const int theme = std::clamp(offer.index, 0, static_cast<int>(Colours::GAME_back_.size()) - 1);
     const auto& cells = Colours::GAME_platforms_back_[static_cast<std::size_t>(theme)];
-    const auto cell = [&cells](CELL_ID kind) { return Colour(cells[Colours::column(kind)]); };
+    // The empty theme's cells take the colour of its background: its outlines, like its title, take the coins'.
+    const auto cell = [&cells, theme](CELL_ID kind) {
+        return Colour(cells[Colours::column(theme == 55 && kind != CELL_ID::COIN ? CELL_ID::COIN : kind)]);
+    };
     Image& face = *panel.get<Image>();
     face.coloured(Colours::GAME_back_[static_cast<std::size_t>(theme)]);
     if (offer.index == 58) {
         face.node().add<background_colour_change_menu>();
     }
-    title.coloured(offer.index == 55 ? cell(CELL_ID::COIN) : cell(CELL_ID::NORMAL));
+    title.coloured(cell(CELL_ID::NORMAL));
 
     Node& preview = add_rect(panel, {300, 300}).at(0, 15).scaled(1.2F).node();
     preview.add<turning>();
-    add_image(preview, shapes::circle(), cell(CELL_ID::NORMAL)).decorative().sized(110, 110);
+    const CellStyle style = cell_style(offer.index);
+    if (offer.index == symbols_theme) {
+        add_image(preview, icon("category"), cell(CELL_ID::NORMAL)).decorative().sized(120, 120);
+    } else if (style == CellStyle::outlined || style == CellStyle::pixelated) {
+        add_image(preview, disc(style), cell(CELL_ID::NORMAL)).decorative().sized(200, 200);
+    } else {
+        add_image(preview, shapes::circle(), cell(CELL_ID::NORMAL)).decorative().sized(110, 110);
+    }
     constexpr CELL_ID ring[] = {CELL_ID::DEATH,    CELL_ID::JUMP,   CELL_ID::SPEED, CELL_ID::FLOAT,
                                 CELL_ID::TELEPORT, CELL_ID::STICKY, CELL_ID::FADE};
-    if (offer.index != 56) {
+    if (offer.index != symbols_theme) {
         float angle = 220;
         for (const CELL_ID kind : ring) {
-            add_image(preview, ring_segment(), cell(kind)).decorative().sized(200, 200).turned(angle);
+            if (style == CellStyle::glowing) {
+                // A wider, faint copy behind each cell is its glow.
+                add_image(preview, ring_segment(), cell(kind).with_alpha(0.35F))
+                    .decorative()
+                    .sized(230, 230)
+                    .turned(angle);
+            }
+            add_image(preview, ring_segment(style), cell(kind)).decorative().sized(200, 200).turned(angle);
             angle += 40;
         }
     }
