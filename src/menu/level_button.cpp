@@ -234,7 +234,7 @@ void Button_Controller_Play::offer_world(int world) const {
         POP_UP_generic::offer_purchase({static_cast<int>(POP_UP_generic::PurchaseType::world_for_level), world, price,
                                         POP_UP_generic::screen_position(node()), Page::EMPTY});
     } else {
-        PENDING("offer the world whose cells the level uses, in the purchase pop-up");
+        nothing_connected("offer the world whose cells the level uses, in the purchase pop-up");
     }
 }
 

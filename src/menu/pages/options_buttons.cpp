@@ -86,7 +86,7 @@ void open_details(POP_UP_generic::SettingsDetails type) {
     if (POP_UP_generic::open_settings_details) {
         POP_UP_generic::open_settings_details(static_cast<int>(type));
     } else {
-        PENDING("open the settings details");
+        nothing_connected("open the settings details");
     }
 }
 

@@ -237,7 +237,7 @@ void fill_standard_close_actions() {
         set_close_action(celebration.code, [celebration](Scroll_pop_ups&) {
             Congratulations* congratulations = Congratulations::find();
             if (!congratulations) {
-                PENDING("celebrate the unlock once the menus hold their celebration");
+                nothing_connected("celebrate the unlock once the menus hold their celebration");
                 return;
             }
             const bool in_the_middle = celebration.unlock == Congratulations::Unlock::world;
