@@ -5,7 +5,7 @@
 #include "engine/pending.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
-#include "engine/widgets/scroll_view.h"
+#include "menu/list_position.h"
 #include "ui/screens/transitions.h"
 
 #include <utility>
@@ -39,11 +39,8 @@ void button_creators::TaskOnClick() {
     Explore_Manager::current_search_type = search_by_creator;
     Explore_Manager::current_search_TERM = this_creator_ID_;
     PENDING("fetch the creator's levels and show them in the search results under the creator's name");
-    // The entry stands in the list's container, which stands in the list.
-    const Node* container = node().parent();
-    const Node* list = container ? container->parent() : nullptr;
-    if (const auto* scroll = list ? list->get<ScrollView>() : nullptr) {
-        Create_Main_Menu::last_scroll_pos_EXPLORE_CREATORS = scroll->position();
+    if (const auto position = list_position(node())) {
+        Create_Main_Menu::last_scroll_pos_EXPLORE_CREATORS = *position;
     }
     Explore_Manager::current_EXPLORE_search_type = from_the_creators_lists;
     Explore_Manager::current_creator_search_index = this_index_;

@@ -9,6 +9,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "menu/level_start.h"
+#include "menu/list_position.h"
 #include "menu/menu_drag.h"
 #include "popups/purchases/purchase_types.h"
 #include "screens/analytics/analytics.h"
@@ -17,6 +18,7 @@
 #include "state/store/current_online_level.h"
 #include "state/store/unlocks.h"
 #include "ui/popups/purchase_door.h"
+#include "ui/popups/stack.h"
 
 #include <array>
 #include <cmath>
@@ -80,6 +82,7 @@ void Button_Controller_Play::setup_built_in(int world, int level) {
 
 void Button_Controller_Play::setup_object(LevelRecord record, Page page, int index, SpecialCells cells) {
     record_ = std::move(record);
+    cells_ = cells;
     this_world_number_ = 0;
     this_button_index_ = index;
     this_paddle_type_ = page;
@@ -91,7 +94,6 @@ void Button_Controller_Play::setup_object(LevelRecord record, Page page, int ind
     if (!tested) {
         return;
     }
-    cells_ = cells;
     if (const std::optional<int> world = locked_world_needed(cells)) {
         world_needed_to_unlock_level_ = *world;
         lock_button();
@@ -108,6 +110,7 @@ void Button_Controller_Play::lock_button() {
     level_locked_ = true;
     // The entry shows a padlock in place of its number and its two marks; its name, creator and likes stay.
     if (auto* face = node().get<Image>()) {
+        unlocked_face_ = face->picture;
         face->picture = icon("lock");
     }
     for (const int mark : {0, 1}) {
@@ -117,8 +120,33 @@ void Button_Controller_Play::lock_button() {
     }
     if (Node* number = node().child(3)) {
         if (auto* text = number->get<Text>()) {
+            entry_number_ = text->text();
             text->set_text("");
         }
+    }
+}
+
+void Button_Controller_Play::unlock_button() {
+    level_locked_ = false;
+    world_needed_to_unlock_level_ = 0;
+    if (auto* face = node().get<Image>()) {
+        face->picture = unlocked_face_;
+    }
+    for (const int mark : {0, 1}) {
+        if (Node* child = node().child(mark)) {
+            child->set_active(true);
+        }
+    }
+    if (Node* number = node().child(3)) {
+        if (auto* text = number->get<Text>()) {
+            text->set_text(entry_number_);
+        }
+    }
+}
+
+void Button_Controller_Play::remember_list_position() const {
+    if (const auto position = list_position(node())) {
+        POP_UP_generic::last_scroll_pos_SEARCH_EXPLORE = *position;
     }
 }
 
@@ -170,11 +198,13 @@ void Button_Controller_Play::TaskOnClick() {
         if (const std::optional<int> world = locked_world_needed(cells_)) {
             world_needed_to_unlock_level_ = *world;
             offer_world(*world);
+            remember_list_position();
             return;
         }
-        level_locked_ = false;
+        unlock_button();
     }
     store_current_online_level();
+    remember_list_position();
     AnalyticsManager::SendEvent(AnalyticsManager::ANALYTIC_ID::EXPLORE_level_started,
                                 {{"page_name", std::string(started_page_name(this_paddle_type_))}});
     const Page shown = MENUS::current_menu_sub;
@@ -204,7 +234,7 @@ void Button_Controller_Play::offer_world(int world) const {
         POP_UP_generic::offer_purchase({static_cast<int>(POP_UP_generic::PurchaseType::world_for_level), world, price,
                                         POP_UP_generic::screen_position(node()), Page::EMPTY});
     } else {
-        PENDING("offer the world whose cells the level uses, in the purchase pop-up");
+        nothing_connected("offer the world whose cells the level uses, in the purchase pop-up");
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/status/open_menu.h"
+#include "engine/render/picture.h"
 #include "engine/scene/component.h"
 
 #include <functional>
@@ -76,6 +77,9 @@ public:
 
 private:
     void lock_button();
+    /// Shows the entry's number and marks again, once every world the level needs is owned.
+    void unlock_button();
+    void remember_list_position() const;
     void offer_world(int world) const;
     void close_after_button_pressed();
     void store_current_online_level() const;
@@ -87,6 +91,9 @@ private:
     SpecialCells cells_;
     bool level_locked_ = false;
     int world_needed_to_unlock_level_ = 0;
+    /// What the padlock hides, to show again once the lock is lifted.
+    Picture unlocked_face_;
+    std::string entry_number_;
 };
 
 } // namespace zuv

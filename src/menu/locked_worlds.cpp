@@ -136,7 +136,7 @@ Press press_padlock(MenuType type, int paddle, Vec2 on_screen) {
         POP_UP_generic::offer_purchase(
             {static_cast<int>(purchase), paddle, unlock_price(type, paddle), on_screen, page});
     } else {
-        PENDING("offer the locked world or category in the purchase pop-up");
+        nothing_connected("offer the locked world or category in the purchase pop-up");
     }
     return waits ? Press::told_to_wait : Press::offered;
 }

@@ -105,7 +105,7 @@ void enter_daily_challenge() {
                                             {static_cast<float>(screen.x) / 2, static_cast<float>(screen.y) / 2},
                                             MENUS::CURRENT_SUB::EMPTY});
         } else {
-            PENDING("offer the second world in the purchase pop-up");
+            nothing_connected("offer the second world in the purchase pop-up");
         }
         return;
     }

@@ -45,13 +45,14 @@ void fill_hands(Node& canvas) {
     Transitions::hands.show_level_name = POP_UP_generic::show_level_name;
     Transitions::hands.open_new_scene = level_start::open_level_scene;
     Transitions::hands.exit_to_menu = level_start::leave_level_for_menu;
-    // A bought world's page is built again once its celebration ends, and the themed worlds may follow it.
+    // A bought world's page is built again once its celebration ends, and the themed worlds may follow it. They are
+    // checked first: building the pages beside it already finds the core worlds open.
     Congratulations::set_follow_up(Congratulations::Unlock::world, [](int /*index*/) {
-        if (auto* menu = Main_menu::find()) {
-            menu->refresh_this_paddle(0, true);
-        }
         if (!Create_Main_Menu::core_play_worlds_open) {
             themed_world_unlock_process::themes_unlock_now_check();
+        }
+        if (auto* menu = Main_menu::find()) {
+            menu->refresh_this_paddle(0, true);
         }
     });
     Congratulations::hands.canvas_unlock_world_parent = [&canvas] { return &canvas; };

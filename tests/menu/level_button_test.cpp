@@ -1,14 +1,20 @@
 #include "core/status/current_popup.h"
 #include "core/status/open_menu.h"
 #include "core/status/play_modes.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text.h"
 #include "menu/level_button.h"
 #include "menu/menu_drag.h"
 #include "state/remote/remote_variables.h"
 #include "state/store/competition_run.h"
+#include "state/store/currencies.h"
 #include "state/store/current_online_level.h"
 #include "state/store/unlocks.h"
 #include "support/test_engine.h"
+#include "ui/buttons/scrolling_canvas.h"
 #include "ui/popups/purchase_door.h"
+#include "ui/popups/stack.h"
 
 #include <gmock/gmock.h>
 
@@ -90,6 +96,63 @@ TEST_F(LevelButton, AStalePadlockOffersOnlyWhatIsStillMissing) {
     EXPECT_EQ(offers[0].cost_coins, RemoteVariables::UNLOCK_WORLD_COSTS[6]);
     EXPECT_EQ(offers[1].index, 3);
     EXPECT_EQ(played, std::vector<std::string>{"7"});
+}
+
+// Once the worlds are bought, a padlock put on when the page was built comes off at the press: the entry shows its
+// number and marks again, plays, and nothing is charged.
+TEST_F(LevelButton, APadlockThatComesOffShowsTheEntryAgain) {
+    SaveDataManager::AddCoins(5000 - SaveDataManager::GetCurrencyCollected());
+    MENUS::current_menu_sub = Page::EXPLORE_NEW;
+    Create_Main_Menu::menu_type = MenuType::explore;
+    int offers = 0;
+    POP_UP_generic::offer_purchase = [&offers](const POP_UP_generic::PurchaseRequest&) { ++offers; };
+    Node& face = game.scene.add_child();
+    face.add<Image>();
+    for (int mark = 0; mark < 3; ++mark) {
+        add_image(face);
+    }
+    add_text(face, "7");
+    auto& button = face.add<Button_Controller_Play>();
+    button.setup_object({.level_ID = "fade"}, Page::EXPLORE_NEW, 6, {.fade = 1});
+    ASSERT_TRUE(button.level_locked());
+    EXPECT_FALSE(face.child(0)->active());
+    EXPECT_EQ(face.child(3)->get<Text>()->text(), "");
+
+    SaveDataManager::worlds_unlocked_int[9] = 1;
+    button.TaskOnClick();
+    POP_UP_generic::offer_purchase = nullptr;
+    EXPECT_EQ(offers, 0);
+    EXPECT_THAT(played, testing::ElementsAre("fade"));
+    EXPECT_FALSE(button.level_locked());
+    EXPECT_TRUE(face.child(0)->active());
+    EXPECT_EQ(face.child(3)->get<Text>()->text(), "7");
+    EXPECT_EQ(SaveDataManager::GetCurrencyCollected(), 5000);
+    MENUS::current_menu_sub = Page::EMPTY;
+}
+
+// A press remembers where the list holding the entry stood, whether it plays the level or offers its world.
+TEST_F(LevelButton, APressRemembersWhereItsListStood) {
+    MENUS::current_menu_sub = Page::EXPLORE_SEARCH;
+    for (const SpecialCells cells : {SpecialCells{}, SpecialCells{.zoom = 1}}) {
+        POP_UP_generic::last_scroll_pos_SEARCH_EXPLORE = 0;
+        ScrollView& list = BUTTONS::scrolling_canvas(game.scene, {.num_levels_float = 40,
+                                                                  .cell_size = {100, 100},
+                                                                  .spacing = {10, 10},
+                                                                  .num_columns = 3,
+                                                                  .scroller_buttons_size_multiplier = 115,
+                                                                  .scroller_constant = 50});
+        Create_Main_Menu::menu_type = MenuType::explore;
+        auto& button = add_image(list.content()->node()).node().add<Button_Controller_Play>();
+        button.setup_object({.level_ID = "e5"}, Page::EXPLORE_SEARCH, 0, cells);
+        game.frames(1);
+        list.set_position(0.75F);
+        button.TaskOnClick();
+        EXPECT_EQ(POP_UP_generic::last_scroll_pos_SEARCH_EXPLORE, 0.75F) << cells.zoom;
+    }
+    entry(MenuType::explore, Page::EXPLORE_SEARCH, {}, {}).TaskOnClick();
+    EXPECT_EQ(POP_UP_generic::last_scroll_pos_SEARCH_EXPLORE, 0.75F) << "an entry outside a list leaves it";
+    POP_UP_generic::last_scroll_pos_SEARCH_EXPLORE = 0;
+    MENUS::current_menu_sub = Page::EMPTY;
 }
 
 // A press plays the level it carries, but not while a drag, the latch or a download holds presses back, and a

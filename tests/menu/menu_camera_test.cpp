@@ -2,6 +2,7 @@
 #include "menu/main_menu.h"
 #include "menu/open_menu_page.h"
 #include "support/test_game.h"
+#include "ui/popups/standard_rules.h"
 #include "ui/screens/transitions.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,21 @@ TEST(MenuCamera, AMoveToTheLayerItRestsOnEndsAtOnce) {
     ASSERT_TRUE(game.press("level 1"));
     game.frames(TestGame::level_opening_frames);
     EXPECT_EQ(Create_Main_Menu::game_state, 2) << "the page's level opens";
+}
+
+// A navigation asked for in a level, which has no menus of its own (the shop trip of a short balance), leaves the
+// level and goes on in the menus once they stand.
+TEST(MenuCamera, ANavigationFromALevelArrivesInTheMenus) {
+    TestGame game;
+    game.pass_the_first_intro();
+    game.open_from_the_menu(1);
+    ASSERT_EQ(Create_Main_Menu::game_state, 2);
+    POP_UP_generic::go_to_new_menu(2, 0);
+    game.frames(400);
+    EXPECT_NE(Create_Main_Menu::game_state, 2) << "the level is left";
+    EXPECT_EQ(Create_Main_Menu::menu_type, MenuType::shop);
+    EXPECT_EQ(Create_Main_Menu::current_menu_zoom_layer, 2);
+    EXPECT_FALSE(Transition_Manager::auto_nav) << "it arrives";
 }
 
 // The way back to the title puts the sub-menu's page away as the camera sets off, with all that runs on it; the way

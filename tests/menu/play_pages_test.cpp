@@ -1,12 +1,14 @@
 #include "core/status/open_menu.h"
 #include "engine/widgets/inspection.h"
 #include "menu/main_menu.h"
+#include "menu/pages/options_buttons.h"
 #include "menu/play_pages.h"
 #include "open_menu_page.h"
 #include "state/remote/remote_variables.h"
 #include "state/store/currencies.h"
 #include "state/store/progress.h"
 #include "state/store/unlocks.h"
+#include "support/log_capture.h"
 #include "support/test_game.h"
 #include "ui/screens/transitions.h"
 #include "ui/widgets/unlock_celebration.h"
@@ -83,6 +85,39 @@ TEST_F(PlayPages, AStalePadlockShowsTheLevelsOfAnOwnedWorldAndChargesNothing) {
     EXPECT_EQ(Rotate_main_menus::sub_menu_index[2], 1);
 }
 
+// Buying the last core world opens the themed worlds when its celebration ends, although the pages built beside it
+// already find the core worlds open.
+TEST_F(PlayPages, TheLastCoreWorldsCelebrationOpensTheThemedWorlds) {
+    for (const std::size_t slot : {1, 2, 3, 4, 5}) {
+        worlds_unlocked_int.at(slot) = 1;
+    }
+    open_play_page(6);
+    worlds_unlocked_int[9] = 1;
+    const LogCapture log(spdlog::level::info);
+    Congratulations::find()->unlock_padlock(Congratulations::Unlock::world, 6, 0, 0);
+    game.frames(70);
+    EXPECT_THAT(log.text(), testing::HasSubstr("unlock themed worlds here"));
+    EXPECT_TRUE(Create_Main_Menu::core_play_worlds_open);
+}
+
+// A wheel's pages go as soon as the camera sets off back to the title wheel, and the wheel is built afresh when it
+// opens again; on the way into a level they stay.
+TEST_F(PlayPages, TheWheelsPagesGoOnTheWayBackToTheTitle) {
+    open_play_page(0);
+    const Node* page = Main_menu::find()->node().find("page");
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->children().empty());
+    ASSERT_TRUE(game.press("back"));
+    game.frames(2);
+    EXPECT_TRUE(page->children().empty());
+    game.frames(60);
+    ASSERT_TRUE(game.press("play"));
+    game.frames(40);
+    EXPECT_TRUE(game.press("level 1"));
+    game.frames(2);
+    EXPECT_FALSE(page->children().empty());
+}
+
 TEST_F(PlayPages, ARefreshWithNoWheelOpenDoesNothing) {
     game.pass_the_first_intro();
     Main_menu::find()->refresh_page();
@@ -111,23 +146,26 @@ TEST_F(PlayPages, ALevelOpensFromAStillPlayPage) {
 TEST_F(PlayPages, ALevelIsPlayableAfterTheOneBeforeItIsCompleted) {
     struct Case {
         std::vector<int> completed;
-        int minimum;
+        int raises; ///< of the debug value, each by a world's levels, whichever way it is asked
         std::vector<int> pressable;
     };
+    const std::vector<int> all{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     const Case cases[] = {
-        {{}, 0, {1}},
-        {{1, 2, 3, 4}, 0, {1, 2, 3, 4, 5}},
-        {{1, 2, 3, 4, 7}, 0, {1, 2, 3, 4, 5, 7, 8}},
-        {{}, 15, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {{}, 0, {1}}, {{1, 2, 3, 4}, 0, {1, 2, 3, 4, 5}}, {{1, 2, 3, 4, 7}, 0, {1, 2, 3, 4, 5, 7, 8}}, {{}, 1, all},
+        {{}, 2, all},
     };
     open_play_page(0);
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.completed) + " minimum " + std::to_string(c.minimum));
+        SCOPED_TRACE(testing::PrintToString(c.completed) + " raised " + std::to_string(c.raises));
         SaveDataManager::worldSaveData = {};
         for (const int level : c.completed) {
             SaveDataManager::worldSaveData.offlineSaveData[0].individuals.at(level - 1).completed = true;
         }
-        Create_Buttons::MINIMUM_LEVEL_UNLOCK_VALUE = c.minimum;
+        Create_Buttons::MINIMUM_LEVEL_UNLOCK_VALUE = 0;
+        for (int raise = 0; raise < c.raises; ++raise) {
+            Button_Controller_Settings::OnLevelIndexDirection(raise % 2 == 0 ? 1 : -1);
+        }
+        EXPECT_EQ(Create_Buttons::MINIMUM_LEVEL_UNLOCK_VALUE, 15 * c.raises);
         Main_menu::find()->refresh_page();
         game.frames(1);
         const ScreenContents screen = inspect_screen();
@@ -161,7 +199,7 @@ TEST_F(PlayPages, TheCelebrationLeansTheCameraAndItEasesBack) {
 }
 
 // Automatic navigation arrives for every destination, from the title wheel and from another wheel, on a page that
-// has never been shown, and then lets go.
+// has never been shown or on the one shown already, and then lets go.
 TEST_F(PlayPages, AutomaticNavigationArrivesAtEveryDestination) {
     struct Case {
         bool from_a_wheel;
@@ -171,11 +209,9 @@ TEST_F(PlayPages, AutomaticNavigationArrivesAtEveryDestination) {
         const char* control;
     };
     using enum Create_Main_Menu::MenuType;
-    const Case cases[] = {{false, 0, 4, play, "unlock"},
-                          {false, 2, 0, shop, "deltas exchange"},
-                          {false, 6, 0, create, "back"},
-                          {true, 2, 1, shop, "back"},
-                          {true, 6, 0, create, "back"}};
+    const Case cases[] = {{false, 0, 4, play, "unlock"}, {false, 2, 0, shop, "deltas exchange"},
+                          {false, 6, 0, create, "back"}, {true, 2, 1, shop, "back"},
+                          {true, 6, 0, create, "back"},  {true, 0, 0, play, "level 1"}};
     game.pass_the_first_intro();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.wedge << " page " << c.page << (c.from_a_wheel ? " from play" : ""));
@@ -187,6 +223,7 @@ TEST_F(PlayPages, AutomaticNavigationArrivesAtEveryDestination) {
         Transition_Manager::Instance()->auto_navigate(c.wedge, c.page);
         game.frames(150);
         EXPECT_FALSE(Transition_Manager::auto_nav);
+        EXPECT_FALSE(Transition_Manager::TRANSITIONING) << "even for the page already shown";
         EXPECT_EQ(Create_Main_Menu::menu_type, c.menu);
         EXPECT_EQ(Create_Main_Menu::current_menu_zoom_layer, 2);
         EXPECT_EQ(Rotate_main_menus::current_sub_menu_index, c.page);

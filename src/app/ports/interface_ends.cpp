@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
+#include "menu/level_start.h"
 #include "menu/main_menu.h"
 #include "menu/menu_steps.h"
 #include "popups/automatic/auto_popups.h"
@@ -49,10 +50,16 @@ void QUIETLY_PENDING(std::string_view what_it_will_do) {
 }
 
 struct Menus final : MenuPort {
-    void hide_menus() override { QUIETLY_PENDING("hide the main menu's canvas"); }
+    // The menus stand in a scene of their own, which has gone by the time the game scene is made: nothing to hide.
     void open_in_game_popup() override { POP_UP_generic::open_pop_up(POP_UP_generic::POPUP_TYPE::INGAME); }
     void attempt_begins() override { AUTO_POPUP_MANAGER::auto_popup_start_of_level(); }
-    void leave_unreadable_level() override { PENDING("return to the menu or the editor that opened the level"); }
+    void leave_unreadable_level() override {
+        if (GameManager::GAME_MODE == GAMEMODE::LEVEL_EDITOR) {
+            PENDING("return to the editor that opened the level");
+        } else {
+            level_start::leave_level_for_menu();
+        }
+    }
 };
 
 class Keyboard final : public KeyboardPort {

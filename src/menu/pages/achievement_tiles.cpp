@@ -51,10 +51,9 @@ void make_achievement_tiles(Node& page, int tier) {
         Image& face = add_image(page, shapes::circle(), Colours::default_button).sized(tile, tile).at(x, y);
         auto& button = face.node().add<Button_achievements>(face);
         button.setup(tier, index);
-        const Colour ink = button.achievement_completed() ? Colours::background : Colours::white;
         add_text(face.node(), fmt::format("{}", index + 1),
                  {.size = static_cast<float>(UI_layout::button_generic_number_WORLD_font_size) * 2.2F,
-                  .colour = ink,
+                  .colour = Colours::white,
                   .weight = Weight::bold,
                   .character_spacing = UI_layout::main_font_kerning})
             .sized(tile, tile);

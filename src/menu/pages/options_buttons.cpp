@@ -1,9 +1,11 @@
 #include "menu/pages/options_buttons.h"
 
+#include "core/level/global_settings.h"
 #include "effects/colours/colours.h"
 #include "engine/pending.h"
 #include "engine/text/icons.h"
 #include "menu/menu_drag.h"
+#include "menu/play_pages.h"
 #include "music/menu/volume_controller.h"
 #include "popups/messages/notifications.h"
 #include "popups/settings/settings_details.h"
@@ -84,7 +86,7 @@ void open_details(POP_UP_generic::SettingsDetails type) {
     if (POP_UP_generic::open_settings_details) {
         POP_UP_generic::open_settings_details(static_cast<int>(type));
     } else {
-        PENDING("open the settings details");
+        nothing_connected("open the settings details");
     }
 }
 
@@ -113,7 +115,11 @@ void Button_Controller_Settings::setup_object(Page this_paddle, int button_index
     page_ = this_paddle;
     this_button_index_ = button_index;
     icon_->coloured(Colours::white);
-    face_->coloured(page_ == Page::OPTIONS_RESET_GAME ? Colours::delete_level : Colours::UI_settings);
+    // The controls stand apart from the settings, in a plain button's colour.
+    const bool controls = page_ == Page::OPTIONS_SETTINGS && this_button_index_ == 5;
+    face_->coloured(page_ == Page::OPTIONS_RESET_GAME ? Colours::delete_level
+                    : controls                        ? Colours::default_button
+                                                      : Colours::UI_settings);
     const Slot* slot = slot_of(page_, this_button_index_);
     empty_ = !slot || !slot_icon(*slot);
     if (empty_) {
@@ -124,6 +130,10 @@ void Button_Controller_Settings::setup_object(Page this_paddle, int button_index
     if (page_ == Page::OPTIONS_SETTINGS && this_button_index_ == 0) {
         check_audio_state();
     }
+}
+
+void Button_Controller_Settings::OnLevelIndexDirection(int /*direction*/) {
+    Create_Buttons::MINIMUM_LEVEL_UNLOCK_VALUE += GlobalSettings::NUMBER_LEVELS_PER_PLAY_WORLD;
 }
 
 void Button_Controller_Settings::check_audio_state() {

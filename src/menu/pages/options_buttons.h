@@ -20,6 +20,9 @@ public:
     void TaskOnClick();
     /// The audio icon follows the switch.
     void check_audio_state();
+    /// A debug aid: a world's levels more show as playable on the world pages built afterwards, whichever way it is
+    /// asked.
+    static void OnLevelIndexDirection(int direction);
 
 private:
     void press_settings();

@@ -148,7 +148,7 @@ void Win_Menu_Manager_2::destroy_tutorial() {
     if (destroy_card) {
         destroy_card();
     } else {
-        PENDING("close the tutorial's card");
+        nothing_connected("close the tutorial's card");
     }
     tutorial_taps_solution_active = false;
 }

@@ -96,6 +96,9 @@ void destroy_pop_up(int pop_up_index);
 inline int first_pop_up_onscreen = 0;
 /// Set at every close; the search pop-up reads it.
 inline bool can_search_with_enter_button = true;
+/// Where the community search list stood, 0 at its bottom and 1 at its top, when one of its levels was pressed; the
+/// list is built again there.
+inline float last_scroll_pos_SEARCH_EXPLORE = 0;
 /// What the purchase pop-up offers (12 skips a level); the close rule of `CONFIRM_PURCHASE` reads it.
 inline int current_purchase_type = 0;
 /// An upload's result pop-up is open, until its close; a second success meanwhile shows none.

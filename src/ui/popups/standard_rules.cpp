@@ -225,11 +225,7 @@ void pause_restart_endurance() {
 }
 
 void go_to_new_menu(int menu_to_go_to, int page_to_go_to) {
-    if (Transition_Manager* transitions = Transition_Manager::find()) {
-        transitions->auto_navigate(menu_to_go_to, page_to_go_to);
-    } else {
-        PENDING("navigate the menus, once they are open");
-    }
+    Transition_Manager::navigate_from_anywhere(menu_to_go_to, page_to_go_to);
 }
 
 void go_to_create_from_anywhere() {
@@ -241,7 +237,7 @@ void fill_standard_close_actions() {
         set_close_action(celebration.code, [celebration](Scroll_pop_ups&) {
             Congratulations* congratulations = Congratulations::find();
             if (!congratulations) {
-                PENDING("celebrate the unlock once the menus hold their celebration");
+                nothing_connected("celebrate the unlock once the menus hold their celebration");
                 return;
             }
             const bool in_the_middle = celebration.unlock == Congratulations::Unlock::world;

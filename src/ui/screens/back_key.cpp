@@ -73,7 +73,7 @@ void android_back_button_controller::android_back_pressed() {
             if (hands.ask_to_quit) {
                 hands.ask_to_quit();
             } else {
-                PENDING("ask whether to quit the game");
+                nothing_connected("ask whether to quit the game");
             }
         }
         if (Transition_Manager::MENU_LEVEL_GLOBAL_2 && POP_UP_generic::current_popup == POPUP_TYPE::EMPTY &&

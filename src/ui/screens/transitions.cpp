@@ -67,6 +67,19 @@ void Transition_Manager::reset() {
     TRANSITIONING_OUT = false;
     auto_nav = false;
     hands = {};
+    waiting_destination_.reset();
+}
+
+void Transition_Manager::navigate_from_anywhere(int destination_menu, int destination_page) {
+    Transition_Manager* transitions = find();
+    if (transitions && !MENU_LEVEL_GLOBAL_3) {
+        transitions->auto_navigate(destination_menu, destination_page);
+        return;
+    }
+    waiting_destination_ = Destination{destination_menu, destination_page};
+    if (MENU_LEVEL_GLOBAL_3) {
+        call(hands.exit_to_menu, "leave the level for the menus");
+    }
 }
 
 void Transition_Manager::transition_started(int menu_next) {
@@ -199,6 +212,11 @@ void Transition_Manager::auto_navigate(int destination_menu, int destination_pag
 }
 
 void Transition_Manager::on_frame() {
+    if (waiting_destination_) {
+        const Destination destination = *waiting_destination_;
+        waiting_destination_.reset();
+        auto_navigate(destination.menu, destination.page);
+    }
     if (start_trans_ && ++timer1_ == 5) {
         TRANSITIONING = true;
     }

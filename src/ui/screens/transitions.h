@@ -3,6 +3,7 @@
 #include "engine/scene/singleton.h"
 
 #include <functional>
+#include <optional>
 
 namespace zuv {
 
@@ -54,6 +55,9 @@ public:
     void transitioning();
     void transition_finished();
     void auto_navigate(int destination_menu, int destination_page);
+    /// Navigates the menus from wherever the player is: from a level, which has no menus of its own, it leaves the
+    /// level first and the menus take the navigation up once they stand.
+    static void navigate_from_anywhere(int destination_menu, int destination_page);
 
     void on_frame() override;
 
@@ -75,6 +79,13 @@ private:
     int auto_nav_MENU_dest_ = 0;
     int auto_nav_PAGE_dest_ = -1;
     bool menu_asked_ = false;
+
+    /// A navigation asked for from a level, waiting for the menus.
+    struct Destination {
+        int menu;
+        int page;
+    };
+    static inline std::optional<Destination> waiting_destination_;
 };
 
 } // namespace zuv

@@ -61,7 +61,7 @@ void show(const std::string& title, const std::string& details, int stage) {
     if (show_card) {
         show_card(title, details, stage);
     } else {
-        PENDING("show the tutorial's card");
+        nothing_connected("show the tutorial's card");
     }
     if (Tutorials_driver* driver = Tutorials_driver::find()) {
         driver->restart_card_timer();
@@ -144,7 +144,7 @@ void Tutorials_driver::on_frame() {
             if (destroy_card) {
                 destroy_card();
             } else {
-                PENDING("close the tutorial's card");
+                nothing_connected("close the tutorial's card");
             }
             tutorial_active = false;
             num_segments_drawn = 0;

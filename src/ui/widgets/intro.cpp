@@ -36,7 +36,7 @@ void call_or_await(const std::function<void()>& hand_over, std::string_view what
     if (hand_over) {
         hand_over();
     } else {
-        PENDING(what);
+        nothing_connected(what);
     }
 }
 
@@ -60,7 +60,7 @@ void INTRO_SEQUENCE::start_intro_sequence() {
         if (hand_overs_.ask_for_privacy) {
             hand_overs_.ask_for_privacy(canvas);
         } else {
-            PENDING("ask for the privacy acceptance");
+            nothing_connected("ask for the privacy acceptance");
         }
     }
     if (GlobalSettings::TESTING_ACTIVE || GlobalSettings::VERIFYING_LEVELS) {

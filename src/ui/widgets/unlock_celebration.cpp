@@ -60,7 +60,7 @@ void call(const std::function<void(float)>& hand, float depth, std::string_view 
     if (hand) {
         hand(depth);
     } else {
-        PENDING(what);
+        nothing_connected(what);
     }
 }
 
@@ -69,7 +69,7 @@ void make_ripples_large() {
                        ? Congratulations::hands.canvas_unlock_world_parent()
                        : nullptr;
     if (!canvas) {
-        PENDING("burst the large explosion on the menus' unlock canvas");
+        nothing_connected("burst the large explosion on the menus' unlock canvas");
         return;
     }
     Node& explosion = canvas->add_child("large explosion");
@@ -121,7 +121,7 @@ void Congratulations::unlock_padlock(Unlock unlock_type, int index, float x_pos,
     if (hands.set_can_swipe) {
         hands.set_can_swipe(false);
     } else {
-        PENDING("keep the menu wheel still while the celebration runs");
+        nothing_connected("keep the menu wheel still while the celebration runs");
     }
     this_unlock_type_ = unlock_type;
     this_index_ = index;
@@ -135,7 +135,7 @@ void Congratulations::unlock_padlock(Unlock unlock_type, int index, float x_pos,
     zoom_cam_z_ = cam_z_target_sub_menu;
     zoom_cam_z_this_target_ = cam_z_target_sub_menu - 20;
     if (unlock_type == Unlock::world && !hands.change_cam_z) {
-        PENDING("lean the menu camera in");
+        nothing_connected("lean the menu camera in");
     }
 }
 
