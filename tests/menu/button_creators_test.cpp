@@ -2,11 +2,11 @@
 #include "core/status/open_menu.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "long_list.h"
 #include "menu/button_creators.h"
 #include "menu/main_menu.h"
 #include "open_menu_page.h"
 #include "support/test_engine.h"
-#include "ui/buttons/scrolling_canvas.h"
 #include "ui/screens/transitions.h"
 
 #include <gtest/gtest.h>
@@ -28,12 +28,7 @@ TEST(CreatorEntry, SearchesForTheCreatorAndRemembersWhereItsListStood) {
         Explore_Manager::current_search_TERM.clear();
         Explore_Manager::current_search_type = 0;
         Create_Main_Menu::last_scroll_pos_EXPLORE_CREATORS = 0;
-        ScrollView& list = BUTTONS::scrolling_canvas(game.scene, {.num_levels_float = 40,
-                                                                  .cell_size = {100, 100},
-                                                                  .spacing = {10, 10},
-                                                                  .num_columns = 3,
-                                                                  .scroller_buttons_size_multiplier = 115,
-                                                                  .scroller_constant = 50});
+        ScrollView& list = long_list(game.scene);
         Image& entry = add_image(list.content()->node());
         make_button(entry, "creator");
         auto& creator = entry.node().add<button_creators>();

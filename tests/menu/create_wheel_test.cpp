@@ -37,11 +37,7 @@ TEST_P(CreateWheel, EveryWayOutPutsTheEditorsDroneAway) {
     ASSERT_EQ(Create_Main_Menu::menu_type, Create_Main_Menu::MenuType::create);
     EXPECT_EQ(Volumes::find()->background_vol_target(), Volumes::background_drone_volume_editor);
     EXPECT_EQ(bits_shown(), 0.0F) << "the editor has the corner";
-    // A first visit is greeted by what the create menu is for, then asked whether to take the tutorial.
-    ASSERT_TRUE(game.press("beside"));
-    game.frames(30);
-    ASSERT_TRUE(game.press("no"));
-    game.frames(30);
+    decline_the_create_tutorial(game);
     switch (GetParam()) {
     case WayOut::back:
         ASSERT_TRUE(game.press("back"));

@@ -4,6 +4,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
+#include "long_list.h"
 #include "menu/level_button.h"
 #include "menu/menu_drag.h"
 #include "state/remote/remote_variables.h"
@@ -12,7 +13,6 @@
 #include "state/store/current_online_level.h"
 #include "state/store/unlocks.h"
 #include "support/test_engine.h"
-#include "ui/buttons/scrolling_canvas.h"
 #include "ui/popups/purchase_door.h"
 #include "ui/popups/stack.h"
 
@@ -135,12 +135,7 @@ TEST_F(LevelButton, APressRemembersWhereItsListStood) {
     MENUS::current_menu_sub = Page::EXPLORE_SEARCH;
     for (const SpecialCells cells : {SpecialCells{}, SpecialCells{.zoom = 1}}) {
         POP_UP_generic::last_scroll_pos_SEARCH_EXPLORE = 0;
-        ScrollView& list = BUTTONS::scrolling_canvas(game.scene, {.num_levels_float = 40,
-                                                                  .cell_size = {100, 100},
-                                                                  .spacing = {10, 10},
-                                                                  .num_columns = 3,
-                                                                  .scroller_buttons_size_multiplier = 115,
-                                                                  .scroller_constant = 50});
+        ScrollView& list = long_list(game.scene);
         Create_Main_Menu::menu_type = MenuType::explore;
         auto& button = add_image(list.content()->node()).node().add<Button_Controller_Play>();
         button.setup_object({.level_ID = "e5"}, Page::EXPLORE_SEARCH, 0, cells);

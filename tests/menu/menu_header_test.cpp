@@ -15,17 +15,8 @@ namespace {
 // back with the new count on the title wheel.
 TEST(MenuHeader, CountsTheCompletedLevelsEachTimeItAppears) {
     TestGame game;
-    game.pass_the_first_intro();
-    ASSERT_TRUE(game.press("left"));
-    ASSERT_TRUE(game.press("left"));
-    game.frames(40);
-    ASSERT_TRUE(game.press("create"));
-    game.frames(60);
-    // A first visit is greeted by what the create menu is for, then asked whether to take the tutorial.
-    ASSERT_TRUE(game.press("beside"));
-    game.frames(30);
-    ASSERT_TRUE(game.press("no"));
-    game.frames(30);
+    open_menu_page(game, "create", 0);
+    decline_the_create_tutorial(game);
     for (const int level : {0, 1, 4}) {
         SaveDataManager::worldSaveData.offlineSaveData[0].individuals.at(level).completed = true;
     }

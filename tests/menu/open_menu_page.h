@@ -44,6 +44,14 @@ inline void open_menu_page(TestGame& game, std::string_view wedge, int page) {
     }
 }
 
+/// A first visit to the create wheel is greeted by what it is for, then asked whether to take the tutorial: no.
+inline void decline_the_create_tutorial(TestGame& game) {
+    ASSERT_TRUE(game.press("beside"));
+    game.frames(30);
+    ASSERT_TRUE(game.press("no"));
+    game.frames(30);
+}
+
 inline bool on_screen(std::string_view text) {
     const ScreenContents contents = inspect_screen();
     return std::ranges::any_of(contents.texts, [&](const auto& shown) { return shown.text == text; });

@@ -10,6 +10,7 @@
 #include "state/store/progress.h"
 #include "state/store/prompts.h"
 #include "state/store/statistics.h"
+#include "support/pop_up_stage.h"
 #include "support/test_engine.h"
 #include "ui/popups/panel_animator.h"
 #include "ui/popups/panels.h"
@@ -34,9 +35,7 @@ protected:
     Questions() {
         SaveDataManager::start_up();
         Text_Data::SET_UP_ALL_TEXT(1);
-        reset_stack();
-        fill_standard_close_rules();
-        fill_notification_close_rule();
+        fresh_pop_up_stack();
         for (const CloseAction code :
              {CloseAction::free_taps_solution, CloseAction::navigate, CloseAction::next_level}) {
             set_close_action(code, [this, code](Scroll_pop_ups& panel) {

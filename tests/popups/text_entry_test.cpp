@@ -9,6 +9,7 @@
 #include "state/start_up.h"
 #include "state/store/account.h"
 #include "state/store/editor_slots.h"
+#include "support/pop_up_stage.h"
 #include "support/test_engine.h"
 #include "ui/popups/close_actions.h"
 #include "ui/popups/panels.h"
@@ -28,9 +29,7 @@ protected:
     TextEntries() {
         SaveDataManager::start_up();
         Text_Data::SET_UP_ALL_TEXT(1);
-        reset_stack();
-        fill_standard_close_rules();
-        fill_notification_close_rule();
+        fresh_pop_up_stack();
     }
     ~TextEntries() override { reset_stack(); }
 
@@ -131,9 +130,7 @@ TEST_F(TextEntries, AccountEntriesRefuseShortTextsAndTheDisplayName) {
         frames(17);
         EXPECT_TRUE(shows(*one.refusal)) << one.user;
         EXPECT_EQ(popup_at(1), POPUP_TYPE::EDITOR_add_level_name) << "the entry stays open with its text";
-        reset_stack();
-        fill_standard_close_rules();
-        fill_notification_close_rule();
+        fresh_pop_up_stack();
         frames(30);
     }
     GameServiceManager::playerName.clear();

@@ -165,7 +165,7 @@ void Congratulations::finish() {
     if (const auto follow_up = follow_ups().find(this_unlock_type_); follow_up != follow_ups().end()) {
         follow_up->second(this_index_);
     } else {
-        PENDING("build again what was unlocked");
+        PENDING("build the editor's pop-up that offered the unlocked item again");
     }
     if (this_unlock_type_ == Unlock::world) {
         create_explosion_large();

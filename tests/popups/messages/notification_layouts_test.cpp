@@ -17,6 +17,7 @@
 #include "state/store/competition_run.h"
 #include "state/store/current_online_level.h"
 #include "state/store/settings.h"
+#include "support/pop_up_stage.h"
 #include "support/test_engine.h"
 #include "ui/popups/panel_animator.h"
 #include "ui/popups/stack.h"
@@ -38,22 +39,13 @@ protected:
     explicit Layouts(IVec2 screen = {1280, 720}) : TestEngine({.screen_size = screen}) {
         SaveDataManager::start_up();
         Text_Data::SET_UP_ALL_TEXT(1);
-        reset_stack();
-        fill_standard_close_rules();
-        fill_notification_close_rule();
+        fresh_pop_up_stack();
     }
     ~Layouts() override { reset_stack(); }
 
     /// Takes every pop-up off the screen and starts the stack afresh.
     void clear() {
-        for (int depth = 0; depth < history_depth; ++depth) {
-            if (Scroll_pop_ups* panel = entry_at(depth).panel.get()) {
-                panel->destroy_this_and_parent();
-            }
-        }
-        reset_stack();
-        fill_standard_close_rules();
-        fill_notification_close_rule();
+        clear_pop_ups();
         frames(1);
     }
 

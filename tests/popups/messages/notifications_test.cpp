@@ -5,6 +5,7 @@
 #include "state/start_up.h"
 #include "state/store/competition.h"
 #include "state/store/currencies.h"
+#include "support/pop_up_stage.h"
 #include "support/test_engine.h"
 #include "ui/popups/panel_animator.h"
 #include "ui/popups/panels.h"
@@ -26,9 +27,7 @@ protected:
     Messages() {
         SaveDataManager::start_up();
         Text_Data::SET_UP_ALL_TEXT(1);
-        reset_stack();
-        fill_standard_close_rules();
-        fill_notification_close_rule();
+        fresh_pop_up_stack();
         RemoteVariables::WORLD_COMPLETE_REWARD = 25;
         set_close_action(CloseAction::next_level, [this](Scroll_pop_ups&) { next_levels += 1; });
         set_close_action(CloseAction::next_automatic_pop_up, [this](Scroll_pop_ups&) { next_automatic += 1; });
@@ -41,14 +40,7 @@ protected:
 
     /// Takes every pop-up off the screen and starts the stack afresh.
     void clear() {
-        for (int depth = 0; depth < history_depth; ++depth) {
-            if (Scroll_pop_ups* panel = entry_at(depth).panel.get()) {
-                panel->destroy_this_and_parent();
-            }
-        }
-        reset_stack();
-        fill_standard_close_rules();
-        fill_notification_close_rule();
+        clear_pop_ups();
         frames(1);
     }
 
