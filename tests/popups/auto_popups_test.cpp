@@ -22,6 +22,7 @@
 #include "state/store/prompts.h"
 #include "state/store/statistics.h"
 #include "state/store/unlocks.h"
+#include "support/pop_up_stage.h"
 #include "support/test_engine.h"
 #include "ui/popups/panels.h"
 #include "ui/popups/standard_rules.h"
@@ -36,8 +37,6 @@ namespace {
 using namespace AUTO_POPUP_MANAGER;
 using namespace SaveDataManager;
 using POP_UP_generic::POPUP_TYPE;
-
-constexpr int opening_frames = 17;
 
 /// The question or message on top, by its type; 0 for none.
 int shown_type() {

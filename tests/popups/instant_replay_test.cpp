@@ -6,6 +6,7 @@
 #include "state/start_up.h"
 #include "state/store/settings.h"
 #include "state/store/unlocks.h"
+#include "support/pop_up_stage.h"
 #include "support/test_engine.h"
 #include "ui/popups/stack.h"
 #include "ui/popups/standard_rules.h"
@@ -19,8 +20,6 @@ namespace {
 
 using namespace POP_UP_generic;
 using namespace SaveDataManager;
-
-constexpr int opening_frames = 17;
 
 class InstantReplay : public testing::Test, public TestEngine {
 protected:

@@ -27,9 +27,6 @@ using namespace POP_UP_generic;
 using testing::Contains;
 using testing::Not;
 
-/// Frames until a panel that has just opened is fully open.
-constexpr int opening_frames = 17;
-
 class Questions : public testing::Test, public TestEngine {
 protected:
     Questions() {
@@ -48,14 +45,6 @@ protected:
     ~Questions() override {
         reset_stack();
         TUTORIALS::show_new_available_world = 0;
-    }
-
-    std::vector<std::string> texts_shown() {
-        std::vector<std::string> texts;
-        for (const auto& shown : inspect_screen().texts) {
-            texts.push_back(shown.text);
-        }
-        return texts;
     }
 
     std::vector<CloseAction> actions;
@@ -82,7 +71,7 @@ TEST_F(Questions, EachTypeShowsItsOwnTitleTheGivenOneOrNone) {
     for (const Case& c : cases) {
         questions(given, "the details", c.type, 1);
         frames(opening_frames);
-        const auto texts = texts_shown();
+        const auto texts = texts_on_screen();
         EXPECT_THAT(texts, Contains("the details")) << c.type;
         if (c.shown.empty()) {
             EXPECT_THAT(texts, Not(Contains(given))) << c.type;
@@ -140,7 +129,7 @@ TEST_F(Questions, YesToTheUnlockWorldQuestionGoesToTheWorldOffered) {
     open_pop_up(POPUP_TYPE::WIN_SCREEN);
     questions(Text_Data::QUESTION_unlock_world_1, Text_Data::QUESTION_unlock_world_2, QuestionType::unlock_world);
     frames(opening_frames);
-    EXPECT_THAT(texts_shown(), Contains(Text_Data::MENU_play_title_[1]));
+    EXPECT_THAT(texts_on_screen(), Contains(Text_Data::MENU_play_title_[1]));
     ASSERT_TRUE(press("yes"));
     EXPECT_EQ(current_popup, POPUP_TYPE::EMPTY) << "the history is emptied";
     EXPECT_EQ(TUTORIALS::show_new_available_world, 0);
@@ -175,8 +164,8 @@ TEST_F(Questions, AQuestionOverAnOpenQuestionDeclinesIt) {
     EXPECT_EQ(current_popup, POPUP_TYPE::QUESTION);
     EXPECT_EQ(popup_at(1), POPUP_TYPE::EMPTY);
     frames(opening_frames + 30);
-    EXPECT_THAT(texts_shown(), Contains(Text_Data::SETUP_quit_android_game));
-    EXPECT_THAT(texts_shown(), Not(Contains(Text_Data::QUESTION_unlock_solution_TAPS)));
+    EXPECT_THAT(texts_on_screen(), Contains(Text_Data::SETUP_quit_android_game));
+    EXPECT_THAT(texts_on_screen(), Not(Contains(Text_Data::QUESTION_unlock_solution_TAPS)));
 }
 
 // Leaving the tutorial takes its card away at once and ends it.
@@ -191,7 +180,7 @@ TEST_F(Questions, YesToLeavingTheTutorialEndsItAndRemovesItsCard) {
     frames();
     EXPECT_FALSE(TUTORIALS::tutorial_active);
     EXPECT_EQ(TUTORIALS::tutorial_create_index, 0);
-    EXPECT_THAT(texts_shown(), Not(Contains("the card")));
+    EXPECT_THAT(texts_on_screen(), Not(Contains("the card")));
     EXPECT_FALSE(tutorial_card_shown());
 }
 

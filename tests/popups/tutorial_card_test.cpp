@@ -3,6 +3,7 @@
 #include "popups/questions/tutorial_card.h"
 #include "state/start_up.h"
 #include "state/store/settings.h"
+#include "support/pop_up_stage.h"
 #include "support/test_engine.h"
 #include "ui/popups/stack.h"
 #include "ui/popups/standard_rules.h"
@@ -18,8 +19,6 @@ using namespace POP_UP_generic;
 using testing::Contains;
 using testing::Not;
 
-constexpr int opening_frames = 17;
-
 class TutorialCards : public testing::Test, public TestEngine {
 protected:
     TutorialCards() {
@@ -33,14 +32,6 @@ protected:
         reset_stack();
         SaveDataManager::STEAM_VERSION = false;
     }
-
-    std::vector<std::string> texts_shown() {
-        std::vector<std::string> texts;
-        for (const auto& shown : inspect_screen().texts) {
-            texts.push_back(shown.text);
-        }
-        return texts;
-    }
 };
 
 // The driver's stages reach the card; each replaces the last, and it stays out of the history.
@@ -49,7 +40,7 @@ TEST_F(TutorialCards, EachStageReplacesTheCardOutsideTheHistory) {
     frames(opening_frames);
     TUTORIALS::TUTORIAL_CREATE(2);
     frames(opening_frames);
-    const auto texts = texts_shown();
+    const auto texts = texts_on_screen();
     EXPECT_THAT(texts, Contains(Text_Data::TUTORIALS_create_details_index_[2]));
     EXPECT_THAT(texts, Not(Contains(Text_Data::TUTORIALS_create_details_index_[0])));
     EXPECT_EQ(current_popup, POPUP_TYPE::EMPTY);
@@ -80,10 +71,10 @@ TEST_F(TutorialCards, TheDesktopEditionSpeaksOfTheMouseAndTheKeys) {
     SaveDataManager::STEAM_VERSION = true;
     tutorial_pop_up("", Text_Data::TUTORIALS_create_details_index_[1], 1);
     frames(opening_frames);
-    EXPECT_THAT(texts_shown(), Contains(Text_Data::TUTORIALS_create_details_index_[18]));
+    EXPECT_THAT(texts_on_screen(), Contains(Text_Data::TUTORIALS_create_details_index_[18]));
     tutorial_pop_up("", Text_Data::TUTORIALS_create_details_index_[3], 3);
     frames(opening_frames);
-    EXPECT_THAT(texts_shown(), Contains(Text_Data::TUTORIALS_create_details_index_[19]));
+    EXPECT_THAT(texts_on_screen(), Contains(Text_Data::TUTORIALS_create_details_index_[19]));
 }
 
 TEST_F(TutorialCards, DestroyingTheCardLetsItCloseWithItsAnimation) {
@@ -92,7 +83,7 @@ TEST_F(TutorialCards, DestroyingTheCardLetsItCloseWithItsAnimation) {
     destroy_tutorial();
     EXPECT_FALSE(tutorial_card_shown());
     frames(40);
-    EXPECT_THAT(texts_shown(), Not(Contains("a card")));
+    EXPECT_THAT(texts_on_screen(), Not(Contains("a card")));
 }
 
 } // namespace

@@ -1,11 +1,27 @@
 #pragma once
 
+#include "engine/widgets/inspection.h"
 #include "popups/messages/notifications.h"
 #include "ui/popups/panel_animator.h"
 #include "ui/popups/stack.h"
 #include "ui/popups/standard_rules.h"
 
+#include <string>
+#include <vector>
+
 namespace zuv {
+
+/// Frames until a panel that has just opened is fully open.
+inline constexpr int opening_frames = 17;
+
+/// The texts on screen now, in drawing order.
+inline std::vector<std::string> texts_on_screen() {
+    std::vector<std::string> texts;
+    for (const auto& shown : inspect_screen().texts) {
+        texts.push_back(shown.text);
+    }
+    return texts;
+}
 
 /// The pop-up stack of a fresh start, with the standard close rules and the messages' own.
 inline void fresh_pop_up_stack() {
