@@ -1,8 +1,10 @@
 #include "editor/level_options.h"
 
+#include "core/level/preference_keys.h"
 #include "engine/pending.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
 #include "popups/messages/notifications.h"
 #include "state/levels/worlds.h"
 #include "state/play_time.h"
@@ -59,6 +61,37 @@ void show_daily_options() {
     show_daily_challenge_type();
     show_daily_challenge_bits();
     show_daily_challenge_target();
+}
+
+AdministratorHeadings headings;
+
+/// The negative worlds are the daily tiers and the reserve; the others count from 1.
+std::string world_heading() {
+    constexpr std::array<std::string_view, 5> named = {"unassigned", "daily tier 1", "daily tier 2", "daily tier 3",
+                                                       "RESERVE"};
+    return worldIndex < 0 ? std::string(named[static_cast<std::size_t>(-worldIndex - 1)])
+                          : std::to_string(worldIndex + 1);
+}
+
+void show_places() {
+    constexpr int hang_world = 5;
+    constexpr int fade_world = 6;
+    headings.world = world_heading();
+    headings.level = std::to_string(levelIndex);
+    headings.world_downloading = headings.world;
+    headings.level_downloading = headings.level;
+    if (worldIndex == hang_world) {
+        headings.world += " hang";
+    } else if (worldIndex == fade_world) {
+        headings.world += " fade";
+    }
+}
+
+void keep_places() {
+    preferences().set_int(GlobalSettings::LEVEL_EDITOR_EDITED_WORLD_KEY, worldIndex);
+    preferences().set_int(GlobalSettings::LEVEL_EDITOR_EDITED_LEVEL_KEY, levelIndex);
+    preferences().save();
+    show_places();
 }
 
 /// The name shown on the editor's label as well.
@@ -171,6 +204,30 @@ bool LoadLevelPlayer(int slotNumber) {
     forget_undo();
     UpdateLevelFromArray(*level, true, true);
     return true;
+}
+
+const AdministratorHeadings& administrator_headings() {
+    return headings;
+}
+
+void read_administrator_places() {
+    constexpr int lowest_world = -5;
+    worldIndex = std::clamp(preferences().get_int(GlobalSettings::LEVEL_EDITOR_EDITED_WORLD_KEY), lowest_world,
+                            std::max(lowest_world, SaveDataManager::GetNumberOfWorlds() - 1));
+    levelIndex = std::max(0, preferences().get_int(GlobalSettings::LEVEL_EDITOR_EDITED_LEVEL_KEY));
+    show_places();
+}
+
+void OnChangeWorldIndexButtonPressed(int direction) {
+    constexpr int lowest_world = -5;
+    worldIndex = std::clamp(worldIndex + direction, lowest_world,
+                            std::max(lowest_world, SaveDataManager::GetNumberOfWorlds() - 1));
+    keep_places();
+}
+
+void OnChangeLevelIndexButtonPressed(int direction) {
+    levelIndex = std::max(0, levelIndex + direction);
+    keep_places();
 }
 
 bool LoadLevelFromFileAdmin() {

@@ -52,6 +52,16 @@ bool LoadLevelPlayer(int slotNumber);
 /// The administrator's world (-5 to the last) and level (from 0) for the two level files.
 inline int worldIndex = 0;
 inline int levelIndex = 0;
+/// The headings of the administrator's panel and the two labels of the level-file download.
+struct AdministratorHeadings {
+    std::string world, level, world_downloading, level_downloading;
+};
+const AdministratorHeadings& administrator_headings();
+/// Takes the world and level last chosen, as the panel opens.
+void read_administrator_places();
+/// The world stays within -5 to the last world, the level from 0; both are kept as preferences.
+void OnChangeWorldIndexButtonPressed(int direction);
+void OnChangeLevelIndexButtonPressed(int direction);
 /// False for a place that has no shipped level.
 bool LoadLevelFromFileAdmin();
 /// Writes the level's text as the file of `levelIndex` in the data folder. False, and said, when the write failed.

@@ -147,6 +147,32 @@ TEST_F(EditorOptions, ACopiedLevelLandsUnturnedWithItsCoinsCounted) {
     EXPECT_TRUE(std::equal(saved.begin(), saved.begin() + level_index::editable_end, copied.values().begin()));
 }
 
+// The world runs from the reserve to the last world and the level from 0, and both come back after a restart.
+TEST_F(EditorOptions, TheAdministratorsPlacesStayInRangeAndAreKept) {
+    worldIndex = 0;
+    levelIndex = 0;
+    const std::pair<int, const char*> steps_and_heading[] = {{-1, "unassigned"}, {-3, "daily tier 3"}, {-9, "RESERVE"},
+                                                             {11, "7 fade"},     {-1, "6 hang"},       {99, "10"}};
+    for (const auto& [step, heading] : steps_and_heading) {
+        OnChangeWorldIndexButtonPressed(step);
+        EXPECT_EQ(administrator_headings().world, heading) << step;
+    }
+    EXPECT_EQ(administrator_headings().world_downloading, "10");
+    OnChangeLevelIndexButtonPressed(-1);
+    EXPECT_EQ(levelIndex, 0);
+    OnChangeLevelIndexButtonPressed(7);
+    OnChangeWorldIndexButtonPressed(-10);
+
+    game.reset();
+    game.emplace(folder.path());
+    worldIndex = 0;
+    levelIndex = 0;
+    read_administrator_places();
+    EXPECT_EQ(worldIndex, -1);
+    EXPECT_EQ(levelIndex, 7);
+    EXPECT_FALSE(LoadLevelFromFileAdmin()) << "the unassigned world has no levels";
+}
+
 TEST_F(EditorOptions, TheAdministratorsLevelFileIsWrittenOrTheFailureSaid) {
     levelIndex = 4;
     SetWedge(normal, 64);
