@@ -6,6 +6,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "popups/messages/notifications.h"
+#include "popups/purchases/purchase_execution.h"
 #include "state/levels/worlds.h"
 #include "state/play_time.h"
 #include "state/store/editor_copy.h"
@@ -175,6 +176,15 @@ void SaveLevelForTesting() {
     const std::optional<Level> level = Level::from_values(testing_level_array);
     contains_only_bits = level && level->has_only_coins();
     spdlog::info("level contains only bits = {}", contains_only_bits);
+}
+
+void new_level() {
+    ClearLevel();
+    PENDING("put the editor's camera back where it starts");
+    POP_UP_generic::background_colour_selected = 0;
+    POP_UP_generic::cam_effects_selected = 0;
+    POP_UP_generic::shapes_effects_selected.fill(0);
+    SetCurrentLevelName("");
 }
 
 IndividualUserGeneratedLevelEntry GetCurrentLevel() {

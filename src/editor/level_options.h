@@ -41,6 +41,9 @@ const DailyOptionTexts& daily_option_texts();
 /// Folds the turn into the level that the test play will play, and says whether it holds only coins.
 void SaveLevelForTesting();
 
+/// The editor menu's New: an empty disc with no name and every option off, at once. The canvas size stays.
+void new_level();
+
 IndividualUserGeneratedLevelEntry GetCurrentLevel();
 void SetCurrentLevelName(std::string levelName);
 

@@ -75,6 +75,23 @@ TEST_F(EditorOptions, TheDailyOptionStaysWithinTheThreeAndItsCodesAreStoredAsSte
     EXPECT_EQ(get_challenge_option(), 2);
 }
 
+TEST_F(EditorOptions, NewEmptiesTheDiscTheNameAndTheOptionsAtOnce) {
+    SetCurrentLevelName("Spiral");
+    SetWedge(coin, 80);
+    select_background_colour(4);
+    POP_UP_generic::background_colour_selected = 4;
+    POP_UP_generic::shapes_effects_selected[2] = 1;
+    POP_UP_generic::canvas_size_selected = 1;
+    new_level();
+    EXPECT_EQ(currentLevelName, "");
+    EXPECT_EQ(levelArray[80], 0);
+    EXPECT_EQ(levelArray[level_index::background], 0);
+    EXPECT_EQ(coins_left(), 20);
+    EXPECT_EQ(POP_UP_generic::background_colour_selected, 0);
+    EXPECT_EQ(POP_UP_generic::shapes_effects_selected[2], 0);
+    EXPECT_EQ(POP_UP_generic::canvas_size_selected, 1);
+}
+
 TEST_F(EditorOptions, ATestPlayPlaysTheTurnedLevelAndKnowsWhenItIsOnlyCoins) {
     SetWedge(coin, 64);
     RotateWorld(1, 11.25F);
