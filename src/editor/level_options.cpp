@@ -34,9 +34,10 @@ int daily_challenge_condition = 0;
 int daily_challenge_target = 0;
 DailyOptionTexts texts;
 
+/// The option's entries stay within the header whatever the option was set to.
 int& option_entry(int code) {
-    return levelArray[static_cast<std::size_t>(level_index::daily_options + codes_per_option * daily_challenge_option +
-                                               code)];
+    const int option = std::clamp(daily_challenge_option, 0, daily_option_count - 1);
+    return levelArray[static_cast<std::size_t>(level_index::daily_options + codes_per_option * option + code)];
 }
 
 /// A known code shows its text and moves its selector there; any other changes nothing.
