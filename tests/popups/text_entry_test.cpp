@@ -1,4 +1,5 @@
 #include "core/status/test_play.h"
+#include "editor/level_model.h"
 #include "engine/widgets/inspection.h"
 #include "engine/widgets/text_field.h"
 #include "menu/menu_drag.h"
@@ -93,10 +94,14 @@ TEST_F(TextEntries, SavingStartsFromTheSlotsLevelName) {
     }
 }
 
-// Saving confirms the free purchase that closes the entry with the code that builds the save list again, once.
+// Saving keeps the edited level under the typed name in the chosen slot, then confirms the free purchase that closes
+// the entry with the code that builds the save list again, once.
 TEST_F(TextEntries, SavingClosesTheEntryWithTheSaveListsRebuild) {
     int rebuilds = 0;
     set_close_action(CloseAction::rebuild_saves, [&](Scroll_pop_ups&) { ++rebuilds; });
+    LevelEditorLevelGenerator::GenerateLevel();
+    LevelEditorLevelGenerator::SetWedge(static_cast<int>(CELL_ID::JUMP), 70);
+    selectedIndex = 29;
     open(TextEntry::save_level);
     type("Spiral");
     ASSERT_TRUE(press("confirm"));
@@ -105,6 +110,10 @@ TEST_F(TextEntries, SavingClosesTheEntryWithTheSaveListsRebuild) {
     frames(30);
     EXPECT_EQ(rebuilds, 1);
     EXPECT_EQ(LevelEditorLevelGenerator::currentLevelName, "Spiral");
+    const auto saved = SaveDataManager::LoadUserLevelFromSlot(29);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->levelName, "Spiral");
+    EXPECT_EQ(saved->levelArray.at(70), static_cast<int>(CELL_ID::JUMP));
     set_close_action(CloseAction::rebuild_saves, nullptr);
 }
 

@@ -10,7 +10,10 @@
 
 namespace zuv::LevelEditorLevelGenerator {
 
-/// The level of a test play.
+/// The level being edited, with its cells as they are drawn on the turned disc. The results of a test play write its
+/// targets and solutions into it.
+inline std::array<int, GlobalSettings::main_array_length> levelArray{};
+/// The level of a test play: the edited level with the disc's turn folded into its cells.
 inline std::array<int, GlobalSettings::main_array_length> testing_level_array{};
 /// The name that the player gave it; empty for none yet.
 inline std::string currentLevelName;

@@ -4,6 +4,7 @@
 #include "core/solutions/solution_manager.h"
 #include "core/status/current_popup.h"
 #include "core/status/play_modes.h"
+#include "editor/level_options.h"
 #include "effects/effects_manager.h"
 #include "engine/pending.h"
 #include "popups/messages/notifications.h"
@@ -103,15 +104,15 @@ void choose_profile_colour(const Purchase& purchase) {
     PENDING("tell the community service the player's new profile colour");
 }
 
-void store_camera_effect(const Purchase&) {
-    PENDING("store the camera effect in the level being edited");
+void store_camera_effect(const Purchase& purchase) {
+    LevelEditorLevelGenerator::select_camera_effect(purchase.index);
 }
 
 void switch_shape_effect_on(const Purchase& purchase) {
     if (purchase.index >= 0 && purchase.index < static_cast<int>(shapes_effects_selected.size())) {
         shapes_effects_selected[static_cast<std::size_t>(purchase.index)] = 1;
     }
-    PENDING("switch the music-shape effect on in the level being edited");
+    LevelEditorLevelGenerator::select_music_shapes_effect(purchase.index, true);
 }
 
 constexpr int slow_motion_option = 13;

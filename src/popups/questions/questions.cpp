@@ -2,6 +2,7 @@
 
 #include "core/game/game_manager.h"
 #include "core/status/open_menu.h"
+#include "editor/level_model.h"
 #include "effects/colours/colour_tables.h"
 #include "effects/colours/colours.h"
 #include "engine/pending.h"
@@ -250,7 +251,8 @@ void start_create_tutorial(Scroll_pop_ups& panel) {
     TUTORIALS::TUTORIAL_CREATE(0);
     TUTORIALS::tutorial_active = true;
     TUTORIALS::num_segments_drawn = 0;
-    PENDING("hide the editor's side panels, choose the normal cell and clear the editor's level and camera");
+    LevelEditorLevelGenerator::ClearLevel();
+    PENDING("hide the editor's side panels, choose the normal cell and put the editor's camera back");
 }
 
 void leave_tutorial(Scroll_pop_ups& panel) {

@@ -1,6 +1,7 @@
 #include "popups/text_entry/text_entry.h"
 
 #include "core/status/test_play.h"
+#include "editor/level_options.h"
 #include "effects/colours/colours.h"
 #include "engine/pending.h"
 #include "engine/text/icons.h"
@@ -85,7 +86,7 @@ void OnButtonConfirm_save_to_device() {
         TUTORIALS::TUTORIAL_CREATE(tutorial_saving_step);
     }
     LevelNamePrompt::OnConfirmPressed(true);
-    PENDING("keep the edited level in the chosen slot");
+    LevelEditorLevelGenerator::SaveLevelPlayer(selectedIndex);
     // A purchase that costs nothing: it closes the entry and builds the save list again.
     confirm_purchase(static_cast<int>(PurchaseType::level_saved), 0, 0, static_cast<int>(Currency::bits));
 }

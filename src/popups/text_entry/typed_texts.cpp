@@ -1,6 +1,6 @@
 #include "popups/text_entry/typed_texts.h"
 
-#include "core/status/test_play.h"
+#include "editor/level_options.h"
 #include "engine/text/utf8.h"
 
 #include <algorithm>
@@ -29,7 +29,7 @@ void OnTextEntryUpdated_username(std::string_view text) {
 
 void OnConfirmPressed(bool rename) {
     if (rename) {
-        LevelEditorLevelGenerator::currentLevelName = current_text;
+        LevelEditorLevelGenerator::SetCurrentLevelName(current_text);
     }
 }
 

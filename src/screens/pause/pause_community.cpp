@@ -2,6 +2,7 @@
 // the title holder's blessing.
 
 #include "core/status/play_modes.h"
+#include "editor/level_options.h"
 #include "engine/pending.h"
 #include "popups/messages/notifications.h"
 #include "popups/questions/questions.h"
@@ -84,7 +85,8 @@ void PausePopUp::report_pressed() {
 
 void PausePopUp::copy_to_editor() {
     // Only a copy that worked is announced; a level text that cannot be read leaves the editor as it was.
-    if (download_online_to_editor::download_level(SaveDataManager::CURRENT_ONLINE_LEVEL_KEY)) {
+    if (download_online_to_editor::download_level(SaveDataManager::CURRENT_ONLINE_LEVEL_KEY) &&
+        LevelEditorLevelGenerator::download_to_editor()) {
         POP_UP_generic::notifications("", Text_Data::EDITOR_level_copied_to_editor, Message::copied_to_editor);
     } else {
         POP_UP_generic::notifications("!", Text_Data::SETUP_downloading_failed, Message::plain);

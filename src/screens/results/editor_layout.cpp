@@ -113,8 +113,9 @@ void Win_Menu_Manager_2::keep_editor_best_plays() {
     if (!Solution_Manager::update_solutions_in_editor) {
         return;
     }
+    // Into the level being edited, which the slots and the upload take them from.
     keep(this_play_taps_, result_.completed_time, Solution_Manager::live_taps_recorded_,
-         LevelEditorLevelGenerator::testing_level_array);
+         LevelEditorLevelGenerator::levelArray);
     if (text_time_best_) {
         text_time_best_->set_text(play_time::text(localBestTime));
     }

@@ -11,7 +11,6 @@ bool download_level(std::string_view level_text) {
         return false;
     }
     level_array_online = std::move(level);
-    spdlog::info("LEVEL COPIED TO EDITOR");
     return true;
 }
 

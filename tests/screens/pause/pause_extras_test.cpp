@@ -6,6 +6,7 @@
 #include "core/status/open_menu.h"
 #include "core/status/play_modes.h"
 #include "core/status/scene_names.h"
+#include "core/status/test_play.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/inspection.h"
 #include "screens/ads/adverts.h"
@@ -138,6 +139,7 @@ TEST_F(PauseExtras, OwnLevelWithoutSolutionsCopiesToTheEditorOnlyWhatIsALevel) {
     game.frames(30);
     EXPECT_TRUE(shows("copied to the editor"));
     EXPECT_EQ(download_online_to_editor::level_array_online, level);
+    EXPECT_TRUE(std::ranges::equal(LevelEditorLevelGenerator::levelArray, level.values())) << "painted at once";
     game.click({5, 5});
     game.frames(30);
 
@@ -148,6 +150,7 @@ TEST_F(PauseExtras, OwnLevelWithoutSolutionsCopiesToTheEditorOnlyWhatIsALevel) {
     EXPECT_FALSE(shows("copied to the editor"));
     EXPECT_TRUE(shows("the download failed"));
     EXPECT_FALSE(download_online_to_editor::level_array_online);
+    EXPECT_TRUE(std::ranges::equal(LevelEditorLevelGenerator::levelArray, level.values()));
 }
 
 // Whose level it is, a competition run and the title decide the community buttons.

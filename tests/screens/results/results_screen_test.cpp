@@ -628,17 +628,23 @@ TEST_F(BuiltInWin, TheTouchButtonSaysWhenNoTouchesAreLeft) {
     EXPECT_TRUE(sees(Text_Data::FOCUS_you_get_one_touch_per_day));
 }
 
-// A won test play of the editor's level makes its best play the level's targets; the next test play starts at once.
+// A won test play makes its best play the edited level's targets and solutions; the next test play starts at once.
 TEST_F(BuiltInWin, ATestPlayMakesItsBestPlayTheLevelsTargets) {
     const auto values = read_level_text(GetLevelData().value());
     std::ranges::copy(*values, LevelEditorLevelGenerator::testing_level_array.begin());
     level_start::open_plain_level(GAMEMODE::LEVEL_EDITOR);
     game.frames(2);
     Solution_Manager::driven_taps = {319};
+    LevelEditorLevelGenerator::levelArray.fill(0);
     win();
-    EXPECT_EQ(LevelEditorLevelGenerator::testing_level_array[level_index::taps_target], 1);
-    EXPECT_EQ(LevelEditorLevelGenerator::testing_level_array[level_index::time_target], 489);
-    EXPECT_EQ(LevelEditorLevelGenerator::testing_level_array[level_index::same_solutions], same_solutions_marker);
+    const auto& edited = LevelEditorLevelGenerator::levelArray;
+    EXPECT_EQ(edited[level_index::taps_target], 1);
+    EXPECT_EQ(edited[level_index::time_target], 489);
+    EXPECT_EQ(edited[level_index::same_solutions], same_solutions_marker);
+    EXPECT_EQ(edited[level_index::taps_solution], 319);
+    EXPECT_EQ(edited[level_index::time_solution], 319);
+    EXPECT_EQ(LevelEditorLevelGenerator::testing_level_array[level_index::taps_solution], values->at(1100))
+        << "the level under test is played as it was handed over";
     EXPECT_NE(inspect_screen().control("upload"), nullptr);
     game.frames(100);
 
