@@ -1,5 +1,6 @@
 #include "core/status/test_play.h"
 #include "editor/level_model.h"
+#include "editor/name_prompt.h"
 #include "engine/widgets/inspection.h"
 #include "engine/widgets/text_field.h"
 #include "menu/menu_drag.h"

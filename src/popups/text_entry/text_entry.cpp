@@ -1,9 +1,10 @@
 #include "popups/text_entry/text_entry.h"
 
-#include "core/status/test_play.h"
 #include "editor/level_options.h"
+#include "editor/name_prompt.h"
 #include "effects/colours/colours.h"
 #include "engine/pending.h"
+#include "engine/scene/component.h"
 #include "engine/text/icons.h"
 #include "engine/widgets/text_field.h"
 #include "menu/menu_drag.h"
@@ -44,6 +45,8 @@ Ref<Scroll_pop_ups> user_panel;
 
 /// The create tutorial's step at which a level is first saved.
 constexpr int tutorial_saving_step = 14;
+/// Counts the entries opened, so that a closing one knows whether a newer one holds the prompt now.
+int entries_opened = 0;
 /// Message types of the account entries' refusals.
 constexpr int too_short_message = 26;
 constexpr int same_name_message = 35;
@@ -72,6 +75,30 @@ void leave_entry(CloseAction action) {
 
 void refuse(const std::string& details) {
     notifications("!", details, too_short_message);
+}
+
+bool long_enough(int characters) {
+    return characters >= LevelNamePrompt::fewest_account_characters;
+}
+
+/// An entry that leaves without sending its texts forgets them as it goes, unless a newer entry has taken the prompt
+/// over meanwhile. A confirm has already sent and forgotten them.
+class forgets_unsent_texts final : public Component {
+public:
+    explicit forgets_unsent_texts(int entry) : entry_(entry) {}
+    void on_destroy() override {
+        if (entry_ == entries_opened) {
+            LevelNamePrompt::OnCancelPressed();
+        }
+    }
+
+private:
+    int entry_;
+};
+
+/// The account steps that need the service ask for a connection first.
+void check_the_connection() {
+    PENDING("GameServiceManager::CheckLocalConnection: without a connection, offer to refresh it and stop");
 }
 
 // The confirm actions, by type.
@@ -113,45 +140,50 @@ void follow_confirm() {
     PENDING("follow the creator of that name: count the friend added and ask the service whether the creator exists");
 }
 
+bool both_long_enough() {
+    return long_enough(LevelNamePrompt::character_count_text_1()) &&
+           long_enough(LevelNamePrompt::character_count_text_2());
+}
+
 void new_credentials_confirm() {
-    const std::string& password = LevelNamePrompt::current_text;
-    const std::string& name = LevelNamePrompt::current_username;
-    if (!LevelNamePrompt::long_enough_for_an_account(password) || !LevelNamePrompt::long_enough_for_an_account(name)) {
+    if (!both_long_enough()) {
         refuse(Text_Data::SETUP_username_or_password_need_at_least_6_characters);
-    } else if (name == GameServiceManager::playerName) {
+    } else if (LevelNamePrompt::username() == GameServiceManager::playerName) {
         notifications("!", Text_Data::SETUP_username_must_be_different, same_name_message);
     } else {
         leave_entry(CloseAction::plain);
-        PENDING("send the chosen user name and password to the service");
+        LevelNamePrompt::on_confirm_username_and_password(false);
     }
 }
 
 void log_in_confirm() {
-    if (!LevelNamePrompt::long_enough_for_an_account(LevelNamePrompt::current_text) ||
-        !LevelNamePrompt::long_enough_for_an_account(LevelNamePrompt::current_username)) {
+    if (!both_long_enough()) {
         refuse(Text_Data::SETUP_username_or_password_need_at_least_6_characters);
         return;
     }
     leave_entry(CloseAction::plain);
-    PENDING("log in with the typed user name and password, or offer to refresh the connection");
+    check_the_connection();
+    LevelNamePrompt::on_confirm_username();
 }
 
 void old_password_confirm() {
-    if (!LevelNamePrompt::long_enough_for_an_account(LevelNamePrompt::current_text)) {
+    if (!long_enough(LevelNamePrompt::character_count_text_1())) {
         refuse(Text_Data::SETUP_username_or_password_need_at_least_6_characters);
         return;
     }
     leave_entry(CloseAction::plain);
-    PENDING("compare the typed password with the stored one, then ask for the new one or say it is wrong");
+    check_the_connection();
+    LevelNamePrompt::check_old_password();
 }
 
 void new_password_confirm() {
-    if (!LevelNamePrompt::long_enough_for_an_account(LevelNamePrompt::current_text)) {
+    if (!long_enough(LevelNamePrompt::character_count_text_1())) {
         refuse(Text_Data::SETUP_username_or_password_need_at_least_6_characters);
         return;
     }
     leave_entry(CloseAction::plain);
-    PENDING("send the new password to the service");
+    check_the_connection();
+    LevelNamePrompt::on_confirm_username_and_password(true);
 }
 
 struct EntryKind {
@@ -292,8 +324,8 @@ void open_entry(TextEntry type, int index) {
     currentName.clear();
     follow_button_index = index;
     // Nothing typed into an earlier entry, a password above all, carries over into this one.
-    LevelNamePrompt::OnTextEntryUpdated("");
-    LevelNamePrompt::OnTextEntryUpdated_username("");
+    LevelNamePrompt::Show();
+    pop_up.panel.add<forgets_unsent_texts>(++entries_opened);
     first_field = nullptr;
     second_field = nullptr;
     entry_panel = &pop_up.animator;

@@ -24,6 +24,15 @@ inline int first_time_connecting_action_index = 0;
 
 } // namespace GameServiceManager
 
+namespace MY_ACCOUNT {
+
+/// The password of the latest log-in or credentials change; it becomes the stored password once the service accepts
+/// it. The cloud-save download and the collection of competition rewards act only while it is not empty. Never to be
+/// logged.
+inline std::string TEMP_PASSWORD;
+
+} // namespace MY_ACCOUNT
+
 /// What belongs to this device and never goes to the cloud.
 namespace SaveDataManager {
 
