@@ -103,7 +103,8 @@ constexpr Command commands[] = {
     {"daily", "", "tell where today's daily challenge, the streaks and the bits stand", describe_daily},
     {"popup", "KIND TYPE...",
      "open a pop-up: notification N [NUMBER], refresh, offer N, title-card, achievement TIER INDEX "
-     "open|achieved|announced, text-entry TYPE, display-name [taken], upload confirm [NAME]|uploaded|failed",
+     "open|achieved|announced, text-entry TYPE, display-name [taken], upload confirm [NAME]|uploaded|failed, "
+     "editor-slots load|save, editor-canvas, editor-backgrounds, editor-effects",
      open_popup},
 };
 
