@@ -81,8 +81,8 @@ void add_owned(Node& grid, int theme) {
 
 void add_locked(Node& grid, int theme) {
     Node& face =
-        add_item_face(grid, swatch_size, colour_of(theme).with_alpha(0.4F), fmt::format("locked theme {}", theme));
-    add_padlock(face, swatch_size, colour_of(theme));
+        add_item_face(grid, swatch_size, colour_of(theme).with_alpha(0.55F), fmt::format("locked theme {}", theme));
+    add_padlock(face, swatch_size, Colours::white);
     Ref<Node> pressed = &face;
     make_button(*face.get<Image>(), face.name()).does([theme, pressed] {
         if (theme == GlobalSettings::goo_background_colour_index) {

@@ -89,7 +89,10 @@ PopUp open_option_panel(POPUP_TYPE type, const std::string& title, int pop_up_la
 Node& add_item_face(Node& grid, float size, Colour colour, const std::string& name) {
     // The grid sizes its cells; the face inside keeps its own size.
     Node& cell = add_rect(grid, {size, size}).named(name + " cell").node();
-    return add_image(cell, shapes::rounded_box(size / 5), colour).sized(size, size).named(name).node();
+    Node& face = add_image(cell, shapes::rounded_box(size / 5), colour).sized(size, size).named(name).node();
+    // An edge, so that the darkest themes still show against the panel.
+    add_image(face, shapes::rounded_outline(size / 5, 3), Colours::default_button).decorative().stretched();
+    return face;
 }
 
 Toggle& make_selection_toggle(Node& face, int index, float size) {
@@ -104,10 +107,14 @@ Toggle& make_selection_toggle(Node& face, int index, float size) {
 }
 
 void add_padlock(Node& face, float size, Colour colour) {
-    add_image(face, icon("lock"), colour)
-        .decorative()
-        .sized(size / 3, size / 3)
-        .at(size / 2 - size / 5, size / 2 - size / 5);
+    // On a dark badge, so that it shows on light and dark faces alike.
+    const float corner = size / 2 - size / 5;
+    Node& badge = add_image(face, shapes::circle(), Colours::background_darker)
+                      .decorative()
+                      .sized(size / 2.6F, size / 2.6F)
+                      .at(corner, corner)
+                      .node();
+    add_image(badge, icon("lock"), colour).decorative().sized(size / 4, size / 4);
 }
 
 void add_empty_cell(Node& grid) {
