@@ -30,7 +30,7 @@ namespace {
 
 constexpr float face_size = 140;
 constexpr float across = 180;
-constexpr float row_y = 60;
+constexpr float row_y = 20;
 
 struct CanvasSize {
     const std::string& label;
