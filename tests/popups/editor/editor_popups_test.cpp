@@ -31,6 +31,7 @@
 #include "ui/tutorials/tutorials.h"
 #include "ui/widgets/unlock_celebration.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -194,6 +195,19 @@ TEST_F(EditorPopUps, ABoughtItemIsChosenInTheRebuiltPopUp) {
     EXPECT_EQ(canvas_size_selected, 1);
     EXPECT_EQ(background_colour_selected, 1);
     EXPECT_EQ(level_value(level_index::camera_effect), 1);
+}
+
+// The size chosen is the one left selected, though the size it replaces reports its own switch-off as well.
+TEST_F(EditorPopUps, TheCanvasSizeChosenIsTheOneLeftSelected) {
+    SaveDataManager::unlock_editor_canvas_size(1);
+    create_canvas_size_popup(0, false);
+    settle();
+    EXPECT_EQ(on("canvas 0"), true);
+    EXPECT_TRUE(inspect_screen().control("locked canvas 2"));
+    for (const int size : {1, 0, 1}) {
+        ASSERT_TRUE(press(fmt::format("canvas {}", size)));
+        EXPECT_EQ(canvas_size_selected, size);
+    }
 }
 
 // Shape effects go on and off each by itself, and each change is written into the level.
