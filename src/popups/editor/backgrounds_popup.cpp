@@ -68,7 +68,9 @@ Colour colour_of(int theme) {
 
 void add_owned(Node& grid, int theme) {
     Node& face = add_item_face(grid, swatch_size, colour_of(theme), fmt::format("theme {}", theme));
-    Toggle& toggle = make_selection_toggle(face, theme, swatch_size).within(*t_group);
+    Toggle& toggle =
+        make_selection_toggle(face, swatch_size, change_toggle_selection::Selection::background_colour, theme)
+            .within(*t_group);
     toggle.set_on(theme == background_colour_selected);
     // Only the theme chosen applies: the one that its choice turns off changes nothing.
     toggle.changed.connect(toggle, [theme](bool on) {

@@ -1,7 +1,7 @@
 #include "popups/editor/canvas_size_popup.h"
 
+#include "editor/screen/canvas_web.h"
 #include "effects/colours/colours.h"
-#include "engine/pending.h"
 #include "engine/render/picture.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
@@ -66,7 +66,9 @@ void add_caption(Node& face, const std::string& label, Colour colour) {
 void choose(int size) {
     canvas_size_selected = size;
     spdlog::info("changing canvas size from 2");
-    PENDING("Editor_web_manager::change_canvas_size");
+    if (auto* web = Editor_web_manager::find()) {
+        web->change_canvas_size(size);
+    }
 }
 
 } // namespace
@@ -111,7 +113,9 @@ void create_canvas_size_buttons() {
         add_image(face.node(), shapes::ring(0.1F), Colours::menu_green)
             .decorative()
             .sized(face_size * item.picture_share, face_size * item.picture_share);
-        Toggle& toggle = make_selection_toggle(face.node(), size, face_size).within(*t_group);
+        Toggle& toggle =
+            make_selection_toggle(face.node(), face_size, change_toggle_selection::Selection::canvas_size, size)
+                .within(*t_group);
         toggle.set_on(size == canvas_size_selected);
         // The group turns the size left off first, so the size left chosen is the new one.
         toggle.changed.connect(toggle, [size](bool) { choose(size); });

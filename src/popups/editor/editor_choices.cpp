@@ -2,7 +2,6 @@
 
 #include "editor/level_options.h"
 #include "effects/colours/colours.h"
-#include "engine/pending.h"
 #include "engine/render/picture.h"
 #include "engine/text/icons.h"
 #include "engine/widgets/image.h"
@@ -95,14 +94,16 @@ Node& add_item_face(Node& grid, float size, Colour colour, const std::string& na
     return face;
 }
 
-Toggle& make_selection_toggle(Node& face, int index, float size) {
+Toggle& make_selection_toggle(Node& face, float size, std::optional<change_toggle_selection::Selection> kind,
+                              int index) {
     Node& mark = add_image(face, shapes::rounded_outline(size / 5 + 6, 5), Colours::white)
                      .decorative()
                      .sized(size + 16, size + 16)
                      .node();
     Toggle& toggle = face.add<Toggle>().marked_by(mark);
-    PENDING("change_toggle_selection::set_up(index): the selection toggle's unlock reaction and flash");
-    static_cast<void>(index);
+    if (kind) {
+        face.add<change_toggle_selection>(*kind, toggle, *face.get<Image>()).set_up(index);
+    }
     return toggle;
 }
 

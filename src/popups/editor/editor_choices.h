@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/status/current_popup.h"
+#include "editor/screen/change_toggle_selection.h"
 #include "engine/math/colour.h"
 #include "engine/scene/object.h"
 #include "ui/popups/panels.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace zuv {
@@ -40,9 +42,11 @@ PopUp open_option_panel(POPUP_TYPE type, const std::string& title, int pop_up_la
 
 /// The face of one item of a list: a rounded square in a cell of the grid, named for the tests and the drive.
 Node& add_item_face(Node& grid, float size, Colour colour, const std::string& name);
-/// A selection toggle on a face: the ring that marks it while it is on, and the editor's selection reaction for
-/// `index` (the flash and the application of an item just bought).
-Toggle& make_selection_toggle(Node& face, int index, float size);
+/// A selection toggle on a face, with the ring that marks it while it is on. A toggle of a kind that is sold one item
+/// at a time also carries the editor's selection reaction for `index`: once its item is bought it switches itself on,
+/// applies the choice and flashes.
+Toggle& make_selection_toggle(Node& face, float size, std::optional<change_toggle_selection::Selection> kind,
+                              int index);
 /// A padlock in the face's corner.
 void add_padlock(Node& face, float size, Colour colour);
 /// An empty cell of a grid: it only holds its place.

@@ -105,7 +105,8 @@ void add_camera(Node& grid, const Kind& kind, int effect) {
         add_locked(grid, kind, effect);
         return;
     }
-    Toggle& toggle = make_selection_toggle(add_face(grid, kind, effect, true), effect, face_size);
+    Toggle& toggle = make_selection_toggle(add_face(grid, kind, effect, true), face_size,
+                                           change_toggle_selection::Selection::effects_camera, effect);
     toggle.within(*t_group_effects_cam);
     toggle.set_on(effect == cam_effects_selected);
     toggle.changed.connect(toggle, [effect](bool on) {
@@ -121,7 +122,8 @@ void add_shape(Node& grid, const Kind& kind, int effect) {
         add_locked(grid, kind, effect);
         return;
     }
-    Toggle& toggle = make_selection_toggle(add_face(grid, kind, effect, true), effect, face_size);
+    // Each shape effect is switched on by its purchase itself.
+    Toggle& toggle = make_selection_toggle(add_face(grid, kind, effect, true), face_size, std::nullopt, effect);
     toggle.set_on(is_set(shapes_effects_selected, effect));
     // Each shape effect goes on and off by itself.
     toggle.changed.connect(toggle, [effect](bool on) {

@@ -194,6 +194,8 @@ TEST_F(EditorPopUps, ABoughtItemIsChosenInTheRebuiltPopUp) {
     }
     EXPECT_EQ(canvas_size_selected, 1);
     EXPECT_EQ(background_colour_selected, 1);
+    EXPECT_EQ(level_value(level_index::background), 1) << "the rebuilt list applies the theme bought";
+    EXPECT_EQ(unlock_index_selected, no_unlock);
     EXPECT_EQ(level_value(level_index::camera_effect), 1);
 }
 
