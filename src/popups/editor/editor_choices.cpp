@@ -122,14 +122,14 @@ void add_empty_cell(Node& grid) {
     add_rect(grid, {0, 0}).named("empty cell");
 }
 
-Text& add_heading_cell(Node& grid, const std::string& text) {
+Text& add_heading_cell(Node& grid, const std::string& text, float lowered) {
     Node& cell = add_rect(grid, {0, 0}).named("heading cell").node();
     const TextStyle style{.size = static_cast<float>(UI_layout::fontsize_medium_canvas),
                           .colour = Colours::white,
                           .weight = Weight::bold,
                           .character_spacing = UI_layout::main_font_kerning,
                           .shrink_to = 16};
-    return add_text(cell, text, style).sized(520, 60);
+    return add_text(cell, text, style).sized(520, 60).at(0, -lowered);
 }
 
 void fill_editor_pop_ups() {

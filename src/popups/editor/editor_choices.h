@@ -51,8 +51,9 @@ Toggle& make_selection_toggle(Node& face, float size, std::optional<change_toggl
 void add_padlock(Node& face, float size, Colour colour);
 /// An empty cell of a grid: it only holds its place.
 void add_empty_cell(Node& grid);
-/// A heading over a row of three cells, in the middle one; wider than its cell.
-Text& add_heading_cell(Node& grid, const std::string& text);
+/// A heading over a row of three cells, in the middle one; wider than its cell. `lowered` moves it towards the row
+/// below, which it heads.
+Text& add_heading_cell(Node& grid, const std::string& text, float lowered = 0);
 
 /// Registers what rebuilds the editor's pop-ups: the save list after a save, and each option pop-up after the
 /// celebration of an item bought from it.

@@ -32,6 +32,8 @@ namespace {
 
 constexpr float face_size = 100;
 constexpr float picture_size = 56;
+/// The headings stand at the foot of their rows, near the effects they head.
+constexpr float heading_lowered = 40;
 /// The shape effect that shows its own colours, so its picture stays white.
 constexpr int colourful_shape = 4;
 
@@ -183,7 +185,8 @@ void create_effects_buttons() {
             break;
         case Cell::heading:
             add_heading_cell(grid,
-                             name_of(Text_Data::EDITOR_select_effects_group_categories, static_cast<int>(heading++)));
+                             name_of(Text_Data::EDITOR_select_effects_group_categories, static_cast<int>(heading++)),
+                             heading_lowered);
             break;
         case Cell::camera:
             add_camera(grid, camera_kind, EFFECTS_MANAGER::get_camera_effects(camera_button++));
