@@ -123,8 +123,9 @@ TEST_F(EditorPopUps, ASlotSavedThroughTheListLoadsBackWithItsOptions) {
     EXPECT_THAT(shapes_effects_selected, testing::ElementsAre(0, 0, 0, 0, 1, 0));
 }
 
-// During the create tutorial a slot takes the save only at the stage that asks for it, which it then moves on.
-TEST_F(EditorPopUps, TheTutorialLetsASlotBeChosenOnlyAtItsStage) {
+// During the create tutorial a slot takes the save only at the stage that asks for it, and the list closes only at
+// its own stage; each then moves the tutorial on.
+TEST_F(EditorPopUps, TheTutorialLetsASlotBeChosenAndTheListCloseOnlyAtTheirStages) {
     TUTORIALS::tutorial_active = true;
     for (const auto& [stage, opens] : {std::pair{12, false}, std::pair{13, true}}) {
         TUTORIALS::tutorial_create_index = stage;
@@ -133,6 +134,15 @@ TEST_F(EditorPopUps, TheTutorialLetsASlotBeChosenOnlyAtItsStage) {
         ASSERT_TRUE(press("slot 1"));
         EXPECT_EQ(current_popup == POPUP_TYPE::EDITOR_add_level_name, opens) << stage;
         EXPECT_EQ(TUTORIALS::tutorial_create_index, opens ? 14 : stage);
+        clear_pop_ups();
+    }
+    for (const auto& [stage, closes] : {std::pair{14, false}, std::pair{15, true}}) {
+        TUTORIALS::tutorial_create_index = stage;
+        create_load_popup(false, false, 0);
+        settle();
+        ASSERT_TRUE(press("close"));
+        EXPECT_EQ(current_popup == POPUP_TYPE::EMPTY, closes) << stage;
+        EXPECT_EQ(TUTORIALS::tutorial_create_index, closes ? 16 : stage);
         clear_pop_ups();
     }
 }
