@@ -21,8 +21,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include <algorithm>
-#include <array>
+#include <utility>
 
 namespace zuv::POP_UP_generic {
 
