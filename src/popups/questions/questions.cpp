@@ -251,8 +251,10 @@ void start_create_tutorial(Scroll_pop_ups& panel) {
     TUTORIALS::TUTORIAL_CREATE(0);
     TUTORIALS::tutorial_active = true;
     TUTORIALS::num_segments_drawn = 0;
+    PENDING("UI_Fixed_Switch_on_off::close_both_menus_for_tutorial");
+    PENDING("ColorToggle::OnToggle(CELL_ID::NORMAL)");
     LevelEditorLevelGenerator::ClearLevel();
-    PENDING("hide the editor's side panels, choose the normal cell and put the editor's camera back");
+    PENDING("CameraController::reset_cam_position");
 }
 
 void leave_tutorial(Scroll_pop_ups& panel) {
