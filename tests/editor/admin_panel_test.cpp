@@ -58,7 +58,8 @@ protected:
     static bool reachable() { return inspect_screen().control("admin save") != nullptr; }
 };
 
-// Only the administrator's game builds the panel, and it can be reached only once the camera stands at the editor.
+// Only the administrator's game builds the panel, and it can be reached only once the camera stands at the editor
+// and while it is not folded.
 TEST_F(AdminPanel, ShowsOnlyAtTheEditorOfTheAdministratorsGame) {
     GlobalSettings::IS_ADMIN = false;
     build();
@@ -66,6 +67,10 @@ TEST_F(AdminPanel, ShowsOnlyAtTheEditorOfTheAdministratorsGame) {
 
     GlobalSettings::IS_ADMIN = true;
     build();
+    EXPECT_TRUE(reachable());
+    press("admin fold");
+    EXPECT_FALSE(reachable()) << "folded under its tab";
+    press("admin fold");
     EXPECT_TRUE(reachable());
     Transition_Manager::TRANSITIONING = true;
     frames(1);

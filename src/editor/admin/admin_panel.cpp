@@ -76,11 +76,11 @@ const Cell cells[] = {
     {"clear", "", nullptr, editor::clear_this_challenge_option, [] { return std::string("clear"); }, nullptr},
 };
 
-constexpr Vec2 cell_size{150, 92};
+constexpr Vec2 cell_size{160, 92};
 /// Between two cells, so that their arrows stand apart.
 constexpr float gap = 10;
 constexpr float margin = 14;
-constexpr float arrow_size = 48;
+constexpr float arrow_size = 38;
 /// Wide screens take the cells in two rows, tall ones in four; either way the panel stands between the editor's side
 /// panels, above the page's back button.
 constexpr int wide_columns = 6;
@@ -90,7 +90,7 @@ constexpr float above_back_button = 96;
 constexpr TextStyle caption_style{
     .size = 22, .colour = Colours::light_01, .weight = Weight::regular, .wrap = false, .shrink_to = 10};
 constexpr TextStyle value_style{
-    .size = 27, .colour = Colours::white, .weight = Weight::bold, .wrap = false, .shrink_to = 11};
+    .size = 26, .colour = Colours::white, .weight = Weight::bold, .wrap = false, .shrink_to = 16};
 
 struct Shown {
     const Cell* cell;
@@ -130,7 +130,7 @@ void add_arrow(Node& cell, const Cell& what, int direction) {
     Image& face = add_image(cell, shapes::circle(), Colours::default_button)
                       .sized(arrow_size, arrow_size)
                       .anchored({side, 0.5F}, {direction * (-arrow_size / 2), -12});
-    add_image(face.node(), icon("chevron_left"), Colours::white).decorative().sized(36, 36);
+    add_image(face.node(), icon("chevron_left"), Colours::white).decorative().sized(30, 30);
     if (direction > 0) {
         face.node().set_scale({-1, 1, 1});
     }
@@ -176,20 +176,27 @@ void build_editor_admin_panel(Node& canvas) {
     const int columns = screen.x > screen.y ? wide_columns : tall_columns;
     const int rows = (static_cast<int>(std::size(cells)) + columns - 1) / columns;
     const Vec2 size{columns * (cell_size.x + gap) - gap + 2 * margin, rows * cell_size.y + 2 * margin};
-    Image& panel = add_image(canvas, shapes::rounded_box(28), Colours::background_dark)
-                       .sized(size.x, size.y)
-                       .anchored({0.5F, 0}, {0, above_back_button + size.y / 2})
-                       .named("admin panel");
+    Node& panel =
+        add_rect(canvas, size).anchored({0.5F, 0}, {0, above_back_button + size.y / 2}).named("admin panel").node();
+    Node& body = add_image(panel, shapes::rounded_box(28), Colours::background_dark).stretched().node();
     std::vector<Shown> shown;
     for (std::size_t index = 0; index < std::size(cells); ++index) {
         const int column = static_cast<int>(index) % columns;
         const int row = static_cast<int>(index) / columns;
         const Vec2 at{(static_cast<float>(column) - (columns - 1) / 2.0F) * (cell_size.x + gap),
                       size.y / 2 - margin - (static_cast<float>(row) + 0.5F) * cell_size.y};
-        shown.push_back(add_cell(panel.node(), cells[index], at));
+        shown.push_back(add_cell(body, cells[index], at));
     }
-    panel.node().set_active(false);
-    canvas.add_child("Admin panel switch").add<AdminPanelSwitch>(panel.node(), std::move(shown));
+    // The panel folds away under its tab, to leave the disc free for painting.
+    constexpr Vec2 tab_size{130, 46};
+    Image& tab = add_image(panel, shapes::rounded_box(20), Colours::background_dark)
+                     .sized(tab_size.x, tab_size.y)
+                     .anchored({1, 1}, {-tab_size.x / 2 - margin, tab_size.y / 2 + 4});
+    add_text(tab.node(), "admin", caption_style).sized(tab_size.x - 16, tab_size.y - 8);
+    Ref<Node> folding = &body;
+    make_button(tab, "admin fold").does([folding] { folding->set_active(!folding->active()); });
+    panel.set_active(false);
+    canvas.add_child("Admin panel switch").add<AdminPanelSwitch>(panel, std::move(shown));
 }
 
 } // namespace zuv
