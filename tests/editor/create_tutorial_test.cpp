@@ -87,6 +87,22 @@ TEST_F(CreateTutorial, ItsCardsFollowThePlayerIntoTheTestPlayAndBackToTheEditor)
     ASSERT_EQ(Create_Main_Menu::menu_type, Create_Main_Menu::MenuType::create);
     expect_card(6, "press the pencil to open the palette");
 
+    // The palette's stages are the editor's; then five cells, and the second test play is left the same way.
+    TUTORIAL_CREATE(6);
+    TUTORIAL_CREATE(7);
+    num_segments_drawn = 0;
+    paint(5);
+    game.frames(30);
+    expect_card(9, "press play to test it again");
+    LevelEditorLevelGenerator::start_test_play();
+    game.frames(TestGame::level_opening_frames);
+    expect_card(10, "collect every bit and then return to the editor");
+    game.key(Key::escape);
+    game.frames(30);
+    ASSERT_TRUE(game.press("exit"));
+    game.frames(200);
+    expect_card(11, "open the menu on the right");
+
     // The saving stages are the editor's; the slots pop-up closes on the last.
     tutorial_create_index = 15;
     TUTORIAL_CREATE(15);
