@@ -1,7 +1,9 @@
 #include "core/status/open_menu.h"
 #include "editor/level_model.h"
+#include "editor/screen/color_toggle.h"
 #include "editor/test_play.h"
 #include "engine/widgets/inspection.h"
+#include "menu/main_menu.h"
 #include "popups/questions/tutorial_card.h"
 #include "state/store/prompts.h"
 #include "support/temporary_folder.h"
@@ -60,9 +62,14 @@ TEST_F(CreateTutorial, ItsCardsFollowThePlayerIntoTheTestPlayAndBackToTheEditor)
     game.frames(60);
     ASSERT_TRUE(game.press("beside"));
     game.frames(30);
+    auto& toggle = Main_menu::find()->node().scene().add_child("Palette").add<ColorToggle>();
+    toggle.id = CELL_ID::COIN;
+    paint(3);
     ASSERT_TRUE(game.press("yes"));
     game.frames(30);
     ASSERT_TRUE(tutorial_active);
+    EXPECT_EQ(toggle.id, CELL_ID::NORMAL) << "the tutorial paints the normal cell";
+    EXPECT_EQ(LevelEditorLevelGenerator::levelArray[level_index::first_cell], 0) << "and starts on an empty disc";
     expect_card(1, "drag across the disc to draw a floor of blocks");
 
     paint(15);

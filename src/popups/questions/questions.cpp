@@ -3,6 +3,7 @@
 #include "core/game/game_manager.h"
 #include "core/status/open_menu.h"
 #include "editor/level_model.h"
+#include "editor/screen/color_toggle.h"
 #include "effects/colours/colour_tables.h"
 #include "effects/colours/colours.h"
 #include "engine/pending.h"
@@ -252,7 +253,9 @@ void start_create_tutorial(Scroll_pop_ups& panel) {
     TUTORIALS::tutorial_active = true;
     TUTORIALS::num_segments_drawn = 0;
     PENDING("UI_Fixed_Switch_on_off::close_both_menus_for_tutorial");
-    PENDING("ColorToggle::OnToggle(CELL_ID::NORMAL)");
+    if (auto* toggle = ColorToggle::find()) {
+        toggle->OnToggle(static_cast<int>(CELL_ID::NORMAL));
+    }
     LevelEditorLevelGenerator::ClearLevel();
     PENDING("CameraController::reset_cam_position");
 }
