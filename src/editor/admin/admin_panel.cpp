@@ -196,6 +196,9 @@ void build_editor_admin_panel(Node& canvas) {
     Ref<Node> folding = &body;
     make_button(tab, "admin fold").does([folding] { folding->set_active(!folding->active()); });
     panel.set_active(false);
+    // Under everything else on the menu's canvas, just over its background: the editor's side panels slide over it,
+    // whichever is built first.
+    panel.set_sibling_index(1);
     canvas.add_child("Admin panel switch").add<AdminPanelSwitch>(panel, std::move(shown));
 }
 
