@@ -1,5 +1,6 @@
 #include "editor/panels/palette.h"
 
+#include "editor/level_model.h"
 #include "editor/panels/palette_slots.h"
 #include "editor/panels/panel_parents.h"
 #include "editor/panels/panel_sizes.h"
@@ -107,6 +108,12 @@ void add_locked_slot(Node& cell, int slot) {
     locked_buttons.at(static_cast<std::size_t>(slot)) = &button;
 }
 
+/// The counter follows the model, whatever changed the coins: a stroke, an undo, a load or a new level.
+class coins_left_counter final : public Component {
+public:
+    void on_frame() override { update_coins_left(LevelEditorLevelGenerator::coins_left()); }
+};
+
 void create_counter(Node& parent) {
     if (this_num_coins_left) {
         return;
@@ -124,6 +131,7 @@ void create_counter(Node& parent) {
                             .wrap = false})
                       .sized(100, 100);
     this_num_coins_left = &count;
+    count.node().add<coins_left_counter>();
 }
 
 } // namespace
@@ -158,7 +166,7 @@ void create_palette_buttons() {
 }
 
 void update_coins_left(int coins_left) {
-    if (this_num_coins_left) {
+    if (this_num_coins_left && this_num_coins_left->text() != std::to_string(coins_left)) {
         this_num_coins_left->set_text(std::to_string(coins_left));
     }
 }
