@@ -10,12 +10,14 @@
 #include "editor/screen/fixed_switch.h"
 #include "editor/screen/level_name_label.h"
 #include "effects/colours/colour_tables.h"
+#include "engine/scene/events.h"
 #include "engine/widgets/inspection.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
 #include "menu/open_menu_page.h"
 #include "popups/purchases/purchase_execution.h"
 #include "popups/purchases/purchase_types.h"
+#include "state/state_events.h"
 #include "state/store/currencies.h"
 #include "state/store/prompts.h"
 #include "state/store/unlocks.h"
@@ -51,10 +53,6 @@ protected:
 
     static CELL_ID painting() { return ColorToggle::find()->id; }
     static UI_Fixed_Switch_on_off& switches() { return *UI_Fixed_Switch_on_off::find(); }
-    static void rebuild_palette() {
-        destroy_pop_up(static_cast<int>(PanelSlot::palette));
-        create_palette_buttons();
-    }
     static int counters_shown() {
         const ScreenContents contents = inspect_screen();
         return static_cast<int>(std::ranges::count_if(
@@ -71,8 +69,9 @@ TEST_F(EditorPanels, EachSlotPaintsItsKindAndANewPlayerHasTheFirstFour) {
     for (int slot = 0; slot < 10; ++slot) {
         EXPECT_EQ(palette_toggle(slot) != nullptr, slot < 4) << slot;
     }
+    // A restored cloud save brings its unlocks into the palette.
     SaveDataManager::palette_unlocked_int.fill(1);
-    rebuild_palette();
+    EventsManager::Raise(CloudSaveAppliedEvent{});
     game.frames(2);
     ASSERT_TRUE(game.press("pencil"));
     const std::pair<int, CELL_ID> cases[] = {{1, CELL_ID::NONE},  {2, CELL_ID::COIN},   {3, CELL_ID::JUMP},

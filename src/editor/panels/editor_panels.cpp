@@ -28,15 +28,21 @@ namespace parents = POP_UP_generic::editor_parents;
 /// The corners' buttons stand this far in from the top and bottom edges.
 constexpr float corner_y = UI_layout::canvas_height / 2 - 80;
 constexpr float corner_button = 76;
+constexpr float balances_height = 130;
 
-/// Undo can be pressed exactly while there is something to undo.
+/// Undo can be pressed exactly while there is something to undo, and its arrow fades meanwhile.
 class undo_button final : public Component {
 public:
-    explicit undo_button(Button& button) : button_(&button) {}
-    void on_frame() override { button_->set_interactable(LevelEditorLevelGenerator::can_undo()); }
+    undo_button(Button& button, Image& arrow) : button_(&button), arrow_(&arrow) {}
+    void on_frame() override {
+        const bool can_undo = LevelEditorLevelGenerator::can_undo();
+        button_->set_interactable(can_undo);
+        arrow_->colour = Colour(Colours::white).with_alpha(can_undo ? 1 : 0.35F);
+    }
 
 private:
     Ref<Button> button_;
+    Ref<Image> arrow_;
 };
 
 Button& corner_button_at(Node& parent, float x, float y, std::string_view symbol, std::string name) {
@@ -81,14 +87,15 @@ void build_editor_panels(Node& canvas) {
             board->editor_left_on_off();
         }
     });
-    corner_button_at(back_right, -column_x - 10, corner_y, "tune", "menu").does([board] {
+    // Below the balances, which a purchase brings in over the corner.
+    corner_button_at(back_right, -column_x - 10, corner_y - balances_height, "tune", "menu").does([board] {
         if (board) {
             board->editor_right_on_off();
         }
     });
     Button& undo = corner_button_at(back_left, column_x + 10, -corner_y, "undo", "undo");
     undo.does(LevelEditorLevelGenerator::OnUndoClicked);
-    undo.node().add<undo_button>(undo);
+    undo.node().add<undo_button>(undo, *undo.node().child(0)->get<Image>());
     corner_button_at(back_right, -column_x - 10, -corner_y, "pan_tool", "pan").does([] {
         PENDING("LevelEditorInteractionManager::ChangeToPanState");
     });
