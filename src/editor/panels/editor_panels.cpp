@@ -68,8 +68,10 @@ void build_editor_panels(Node& canvas) {
     parents::editor_right_menu_parent = &right;
     parents::palette_panel = &add_rect(left, {0, 0}).named("palette panel").node();
     parents::menu_panel = &add_rect(right, {0, 0}).named("menu panel").node();
-    // Below the page's title, clear of it on every screen.
-    Node& top = add_rect(editor, {0, 0}).anchored({0.5F, 1}, {0, -250}).named("editor top").node();
+    // In the page title's place, above the disc's start arrow.
+    constexpr float top_panel_below_top =
+        UI_layout::canvas_height / 2 - UI_layout::editor_top_buttons_y(UI_layout::canvas_height);
+    Node& top = add_rect(editor, {0, 0}).anchored({0.5F, 1}, {0, -top_panel_below_top}).named("editor top").node();
     parents::editor_top_panel = &top;
 
     Node& back = add_rect(editor).stretched().named("editor back").node();
