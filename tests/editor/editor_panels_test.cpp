@@ -174,6 +174,11 @@ TEST_F(EditorPanels, ThePanelsOpenByTheirButtonsWithinTheTutorialsLimits) {
     EXPECT_EQ(TUTORIALS::tutorial_create_index, 7);
     TUTORIALS::tutorial_active = false;
 
+    SetWedge(0, 120);
+    EXPECT_TRUE(editor_pallette_text_exists()) << "erasing an empty cell changes nothing";
+    SetWedge(1, 120);
+    EXPECT_FALSE(editor_pallette_text_exists()) << "a cell painted";
+    create_editor_pallette_text();
     switches().temp_hide_panels();
     EXPECT_FALSE(editor_pallette_text_exists());
     switches().temp_reveal_panels();
