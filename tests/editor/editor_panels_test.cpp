@@ -14,6 +14,7 @@
 #include "engine/widgets/inspection.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
+#include "menu/level_start.h"
 #include "menu/open_menu_page.h"
 #include "popups/purchases/purchase_execution.h"
 #include "popups/purchases/purchase_types.h"
@@ -232,8 +233,10 @@ TEST_F(EditorPanels, TheMenuWaitsForTheTutorialAndNewEmptiesTheLevel) {
 }
 
 // The play button is idle in the tutorial but at its two stages; otherwise it opens the edited level in the game.
+// Back in the editor the slot chosen before is still the one painted.
 TEST_F(EditorPanels, ThePlayButtonOpensTheLevelInTheEditorsMode) {
     SetWedge(1, 300);
+    game.key(key_for('3'));
     TUTORIALS::tutorial_active = true;
     TUTORIALS::tutorial_create_index = 5;
     ASSERT_TRUE(game.press("test play"));
@@ -246,6 +249,11 @@ TEST_F(EditorPanels, ThePlayButtonOpensTheLevelInTheEditorsMode) {
     EXPECT_EQ(Create_Main_Menu::game_state, 2);
     EXPECT_EQ(testing_level_array[300], 1);
     EXPECT_EQ(UI_Fixed_Switch_on_off::find(), nullptr) << "the menus have gone";
+    level_start::leave_level_for_menu();
+    game.frames(120);
+    ASSERT_TRUE(switches().editor_on());
+    EXPECT_EQ(painting(), CELL_ID::COIN);
+    EXPECT_TRUE(palette_toggle(2)->on());
 }
 
 // The web is drawn for each canvas size with the arrow above its outermost ring; an unknown size keeps the height.

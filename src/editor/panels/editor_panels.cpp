@@ -4,6 +4,7 @@
 #include "editor/panels/editor_keys.h"
 #include "editor/panels/editor_menu.h"
 #include "editor/panels/palette.h"
+#include "editor/panels/palette_slots.h"
 #include "editor/panels/panel_parents.h"
 #include "editor/panels/panel_sizes.h"
 #include "editor/panels/top_panel.h"
@@ -15,6 +16,8 @@
 #include "engine/text/icons.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/toggle.h"
+#include "popups/purchases/purchase_execution.h"
 #include "state/store/unlocks.h"
 #include "ui/layout/ui_layout.h"
 #include "ui/widgets/unlock_celebration.h"
@@ -103,6 +106,11 @@ void build_editor_panels(Node& canvas) {
     });
 
     POP_UP_generic::create_palette_buttons();
+    // The slot chosen before a test play is still shown chosen when the menus are built again: the painter lays it.
+    if (POP_UP_generic::palette_toggle(POP_UP_generic::palette_colour_selected) != nullptr) {
+        editor.get<ColorToggle>()->OnToggle(
+            static_cast<int>(palette_slots::kind_of(POP_UP_generic::palette_colour_selected)));
+    }
     POP_UP_generic::create_editor_menu_buttons();
     POP_UP_generic::create_editor_top_panel(screen);
     SaveDataManager::unlock_editor_background(0);
