@@ -28,8 +28,9 @@ namespace {
 using namespace editor_sizes;
 namespace parents = POP_UP_generic::editor_parents;
 
-/// The corners' buttons stand this far in from the top and bottom edges.
-constexpr float corner_y = UI_layout::canvas_height / 2 - 80;
+/// The corners' buttons stand this far in from the top and bottom edges, and from the sides.
+constexpr float corner_in = 80;
+constexpr float corner_side_in = 60;
 constexpr float corner_button = 76;
 constexpr float balances_height = 130;
 
@@ -48,9 +49,11 @@ private:
     Ref<Image> arrow_;
 };
 
-Button& corner_button_at(Node& parent, float x, float y, std::string_view symbol, std::string name) {
-    Image& face =
-        add_image(parent, shapes::circle(), Colours::default_button).sized(corner_button, corner_button).at(x, y);
+/// A round button in a corner of the screen, `corner` in fractions of its size, moved in by `offset`.
+Button& corner_button_at(Node& parent, Vec2 corner, Vec2 offset, std::string_view symbol, std::string name) {
+    Image& face = add_image(parent, shapes::circle(), Colours::default_button)
+                      .sized(corner_button, corner_button)
+                      .anchored(corner, offset);
     add_image(face.node(), icon(symbol), Colours::white).decorative().sized(44, 44);
     return make_button(face, std::move(name));
 }
@@ -78,8 +81,6 @@ void build_editor_panels(Node& canvas) {
     parents::editor_top_panel = &top;
 
     Node& back = add_rect(editor).stretched().named("editor back").node();
-    Node& back_left = edge(back, 0, "back left");
-    Node& back_right = edge(back, 1, "back right");
     auto& switches =
         editor.add<UI_Fixed_Switch_on_off>(UI_Fixed_Switch_on_off::Panels{.main = &editor,
                                                                           .back = &back,
@@ -87,21 +88,21 @@ void build_editor_panels(Node& canvas) {
                                                                           .left = parents::palette_panel.get(),
                                                                           .right = parents::menu_panel.get()});
     Ref<UI_Fixed_Switch_on_off> board = &switches;
-    corner_button_at(back_left, column_x + 10, corner_y, "edit", "pencil").does([board] {
+    corner_button_at(back, {0, 1}, {corner_side_in, -corner_in}, "edit", "pencil").does([board] {
         if (board) {
             board->editor_left_on_off();
         }
     });
     // Below the balances, which a purchase brings in over the corner.
-    corner_button_at(back_right, -column_x - 10, corner_y - balances_height, "tune", "menu").does([board] {
+    corner_button_at(back, {1, 1}, {-corner_side_in, -corner_in - balances_height}, "tune", "menu").does([board] {
         if (board) {
             board->editor_right_on_off();
         }
     });
-    Button& undo = corner_button_at(back_left, column_x + 10, -corner_y, "undo", "undo");
+    Button& undo = corner_button_at(back, {0, 0}, {corner_side_in, corner_in}, "undo", "undo");
     undo.does(LevelEditorLevelGenerator::OnUndoClicked);
     undo.node().add<undo_button>(undo, *undo.node().child(0)->get<Image>());
-    corner_button_at(back_right, -column_x - 10, -corner_y, "pan_tool", "pan").does([] {
+    corner_button_at(back, {1, 0}, {-corner_side_in, corner_in}, "pan_tool", "pan").does([] {
         PENDING("LevelEditorInteractionManager::ChangeToPanState");
     });
 
