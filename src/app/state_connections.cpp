@@ -13,6 +13,7 @@
 #include "state/store/settings.h"
 #include "ui/popups/stack.h"
 #include "ui/texts/text_data.h"
+#include "ui/tutorials/tutorials.h"
 #include "ui/widgets/coin_counter.h"
 #include "ui/widgets/currency_badges.h"
 
@@ -71,7 +72,11 @@ void connect_interface(const Object& owner) {
                                       Text_Data::NOTIFICATIONS_world_complete_double_points,
                                       POP_UP_generic::Message::world_complete);
     });
-    AddListener<CreateTutorialStageDoneEvent>(owner, [] { PENDING("move the editor's tutorial on"); });
+    AddListener<CreateTutorialStageDoneEvent>(owner, [](const CreateTutorialStageDoneEvent& done) {
+        if (TUTORIALS::tutorial_create_index == done.stage) {
+            TUTORIALS::TUTORIAL_CREATE(done.stage);
+        }
+    });
     AddListener<CloudSaveAppliedEvent>(owner, [] {
         POP_UP_generic::destroy_pop_up(static_cast<int>(POP_UP_generic::PanelSlot::palette));
         POP_UP_generic::create_palette_buttons();
