@@ -3,6 +3,7 @@
 #include "core/status/open_menu.h"
 #include "core/status/screen_shape.h"
 #include "editor/admin/admin_panel.h"
+#include "editor/panels/editor_panels.h"
 #include "editor/temp_save.h"
 #include "effects/colours/colours.h"
 #include "engine/platform/platform.h"
@@ -158,6 +159,7 @@ void build_main_menu(Node& scene) {
     canvas.add<Menu_drag_to_rotate>();
     add_counters(canvas);
     add_header(canvas);
+    build_editor_panels(canvas);
     if (after_level) {
         // The camera is already over the menu that the level leads back to; it arrives there on its first frame,
         // as after a flight, and the balances come back.
