@@ -60,7 +60,7 @@ void Editor_disc::on_create() {
         for (int segment = 0; segment < Utilities::GetNumberOfSegmentsInLayer(ring); ++segment) {
             Node& wedge = disc.add_child("Wedge");
             pose_wedge(wedge, first + segment);
-            wedges_.at(static_cast<std::size_t>(first + segment)) = wedge.add<MeshRenderer>(wedge_mesh(ring));
+            wedges_.at(static_cast<std::size_t>(first + segment)) = wedge.add<MeshRenderer>(flat_wedge_mesh(ring));
         }
     }
     view_->set_active(false);
