@@ -13,6 +13,8 @@
 #include "effects/colours/colours.h"
 #include "engine/render/camera.h"
 
+#include <fmt/format.h>
+
 namespace zuv {
 namespace {
 
@@ -55,10 +57,12 @@ Editor_disc::Editor_disc(Node& view, Node& menu_background) : view_(&view), menu
 void Editor_disc::on_create() {
     Node& disc = view_->add_child("Editor disc");
     disc_ = &disc;
-    for (int ring = first_ring; ring <= last_ring; ++ring) {
+    // A wedge's name gives the wedges before its ring, its ring and its cell.
+    int before = 0;
+    for (int ring = first_ring; ring <= last_ring; before += Utilities::GetNumberOfSegmentsInLayer(ring), ++ring) {
         const int first = Utilities::GetTotalCellsTakenUpToLayer(ring);
         for (int segment = 0; segment < Utilities::GetNumberOfSegmentsInLayer(ring); ++segment) {
-            Node& wedge = disc.add_child("Wedge");
+            Node& wedge = disc.add_child(fmt::format("Wedge: {}Layer: {}Array: {}", before, ring, first + segment));
             pose_wedge(wedge, first + segment);
             wedges_.at(static_cast<std::size_t>(first + segment)) = wedge.add<MeshRenderer>(flat_wedge_mesh(ring));
         }
