@@ -2,7 +2,7 @@
 
 #include "core/events/events.h"
 #include "core/level/disc_grid.h"
-#include "engine/pending.h"
+#include "editor/screen/canvas_web.h"
 #include "engine/scene/events.h"
 #include "popups/purchases/purchase_execution.h"
 #include "state/store/prompts.h"
@@ -175,7 +175,9 @@ void UpdateLevelFromArray(const Level& level, bool resetRotation, bool update_we
     }
     if (update_web_size) {
         POP_UP_generic::canvas_size_selected = canvas_for(level);
-        PENDING("draw the canvas web of the loaded level's size");
+        if (auto* web = Editor_web_manager::find()) {
+            web->change_canvas_size(POP_UP_generic::canvas_size_selected);
+        }
     }
     show_options_in_popups();
 }

@@ -159,6 +159,7 @@ void unlock_item(const Unlocking& kind, const Purchase& purchase) {
     }
     if (kind.marks_unlock) {
         unlock_index_selected = purchase.index;
+        unlock_type_selected = static_cast<int>(kind.code);
     }
     close_confirmation(kind.close);
     refresh_bits();

@@ -22,6 +22,8 @@ inline std::array<int, 6> shapes_effects_selected{};
 /// The last editor item unlocked; `no_unlock` for none.
 inline constexpr int no_unlock = 9999999;
 inline int unlock_index_selected = no_unlock;
+/// The purchase type of that item, so that only toggles of its own kind take it for theirs.
+inline int unlock_type_selected = 0;
 
 /// The editor pop-up under the confirmation: 0 none, 6 background colours, 8 canvas sizes.
 inline int pop_up_type = 0;
