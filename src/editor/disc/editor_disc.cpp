@@ -9,6 +9,8 @@
 #include "editor/painting/interaction_manager.h"
 #include "editor/painting/paint_listener.h"
 #include "editor/painting/pointer_controls.h"
+#include "editor/panels/palette_slots.h"
+#include "editor/screen/canvas_web.h"
 #include "effects/colours/colour_tables.h"
 #include "effects/colours/colours.h"
 #include "engine/render/camera.h"
@@ -20,10 +22,6 @@ namespace {
 
 constexpr int first_ring = 2;
 constexpr int last_ring = GlobalSettings::MAX_LAYERS_IN_DATA - 1;
-
-/// The palette slot that paints each kind, by `CELL_ID`; an empty cell has none.
-constexpr std::array<int, static_cast<std::size_t>(CELL_ID::MAX)> palette_slot_of_kind = {-1, 0, 5, 3, 4,
-                                                                                          6,  7, 2, 8, 9};
 
 /// A faint cell, a shade over the background, so that the canvas shows where painting takes.
 constexpr Colour empty_cell_colour = Colours::background_light_25;
@@ -43,9 +41,11 @@ const std::shared_ptr<Material>& Editor_disc::look_of(CELL_ID kind) {
     static const auto looks = [] {
         std::array<std::shared_ptr<Material>, static_cast<std::size_t>(CELL_ID::MAX)> made;
         for (std::size_t each = 0; each < made.size(); ++each) {
-            const int slot = palette_slot_of_kind.at(each);
-            made.at(each) = make_material(
-                slot < 0 ? empty_cell_colour : Colour(Colours::UI_editor_palette_.at(static_cast<std::size_t>(slot))));
+            // An empty cell has the eraser's slot, but not its look.
+            const auto painted = static_cast<CELL_ID>(each);
+            const auto slot = static_cast<std::size_t>(palette_slots::slot_of(painted));
+            made.at(each) = make_material(painted == CELL_ID::NONE ? empty_cell_colour
+                                                                   : Colour(Colours::UI_editor_palette_.at(slot)));
         }
         return made;
     }();
@@ -126,6 +126,8 @@ void build_editor_disc(Node& scene, Node& menu_background) {
     eye.add<LevelEditorInteractionManager>(painting);
     eye.add<Editor_pointer_controls>();
     editor.add<Editor_disc>(view, menu_background);
+    // Over the disc, and unturned with it.
+    build_canvas_web(view);
 }
 
 } // namespace zuv
