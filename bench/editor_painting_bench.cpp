@@ -3,6 +3,7 @@
 #include "editor/level_model.h"
 #include "editor/painting/camera_controller.h"
 #include "editor/painting/paint_listener.h"
+#include "editor/screen/canvas_web.h"
 #include "engine/render/camera.h"
 #include "engine/render/paint_world.h"
 #include "engine/render/painter.h"
@@ -40,6 +41,7 @@ struct OnTheEditorPage {
         }
         LevelEditorLevelGenerator::UpdateLevelFromArray(level, true, false);
         POP_UP_generic::canvas_size_selected = 2;
+        Editor_web_manager::find()->change_canvas_size(2);
         game.turn_wheel(-8);
     }
 
