@@ -208,7 +208,7 @@ public:
     }
 };
 
-// A tap paints when the finger lifts; a touch that begins on the interface never paints.
+// A tap paints when the finger lifts; a touch that begins on the interface never paints, nor one in the pan state.
 TEST(PhoneEditorPainting, ATapPaintsOnLiftingAndATouchFromThePlateNever) {
     PhoneEditor game;
     game.button_down(EditorPage::screen_of(3, 5));
@@ -220,6 +220,14 @@ TEST(PhoneEditorPainting, ATapPaintsOnLiftingAndATouchFromThePlateNever) {
     game.drag(EditorPage::control_point("back"), EditorPage::screen_of(4, 0), 5);
     game.frames(30);
     EXPECT_EQ(painted_cells(), 1);
+
+    // The pan button lets the finger drag the camera instead.
+    auto& states = *LevelEditorInteractionManager::find();
+    states.ChangeToPanState();
+    game.drag(EditorPage::screen_of(3, 0), EditorPage::screen_of(3, 16), 5);
+    EXPECT_EQ(painted_cells(), 1);
+    EXPECT_GT(EditorPage::camera_place().y, 0) << "the disc follows the finger down";
+    states.ChangeToPanState();
 }
 
 // Two fingers pan by their midpoint and zoom by their spread, within the limits, and paint nothing.
