@@ -11,6 +11,7 @@
 #include "state/store/account.h"
 #include "state/store/settings.h"
 #include "ui/texts/text_data.h"
+#include "ui/tutorials/tutorials.h"
 #include "ui/widgets/coin_counter.h"
 #include "ui/widgets/currency_badges.h"
 
@@ -69,7 +70,11 @@ void connect_interface(const Object& owner) {
                                       Text_Data::NOTIFICATIONS_world_complete_double_points,
                                       POP_UP_generic::Message::world_complete);
     });
-    AddListener<CreateTutorialStageDoneEvent>(owner, [] { PENDING("move the editor's tutorial on"); });
+    AddListener<CreateTutorialStageDoneEvent>(owner, [](const CreateTutorialStageDoneEvent& done) {
+        if (TUTORIALS::tutorial_create_index == done.stage) {
+            TUTORIALS::TUTORIAL_CREATE(done.stage);
+        }
+    });
     AddListener<CloudSaveAppliedEvent>(owner, [] { PENDING("build the editor's palette again"); });
 }
 

@@ -12,6 +12,7 @@
 #include "state/levels/worlds.h"
 #include "state/store/current_online_level.h"
 #include "ui/screens/transitions.h"
+#include "ui/tutorials/tutorials.h"
 
 #include <utility>
 
@@ -92,6 +93,11 @@ bool choose_menu_after_level() {
         menu = MenuType::title;
     } else if (test_play) {
         menu = MenuType::create;
+        // Leaving the create tutorial's second test play is its stage; the card follows the player to the editor.
+        constexpr int back_from_second_test_play = 10;
+        if (TUTORIALS::tutorial_active && TUTORIALS::tutorial_create_index == back_from_second_test_play) {
+            TUTORIALS::TUTORIAL_CREATE(back_from_second_test_play);
+        }
     } else if (GameManager::GAME_MODE == GAMEMODE::OFFLINE) {
         menu = MenuType::play;
     } else if (menu != MenuType::explore && menu != MenuType::competitions) {

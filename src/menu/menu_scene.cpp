@@ -2,7 +2,9 @@
 
 #include "core/status/open_menu.h"
 #include "core/status/screen_shape.h"
+#include "editor/admin/admin_panel.h"
 #include "editor/disc/editor_disc.h"
+#include "editor/temp_save.h"
 #include "effects/colours/colours.h"
 #include "engine/platform/platform.h"
 #include "engine/text/icons.h"
@@ -22,6 +24,7 @@
 #include "ui/layout/ui_layout.h"
 #include "ui/screens/back_key.h"
 #include "ui/screens/transitions.h"
+#include "ui/tutorials/tutorials.h"
 #include "ui/widgets/amounts.h"
 #include "ui/widgets/coin_counter.h"
 #include "ui/widgets/currency_badges.h"
@@ -123,6 +126,17 @@ void add_header(Node& canvas) {
     canvas.add_child("Header switch").add<header_switch>(header);
 }
 
+/// The editor stands on the create wheel's page; the create tutorial's cards show over it, and the one the player
+/// was reading in a test play follows them back.
+void add_editor_parts(Node& scene, Node& canvas) {
+    LevelEditorLevelGenerator::read_temp_save();
+    build_editor_admin_panel(canvas);
+    // The menus have no tap hint: a wait left running by the level is stopped.
+    TUTORIALS::TUTORIAL_hide_tap_screen();
+    scene.add_child("Tutorials").add<TUTORIALS::Tutorials_driver>();
+    TUTORIALS::show_create_card_again();
+}
+
 } // namespace
 
 void build_main_menu(Node& scene) {
@@ -155,6 +169,7 @@ void build_main_menu(Node& scene) {
     // Purchases on the menus end in their celebration, over the wheel.
     canvas.add_child("Celebration").add<Congratulations>(canvas);
     fill_hands(canvas);
+    add_editor_parts(scene, canvas);
 }
 
 void swing_to_title_wheel() {

@@ -13,9 +13,14 @@
 #include "ui/popups/standard_rules.h"
 #include "ui/texts/text_data.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace zuv {
 namespace {
@@ -142,9 +147,12 @@ TEST_F(NamePrompt, WritesNoUserNameOrPasswordToTheLog) {
 // A name is kept as it was typed, less the forbidden characters, whatever it would mean as a path; renaming makes
 // no file of it, in the data folder or above it.
 TEST_F(NamePrompt, ANameStaysANameAndNeverAPath) {
-    for (const auto& [typed, name] : {std::pair{"..", ".."}, std::pair{"..\\..\\zq", "..\\..\\zq"},
-                                      std::pair{"../zq", "..zq"}, std::pair{"C:zq", "Czq"}}) {
-        open(TextEntry::rename_level, typed);
+    // A mark of this run alone, so that nothing else in the folders around the data folder can match it.
+    const std::string mark = fmt::format("z{:04d}", ::getpid() % 10000);
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"..", ".."}, {"..\\..\\" + mark, "..\\..\\" + mark}, {"../" + mark, ".." + mark}, {"C:" + mark, "C" + mark}};
+    for (const auto& [typed, name] : cases) {
+        open(TextEntry::rename_level, typed.c_str());
         ASSERT_TRUE(press("confirm"));
         frames(30);
         EXPECT_EQ(LevelEditorLevelGenerator::currentLevelName, name);
@@ -152,7 +160,7 @@ TEST_F(NamePrompt, ANameStaysANameAndNeverAPath) {
     const std::filesystem::path folder = platform().data_folder();
     for (const auto& place : {folder, folder.parent_path()}) {
         for (const auto& entry : std::filesystem::directory_iterator(place)) {
-            EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr("zq")));
+            EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr(mark)));
         }
     }
 }

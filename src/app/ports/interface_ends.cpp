@@ -42,13 +42,6 @@
 namespace zuv {
 namespace {
 
-/// For the holes that every plain attempt reaches: they are logged only with --verbose.
-void QUIETLY_PENDING(std::string_view what_it_will_do) {
-    if (spdlog::should_log(spdlog::level::info)) {
-        PENDING(what_it_will_do);
-    }
-}
-
 struct Menus final : MenuPort {
     // The menus stand in a scene of their own, which has gone by the time the game scene is made: nothing to hide.
     void open_in_game_popup() override { POP_UP_generic::open_pop_up(POP_UP_generic::POPUP_TYPE::INGAME); }
@@ -195,7 +188,15 @@ struct Tutorials final : TutorialPort {
         if (!TUTORIALS::Tutorials_driver::find()) {
             GameManager::Instance()->node().scene().add_child("Tutorials").add<TUTORIALS::Tutorials_driver>();
         }
-        QUIETLY_PENDING("show the create tutorial's card when it stands at the test play");
+        // The first test play of the create tutorial is its stage; any other play brings back the card the
+        // player was reading in the editor.
+        constexpr int first_test_play = 3;
+        if (TUTORIALS::tutorial_active && TUTORIALS::tutorial_create_index == first_test_play &&
+            GameManager::GAME_MODE == GAMEMODE::LEVEL_EDITOR) {
+            TUTORIALS::TUTORIAL_CREATE(first_test_play);
+        } else {
+            TUTORIALS::show_create_card_again();
+        }
     }
     /// Not while the intro holds the input, nor while the first card of the taps-solution tutorial waits.
     bool allows_start() override {

@@ -3,6 +3,7 @@
 #include "core/game/game_manager.h"
 #include "core/status/open_menu.h"
 #include "editor/level_model.h"
+#include "editor/screen/color_toggle.h"
 #include "effects/colours/colour_tables.h"
 #include "effects/colours/colours.h"
 #include "engine/pending.h"
@@ -251,8 +252,12 @@ void start_create_tutorial(Scroll_pop_ups& panel) {
     TUTORIALS::TUTORIAL_CREATE(0);
     TUTORIALS::tutorial_active = true;
     TUTORIALS::num_segments_drawn = 0;
+    PENDING("UI_Fixed_Switch_on_off::close_both_menus_for_tutorial");
+    if (auto* toggle = ColorToggle::find()) {
+        toggle->OnToggle(static_cast<int>(CELL_ID::NORMAL));
+    }
     LevelEditorLevelGenerator::ClearLevel();
-    PENDING("hide the editor's side panels, choose the normal cell and put the editor's camera back");
+    PENDING("CameraController::reset_cam_position");
 }
 
 void leave_tutorial(Scroll_pop_ups& panel) {

@@ -101,6 +101,15 @@ void TUTORIAL_CREATE(int stage_index) {
     }
 }
 
+void show_create_card_again() {
+    constexpr int after_last_stage = 16;
+    if (!tutorial_active || tutorial_create_index < 1 || tutorial_create_index > after_last_stage) {
+        return;
+    }
+    const int shown = tutorial_create_index - 1;
+    show({}, text_at(Text_Data::TUTORIALS_create_details_index_, shown), shown);
+}
+
 void TUTORIAL_TAPS_SOLUTIONS(int stage_index) {
     ++tutorial_taps_solution_index;
     show({}, text_at(Text_Data::TUTORIALS_watch_taps_solution_, stage_index - 20), stage_index);

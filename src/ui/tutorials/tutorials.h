@@ -38,6 +38,9 @@ void TUTORIAL_show_tap_screen();
 /// Stops the wait and takes the tap hint away.
 void TUTORIAL_hide_tap_screen();
 void TUTORIAL_CREATE(int stage_index);
+/// A new scene holds none of the last scene's cards: the create tutorial's card shown last comes back in it, without
+/// moving the tutorial on. Nothing while the tutorial does not run.
+void show_create_card_again();
 void TUTORIAL_TAPS_SOLUTIONS(int stage_index);
 
 /// Runs the tutorials in a scene: the tap hint's wait and icon, and the end of the create tutorial. One per scene.

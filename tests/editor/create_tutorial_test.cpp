@@ -1,0 +1,126 @@
+#include "core/status/open_menu.h"
+#include "editor/level_model.h"
+#include "editor/screen/color_toggle.h"
+#include "editor/test_play.h"
+#include "engine/widgets/inspection.h"
+#include "menu/main_menu.h"
+#include "popups/questions/tutorial_card.h"
+#include "state/store/prompts.h"
+#include "support/temporary_folder.h"
+#include "support/test_game.h"
+#include "ui/tutorials/tutorials.h"
+
+#include <gmock/gmock.h>
+
+namespace zuv {
+namespace {
+
+using namespace TUTORIALS;
+
+/// Some cards run on over a second line.
+bool shows(std::string_view words) {
+    return std::ranges::any_of(inspect_screen().texts,
+                               [&](const auto& shown) { return shown.text.starts_with(words); });
+}
+
+void paint(int cells) {
+    using namespace LevelEditorLevelGenerator;
+    static int next = level_index::first_cell;
+    for (int cell = 0; cell < cells; ++cell) {
+        OnNewBlocksToBePlaced();
+        SetWedge(static_cast<int>(CELL_ID::NORMAL), next++);
+        OnBlockPlacementFinished();
+    }
+}
+
+class CreateTutorial : public testing::Test {
+protected:
+    CreateTutorial() { game.pass_the_first_intro(); }
+    ~CreateTutorial() override {
+        tutorial_active = false;
+        tutorial_create_index = 0;
+        num_segments_drawn = 0;
+    }
+
+    void expect_card(int next_stage, std::string_view words) {
+        EXPECT_EQ(tutorial_create_index, next_stage);
+        EXPECT_TRUE(shows(words)) << "stage " << next_stage - 1 << " should show \"" << words << '"';
+    }
+
+    const TemporaryFolder folder;
+    TestGame game{{.data_dir = folder.path()}};
+};
+
+// From the question at the editor to the test play and back: the painted cells move the tutorial on, the test play
+// shows its card as it opens, and the card the player reads as the test play is left comes back over the editor.
+// The last card closes over the editor by itself.
+TEST_F(CreateTutorial, ItsCardsFollowThePlayerIntoTheTestPlayAndBackToTheEditor) {
+    ASSERT_TRUE(game.press("left"));
+    ASSERT_TRUE(game.press("left"));
+    game.frames(40);
+    ASSERT_TRUE(game.press("create"));
+    game.frames(60);
+    ASSERT_TRUE(game.press("beside"));
+    game.frames(30);
+    auto& toggle = Main_menu::find()->node().scene().add_child("Palette").add<ColorToggle>();
+    toggle.id = CELL_ID::COIN;
+    paint(3);
+    ASSERT_TRUE(game.press("yes"));
+    game.frames(30);
+    ASSERT_TRUE(tutorial_active);
+    EXPECT_EQ(toggle.id, CELL_ID::NORMAL) << "the tutorial paints the normal cell";
+    EXPECT_EQ(LevelEditorLevelGenerator::levelArray[level_index::first_cell], 0) << "and starts on an empty disc";
+    expect_card(1, "drag across the disc to draw a floor of blocks");
+
+    paint(15);
+    EXPECT_EQ(tutorial_create_index, 1) << "fifteen cells are not yet enough";
+    paint(1);
+    game.frames(30);
+    expect_card(2, "scroll to zoom");
+    paint(10);
+    EXPECT_EQ(tutorial_create_index, 2) << "more cells show nothing until the camera moves";
+
+    // The editor's camera moves: its own stage.
+    TUTORIAL_CREATE(2);
+    LevelEditorLevelGenerator::start_test_play();
+    game.frames(TestGame::level_opening_frames);
+    expect_card(4, "press Space to jump");
+
+    game.key(Key::escape);
+    game.frames(30);
+    expect_card(5, "leave the level to return to the editor");
+    ASSERT_TRUE(game.press("exit"));
+    game.frames(200);
+    ASSERT_EQ(Create_Main_Menu::menu_type, Create_Main_Menu::MenuType::create);
+    expect_card(6, "press the pencil to open the palette");
+
+    // The palette's stages are the editor's; then five cells, and the second test play is left the same way.
+    TUTORIAL_CREATE(6);
+    TUTORIAL_CREATE(7);
+    num_segments_drawn = 0;
+    paint(5);
+    game.frames(30);
+    expect_card(9, "press play to test it again");
+    LevelEditorLevelGenerator::start_test_play();
+    game.frames(TestGame::level_opening_frames);
+    expect_card(10, "collect every bit and then return to the editor");
+    game.key(Key::escape);
+    game.frames(30);
+    ASSERT_TRUE(game.press("exit"));
+    game.frames(200);
+    expect_card(11, "open the menu on the right");
+
+    // The saving stages are the editor's; the slots pop-up closes on the last.
+    tutorial_create_index = 15;
+    TUTORIAL_CREATE(15);
+    game.frames(30);
+    expect_card(16, "that’s it!");
+    game.frames(100);
+    EXPECT_FALSE(tutorial_active);
+    game.frames(30);
+    EXPECT_FALSE(POP_UP_generic::tutorial_card_shown());
+    EXPECT_FALSE(shows("that’s it!"));
+}
+
+} // namespace
+} // namespace zuv
