@@ -62,7 +62,8 @@ void Editor_pointer_controls::on_frame() {
 
 void Editor_pointer_controls::desktop_zoom() {
     const Input& in = input();
-    float steps = in.wheel() * zoom_per_notch;
+    // Over a panel the wheel is the panel's.
+    float steps = pointer().over_interface() ? 0 : in.wheel() * zoom_per_notch;
     if (in.held(key_for('y'))) {
         steps += zoom_per_held_frame;
     }

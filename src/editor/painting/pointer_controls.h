@@ -6,8 +6,8 @@ namespace zuv {
 
 /// The camera's controls beside the fingers' gestures. On the desktop: the middle button, or the left one while the
 /// space bar is held, pans; the wheel, T (out) and Y (in) zoom. In the pan state of either edition, the pointer
-/// itself pans. None of them while the player types or a pop-up is open, and none for a drag that began over the
-/// interface.
+/// itself pans. None of them while the player types or a pop-up is open, and neither a drag that began over the
+/// interface nor the wheel over it.
 class Editor_pointer_controls final : public SceneSingleton<Editor_pointer_controls> {
 public:
     void on_frame() override;
