@@ -77,6 +77,14 @@ TEST(EditorPainting, AFastStrokeLeavesNoGapsAndTheRightButtonErases) {
     game.move_to(EditorPage::screen_of(2, right_of_centre));
     game.button_up(MouseButton::right);
     EXPECT_EQ(painted_cells(), 0);
+
+    // The right button held on after the left lets go does not carry the stroke on as an eraser.
+    game.button_down(EditorPage::screen_of(2, 0));
+    game.button_down(EditorPage::screen_of(2, 0), MouseButton::right);
+    game.button_up();
+    game.move_to(EditorPage::screen_of(5, 0));
+    game.button_up(MouseButton::right);
+    EXPECT_EQ(painted_cells(), 1);
 }
 
 // Each canvas takes the cells up to its last ring, and none beyond; a click there paints nothing.

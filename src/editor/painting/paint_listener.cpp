@@ -103,8 +103,10 @@ void PaintListener::follow_mouse() {
         end_stroke();
         return;
     }
-    if (began || !last_place_) {
+    // A stroke keeps to the button that began it: the other one, held on after it, paints nothing.
+    if (began || !last_place_ || erasing != stroke_erases_) {
         can_paint_ = began && editor_takes_input() && !pointer().over_interface();
+        stroke_erases_ = erasing;
         begin_stroke(in.mouse_position());
     }
     if (can_paint_ && editor_takes_input()) {

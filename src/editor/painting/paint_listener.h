@@ -49,6 +49,7 @@ private:
     /// Where the stroke stands on the disc, and its last cell.
     std::optional<Vec2> last_place_;
     int last_cell_ = -2;
+    bool stroke_erases_ = false;
     bool panels_hidden_ = false;
 };
 
