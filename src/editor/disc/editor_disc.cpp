@@ -17,6 +17,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace zuv {
 namespace {
 
@@ -109,6 +111,21 @@ const MeshRenderer* Editor_disc::wedge(int index) const {
         return nullptr;
     }
     return wedges_.at(static_cast<std::size_t>(index)).get();
+}
+
+std::optional<Vec2> Editor_disc::screen_place_of(int index) const {
+    const auto* camera = CameraController::find();
+    if (!wedge(index) || !view_->active() || !camera) {
+        return std::nullopt;
+    }
+    const int ring = Utilities::ConvertIndexToLayer(index);
+    const float width = Utilities::GetRotationOfSegmentInLayer(ring);
+    const float radius = (static_cast<float>(ring) + 0.5F) * GlobalSettings::LAYER_THICKNESS + drawn_ring_offset;
+    // Clockwise from the top, less the disc's anticlockwise turn.
+    const float angle = glm::radians((static_cast<float>(Utilities::ConvertIndexToSegment(index)) + 0.5F) * width -
+                                     LevelEditorLevelGenerator::rotation());
+    const Vec3 place = disc_->world_position() + Vec3(radius * std::sin(angle), radius * std::cos(angle), 0);
+    return Vec2(camera->node().get<Camera>()->to_screen(place));
 }
 
 void build_editor_disc(Node& scene, Node& menu_background) {

@@ -2,12 +2,14 @@
 
 #include "core/level/cell.h"
 #include "core/level/level_array.h"
+#include "engine/math/vectors.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/singleton.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace zuv {
 
@@ -29,6 +31,9 @@ public:
 
     /// The wedge of a cell, for the tests; null outside rings 2 to 25.
     const MeshRenderer* wedge(int index) const;
+    /// Where the middle of a cell of rings 2 to 25 shows on the screen now, in pixels from the lower left; nothing
+    /// while the editor is not shown or for another index.
+    std::optional<Vec2> screen_place_of(int index) const;
     /// What a cell inside the canvas shows, by kind; entry 0 is an empty cell.
     static const std::shared_ptr<Material>& look_of(CELL_ID kind);
 
