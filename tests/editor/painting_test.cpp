@@ -62,6 +62,9 @@ TEST(EditorDisc, FollowsTheModelAndGivesTheScreenBackToTheMenus) {
 TEST(EditorPainting, AFastStrokeLeavesNoGapsAndTheRightButtonErases) {
     EditorPage game;
     game.button_down(EditorPage::screen_of(2, right_of_centre));
+    EXPECT_EQ(Editor_disc::find()->wedge(Utilities::cell_index(2, right_of_centre))->material,
+              Editor_disc::look_of(CELL_ID::NORMAL))
+        << "in the frame of the press";
     game.move_to(EditorPage::screen_of(10, right_of_centre));
     game.button_up();
     for (int ring = 2; ring <= 10; ++ring) {

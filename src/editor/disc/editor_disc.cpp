@@ -79,7 +79,7 @@ bool Editor_disc::editor_shown() {
            target_menu_zoom_layer == sub_menu_layer;
 }
 
-void Editor_disc::on_frame() {
+void Editor_disc::on_late_frame() {
     const bool shown = editor_shown();
     if (shown) {
         follow_the_level();

@@ -24,7 +24,9 @@ public:
     Editor_disc(Node& view, Node& menu_background);
 
     void on_create() override;
-    void on_frame() override;
+    /// After painting, which follows the pointer late in the frame, so that a cell shows in the frame it was painted.
+    void on_late_frame() override;
+    int order() const override { return 1; }
 
     /// Whether the editor is the page on screen: the menu camera stands over the create wheel and stays there.
     static bool editor_shown();
