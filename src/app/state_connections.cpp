@@ -1,6 +1,7 @@
 #include "app/state_connections.h"
 
 #include "app/scenes/start_up_intro.h"
+#include "editor/panels/palette.h"
 #include "effects/colours/colour_tables.h"
 #include "engine/pending.h"
 #include "engine/scene/events.h"
@@ -10,6 +11,7 @@
 #include "state/state_events.h"
 #include "state/store/account.h"
 #include "state/store/settings.h"
+#include "ui/popups/stack.h"
 #include "ui/texts/text_data.h"
 #include "ui/tutorials/tutorials.h"
 #include "ui/widgets/coin_counter.h"
@@ -75,7 +77,10 @@ void connect_interface(const Object& owner) {
             TUTORIALS::TUTORIAL_CREATE(done.stage);
         }
     });
-    AddListener<CloudSaveAppliedEvent>(owner, [] { PENDING("build the editor's palette again"); });
+    AddListener<CloudSaveAppliedEvent>(owner, [] {
+        POP_UP_generic::destroy_pop_up(static_cast<int>(POP_UP_generic::PanelSlot::palette));
+        POP_UP_generic::create_palette_buttons();
+    });
 }
 
 void connect_service(const Object& owner) {

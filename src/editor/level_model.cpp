@@ -2,6 +2,7 @@
 
 #include "core/events/events.h"
 #include "core/level/disc_grid.h"
+#include "editor/panels/help_columns.h"
 #include "editor/screen/canvas_web.h"
 #include "engine/scene/events.h"
 #include "popups/purchases/purchase_execution.h"
@@ -90,6 +91,11 @@ void SetWedge(int materialIndex, int arrayIndex) {
     EventsManager::Raise(OnLevelChangedEvent{});
     if (!has_wedge(arrayIndex) || levelArray[static_cast<std::size_t>(arrayIndex)] == materialIndex) {
         return;
+    }
+    // Painting over the disc puts the help texts beside the panels away.
+    if (materialIndex != 0) {
+        POP_UP_generic::destroy_editor_menu_text();
+        POP_UP_generic::destroy_editor_pallette_text();
     }
     if (!firstChangeOccured) {
         previousArrays.push_back(levelArray);

@@ -2,6 +2,7 @@
 
 #include "core/level/preference_keys.h"
 #include "editor/painting/camera_controller.h"
+#include "editor/screen/level_name_label.h"
 #include "engine/pending.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/files.h"
@@ -100,7 +101,9 @@ void keep_places() {
 /// The name shown on the editor's label as well.
 void take_name(std::string levelName) {
     currentLevelName = std::move(levelName);
-    PENDING("show the level's name on the editor's label");
+    if (auto* label = Text_level_name::find()) {
+        label->update_lv_name(currentLevelName);
+    }
 }
 
 } // namespace

@@ -16,11 +16,16 @@ constexpr int second_try_stage = 9;
 
 } // namespace
 
-void start_test_play() {
+bool test_play_allowed() {
     const int stage = TUTORIALS::tutorial_create_index;
-    if (TUTORIALS::tutorial_active && stage != first_try_stage && stage != second_try_stage) {
+    return !TUTORIALS::tutorial_active || stage == first_try_stage || stage == second_try_stage;
+}
+
+void start_test_play() {
+    if (!test_play_allowed()) {
         return;
     }
+    const int stage = TUTORIALS::tutorial_create_index;
     SaveLevelForTesting();
     SaveDataManager::num_editor_play_button_pressed_add_one();
     Solution_Manager::start_recording();

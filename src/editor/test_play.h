@@ -4,7 +4,10 @@
 /// back as the level's targets and solutions.
 namespace zuv::LevelEditorLevelGenerator {
 
-/// Nothing while the create tutorial stands at a stage other than the two that try the level out.
+/// Whether the play button may try the level out now: not while the create tutorial stands at a stage other than
+/// the two that do.
+bool test_play_allowed();
+/// Nothing when that is not allowed.
 void start_test_play();
 
 } // namespace zuv::LevelEditorLevelGenerator

@@ -1,7 +1,7 @@
 #include "menu/menu_camera.h"
 
 #include "core/status/open_menu.h"
-#include "engine/pending.h"
+#include "editor/screen/fixed_switch.h"
 #include "menu/main_menu.h"
 #include "menu/menu_scene.h"
 #include "music/menu/volume_controller.h"
@@ -69,6 +69,11 @@ void Menu_camera::on_frame() {
         if (auto* transitions = Transition_Manager::find()) {
             transitions->transitioning();
         }
+        if (Create_Main_Menu::menu_type != Create_Main_Menu::MenuType::create) {
+            if (auto* editor = UI_Fixed_Switch_on_off::find()) {
+                editor->editor_UI_off();
+            }
+        }
         return;
     }
     // A move that asks for the layer the camera already stands on (back to the title from the title, a navigation
@@ -99,8 +104,14 @@ void Menu_camera::arrive(int layer) {
     }
     using Create_Main_Menu::MenuType;
     auto* counters = currency_alpha::find();
+    if (auto* editor = UI_Fixed_Switch_on_off::find()) {
+        if (Create_Main_Menu::menu_type == MenuType::create) {
+            editor->editor_UI_on();
+        } else {
+            editor->editor_UI_off();
+        }
+    }
     if (Create_Main_Menu::menu_type == MenuType::create) {
-        PENDING("hand the create wheel over to the editor's camera and panels");
         if (counters) {
             counters->hide_currency_likes();
         }

@@ -110,11 +110,14 @@ void build_page(Node& page, MenuType type, int index, bool neighbour) {
     } else if (type == MenuType::competitions) {
         MENUS::get_sub_menu_focus(index);
     }
-    // Over the page the menu's name; the page's own stands under it.
+    // Over the page the menu's name; the page's own stands under it. The editor's level name and play button stand
+    // there on the create wheel.
     const auto wedge = static_cast<std::size_t>(type) - 2;
-    add_text(add_rect(page, {0, 0}).anchored({0.5F, 1}, {0, -page_builder::page_title_below_top}).node(),
-             neighbour ? page_title(type, index) : Text_Data::MENU_main_subtitle_.at(wedge), styles::title)
-        .sized(560, 70);
+    if (type != MenuType::create) {
+        add_text(add_rect(page, {0, 0}).anchored({0.5F, 1}, {0, -page_builder::page_title_below_top}).node(),
+                 neighbour ? page_title(type, index) : Text_Data::MENU_main_subtitle_.at(wedge), styles::title)
+            .sized(560, 70);
+    }
     // A community category that is not bought shows its padlock and price in place of its list.
     if (type == MenuType::explore && !locked_worlds::owned(type, index)) {
         locked_worlds::build_locked_panel(page, type, index);

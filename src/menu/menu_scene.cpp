@@ -4,6 +4,7 @@
 #include "core/status/screen_shape.h"
 #include "editor/admin/admin_panel.h"
 #include "editor/disc/editor_disc.h"
+#include "editor/panels/editor_panels.h"
 #include "editor/temp_save.h"
 #include "effects/colours/colours.h"
 #include "engine/platform/platform.h"
@@ -160,6 +161,7 @@ void build_main_menu(Node& scene) {
     build_editor_disc(scene, background.node());
     add_counters(canvas);
     add_header(canvas);
+    build_editor_panels(canvas);
     if (after_level) {
         // The camera is already over the menu that the level leads back to; it arrives there on its first frame,
         // as after a flight, and the balances come back.

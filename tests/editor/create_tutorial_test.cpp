@@ -3,7 +3,6 @@
 #include "editor/screen/color_toggle.h"
 #include "editor/test_play.h"
 #include "engine/widgets/inspection.h"
-#include "menu/main_menu.h"
 #include "popups/questions/tutorial_card.h"
 #include "state/store/prompts.h"
 #include "support/temporary_folder.h"
@@ -62,7 +61,7 @@ TEST_F(CreateTutorial, ItsCardsFollowThePlayerIntoTheTestPlayAndBackToTheEditor)
     game.frames(60);
     ASSERT_TRUE(game.press("beside"));
     game.frames(30);
-    auto& toggle = Main_menu::find()->node().scene().add_child("Palette").add<ColorToggle>();
+    auto& toggle = *ColorToggle::find();
     toggle.id = CELL_ID::COIN;
     paint(3);
     ASSERT_TRUE(game.press("yes"));

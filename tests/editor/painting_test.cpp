@@ -1,8 +1,11 @@
 #include "editor/painting/interaction_manager.h"
 #include "editor/painting/paint_listener.h"
+#include "editor/panels/palette.h"
+#include "editor/panels/palette_slots.h"
 #include "editor_page.h"
 #include "engine/input/input.h"
 #include "engine/scene/events.h"
+#include "engine/widgets/toggle.h"
 #include "popups/messages/notifications.h"
 #include "state/state_events.h"
 #include "state/store/prompts.h"
@@ -172,10 +175,15 @@ TEST(EditorCamera, TheDesktopZoomsAndPansWithinTheLimits) {
 TEST(EditorStates, ThePanStateDragsTheCameraUntilAKindIsChosen) {
     EditorPage game;
     auto& states = *LevelEditorInteractionManager::find();
+    ASSERT_TRUE(POP_UP_generic::palette_toggle(0) && POP_UP_generic::palette_toggle(0)->on());
     states.ChangeToPanState();
+    for (int slot = 0; slot < palette_slots::slot_count; ++slot) {
+        const Toggle* toggle = POP_UP_generic::palette_toggle(slot);
+        EXPECT_FALSE(toggle && toggle->on()) << "slot " << slot;
+    }
     game.drag(EditorPage::screen_of(3, 0), EditorPage::screen_of(3, 16), 5);
     EXPECT_EQ(painted_cells(), 0);
-    EXPECT_NE(EditorPage::camera_place().x, 0);
+    EXPECT_NE(EditorPage::camera_place().y, 0);
 
     states.ChangeToPaintState(jump);
     EXPECT_EQ(states.state(), INTERACTION_STATE::PAINT);

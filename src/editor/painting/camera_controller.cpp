@@ -1,7 +1,7 @@
 #include "editor/painting/camera_controller.h"
 
+#include "editor/panels/help_columns.h"
 #include "engine/input/input.h"
-#include "engine/pending.h"
 #include "engine/platform/platform.h"
 #include "ui/tutorials/tutorials.h"
 
@@ -79,8 +79,8 @@ void CameraController::move(Vec2 start, Vec2 current, float zoom_delta, float wh
     }
     if (!hints_cleared_) {
         hints_cleared_ = true;
-        PENDING("POP_UP_generic::destroy_editor_pallette_text");
-        PENDING("POP_UP_generic::destroy_editor_menu_text");
+        POP_UP_generic::destroy_editor_pallette_text();
+        POP_UP_generic::destroy_editor_menu_text();
     }
 }
 

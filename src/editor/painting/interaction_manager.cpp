@@ -1,7 +1,9 @@
 #include "editor/painting/interaction_manager.h"
 
 #include "editor/painting/paint_listener.h"
-#include "engine/pending.h"
+#include "editor/panels/palette.h"
+#include "editor/panels/palette_slots.h"
+#include "engine/widgets/toggle.h"
 
 #include <spdlog/spdlog.h>
 
@@ -30,7 +32,12 @@ void LevelEditorInteractionManager::ChangeToPanState() {
         currentState_ = INTERACTION_STATE::PAINT;
         return;
     }
-    PENDING("POP_UP_generic::untoggle_all_buttons");
+    // While the state is still the paint state, a slot switched off only chooses its kind again.
+    for (int slot = 0; slot < palette_slots::slot_count; ++slot) {
+        if (Toggle* toggle = POP_UP_generic::palette_toggle(slot)) {
+            toggle->set_on(false);
+        }
+    }
     paintListener_->set_enabled(false);
     spdlog::info("cam pan enabled");
     currentState_ = INTERACTION_STATE::PAN;

@@ -3,8 +3,8 @@
 #include "core/level/disc_grid.h"
 #include "editor/level_model.h"
 #include "editor/painting/editor_input.h"
+#include "editor/screen/fixed_switch.h"
 #include "engine/input/input.h"
-#include "engine/pending.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/pointer.h"
 #include "popups/purchases/purchase_execution.h"
@@ -124,7 +124,9 @@ void PaintListener::end_stroke() {
     last_cell_ = no_stroke_cell;
     if (panels_hidden_) {
         panels_hidden_ = false;
-        PENDING("UI_Fixed_Switch_on_off::temp_reveal_panels");
+        if (auto* panels = UI_Fixed_Switch_on_off::find()) {
+            panels->temp_reveal_panels();
+        }
     }
 }
 
@@ -146,7 +148,9 @@ void PaintListener::stroke_to(Vec2 screen_point, CELL_ID kind) {
     last_place_ = to;
     if (!panels_hidden_) {
         panels_hidden_ = true;
-        PENDING("UI_Fixed_Switch_on_off::temp_hide_panels");
+        if (auto* panels = UI_Fixed_Switch_on_off::find()) {
+            panels->temp_hide_panels();
+        }
     }
 }
 

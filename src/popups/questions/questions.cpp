@@ -4,6 +4,7 @@
 #include "core/status/open_menu.h"
 #include "editor/level_model.h"
 #include "editor/screen/color_toggle.h"
+#include "editor/screen/fixed_switch.h"
 #include "effects/colours/colour_tables.h"
 #include "effects/colours/colours.h"
 #include "engine/pending.h"
@@ -252,7 +253,9 @@ void start_create_tutorial(Scroll_pop_ups& panel) {
     TUTORIALS::TUTORIAL_CREATE(0);
     TUTORIALS::tutorial_active = true;
     TUTORIALS::num_segments_drawn = 0;
-    PENDING("UI_Fixed_Switch_on_off::close_both_menus_for_tutorial");
+    if (auto* panels = UI_Fixed_Switch_on_off::find()) {
+        panels->close_both_menus_for_tutorial();
+    }
     if (auto* toggle = ColorToggle::find()) {
         toggle->OnToggle(static_cast<int>(CELL_ID::NORMAL));
     }
