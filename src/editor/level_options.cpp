@@ -1,6 +1,7 @@
 #include "editor/level_options.h"
 
 #include "core/level/preference_keys.h"
+#include "editor/painting/camera_controller.h"
 #include "editor/screen/level_name_label.h"
 #include "engine/pending.h"
 #include "engine/platform/platform.h"
@@ -184,7 +185,9 @@ void SaveLevelForTesting() {
 
 void new_level() {
     ClearLevel();
-    PENDING("put the editor's camera back where it starts");
+    if (auto* camera = CameraController::find()) {
+        camera->reset_cam_position();
+    }
     POP_UP_generic::background_colour_selected = 0;
     POP_UP_generic::cam_effects_selected = 0;
     POP_UP_generic::shapes_effects_selected.fill(0);

@@ -3,6 +3,7 @@
 #include "core/status/open_menu.h"
 #include "core/status/screen_shape.h"
 #include "editor/admin/admin_panel.h"
+#include "editor/disc/editor_disc.h"
 #include "editor/panels/editor_panels.h"
 #include "editor/temp_save.h"
 #include "effects/colours/colours.h"
@@ -145,7 +146,7 @@ void build_main_menu(Node& scene) {
     UI_layout::measure_screen(platform().screen_size());
     Node& canvas = scene.add_child("Menu canvas");
     canvas.add<OverlayCanvas>(Vec2(640, 1136), 0.55F);
-    add_image(canvas, {}, Colours::background).decorative().stretched();
+    Image& background = add_image(canvas, {}, Colours::background).decorative().stretched();
     scene.add_child("Transitions").add<Transitions>();
     if (!after_level) {
         Create_Main_Menu::menu_type = Create_Main_Menu::MenuType::title;
@@ -157,6 +158,7 @@ void build_main_menu(Node& scene) {
     auto& menu = canvas.add<Main_menu>(canvas, after_level ? Main_menu::Start::after_level : Main_menu::Start::intro);
     canvas.add<Menu_camera>(menu);
     canvas.add<Menu_drag_to_rotate>();
+    build_editor_disc(scene, background.node());
     add_counters(canvas);
     add_header(canvas);
     build_editor_panels(canvas);

@@ -1,6 +1,7 @@
 #include "drive/commands.h"
 
 #include "drive/button_sheet.h"
+#include "drive/editor_commands.h"
 #include "drive/input_commands.h"
 #include "drive/level_commands.h"
 #include "drive/output_commands.h"
@@ -101,6 +102,7 @@ constexpr Command commands[] = {
     {"check-achievements", "", "unlock and announce the first achievement reached, as the menus do",
      check_achievements},
     {"daily", "", "tell where today's daily challenge, the streaks and the bits stand", describe_daily},
+    {"editor-cell", "RING SEGMENT", "tell where the editor shows that cell and what it holds", describe_editor_cell},
     {"popup", "KIND TYPE...",
      "open a pop-up: notification N [NUMBER], refresh, offer N, title-card, achievement TIER INDEX "
      "open|achieved|announced, text-entry TYPE, display-name [taken], upload confirm [NAME]|uploaded|failed, "

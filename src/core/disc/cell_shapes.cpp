@@ -26,17 +26,29 @@ float angle_of(int index, float share) {
     return -width * (static_cast<float>(Utilities::ConvertIndexToSegment(index)) + share);
 }
 
+RingSector wedge_of(int ring, float depth) {
+    return {.inner_radius = inner_radius(ring) + drawn_ring_offset,
+            .outer_radius = inner_radius(ring + 1) + drawn_ring_offset,
+            .to_angle = Utilities::GetRotationOfSegmentInLayer(ring),
+            .depth = depth,
+            .side_shade = 0.72F,
+            .arc_step = arc_step};
+}
+
 } // namespace
 
 const std::shared_ptr<const Mesh>& wedge_mesh(int ring) {
     static std::array<std::shared_ptr<const Mesh>, GlobalSettings::MAX_LAYERS> meshes;
     if (!meshes[ring]) {
-        meshes[ring] = Mesh::ring_sector({.inner_radius = inner_radius(ring) + drawn_ring_offset,
-                                          .outer_radius = inner_radius(ring + 1) + drawn_ring_offset,
-                                          .to_angle = Utilities::GetRotationOfSegmentInLayer(ring),
-                                          .depth = wedge_depth,
-                                          .side_shade = 0.72F,
-                                          .arc_step = arc_step});
+        meshes[ring] = Mesh::ring_sector(wedge_of(ring, wedge_depth));
+    }
+    return meshes[ring];
+}
+
+const std::shared_ptr<const Mesh>& flat_wedge_mesh(int ring) {
+    static std::array<std::shared_ptr<const Mesh>, GlobalSettings::MAX_LAYERS> meshes;
+    if (!meshes[ring]) {
+        meshes[ring] = Mesh::ring_sector(wedge_of(ring, 0));
     }
     return meshes[ring];
 }

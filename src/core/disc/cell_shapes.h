@@ -12,6 +12,8 @@ inline constexpr float drawn_ring_offset = 0.25F;
 
 /// The wedge of a ring's first cell, about the centre of the disc. Its front lies at z = 0.
 const std::shared_ptr<const Mesh>& wedge_mesh(int ring);
+/// Its front alone, for a disc that is only ever seen from the front.
+const std::shared_ptr<const Mesh>& flat_wedge_mesh(int ring);
 /// A coin about its own centre.
 const std::shared_ptr<const Mesh>& coin_mesh();
 

@@ -1,6 +1,7 @@
 #include "editor/panels/editor_panels.h"
 
 #include "editor/level_model.h"
+#include "editor/painting/interaction_manager.h"
 #include "editor/panels/editor_keys.h"
 #include "editor/panels/editor_menu.h"
 #include "editor/panels/palette.h"
@@ -12,7 +13,6 @@
 #include "editor/screen/fixed_switch.h"
 #include "editor/screen/level_editor.h"
 #include "effects/colours/colours.h"
-#include "engine/pending.h"
 #include "engine/text/icons.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -103,7 +103,9 @@ void build_editor_panels(Node& canvas) {
     undo.does(LevelEditorLevelGenerator::OnUndoClicked);
     undo.node().add<undo_button>(undo, *undo.node().child(0)->get<Image>());
     corner_button_at(back, {1, 0}, {-corner_side_in, corner_in}, "pan_tool", "pan").does([] {
-        PENDING("LevelEditorInteractionManager::ChangeToPanState");
+        if (auto* painting = LevelEditorInteractionManager::find()) {
+            painting->ChangeToPanState();
+        }
     });
 
     POP_UP_generic::create_palette_buttons();

@@ -1,6 +1,6 @@
 #include "editor/screen/color_toggle.h"
 
-#include "engine/pending.h"
+#include "editor/painting/interaction_manager.h"
 
 namespace zuv {
 
@@ -9,7 +9,9 @@ void ColorToggle::OnToggle(int index) {
         return;
     }
     id = static_cast<CELL_ID>(index);
-    PENDING("LevelEditorInteractionManager::ChangeToPaintState");
+    if (auto* painting = LevelEditorInteractionManager::find()) {
+        painting->ChangeToPaintState(index);
+    }
 }
 
 } // namespace zuv

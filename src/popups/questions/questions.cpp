@@ -3,6 +3,7 @@
 #include "core/game/game_manager.h"
 #include "core/status/open_menu.h"
 #include "editor/level_model.h"
+#include "editor/painting/camera_controller.h"
 #include "editor/screen/color_toggle.h"
 #include "editor/screen/fixed_switch.h"
 #include "effects/colours/colour_tables.h"
@@ -260,7 +261,9 @@ void start_create_tutorial(Scroll_pop_ups& panel) {
         toggle->OnToggle(static_cast<int>(CELL_ID::NORMAL));
     }
     LevelEditorLevelGenerator::ClearLevel();
-    PENDING("CameraController::reset_cam_position");
+    if (auto* camera = CameraController::find()) {
+        camera->reset_cam_position();
+    }
 }
 
 void leave_tutorial(Scroll_pop_ups& panel) {
