@@ -97,10 +97,8 @@ void create_canvas_size_buttons() {
                           .named(fmt::format("canvas {}", size));
         add_caption(face.node(), item.label, mine ? Colours::menu_green : Colours::default_button_light);
         if (!mine) {
+            // A size not yet bought shows its name only: the disc it would give is seen once it is owned.
             add_padlock(face.node(), face_size, Colours::default_button_light);
-            add_image(face.node(), shapes::ring(0.1F), Colours::default_button)
-                .decorative()
-                .sized(face_size * item.picture_share, face_size * item.picture_share);
             Ref<Node> pressed = &face.node();
             make_button(face, fmt::format("locked canvas {}", size)).does([size, pressed] {
                 const Vec2 at = pressed ? screen_position(*pressed) : Vec2{};

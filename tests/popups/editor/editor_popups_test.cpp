@@ -3,7 +3,9 @@
 #include "core/status/test_play.h"
 #include "editor/level_model.h"
 #include "editor/level_options.h"
+#include "engine/render/picture.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/inspection.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text_field.h"
@@ -217,6 +219,20 @@ TEST_F(EditorPopUps, TheCanvasSizeChosenIsTheOneLeftSelected) {
     settle();
     EXPECT_EQ(on("canvas 0"), true);
     EXPECT_TRUE(inspect_screen().control("locked canvas 2"));
+    // An owned size shows the disc it gives; a locked one its name only.
+    const auto shows_disc = [](std::string_view face) {
+        const Node* node = pop_up_canvas().find(face);
+        const Picture disc = shapes::ring(0.1F);
+        return node && std::ranges::any_of(node->children_view(), [&](const auto& child) {
+                   const Image* image = child->template get<Image>();
+                   return image && image->picture.texture == disc.texture && image->picture.uv.min == disc.uv.min &&
+                          image->picture.uv.max == disc.uv.max;
+               });
+    };
+    EXPECT_TRUE(shows_disc("canvas 0"));
+    EXPECT_TRUE(shows_disc("canvas 1"));
+    EXPECT_FALSE(shows_disc("canvas 2"));
+    EXPECT_TRUE(shows(Text_Data::EDITOR_canvas_large));
     for (const int size : {1, 0, 1}) {
         ASSERT_TRUE(press(fmt::format("canvas {}", size)));
         EXPECT_EQ(canvas_size_selected, size);
