@@ -1,16 +1,20 @@
 #include "engine/widgets/inspection.h"
+#include "engine/widgets/text.h"
 #include "popups/catalogue_connections.h"
 #include "popups/questions/tutorial_card.h"
 #include "state/start_up.h"
 #include "state/store/settings.h"
 #include "support/pop_up_stage.h"
 #include "support/test_engine.h"
+#include "ui/popups/panels.h"
 #include "ui/popups/stack.h"
 #include "ui/popups/standard_rules.h"
 #include "ui/texts/text_data.h"
 #include "ui/tutorials/tutorials.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace zuv {
 namespace {
@@ -84,6 +88,86 @@ TEST_F(TutorialCards, DestroyingTheCardLetsItCloseWithItsAnimation) {
     EXPECT_FALSE(tutorial_card_shown());
     frames(40);
     EXPECT_THAT(texts_on_screen(), Not(Contains("a card")));
+}
+
+// In a level the cards have the tutorials' own canvas, which the driver makes.
+class TutorialCardsOverPopUps : public TutorialCards {
+protected:
+    TutorialCardsOverPopUps() {
+        scene.add_child("Tutorials").add<TUTORIALS::Tutorials_driver>();
+        frames(1);
+    }
+    ~TutorialCardsOverPopUps() override {
+        remove_tutorial_card();
+        TUTORIALS::tutorial_active = false;
+    }
+
+    // A panel as tall as the slot list, so that every card's place lies on it.
+    static void open_tall_pop_up() {
+        const PopUp pop_up = open_panel(POPUP_TYPE::EDITOR_load_save, PanelTemplate::large);
+        add_text(pop_up.panel, "the pop-up", {}).sized(400, 100);
+    }
+
+    static std::ptrdiff_t drawn_at(std::string_view text) {
+        const auto texts = texts_on_screen();
+        return std::ranges::find(texts, text) - texts.begin();
+    }
+};
+
+// The card of a stage that opens a pop-up is read and pressed over it, whichever of the two came first.
+TEST_F(TutorialCardsOverPopUps, ACardStandsOverThePopUpItsStageOpens) {
+    struct Case {
+        int stage;
+        bool card_first;
+    };
+    for (const Case one : {Case{4, false}, Case{12, false}, Case{13, true}, Case{14, false}}) {
+        if (one.card_first) {
+            tutorial_pop_up("", "the card", one.stage);
+        }
+        open_tall_pop_up();
+        if (!one.card_first) {
+            tutorial_pop_up("", "the card", one.stage);
+        }
+        frames(opening_frames);
+        EXPECT_GT(drawn_at("the card"), drawn_at("the pop-up")) << one.stage;
+        EXPECT_NE(inspect_screen().control("close"), nullptr) << one.stage;
+        clear_pop_ups();
+        remove_tutorial_card();
+        frames(1);
+    }
+}
+
+// The question that the card's close button asks stands whole over the card and the pop-up beneath, even when a
+// stage moves on while it is open; staying brings the card back within reach.
+TEST_F(TutorialCardsOverPopUps, TheLeaveQuestionStandsOverTheCard) {
+    TUTORIALS::tutorial_active = true;
+    open_tall_pop_up();
+    tutorial_pop_up("", "the card", 14);
+    frames(opening_frames);
+    ASSERT_TRUE(press("close"));
+    frames(opening_frames);
+    const auto question_over_card = [](std::string_view card) {
+        EXPECT_GT(drawn_at(Text_Data::QUESTION_leave_tutorial), drawn_at(card)) << card;
+        EXPECT_GT(drawn_at(Text_Data::QUESTION_leave_tutorial), drawn_at("the pop-up")) << card;
+        const ScreenContents screen = inspect_screen();
+        EXPECT_NE(screen.control("yes"), nullptr) << card;
+        EXPECT_NE(screen.control("no"), nullptr) << card;
+        EXPECT_EQ(screen.control("close"), nullptr) << "the card's close lies under the question's back fade";
+    };
+    question_over_card("the card");
+    tutorial_pop_up("", "the next card", 13);
+    frames(opening_frames);
+    question_over_card("the next card");
+    ASSERT_TRUE(press("no"));
+    frames(40);
+    EXPECT_EQ(current_popup, POPUP_TYPE::EDITOR_load_save);
+    EXPECT_NE(inspect_screen().control("close"), nullptr);
+    ASSERT_TRUE(press("close"));
+    frames(opening_frames);
+    ASSERT_TRUE(press("yes"));
+    frames(1);
+    EXPECT_FALSE(TUTORIALS::tutorial_active);
+    EXPECT_THAT(texts_on_screen(), Not(Contains("the next card")));
 }
 
 } // namespace

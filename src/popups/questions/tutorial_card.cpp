@@ -13,6 +13,7 @@
 #include "ui/layout/styles.h"
 #include "ui/popups/panel_animator.h"
 #include "ui/popups/panels.h"
+#include "ui/popups/stack.h"
 #include "ui/texts/text_data.h"
 #include "ui/tutorials/tutorials.h"
 
@@ -107,6 +108,23 @@ void add_close_button(Node& card, Scroll_pop_ups& animator) {
     });
 }
 
+/// The question that leaves the tutorial opens on the cards' canvas, over the card. A stage can still move on while
+/// it is open (the desktop edition's keys reach the editor), and the new card then goes beneath the question, so
+/// that the question stays whole and its buttons stay within reach.
+void keep_under_leave_question(Node& back) {
+    for (int depth = 0; depth < history_depth; ++depth) {
+        const Entry& entry = entry_at(depth);
+        if (popup_at(depth) != POPUP_TYPE::QUESTION ||
+            entry.close.this_type_general != static_cast<int>(QuestionType::leave_tutorial) || !entry.panel) {
+            continue;
+        }
+        const Node* fade = entry.panel->node().parent();
+        if (fade && fade->parent() == back.parent()) {
+            back.set_sibling_index(fade->sibling_index());
+        }
+    }
+}
+
 } // namespace
 
 Node& tutorial_card_canvas() {
@@ -131,6 +149,7 @@ void tutorial_pop_up(std::string_view /*the_title*/, std::string_view details, i
 
     Node& back = add_rect(tutorial_card_canvas()).stretched().named("tutorial back").node();
     back.add<Group>();
+    keep_under_leave_question(back);
     const bool solution_card = this_type >= 20;
     const Vec2 size = solution_card ? solution_card_size : card_size;
     Image& card = add_image(back, shapes::rounded_box(30), Colours::white).sized(size.x, size.y).named("tutorial card");

@@ -3,6 +3,7 @@
 #include "core/level/global_settings.h"
 #include "effects/colours/colours.h"
 #include "engine/pending.h"
+#include "engine/scene/node.h"
 #include "engine/text/icons.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/group.h"
@@ -22,8 +23,20 @@ namespace {
 
 /// The hint shows after 2.5 seconds of waiting.
 constexpr float tap_hint_wait = 150;
-/// Over the game and under the pop-ups.
-constexpr int tutorial_sorting_order = 400;
+/// The cards stand over the pop-ups, since a stage's card speaks of the pop-up that stage opens, and under the
+/// messages that cover everything.
+constexpr int tutorial_sorting_order = 600;
+/// The tap hint stands over the game and under the pop-ups, such as the pause pop-up of a first level.
+constexpr int tap_hint_sorting_order = 400;
+
+Node& add_overlay(Node& parent, const char* name, int sorting_order) {
+    Node& canvas = parent.add_child(name);
+    canvas
+        .add<OverlayCanvas>(Vec2(UI_layout::canvas_width, UI_layout::canvas_height),
+                            UI_layout::canvas_match_width_below)
+        .sorting_order = sorting_order;
+    return canvas;
+}
 
 /// Fades the tap icon in after its delay and, as type 2, moves it round a loop.
 class tutorial_tap_icon_controller final : public Component {
@@ -116,12 +129,8 @@ void TUTORIAL_TAPS_SOLUTIONS(int stage_index) {
 }
 
 void Tutorials_driver::on_create() {
-    Node& canvas = node().add_child("Tutorial canvas");
-    canvas
-        .add<OverlayCanvas>(Vec2(UI_layout::canvas_width, UI_layout::canvas_height),
-                            UI_layout::canvas_match_width_below)
-        .sorting_order = tutorial_sorting_order;
-    parent_canvas_ = &canvas;
+    parent_canvas_ = &add_overlay(node(), "Tutorial canvas", tutorial_sorting_order);
+    hint_canvas_ = &add_overlay(node(), "Tap hint canvas", tap_hint_sorting_order);
 }
 
 void Tutorials_driver::hide_tap_icon() {
@@ -135,11 +144,11 @@ void Tutorials_driver::on_frame() {
         timer += 1;
     }
     if (SaveDataManager::STATS_num_levels_completed <= 1 && timer > tap_hint_wait && timer_start &&
-        !image_tap_icon_clone_ && parent_canvas_) {
+        !image_tap_icon_clone_ && hint_canvas_) {
         timer_start = false;
         // The desktop edition starts with a key, the phone with a tap.
         Image& icon_image =
-            add_image(*parent_canvas_, icon(SaveDataManager::STEAM_VERSION ? "space_bar" : "touch_app"), Colours::white)
+            add_image(*hint_canvas_, icon(SaveDataManager::STEAM_VERSION ? "space_bar" : "touch_app"), Colours::white)
                 .decorative()
                 .sized(120, 120)
                 .at(0, -400)

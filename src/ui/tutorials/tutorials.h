@@ -50,11 +50,15 @@ public:
     void on_frame() override;
     void hide_tap_icon();
     bool tap_icon_shown() const { return static_cast<bool>(image_tap_icon_clone_); }
-    /// The canvas of the tutorial's cards, over the game and under the pop-ups.
+    /// The canvas of the tutorial's cards, over the pop-ups: a stage's card speaks of the pop-up that the stage
+    /// opens (the pause pop-up of the test play, the slot list, the name entry). The question that leaves the
+    /// tutorial opens on it too, over the card.
     Node* canvas() const { return parent_canvas_.get(); }
 
 private:
     Ref<Node> parent_canvas_;
+    /// The tap hint's, over the game and under the pop-ups.
+    Ref<Node> hint_canvas_;
     Ref<Node> image_tap_icon_clone_;
     int pop_up_timer_ = 0;
 
