@@ -5,6 +5,7 @@
 #include "editor/panels/help_columns.h"
 #include "editor/screen/canvas_web.h"
 #include "engine/scene/events.h"
+#include "popups/editor/editor_choices.h"
 #include "popups/purchases/purchase_execution.h"
 #include "state/store/prompts.h"
 #include "ui/tutorials/tutorials.h"
@@ -51,12 +52,12 @@ void put(int index, int value) {
 
 /// The pop-ups open on the options of the level, after a load as after an undo.
 void show_options_in_popups() {
-    POP_UP_generic::background_colour_selected = levelArray[level_index::background];
-    POP_UP_generic::cam_effects_selected = levelArray[level_index::camera_effect];
-    for (int effect = 0; effect < shape_effect_count; ++effect) {
-        POP_UP_generic::shapes_effects_selected[static_cast<std::size_t>(effect)] =
-            levelArray[static_cast<std::size_t>(level_index::shape_effects + effect)];
-    }
+    POP_UP_generic::set_background_button_toggle(levelArray[level_index::background]);
+    POP_UP_generic::set_cam_effects_toggle(levelArray[level_index::camera_effect]);
+    const auto shape = [](int effect) {
+        return levelArray[static_cast<std::size_t>(level_index::shape_effects + effect)];
+    };
+    POP_UP_generic::set_effects_toggle(shape(0), shape(1), shape(2), shape(3), shape(4), shape(5));
 }
 
 /// The smallest canvas that holds the outermost cell in use: up to ring 10, up to ring 19, or all.

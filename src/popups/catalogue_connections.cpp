@@ -4,6 +4,7 @@
 #include "menu/menu_camera.h"
 #include "menu/pages/options_buttons.h"
 #include "popups/automatic/auto_popups.h"
+#include "popups/editor/editor_choices.h"
 #include "popups/instant_replay/instant_replay.h"
 #include "popups/questions/questions.h"
 #include "popups/questions/tutorial_card.h"
@@ -30,6 +31,7 @@ void connect_pop_up_catalogue() {
     set_close_action(CloseAction::next_automatic_pop_up,
                      [](Scroll_pop_ups&) { AUTO_POPUP_MANAGER::check_to_show_another_auto_popup(); });
     fill_question_close_actions();
+    fill_editor_pop_ups();
     // A bought replay option shows in the pop-up built again in place, owned and chosen.
     Congratulations::set_follow_up(Congratulations::Unlock::instant_replay,
                                    [](int) { create_instant_replay_popup(true, true); });

@@ -224,7 +224,10 @@ TEST_F(EditorPanels, TheMenuWaitsForTheTutorialAndNewEmptiesTheLevel) {
     TUTORIALS::tutorial_create_index = 12;
     ASSERT_TRUE(game.press("save"));
     EXPECT_EQ(TUTORIALS::tutorial_create_index, 13);
+    EXPECT_EQ(POP_UP_generic::current_popup, POP_UP_generic::POPUP_TYPE::EDITOR_load_save);
     TUTORIALS::tutorial_active = false;
+    game.frames(30);
+    ASSERT_TRUE(game.press("close"));
     game.frames(30);
     ASSERT_TRUE(game.press("new"));
     EXPECT_EQ(levelArray[200], 0);

@@ -108,7 +108,8 @@ constexpr Command commands[] = {
      describe_editor_slot},
     {"popup", "KIND TYPE...",
      "open a pop-up: notification N [NUMBER], refresh, offer N, title-card, achievement TIER INDEX "
-     "open|achieved|announced, text-entry TYPE, display-name [taken], upload confirm [NAME]|uploaded|failed",
+     "open|achieved|announced, text-entry TYPE, display-name [taken], upload confirm [NAME]|uploaded|failed, "
+     "editor-slots load|save, editor-canvas, editor-backgrounds, editor-effects",
      open_popup},
 };
 

@@ -2,6 +2,10 @@
 
 #include "core/status/test_play.h"
 #include "popups/achievements/achievement_pop_up.h"
+#include "popups/editor/backgrounds_popup.h"
+#include "popups/editor/canvas_size_popup.h"
+#include "popups/editor/effects_popup.h"
+#include "popups/editor/slots_popup.h"
 #include "popups/messages/notifications.h"
 #include "popups/network/network_refresh.h"
 #include "popups/text_entry/text_entry.h"
@@ -159,9 +163,26 @@ void open_popup(Request& request) {
         } else {
             throw std::runtime_error("an upload's pop-ups are confirm, uploaded and failed");
         }
+    } else if (kind == "editor-slots") {
+        const std::string mode = request.word();
+        request.end();
+        if (mode != "load" && mode != "save") {
+            throw std::runtime_error("the editor's slots open to load or to save");
+        }
+        POP_UP_generic::create_load_popup(mode == "load", false, 0);
+    } else if (kind == "editor-canvas") {
+        request.end();
+        POP_UP_generic::create_canvas_size_popup(0, false);
+    } else if (kind == "editor-backgrounds") {
+        request.end();
+        POP_UP_generic::create_background_colour_popup(0, false, false);
+    } else if (kind == "editor-effects") {
+        request.end();
+        POP_UP_generic::create_effects_popup(0, false, false);
     } else {
-        throw std::runtime_error(
-            "the kinds are notification, refresh, offer, title-card, achievement, text-entry, display-name and upload");
+        throw std::runtime_error("the kinds are notification, refresh, offer, title-card, achievement, text-entry, "
+                                 "display-name, upload, editor-slots, editor-canvas, editor-backgrounds and "
+                                 "editor-effects");
     }
     request.player.frames();
 }

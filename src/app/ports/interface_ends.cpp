@@ -8,7 +8,6 @@
 #include "core/status/play_modes.h"
 #include "core/status/screen_shape.h"
 #include "effects/colours/colours.h"
-#include "engine/pending.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
 #include "engine/widgets/canvas.h"
@@ -46,13 +45,8 @@ struct Menus final : MenuPort {
     // The menus stand in a scene of their own, which has gone by the time the game scene is made: nothing to hide.
     void open_in_game_popup() override { POP_UP_generic::open_pop_up(POP_UP_generic::POPUP_TYPE::INGAME); }
     void attempt_begins() override { AUTO_POPUP_MANAGER::auto_popup_start_of_level(); }
-    void leave_unreadable_level() override {
-        if (GameManager::GAME_MODE == GAMEMODE::LEVEL_EDITOR) {
-            PENDING("return to the editor that opened the level");
-        } else {
-            level_start::leave_level_for_menu();
-        }
-    }
+    // An editor's test play goes back to the editor like any level to the menu it came from.
+    void leave_unreadable_level() override { level_start::leave_level_for_menu(); }
 };
 
 class Keyboard final : public KeyboardPort {

@@ -5,11 +5,14 @@
 #include "editor/panels/panel_parents.h"
 #include "editor/panels/panel_sizes.h"
 #include "effects/colours/colours.h"
-#include "engine/pending.h"
 #include "engine/text/icons.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/layout.h"
+#include "popups/editor/backgrounds_popup.h"
+#include "popups/editor/canvas_size_popup.h"
+#include "popups/editor/effects_popup.h"
+#include "popups/editor/slots_popup.h"
 #include "popups/questions/questions.h"
 #include "state/store/prompts.h"
 #include "ui/texts/text_data.h"
@@ -25,13 +28,13 @@ constexpr float turn_step = 11.25F;
 const std::array<std::function<void()>, editor_menu_count>& actions() {
     static const std::array<std::function<void()>, editor_menu_count> table{
         [] { LevelEditorLevelGenerator::new_level(); },
-        [] { PENDING("create_load_popup(true, false, 0)"); },
-        [] { PENDING("create_load_popup(false, false, 0)"); },
+        [] { create_load_popup(true, false, 0); },
+        [] { create_load_popup(false, false, 0); },
         [] { LevelEditorLevelGenerator::RotateWorld(1, turn_step); },
         [] { LevelEditorLevelGenerator::RotateWorld(-1, turn_step); },
-        [] { PENDING("create_background_colour_popup(0, false, false)"); },
-        [] { PENDING("create_effects_popup(0, false, false)"); },
-        [] { PENDING("create_canvas_size_popup(0, false)"); },
+        [] { create_background_colour_popup(0, false, false); },
+        [] { create_effects_popup(0, false, false); },
+        [] { create_canvas_size_popup(0, false); },
         [] { questions("", Text_Data::QUESTION_create_tutorial, QuestionType::start_create_tutorial); },
     };
     return table;

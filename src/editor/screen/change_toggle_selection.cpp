@@ -3,7 +3,7 @@
 #include "editor/panels/palette_slots.h"
 #include "editor/screen/canvas_web.h"
 #include "editor/screen/color_toggle.h"
-#include "engine/pending.h"
+#include "popups/editor/editor_choices.h"
 #include "popups/purchases/purchase_execution.h"
 #include "popups/purchases/purchase_types.h"
 #include "state/store/prompts.h"
@@ -125,7 +125,7 @@ void change_toggle_selection::apply_selection() const {
         }
         break;
     case Selection::background_colour:
-        PENDING("POP_UP_generic::select_background");
+        POP_UP_generic::select_background(this_index_);
         break;
     case Selection::canvas_size:
         spdlog::info("changing canvas size from 3");

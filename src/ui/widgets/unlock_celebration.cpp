@@ -164,8 +164,8 @@ void Congratulations::finish() {
     }
     if (const auto follow_up = follow_ups().find(this_unlock_type_); follow_up != follow_ups().end()) {
         follow_up->second(this_index_);
-    } else {
-        PENDING("build the editor's pop-up that offered the unlocked item again");
+    } else if (this_unlock_type_ != Unlock::nothing) {
+        nothing_connected("the follow-up that shows an unlocked item");
     }
     if (this_unlock_type_ == Unlock::world) {
         create_explosion_large();
