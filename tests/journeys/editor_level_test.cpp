@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace zuv {
 namespace {
@@ -156,6 +157,74 @@ TEST(EditorLevel, APaintedLevelIsWonSavedAndPlayedAgainAfterARestart) {
         win_test_play(journey);
         EXPECT_EQ(journey.ask("editor-level")["taps solution"], nlohmann::json::array({410}));
     }
+}
+
+// The create tutorial, from the question of a first visit to its end, in the desktop edition: each step is what its
+// card asks, and the card that follows says what comes next.
+TEST(EditorLevel, TheCreateTutorialLeadsFromTheQuestionToASavedLevel) {
+    const TemporaryFolder folder;
+    Journey journey(folder.path());
+    journey.run({"frames 20", "press accept", "frames 450", "press left", "frames 10", "press left", "frames 40",
+                 "press create", "frames 60", "press beside", "frames 30", "press yes", "frames 60"});
+    EXPECT_TRUE(journey.sees("drag across the disc to draw a floor of blocks")) << journey.ask("look").dump();
+
+    // A stroke across 16 cells or more, and five coins within the reach of a jump over it; both are found on the
+    // screen as the step comes, for the camera moves in between.
+    const auto stroke = [](Journey& on) {
+        const nlohmann::json from = cell_at(on, 6, 0);
+        const nlohmann::json to = cell_at(on, 6, 20);
+        on.run({fmt::format("drag {} {} {} {} 30", from["at"][0].get<int>(), from["at"][1].get<int>(),
+                            to["at"][0].get<int>(), to["at"][1].get<int>()),
+                "frames 30"});
+    };
+    const auto five_coins = [](Journey& on) {
+        for (int segment = 0; segment < 5; ++segment) {
+            paint(on, 7, segment);
+            EXPECT_EQ(kind_of(on, 7, segment), 7) << "segment " << segment;
+        }
+        on.run({"frames 30"});
+    };
+    const auto commands = [](std::initializer_list<std::string> list) {
+        return [list = std::vector<std::string>(list)](Journey& on) {
+            for (const std::string& command : list) {
+                on.run({command});
+            }
+        };
+    };
+    struct Step {
+        std::function<void(Journey&)> act;
+        const char* then;
+    };
+    const Step steps[] = {
+        {stroke, "scroll to zoom"},
+        {commands({"key t", "frames 30"}), "press play at the top to test your level"},
+        {commands({"press test play", "frames 200"}), "press Space to jump"},
+        {commands({"key Escape", "frames 30"}), "leave the level to return to the editor"},
+        {commands({"press exit", "frames 200"}), "press the pencil to open the palette"},
+        {commands({"press pencil", "frames 30"}), "choose bits from the palette"},
+        {commands({"key 3", "frames 30"}), "place 5 bits within jumping reach"},
+        {five_coins, "press play to test it again"},
+        {commands({"press test play", "frames 200"}), "collect every bit and then return to the editor"},
+        {commands({"key Escape", "frames 30", "press exit", "frames 200"}), "open the menu on the right"},
+        {commands({"press menu", "frames 30"}), "press save"},
+        {commands({"press save", "frames 30"}), "choose a slot for your level"},
+        {commands({"press slot 1", "frames 30"}), "name your level and save it"},
+        {commands({"type First", "frames 2", "key Return", "frames 30"}), "saved! now close this window"},
+        {commands({"press close", "frames 30"}), "that’s it!"},
+    };
+    for (const Step& step : steps) {
+        step.act(journey);
+        EXPECT_TRUE(journey.sees(step.then)) << step.then << "\n" << journey.ask("look").dump();
+    }
+
+    const nlohmann::json slot = journey.ask("editor-slot 1");
+    EXPECT_EQ(slot["name"], "First") << slot.dump();
+    EXPECT_EQ(slot["coins"], 5);
+    journey.run({"frames 130"});
+    EXPECT_FALSE(journey.sees("that’s it!")) << "the last card goes by itself";
+    EXPECT_TRUE(journey.can_press("undo")) << "the editor is left to the player";
+    journey.run({"press back", "frames 100"});
+    EXPECT_TRUE(journey.can_press("create"));
 }
 
 } // namespace
