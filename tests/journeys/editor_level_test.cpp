@@ -135,6 +135,11 @@ TEST(EditorLevel, APaintedLevelIsWonSavedAndPlayedAgainAfterARestart) {
 
             // The second arrival on the create page asks about the tutorial once more.
             journey.run({"press exit", "frames 200", "press no", "frames 30"});
+            // The way back from the game leaves the editor's corner clear of the balance of bits, "0" here.
+            const nlohmann::json back = journey.ask("look");
+            EXPECT_TRUE(std::ranges::none_of(back["texts"], [](const nlohmann::json& shown) {
+                return shown["text"] == "0";
+            })) << back.dump();
             EXPECT_EQ(kind_of(journey, 7, 24), 7);
             press_in_menu(journey, "save");
             press_slot_30(journey);
