@@ -69,7 +69,8 @@ protected:
 
     void settle() { frames(opening_frames + 3); }
     static std::optional<bool> on(std::string_view name) {
-        const auto* control = inspect_screen().control(name);
+        const ScreenContents screen = inspect_screen();
+        const auto* control = screen.control(name);
         return control ? control->on : std::nullopt;
     }
     static bool shows(std::string_view words) {
