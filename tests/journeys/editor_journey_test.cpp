@@ -92,7 +92,7 @@ void win_test_play(Journey& journey) {
 
 // The level is a floor on ring 4 with 17 coins above it on ring 5 and two on ring 7 that only a jump reaches. It is
 // won by one tap at tick 410 only once the disc is turned one step left, so the win shows that the turn is played.
-TEST(EditorLevel, APaintedLevelIsWonSavedAndPlayedAgainAfterARestart) {
+TEST(EditorJourney, APaintedLevelIsWonSavedAndPlayedAgainAfterARestart) {
     for (const Edition& edition : editions()) {
         SCOPED_TRACE(edition.name);
         const TemporaryFolder folder;
@@ -166,7 +166,7 @@ TEST(EditorLevel, APaintedLevelIsWonSavedAndPlayedAgainAfterARestart) {
 
 // The create tutorial, from the question of a first visit to its end, in the desktop edition: each step is what its
 // card asks, and the card that follows says what comes next.
-TEST(EditorLevel, TheCreateTutorialLeadsFromTheQuestionToASavedLevel) {
+TEST(EditorJourney, TheCreateTutorialLeadsFromTheQuestionToASavedLevel) {
     const TemporaryFolder folder;
     Journey journey(folder.path());
     journey.run({"frames 20", "press accept", "frames 450", "press left", "frames 10", "press left", "frames 40",
