@@ -18,7 +18,6 @@
 #include "menu/open_menu_page.h"
 #include "popups/purchases/purchase_execution.h"
 #include "popups/purchases/purchase_types.h"
-#include "popups/questions/tutorial_card.h"
 #include "state/state_events.h"
 #include "state/store/currencies.h"
 #include "state/store/prompts.h"
@@ -226,9 +225,7 @@ TEST_F(EditorPanels, TheMenuWaitsForTheTutorialAndNewEmptiesTheLevel) {
     ASSERT_TRUE(game.press("save"));
     EXPECT_EQ(TUTORIALS::tutorial_create_index, 13);
     EXPECT_EQ(POP_UP_generic::current_popup, POP_UP_generic::POPUP_TYPE::EDITOR_load_save);
-    // The tutorial ends here, and its card with it, whose own close stands over the list's.
     TUTORIALS::tutorial_active = false;
-    POP_UP_generic::remove_tutorial_card();
     game.frames(30);
     ASSERT_TRUE(game.press("close"));
     game.frames(30);

@@ -55,10 +55,10 @@ TEST_F(TutorialCards, EachStageReplacesTheCardOutsideTheHistory) {
 TEST_F(TutorialCards, TheCloseButtonAsksToLeaveOnceTheCardIsShown) {
     tutorial_pop_up("", "stage five", 5);
     frames(2);
-    ASSERT_TRUE(press("close"));
+    ASSERT_TRUE(press("leave tutorial"));
     EXPECT_EQ(current_popup, POPUP_TYPE::EMPTY);
     frames(opening_frames);
-    ASSERT_TRUE(press("close"));
+    ASSERT_TRUE(press("leave tutorial"));
     EXPECT_EQ(current_popup, POPUP_TYPE::QUESTION);
     EXPECT_EQ(close_parameters().this_type_general, 8);
 }
@@ -67,7 +67,7 @@ TEST_F(TutorialCards, TheLastStagesCannotBeDismissed) {
     for (const int stage : {15, 20, 23}) {
         tutorial_pop_up("", "a late stage", stage);
         frames(opening_frames);
-        EXPECT_EQ(inspect_screen().control("close"), nullptr) << stage;
+        EXPECT_EQ(inspect_screen().control("leave tutorial"), nullptr) << stage;
     }
 }
 
@@ -130,7 +130,7 @@ TEST_F(TutorialCardsOverPopUps, ACardStandsOverThePopUpItsStageOpens) {
         }
         frames(opening_frames);
         EXPECT_GT(drawn_at("the card"), drawn_at("the pop-up")) << one.stage;
-        EXPECT_NE(inspect_screen().control("close"), nullptr) << one.stage;
+        EXPECT_NE(inspect_screen().control("leave tutorial"), nullptr) << one.stage;
         clear_pop_ups();
         remove_tutorial_card();
         frames(1);
@@ -144,7 +144,7 @@ TEST_F(TutorialCardsOverPopUps, TheLeaveQuestionStandsOverTheCard) {
     open_tall_pop_up();
     tutorial_pop_up("", "the card", 14);
     frames(opening_frames);
-    ASSERT_TRUE(press("close"));
+    ASSERT_TRUE(press("leave tutorial"));
     frames(opening_frames);
     const auto question_over_card = [](std::string_view card) {
         EXPECT_GT(drawn_at(Text_Data::QUESTION_leave_tutorial), drawn_at(card)) << card;
@@ -152,7 +152,7 @@ TEST_F(TutorialCardsOverPopUps, TheLeaveQuestionStandsOverTheCard) {
         const ScreenContents screen = inspect_screen();
         EXPECT_NE(screen.control("yes"), nullptr) << card;
         EXPECT_NE(screen.control("no"), nullptr) << card;
-        EXPECT_EQ(screen.control("close"), nullptr) << "the card's close lies under the question's back fade";
+        EXPECT_EQ(screen.control("leave tutorial"), nullptr) << "the card's close lies under the question's back fade";
     };
     question_over_card("the card");
     tutorial_pop_up("", "the next card", 13);
@@ -161,8 +161,8 @@ TEST_F(TutorialCardsOverPopUps, TheLeaveQuestionStandsOverTheCard) {
     ASSERT_TRUE(press("no"));
     frames(40);
     EXPECT_EQ(current_popup, POPUP_TYPE::EDITOR_load_save);
-    EXPECT_NE(inspect_screen().control("close"), nullptr);
-    ASSERT_TRUE(press("close"));
+    EXPECT_NE(inspect_screen().control("leave tutorial"), nullptr);
+    ASSERT_TRUE(press("leave tutorial"));
     frames(opening_frames);
     ASSERT_TRUE(press("yes"));
     frames(1);

@@ -95,7 +95,8 @@ std::string card_text(std::string_view details, int step) {
 
 void add_close_button(Node& card, Scroll_pop_ups& animator) {
     Button& close = BUTTONS::generic_button(-210, 0, card);
-    close.named("close").scaled(0.6F);
+    // Named apart from the close button of the pop-up that the card stands over.
+    close.named("leave tutorial").scaled(0.6F);
     if (auto* face = close.node().get<Image>()) {
         face->coloured(Colours::background);
     }
