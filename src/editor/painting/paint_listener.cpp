@@ -25,13 +25,31 @@ constexpr int spokes = GlobalSettings::SEGMENTS_IN_HIGHER_LAYER / 2;
 /// At most two crossings of each ring edge, one of each spoke, and the two ends.
 constexpr std::size_t most_stops = 2 * ring_edges + spokes + 2;
 
-/// The places, as shares of the way from `from` to `to`, where the segment passes a cell's edge, in order and with
+/// The places, as shares of the way from `start` to `end`, where the segment passes a cell's edge, in order and with
 /// both ends: between two of them the segment keeps within one cell, so that a place between each pair finds every
 /// cell that it crosses, however briefly, even one that it only clips at a corner.
-std::size_t stops_along(Vec2 from, Vec2 to, float rotation, std::array<float, most_stops>& stops) {
+std::size_t stops_along(Vec2 start, Vec2 end, float rotation, std::array<float, most_stops>& stops) {
+    // The spokes of the unturned disc, once; the segment is turned with the disc instead, which keeps its shares.
+    static const auto spoke_directions = [] {
+        std::array<Vec2, spokes> made{};
+        const float width = Utilities::GetRotationOfSegmentInLayer(GlobalSettings::LAYER_RESOLUTION_CUTOFF);
+        for (std::size_t spoke = 0; spoke < made.size(); ++spoke) {
+            const float angle = glm::radians(static_cast<float>(spoke) * width);
+            made.at(spoke) = Vec2(std::sin(angle), std::cos(angle));
+        }
+        return made;
+    }();
+    const float turn = glm::radians(rotation);
+    const float cos_turn = std::cos(turn);
+    const float sin_turn = std::sin(turn);
+    const auto turned = [&](Vec2 place) {
+        return Vec2(place.x * cos_turn + place.y * sin_turn, place.y * cos_turn - place.x * sin_turn);
+    };
+    const Vec2 from = turned(start);
+    const Vec2 way = turned(end) - from;
+
     std::size_t count = 0;
     stops.at(count++) = 0;
-    const Vec2 way = to - from;
     const float a = glm::dot(way, way);
     if (a > 0) {
         const auto keep = [&](float share) {
@@ -51,11 +69,8 @@ std::size_t stops_along(Vec2 from, Vec2 to, float rotation, std::array<float, mo
                 keep((-b + root) / a);
             }
         }
-        // A spoke: the place is along its direction, clockwise from the top less the disc's turn.
-        const float width = Utilities::GetRotationOfSegmentInLayer(GlobalSettings::LAYER_RESOLUTION_CUTOFF);
-        for (int spoke = 0; spoke < spokes; ++spoke) {
-            const float angle = glm::radians(static_cast<float>(spoke) * width - rotation);
-            const Vec2 along(std::sin(angle), std::cos(angle));
+        // A spoke: the place lies along its direction.
+        for (const Vec2 along : spoke_directions) {
             const float across = along.x * way.y - along.y * way.x;
             if (across != 0) {
                 keep((along.y * from.x - along.x * from.y) / across);
