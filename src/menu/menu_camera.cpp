@@ -112,8 +112,10 @@ void Menu_camera::arrive(int layer) {
         }
     }
     if (Create_Main_Menu::menu_type == MenuType::create) {
+        // The editor's corner stays clear however the page is reached: by its wedge or back from a test play.
         if (counters) {
             counters->hide_currency_likes();
+            counters->hide_currency_coins();
         }
     }
     // The shop deals in every currency: the likes stand under the deltas there.

@@ -103,6 +103,9 @@ constexpr Command commands[] = {
      check_achievements},
     {"daily", "", "tell where today's daily challenge, the streaks and the bits stand", describe_daily},
     {"editor-cell", "RING SEGMENT", "tell where the editor shows that cell and what it holds", describe_editor_cell},
+    {"editor-level", "", "tell the edited level's targets, solutions and coins", describe_editor_level},
+    {"editor-slot", "N", "tell what save slot N, from 1, holds: its name, targets, solutions and coins",
+     describe_editor_slot},
     {"popup", "KIND TYPE...",
      "open a pop-up: notification N [NUMBER], refresh, offer N, title-card, achievement TIER INDEX "
      "open|achieved|announced, text-entry TYPE, display-name [taken], upload confirm [NAME]|uploaded|failed, "
