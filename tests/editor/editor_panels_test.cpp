@@ -4,6 +4,7 @@
 #include "editor/level_options.h"
 #include "editor/panels/help_columns.h"
 #include "editor/panels/palette.h"
+#include "editor/panels/palette_slots.h"
 #include "editor/screen/canvas_web.h"
 #include "editor/screen/change_toggle_selection.h"
 #include "editor/screen/color_toggle.h"
@@ -49,6 +50,7 @@ protected:
         TUTORIALS::tutorial_active = false;
         TUTORIALS::tutorial_create_index = 0;
         palette_colour_selected = 0;
+        canvas_size_selected = 0;
         unlock_index_selected = no_unlock;
     }
 
@@ -151,6 +153,69 @@ TEST_F(EditorPanels, TheDigitKeysPressTheSlotsAndZUndoes) {
     EXPECT_EQ(levelArray[100], 0);
     game.frames(2);
     EXPECT_FALSE(undo_pressable());
+}
+
+// During the create tutorial a key chooses a slot only where a pointer could press it: on the open palette, and
+// within the stage's limits. Choosing the coin by its key moves the tutorial on as a click does.
+TEST_F(EditorPanels, TheDigitKeysKeepToTheTutorialsLimits) {
+    struct Case {
+        int stage;
+        bool palette_open;
+        char key;
+        int chosen;
+    };
+    const Case cases[] = {
+        {1, false, '3', 0},                                        // the palette stays closed until its stage
+        {6, false, '2', 0}, {7, true, '2', 0},                     // the eraser is out of reach at the coin's stages
+        {7, true, '3', 2},  {8, true, '1', 2}, {9, false, '2', 2}, // past the coin, but the palette is closed
+        {9, true, '2', 1},
+    };
+    for (const auto& [stage, palette_open, key, chosen] : cases) {
+        if (switches().editor_left_panel_on != palette_open) {
+            TUTORIALS::tutorial_active = false;
+            switches().editor_left_on_off();
+        }
+        TUTORIALS::tutorial_active = true;
+        TUTORIALS::tutorial_create_index = stage;
+        game.frames(2);
+        game.key(key_for(key));
+        EXPECT_EQ(palette_colour_selected, chosen) << "stage " << stage << ", key " << key;
+        EXPECT_EQ(painting(), palette_slots::kind_of(chosen)) << "stage " << stage << ", key " << key;
+        if (stage == 7 && chosen == 2) {
+            EXPECT_EQ(TUTORIALS::tutorial_create_index, 8);
+        }
+    }
+    TUTORIALS::tutorial_active = false;
+    ASSERT_TRUE(game.press("pencil"));
+    game.key(key_for('1'));
+    EXPECT_EQ(painting(), CELL_ID::NORMAL) << "outside the tutorial a key reaches the closed palette";
+}
+
+// A slot bought through its key while the palette is closed is painted at once, and shows chosen, with its flash, when
+// the palette opens.
+TEST_F(EditorPanels, ASlotBoughtByItsKeyIsPaintedThoughThePaletteIsClosed) {
+    SaveDataManager::save_downloaded_bits_value(5000);
+    ASSERT_FALSE(switches().editor_left_panel_on);
+    game.key(key_for('5'));
+    game.frames(20);
+    ASSERT_EQ(current_popup, POPUP_TYPE::CONFIRM_PURCHASE);
+    ASSERT_TRUE(game.press("buy"));
+    game.frames(40);
+    ASSERT_EQ(SaveDataManager::palette_unlocked_int[4], 1);
+    EXPECT_EQ(palette_colour_selected, 4);
+    EXPECT_EQ(painting(), CELL_ID::SPEED);
+    OnNewBlocksToBePlaced();
+    SetWedge(static_cast<int>(painting()), 150);
+    OnBlockPlacementFinished();
+    EXPECT_EQ(levelArray[150], static_cast<int>(CELL_ID::SPEED));
+
+    ASSERT_TRUE(game.press("pencil"));
+    game.frames(1);
+    EXPECT_TRUE(palette_toggle(4)->on());
+    EXPECT_FALSE(palette_toggle(0)->on());
+    EXPECT_GT(palette_toggle(4)->node().get<change_toggle_selection>()->shown_colour().x, 200.0F) << "its flash";
+    EXPECT_EQ(unlock_index_selected, no_unlock);
+    EXPECT_EQ(painting(), CELL_ID::SPEED);
 }
 
 // The pencil opens the palette with its help column and closes both; during the create tutorial it acts only at its
@@ -257,6 +322,34 @@ TEST_F(EditorPanels, ThePlayButtonOpensTheLevelInTheEditorsMode) {
     ASSERT_TRUE(switches().editor_on());
     EXPECT_EQ(painting(), CELL_ID::COIN);
     EXPECT_TRUE(palette_toggle(2)->on());
+}
+
+// The web is made again with the menus after a test play: it still shows the canvas chosen, and its arrow stands above
+// that canvas's outermost ring.
+TEST_F(EditorPanels, TheWebKeepsTheChosenCanvasAfterATestPlay) {
+    SetWedge(1, 300);
+    for (const auto& [size, ring, arrow] :
+         {std::tuple{Editor_web_manager::medium, 19, 16.5F}, {Editor_web_manager::large, 25, 21.0F}}) {
+        SCOPED_TRACE(size);
+        canvas_size_selected = size;
+        Editor_web_manager::find()->change_canvas_size(size);
+        ASSERT_TRUE(game.press("test play"));
+        game.frames(TestGame::level_opening_frames);
+        ASSERT_EQ(GameManager::GAME_MODE, GAMEMODE::LEVEL_EDITOR);
+        level_start::leave_level_for_menu();
+        game.frames(120);
+        ASSERT_TRUE(switches().editor_on());
+        // The create wheel offers its tutorial again to a player who has not finished it.
+        if (current_popup == POPUP_TYPE::QUESTION) {
+            ASSERT_TRUE(game.press("no"));
+            game.frames(30);
+        }
+        const Editor_web_manager* web = Editor_web_manager::find();
+        ASSERT_NE(web, nullptr);
+        EXPECT_EQ(web->canvas_size_index(), size);
+        EXPECT_EQ(web->outermost_ring(), ring) << size;
+        EXPECT_EQ(web->start_arrow_y(), arrow) << size;
+    }
 }
 
 // The web is drawn for each canvas size with the arrow above its outermost ring; an unknown size keeps the height.

@@ -1,5 +1,6 @@
 #include "editor/painting/interaction_manager.h"
 #include "editor/painting/paint_listener.h"
+#include "editor/panels/help_columns.h"
 #include "editor/panels/palette.h"
 #include "editor/panels/palette_slots.h"
 #include "editor_page.h"
@@ -12,6 +13,10 @@
 #include "ui/tutorials/tutorials.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <utility>
 
 namespace zuv {
 namespace {
@@ -29,7 +34,8 @@ int painted_cells() {
 }
 
 // The disc shows the level as the model holds it, whatever wrote it, turned as the model is turned; beyond the
-// canvas nothing is drawn. While it shows, the menu's background image stands aside, and comes back with the title.
+// canvas only painted cells are drawn, since the level keeps and plays them. While it shows, the menu's background
+// image stands aside, and comes back with the title.
 TEST(EditorDisc, FollowsTheModelAndGivesTheScreenBackToTheMenus) {
     EditorPage game;
     const Editor_disc& disc = *Editor_disc::find();
@@ -44,8 +50,18 @@ TEST(EditorDisc, FollowsTheModelAndGivesTheScreenBackToTheMenus) {
     game.frames(1);
     EXPECT_EQ(disc.wedge(Utilities::cell_index(5, 3))->material, Editor_disc::look_of(CELL_ID::JUMP));
     EXPECT_EQ(disc.wedge(Utilities::cell_index(5, 4))->material, Editor_disc::look_of(CELL_ID::NONE));
-    EXPECT_EQ(disc.wedge(Utilities::cell_index(12, 0))->material, nullptr) << "beyond the small canvas";
+    EXPECT_EQ(disc.wedge(Utilities::cell_index(12, 0))->material, nullptr) << "empty, beyond the small canvas";
     EXPECT_FLOAT_EQ(disc.node().find("Editor disc")->angle(), 11.25F);
+
+    // Painted on the large canvas, then the small one chosen.
+    POP_UP_generic::canvas_size_selected = 2;
+    game.click(EditorPage::screen_of(22, 20));
+    POP_UP_generic::canvas_size_selected = 0;
+    game.frames(1);
+    ASSERT_EQ(EditorPage::cell(22, 20), normal);
+    EXPECT_EQ(disc.wedge(Utilities::cell_index(22, 20))->material, Editor_disc::look_of(CELL_ID::NORMAL));
+    EXPECT_EQ(disc.wedge(Utilities::cell_index(22, 21))->material, nullptr);
+    OnUndoClicked();
 
     OnUndoClicked();
     POP_UP_generic::canvas_size_selected = 2;
@@ -171,6 +187,135 @@ TEST(EditorCamera, TheDesktopZoomsAndPansWithinTheLimits) {
     EXPECT_FLOAT_EQ(EditorPage::camera_place().z, CameraController::start_zoom) << "a first movement";
 }
 
+// A stroke paints each cell that its line crosses, however briefly, even one that it clips at a corner, and no other:
+// one frame for each stroke, over the large canvas and a disc turned by a share of a segment.
+TEST(EditorPainting, AStrokePaintsEveryCellThatItsLineCrosses) {
+    EditorPage game;
+    POP_UP_generic::canvas_size_selected = 2;
+    const PaintListener& painting = *PaintListener::find();
+    struct Stroke {
+        Vec2 from;
+        Vec2 to;
+        float turn;
+    };
+    const Vec2 middle = Vec2(platform().screen_size()) / 2.0F;
+    const Stroke strokes[] = {
+        {{690, 401}, {916, 230}, 0},                             // once missed a cell of ring 5 at a corner
+        {middle + Vec2(-300, -280), middle + Vec2(310, 270), 0}, // across the centre
+        {middle + Vec2(-330, 200), middle + Vec2(330, 203), 7},  // a chord over the fine rings
+        {middle + Vec2(-20, -250), middle + Vec2(35, 300), 7},
+        {middle + Vec2(200, -10), middle + Vec2(-60, 290), 3.3F},
+    };
+    for (const auto& [from, to, turn] : strokes) {
+        GenerateLevel();
+        RotateWorld(1, turn);
+        game.button_down(from);
+        game.move_to(to);
+        game.button_up();
+        // Sampled far finer than any crossing that a pointer could make.
+        std::set<int> crossed;
+        constexpr int samples = 200000;
+        for (int sample = 0; sample <= samples; ++sample) {
+            const int index = painting.cell_under(glm::mix(from, to, static_cast<float>(sample) / samples));
+            if (index >= level_index::first_cell && index < level_index::editable_end) {
+                crossed.insert(index);
+            }
+        }
+        std::set<int> painted;
+        for (int index = level_index::first_cell; index < level_index::editable_end; ++index) {
+            if (levelArray[static_cast<std::size_t>(index)] != 0) {
+                painted.insert(index);
+            }
+        }
+        EXPECT_GT(crossed.size(), 10U);
+        EXPECT_EQ(painted, crossed) << "from " << from.x << " " << from.y << " turned " << turn;
+        RotateWorld(-1, turn);
+    }
+    POP_UP_generic::canvas_size_selected = 0;
+}
+
+// Every camera move takes the hint texts away, a zoom by the wheel or a key as much as a pan, however many moves
+// came before it.
+TEST(EditorCamera, EveryMoveRemovesTheHintTexts) {
+    EditorPage game;
+    const Vec2 middle = Vec2(platform().screen_size()) / 2.0F;
+    game.move_to(middle);
+    const auto zoom_key = [&](char key) {
+        game.key_down(key_for(key));
+        game.frames(2);
+        game.key_up(key_for(key));
+    };
+    const auto pan = [&](MouseButton button) {
+        game.button_down(middle, button);
+        game.move_to(middle + Vec2(40, 0));
+        game.button_up(button);
+    };
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"wheel", [&] { game.turn_wheel(1); }},
+        {"wheel out", [&] { game.turn_wheel(-1); }},
+        {"t", [&] { zoom_key('t'); }},
+        {"y", [&] { zoom_key('y'); }},
+        {"middle button", [&] { pan(MouseButton::middle); }},
+        {"space bar",
+         [&] {
+             game.key_down(Key::space);
+             pan(MouseButton::left);
+             game.key_up(Key::space);
+         }},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [name, move] : moves) {
+            POP_UP_generic::create_editor_pallette_text();
+            POP_UP_generic::create_editor_menu_text();
+            ASSERT_TRUE(POP_UP_generic::editor_pallette_text_exists() && POP_UP_generic::editor_menu_text_exists());
+            const Vec3 before = EditorPage::camera_place();
+            move();
+            EXPECT_NE(EditorPage::camera_place(), before) << name;
+            EXPECT_FALSE(POP_UP_generic::editor_pallette_text_exists()) << name << " in round " << round;
+            EXPECT_FALSE(POP_UP_generic::editor_menu_text_exists()) << name << " in round " << round;
+        }
+    }
+    EXPECT_EQ(painted_cells(), 0);
+}
+
+// A tap or a click only shows the panels again: one that changes no cell keeps the hint texts and the open palette.
+// A pointer that moves while it paints hides the panels, until it lets go.
+void only_a_moving_stroke_hides_the_panels(EditorPage& game) {
+    const auto palette_shown = [] { return inspect_screen().control("slot 0") != nullptr; };
+    ASSERT_TRUE(game.press("pencil"));
+    auto& painting = *PaintListener::find();
+    SetWedge(jump, Utilities::cell_index(5, 2));
+    POP_UP_generic::create_editor_pallette_text();
+    struct Tap {
+        const char* what;
+        CELL_ID kind;
+        Vec2 place;
+    };
+    for (const auto& [what, kind, place] : {Tap{"erasing an empty cell", CELL_ID::NONE, EditorPage::screen_of(4, 0)},
+                                            Tap{"beyond the canvas", CELL_ID::NORMAL, EditorPage::screen_of(12, 0)},
+                                            Tap{"the kind there", CELL_ID::JUMP, EditorPage::screen_of(5, 2)}}) {
+        painting.SetMaterialIndex(kind);
+        game.click(place);
+        game.frames(2);
+        EXPECT_TRUE(POP_UP_generic::editor_pallette_text_exists()) << what;
+        EXPECT_TRUE(palette_shown()) << what;
+    }
+    EXPECT_EQ(painted_cells(), 1);
+
+    painting.SetMaterialIndex(CELL_ID::NORMAL);
+    game.button_down(EditorPage::screen_of(3, 0));
+    game.move_to(EditorPage::screen_of(3, 4));
+    EXPECT_FALSE(palette_shown()) << "while the stroke moves";
+    game.button_up();
+    EXPECT_TRUE(palette_shown());
+    EXPECT_GT(painted_cells(), 1);
+}
+
+TEST(EditorPainting, OnlyAMovingStrokeHidesThePanels) {
+    EditorPage game;
+    only_a_moving_stroke_hides_the_panels(game);
+}
+
 // The pan state stops painting and lets the pointer drag the camera; choosing a kind paints with it again.
 TEST(EditorStates, ThePanStateDragsTheCameraUntilAKindIsChosen) {
     EditorPage game;
@@ -247,6 +392,11 @@ TEST(PhoneEditorPainting, ATapPaintsOnLiftingAndATouchFromThePlateNever) {
     EXPECT_EQ(painted_cells(), 1);
     EXPECT_GT(EditorPage::camera_place().y, 0) << "the disc follows the finger down";
     states.ChangeToPanState();
+}
+
+TEST(PhoneEditorPainting, OnlyAMovingFingerHidesThePanels) {
+    PhoneEditor game;
+    only_a_moving_stroke_hides_the_panels(game);
 }
 
 // Two fingers pan by their midpoint and zoom by their spread, within the limits, and paint nothing.

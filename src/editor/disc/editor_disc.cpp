@@ -28,12 +28,13 @@ constexpr int last_ring = GlobalSettings::MAX_LAYERS_IN_DATA - 1;
 /// A faint cell, a shade over the background, so that the canvas shows where painting takes.
 constexpr Colour empty_cell_colour = Colours::background_light_25;
 
-/// What a wedge shows: its kind's look inside the canvas, nothing beyond it.
+/// What a wedge shows: its kind's look. A painted cell beyond the chosen canvas still shows, since the level keeps it
+/// and plays it; an empty one there is not drawn, so that the canvas's edge stays plain.
 const std::shared_ptr<Material>* look_at(int index, int value) {
-    if (PaintListener::within_canvas(index) != index) {
+    const bool known = value > 0 && value < static_cast<int>(CELL_ID::MAX);
+    if (!known && PaintListener::within_canvas(index) != index) {
         return nullptr;
     }
-    const bool known = value > 0 && value < static_cast<int>(CELL_ID::MAX);
     return &Editor_disc::look_of(known ? static_cast<CELL_ID>(value) : CELL_ID::NONE);
 }
 

@@ -18,7 +18,7 @@ class Camera;
 /// The disc of the level editor: one wedge for each cell of rings 2 to 25, showing the kind that the edited level
 /// holds there in the colour of its palette slot, turned by the level's turn. It follows the level model whatever
 /// changed it (painting, undo, a load, a clear, a won test play), by comparing the cells every frame; only the
-/// wedges whose look changed are touched. Cells beyond the chosen canvas are not drawn.
+/// wedges whose look changed are touched. Beyond the chosen canvas only painted cells are drawn.
 class Editor_disc final : public SceneSingleton<Editor_disc> {
 public:
     Editor_disc(Node& view, Node& menu_background);
@@ -36,7 +36,7 @@ public:
     /// Where the middle of a cell of rings 2 to 25 shows on the screen now, in pixels from the lower left; nothing
     /// while the editor is not shown or for another index.
     std::optional<Vec2> screen_place_of(int index) const;
-    /// What a cell inside the canvas shows, by kind; entry 0 is an empty cell.
+    /// What a cell shows, by kind; entry 0 is an empty cell of the canvas.
     static const std::shared_ptr<Material>& look_of(CELL_ID kind);
 
 private:

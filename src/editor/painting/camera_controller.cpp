@@ -48,7 +48,6 @@ void CameraController::on_frame() {
             mid_pos_ = (pos1_ + pos2_) / 2.0F;
             touch_distance_start_ = glm::distance(pos1_, pos2_);
             pos_start_ = mid_pos_;
-            hints_cleared_ = false;
             // The camera stands where it was; the gesture moves it from here.
             move(-pos_start_, -pos_start_, 0, 0);
         } else if (second.phase == Phase::moved) {
@@ -77,11 +76,9 @@ void CameraController::move(Vec2 start, Vec2 current, float zoom_delta, float wh
     if (TUTORIALS::tutorial_create_index == 2) {
         TUTORIALS::TUTORIAL_CREATE(2);
     }
-    if (!hints_cleared_) {
-        hints_cleared_ = true;
-        POP_UP_generic::destroy_editor_pallette_text();
-        POP_UP_generic::destroy_editor_menu_text();
-    }
+    // On every move: a panel opened since the last one draws its texts again.
+    POP_UP_generic::destroy_editor_pallette_text();
+    POP_UP_generic::destroy_editor_menu_text();
 }
 
 void CameraController::end_movement() {
@@ -89,7 +86,6 @@ void CameraController::end_movement() {
     cam_y_ = node().position().y;
     cam_z_ = std::clamp(cam_z_ + zoom_rate_, min_zoom - start_zoom, max_zoom - start_zoom);
     zoom_rate_ = 0;
-    hints_cleared_ = false;
 }
 
 void CameraController::reset_cam_position() {

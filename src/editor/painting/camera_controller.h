@@ -53,8 +53,6 @@ private:
     float mouse_wheel_z_ = 0;
     Vec2 start_mouse_{0};
     Vec2 current_mouse_{0};
-    /// The hint texts go at the first movement of each gesture.
-    bool hints_cleared_ = false;
 };
 
 } // namespace zuv

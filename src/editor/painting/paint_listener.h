@@ -10,9 +10,9 @@
 namespace zuv {
 
 /// Turns the pointer into edits of the level model: the cells under one finger, or under the desktop's left button,
-/// take the chosen kind; the right button erases. A stroke paints every cell between the last place of the pointer
-/// and the present one, so that a fast stroke leaves no gaps, and each cell that changes is one step of undo. A
-/// stroke that begins over the interface never paints. Disabled in the pan state.
+/// take the chosen kind; the right button erases. A stroke paints every cell that its line crosses between the last
+/// place of the pointer and the present one, so that a fast stroke leaves no gaps, and each cell that changes is one
+/// step of undo. A stroke that begins over the interface never paints. Disabled in the pan state.
 class PaintListener final : public SceneSingleton<PaintListener> {
 public:
     PaintListener(Camera& cam, Node& levelCentre) : cam_(&cam), levelCentre_(&levelCentre) {}
@@ -38,6 +38,8 @@ private:
     /// Paints from the stroke's last place to this one, cell by cell.
     void stroke_to(Vec2 screen_point, CELL_ID kind);
     void paint_cell(int index, CELL_ID kind);
+    /// While a stroke moves the panels stand aside, and its end shows them again.
+    void hide_panels();
     void begin_stroke(Vec2 screen_point);
     void end_stroke();
     Vec2 on_disc(Vec2 screen_point) const;

@@ -5,7 +5,6 @@
 #include "editor/panels/editor_keys.h"
 #include "editor/panels/editor_menu.h"
 #include "editor/panels/palette.h"
-#include "editor/panels/palette_slots.h"
 #include "editor/panels/panel_parents.h"
 #include "editor/panels/panel_sizes.h"
 #include "editor/panels/top_panel.h"
@@ -108,12 +107,8 @@ void build_editor_panels(Node& canvas) {
         }
     });
 
+    // The slot chosen before a test play is still shown chosen when the menus are built again, and the painter lays it.
     POP_UP_generic::create_palette_buttons();
-    // The slot chosen before a test play is still shown chosen when the menus are built again: the painter lays it.
-    if (POP_UP_generic::palette_toggle(POP_UP_generic::palette_colour_selected) != nullptr) {
-        editor.get<ColorToggle>()->OnToggle(
-            static_cast<int>(palette_slots::kind_of(POP_UP_generic::palette_colour_selected)));
-    }
     POP_UP_generic::create_editor_menu_buttons();
     POP_UP_generic::create_editor_top_panel(screen);
     SaveDataManager::unlock_editor_background(0);

@@ -163,6 +163,13 @@ void create_palette_buttons() {
         }
     }
     create_counter(*parent);
+    // The slot shown chosen is the kind painted, though the palette be closed: a slot bought through its key is built
+    // chosen before its panel ever shows it.
+    if (palette_toggle(palette_colour_selected) != nullptr) {
+        if (auto* colours = ColorToggle::Instance()) {
+            colours->OnToggle(static_cast<int>(slots::kind_of(palette_colour_selected)));
+        }
+    }
 }
 
 void update_coins_left(int coins_left) {
@@ -182,7 +189,9 @@ void press_palette_slot(int slot) {
     }
     const auto at = static_cast<std::size_t>(slot);
     if (Toggle* toggle = pallete_block_type_buttons.at(at).get()) {
-        if (toggle->interactable()) {
+        // The tutorial's limits are those a pointer meets: the palette must be open and the slot allowed at this stage.
+        if (!TUTORIALS::tutorial_active ||
+            (toggle->node().active_in_hierarchy() && change_toggle_selection::tutorial_allows_slot(slot))) {
             toggle->set_on(true);
         }
     } else if (Button* locked = locked_buttons.at(at).get()) {

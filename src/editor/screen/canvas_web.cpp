@@ -6,6 +6,7 @@
 #include "engine/render/picture.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/icons.h"
+#include "popups/purchases/purchase_execution.h"
 
 #include <array>
 
@@ -55,7 +56,8 @@ void draw_web(Node& web, int outermost, Colour colour) {
 } // namespace
 
 void Editor_web_manager::on_create() {
-    build();
+    // The web is made again with the menu scene, after a test play among others: it shows the size that is chosen.
+    change_canvas_size(POP_UP_generic::canvas_size_selected);
 }
 
 void Editor_web_manager::change_canvas_size(int size_index) {

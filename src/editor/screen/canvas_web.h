@@ -11,6 +11,7 @@ public:
     /// The canvas sizes: rings 2 to 10, 2 to 19 and 2 to 25.
     enum CanvasSize { small = 0, medium = 1, large = 2 };
 
+    /// Drawn for the canvas size chosen now.
     void on_create() override;
 
     /// Draws the web again for a canvas size. Another size keeps the arrow's height and draws the large web.

@@ -89,24 +89,30 @@ void change_toggle_selection::on_frame() {
     }
 }
 
+bool change_toggle_selection::tutorial_allows_slot(int slot) {
+    if (!TUTORIALS::tutorial_active) {
+        return true;
+    }
+    switch (TUTORIALS::tutorial_create_index) {
+    case choose_coin_stage:
+        return slot == normal_slot || slot == coin_slot;
+    case paint_coin_stage:
+        return slot == coin_slot;
+    default:
+        // Past the coin the whole palette is given back.
+        return true;
+    }
+}
+
 void change_toggle_selection::narrow_for_tutorial() const {
     if (!this_toggle_) {
         return;
     }
-    const int stage = TUTORIALS::tutorial_create_index;
-    // A tutorial that is left, or has gone past the coin, gives the whole palette back.
-    if (!TUTORIALS::tutorial_active || stage > paint_coin_stage) {
-        this_toggle_->set_interactable(true);
-        return;
+    if (TUTORIALS::tutorial_active && TUTORIALS::tutorial_create_index == choose_coin_stage &&
+        this_index_ == normal_slot) {
+        this_toggle_->set_on(true);
     }
-    if (stage == choose_coin_stage) {
-        if (this_index_ == normal_slot) {
-            this_toggle_->set_on(true);
-        }
-        this_toggle_->set_interactable(this_index_ == normal_slot || this_index_ == coin_slot);
-    } else if (stage == paint_coin_stage) {
-        this_toggle_->set_interactable(this_index_ == coin_slot);
-    }
+    this_toggle_->set_interactable(tutorial_allows_slot(this_index_));
 }
 
 bool change_toggle_selection::just_bought() const {

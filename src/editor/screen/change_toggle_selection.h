@@ -29,6 +29,11 @@ public:
     /// The colour the image shows now, 0 to 255 a channel.
     Vec3 shown_colour() const { return current_; }
 
+    /// Whether the create tutorial's present stage lets a palette slot be chosen: the coin's two stages leave the
+    /// normal block and the coin, then the coin alone. Until those stages the palette is closed, which is the panels'
+    /// own limit.
+    static bool tutorial_allows_slot(int slot);
+
 private:
     void narrow_for_tutorial() const;
     /// Whether the item just bought is this toggle's, and is the one its pop-up has selected.

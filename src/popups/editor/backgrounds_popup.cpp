@@ -17,8 +17,8 @@
 #include "popups/purchases/purchase_types.h"
 #include "state/remote/remote_variables.h"
 #include "state/store/account.h"
+#include "state/store/competition.h"
 #include "state/store/unlocks.h"
-#include "ui/buttons/scrolling_canvas.h"
 #include "ui/popups/purchase_door.h"
 #include "ui/popups/stack.h"
 #include "ui/texts/text_data.h"
@@ -47,18 +47,13 @@ void keep_scroll() {
     }
 }
 
-bool holds_the_title() {
-    const auto& holder = RemoteVariables::GOD_OF_OLYMPUS;
-    return holder && !GameServiceManager::playerName.empty() && *holder == GameServiceManager::playerName;
-}
-
 bool owned(int theme) {
     const auto at = static_cast<std::size_t>(theme);
     // The first theme belongs to everybody.
     return theme == 0 ||
            (at < SaveDataManager::backgrounds_unlocked_int.size() &&
             SaveDataManager::backgrounds_unlocked_int[at] == 1) ||
-           (theme == GlobalSettings::goo_background_colour_index && holds_the_title());
+           (theme == GlobalSettings::goo_background_colour_index && SaveDataManager::player_holds_the_title());
 }
 
 Colour colour_of(int theme) {
@@ -105,15 +100,7 @@ void create_background_colour_popup(int pop_up_layer, bool refreshing, bool /*pr
     const PopUp pop_up = open_option_panel(POPUP_TYPE::EDITOR_backgrounds, Text_Data::EDITOR_select_background,
                                            pop_up_layer, refreshing, keep_scroll);
     register_panel(PanelSlot::background_colours, pop_up.panel);
-    ScrollView& view = BUTTONS::scrolling_canvas(pop_up.panel, {.num_levels_float = num_background_buttons,
-                                                                .cell_size = {150, 150},
-                                                                .spacing = {10, 10},
-                                                                .num_columns = 3,
-                                                                .scroller_buttons_size_multiplier = 160,
-                                                                .scroller_constant = 100,
-                                                                .y_height = 720});
-    view.content()->set_size({550, (num_background_buttons / 3) * 160.0F + 100});
-    view.set_position(last_scroll_pos_backgrounds);
+    ScrollView& view = add_option_list(pop_up.panel, num_background_buttons, last_scroll_pos_backgrounds);
     background_button_container = &view;
     background_buttons = &view.content()->node();
     t_group = &background_buttons->add<ToggleGroup>();

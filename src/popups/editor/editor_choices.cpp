@@ -6,6 +6,7 @@
 #include "engine/text/icons.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
 #include "popups/editor/backgrounds_popup.h"
@@ -14,6 +15,7 @@
 #include "popups/editor/slots_popup.h"
 #include "popups/purchases/purchase_execution.h"
 #include "ui/buttons/buttons.h"
+#include "ui/buttons/scrolling_canvas.h"
 #include "ui/layout/ui_layout.h"
 #include "ui/popups/close_actions.h"
 #include "ui/popups/stack.h"
@@ -21,6 +23,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cmath>
 #include <utility>
 
 namespace zuv::POP_UP_generic {
@@ -61,6 +64,20 @@ Text& create_button_text(int /*index*/, Node& parent, const std::string& text) {
                           .character_spacing = UI_layout::main_font_kerning,
                           .shrink_to = 14};
     return add_text(parent, text, style).sized(150, 100).at(0, -110);
+}
+
+ScrollView& add_option_list(Node& panel, int cells, float position) {
+    const auto count = static_cast<float>(cells);
+    ScrollView& view = BUTTONS::scrolling_canvas(panel, {.num_levels_float = count,
+                                                         .cell_size = {150, 150},
+                                                         .spacing = {10, 10},
+                                                         .num_columns = 3,
+                                                         .scroller_buttons_size_multiplier = 160,
+                                                         .scroller_constant = 100,
+                                                         .y_height = 720});
+    view.content()->set_size({550, std::ceil(count / 3) * 160 + 100});
+    view.set_position(position);
+    return view;
 }
 
 PopUp open_option_panel(POPUP_TYPE type, const std::string& title, int pop_up_layer, bool refreshing,

@@ -40,6 +40,9 @@ Text& create_button_text(int index, Node& parent, const std::string& text);
 PopUp open_option_panel(POPUP_TYPE type, const std::string& title, int pop_up_layer, bool refreshing,
                         std::function<void()> on_close = {});
 
+/// The scrolling list of an option pop-up, three items to a row of 160 units, opened at `position` (0 = bottom).
+ScrollView& add_option_list(Node& panel, int cells, float position);
+
 /// The face of one item of a list: a rounded square in a cell of the grid, named for the tests and the drive.
 Node& add_item_face(Node& grid, float size, Colour colour, const std::string& name);
 /// A selection toggle on a face, with the ring that marks it while it is on. A toggle of a kind that is sold one item

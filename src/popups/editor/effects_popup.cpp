@@ -17,7 +17,6 @@
 #include "popups/purchases/purchase_execution.h"
 #include "popups/purchases/purchase_types.h"
 #include "state/store/unlocks.h"
-#include "ui/buttons/scrolling_canvas.h"
 #include "ui/popups/stack.h"
 #include "ui/texts/text_data.h"
 
@@ -155,15 +154,7 @@ void create_effects_popup(int pop_up_layer, bool refreshing, bool /*previous_scr
     // Either kind of purchase rebuilds it.
     register_panel(PanelSlot::camera_effects, pop_up.panel);
     register_panel(PanelSlot::shape_effects, pop_up.panel);
-    ScrollView& view = BUTTONS::scrolling_canvas(pop_up.panel, {.num_levels_float = num_effects_buttons,
-                                                                .cell_size = {150, 150},
-                                                                .spacing = {10, 10},
-                                                                .num_columns = 3,
-                                                                .scroller_buttons_size_multiplier = 160,
-                                                                .scroller_constant = 100,
-                                                                .y_height = 720});
-    view.content()->set_size({550, (num_effects_buttons / 3) * 160.0F + 100});
-    view.set_position(last_scroll_pos_effects);
+    ScrollView& view = add_option_list(pop_up.panel, num_effects_buttons, last_scroll_pos_effects);
     effects_button_container = &view;
     effects_empty = &view.content()->node();
     t_group_effects_cam = &effects_empty->add<ToggleGroup>();

@@ -18,6 +18,7 @@
 #include "popups/purchases/purchase_types.h"
 #include "state/remote/remote_variables.h"
 #include "state/store/account.h"
+#include "state/store/competition.h"
 #include "state/store/settings.h"
 #include "state/store/unlocks.h"
 #include "ui/buttons/buttons.h"
@@ -39,16 +40,11 @@ using namespace BUTTONS;
 
 constexpr float swatch_size = 110;
 
-bool holds_the_title() {
-    const auto& holder = RemoteVariables::GOD_OF_OLYMPUS;
-    return holder && !GameServiceManager::playerName.empty() && *holder == GameServiceManager::playerName;
-}
-
 bool owned(int colour) {
     const auto at = static_cast<std::size_t>(colour);
     const bool bought = at < SaveDataManager::profile_colour_unlocked_int.size() &&
                         SaveDataManager::profile_colour_unlocked_int[at] == 1;
-    return bought || (colour == GlobalSettings::goo_colour_index && holds_the_title());
+    return bought || (colour == GlobalSettings::goo_colour_index && SaveDataManager::player_holds_the_title());
 }
 
 Colour colour_of(int colour) {

@@ -9,6 +9,7 @@
 #include "screens/pause/pause_pop_up.h"
 #include "state/remote/remote_variables.h"
 #include "state/store/account.h"
+#include "state/store/competition.h"
 #include "state/store/current_online_level.h"
 #include "state/store/editor_copy.h"
 #include "ui/buttons/buttons.h"
@@ -22,18 +23,12 @@ namespace {
 using namespace BUTTONS;
 using POP_UP_generic::Message;
 
-/// The message types of this pop-up's notices.
-bool is_title_holder() {
-    const auto& holder = RemoteVariables::GOD_OF_OLYMPUS;
-    return holder && !GameServiceManager::playerName.empty() && *holder == GameServiceManager::playerName;
-}
-
 } // namespace
 
 void PausePopUp::build_community_buttons(Node& panel) {
     const bool mine = Explore_Manager::my_level;
     const bool in_run = FOCUS_main::FOCUS_sequential_active;
-    const bool holder = is_title_holder();
+    const bool holder = SaveDataManager::player_holds_the_title();
     // Each acts only once the panel is fully open.
     const auto make = [this, &panel](std::string name, Content content, Paint paint, Across across, float scale,
                                      std::function<void()> action) {

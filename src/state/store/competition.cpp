@@ -2,6 +2,7 @@
 
 #include "state/date_time.h"
 #include "state/remote/remote_variables.h"
+#include "state/store/account.h"
 #include "state/store/changes.h"
 
 #include <spdlog/spdlog.h>
@@ -36,6 +37,11 @@ void load_title_holder() {
 bool title_holder_named() {
     const auto& holder = RemoteVariables::GOD_OF_OLYMPUS;
     return holder && !holder->empty() && *holder != no_title_holder;
+}
+
+bool player_holds_the_title() {
+    const auto& holder = RemoteVariables::GOD_OF_OLYMPUS;
+    return holder && !GameServiceManager::playerName.empty() && *holder == GameServiceManager::playerName;
 }
 
 void set_current_olympus_index(int index_online) {

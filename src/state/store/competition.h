@@ -23,6 +23,8 @@ inline std::string CURRENT_GOD_OF_OLYMPUS;
 inline constexpr std::string_view no_title_holder = "..?..";
 /// Whether the service has named a title holder: nobody is announced or shown in the placeholder's stead.
 bool title_holder_named();
+/// Whether the player, under the name of the account, is the title holder that the service named.
+bool player_holds_the_title();
 
 /// Seconds; 0 while there is no time yet.
 using SpeedrunTimes = std::array<float, 6>;
