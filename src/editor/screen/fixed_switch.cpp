@@ -30,6 +30,14 @@ bool tutorial_lets(int stage) {
     return true;
 }
 
+/// Opens a closed side panel with its help column, or closes an open one and takes the column away; the flag says
+/// that the player keeps it open.
+void flip_side_panel(const Ref<Node>& panel, bool& kept_open, void (*add_help)(), void (*remove_help)()) {
+    kept_open = !shown(panel);
+    show(panel, kept_open);
+    (kept_open ? add_help : remove_help)();
+}
+
 constexpr int palette_stage = 6;
 constexpr int menu_stage = 11;
 
@@ -72,30 +80,16 @@ void UI_Fixed_Switch_on_off::editor_UI_off() {
 
 void UI_Fixed_Switch_on_off::editor_left_on_off() {
     if (tutorial_lets(palette_stage)) {
-        if (shown(EDITOR_left_panel)) {
-            show(EDITOR_left_panel, false);
-            editor_left_panel_on = false;
-            POP_UP_generic::destroy_editor_pallette_text();
-        } else {
-            show(EDITOR_left_panel, true);
-            editor_left_panel_on = true;
-            POP_UP_generic::create_editor_pallette_text();
-        }
+        flip_side_panel(EDITOR_left_panel, editor_left_panel_on, POP_UP_generic::create_editor_pallette_text,
+                        POP_UP_generic::destroy_editor_pallette_text);
     }
     AnalyticsManager::SendEvent(AnalyticsManager::ANALYTIC_ID::EDITOR_pencil);
 }
 
 void UI_Fixed_Switch_on_off::editor_right_on_off() {
     if (tutorial_lets(menu_stage)) {
-        if (shown(EDITOR_right_panel)) {
-            show(EDITOR_right_panel, false);
-            editor_right_panel_on = false;
-            POP_UP_generic::destroy_editor_menu_text();
-        } else {
-            show(EDITOR_right_panel, true);
-            editor_right_panel_on = true;
-            POP_UP_generic::create_editor_menu_text();
-        }
+        flip_side_panel(EDITOR_right_panel, editor_right_panel_on, POP_UP_generic::create_editor_menu_text,
+                        POP_UP_generic::destroy_editor_menu_text);
     }
     AnalyticsManager::SendEvent(AnalyticsManager::ANALYTIC_ID::EDITOR_options);
 }
