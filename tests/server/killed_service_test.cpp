@@ -44,8 +44,6 @@ std::pair<long, json> authenticate(const std::string& address, const std::string
     return {status, json::parse(answer, nullptr, false)};
 }
 
-using server::Server_Process;
-
 TEST(Killed_Service, loses_no_write_that_it_acknowledged) {
     const TemporaryFolder folder;
     const std::string database = (folder.path() / "community.sqlite").string();

@@ -6,7 +6,6 @@
 #include <soci/postgresql/soci-postgresql.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace zuv::server {
@@ -54,17 +53,6 @@ std::string new_postgresql_database(const std::string& server) {
 }
 
 } // namespace
-
-Server_Process::Server_Process(const std::string& database)
-    : program("zuv-server", {"--listen", "127.0.0.1:0", "--database", database}) {
-    static const std::regex listening("listening on (http://127\\.0\\.0\\.1:[0-9]+)");
-    while (const auto line = program.read_line()) {
-        if (std::smatch found; std::regex_search(*line, found, listening)) {
-            address = found[1];
-            return;
-        }
-    }
-}
 
 std::string parameter_name(const ::testing::TestParamInfo<DATABASE_KIND>& info) {
     return info.param == DATABASE_KIND::sqlite ? "sqlite" : "postgresql";

@@ -3,6 +3,7 @@
 #include "server/operator_commands.h"
 #include "server/service.h"
 #include "support/child_program.h"
+#include "support/server_process.h"
 #include "support/temporary_folder.h"
 
 #include <curl/curl.h>
@@ -67,15 +68,6 @@ protected:
     std::unique_ptr<Running_Service> running;
     std::string database;
     /// Where the requests go: "http://127.0.0.1:PORT".
-    std::string address;
-};
-
-/// `zuv-server` on a free loopback port of its own choice; `address` comes from the line that it logs when it
-/// listens, and stays empty when it stopped before. It is killed with the object.
-struct Server_Process {
-    explicit Server_Process(const std::string& database);
-
-    ChildProgram program;
     std::string address;
 };
 

@@ -17,8 +17,16 @@ namespace GameServiceManager {
 inline std::string playerName;
 /// The name that the player logs in with, once chosen.
 inline std::string username_public;
-/// This device has logged in to the service since the game started.
+/// A named player is logged in: by password or by registering.
+inline bool playerLoggedIn = false;
+/// The device's own account is logged in.
+inline bool deviceLoggedIn = false;
+/// This device has logged in to the service since the game started, in either way. Kept by the login alone.
 inline bool DeviceAuthenticatedToOnlineServices = false;
+/// The service's id of whoever is logged in.
+inline std::string player_ID;
+/// The user name of the latest password log-in. Never to be logged.
+inline std::string username_private;
 /// What the first login goes on with: 2 the upload of the level that was test played.
 inline int first_time_connecting_action_index = 0;
 
@@ -30,6 +38,8 @@ namespace MY_ACCOUNT {
 /// it. The cloud-save download and the collection of competition rewards act only while it is not empty. Never to be
 /// logged.
 inline std::string TEMP_PASSWORD;
+/// The account was logged in on another device: the back key and some shortcuts refuse to act until a restart.
+inline bool LOGGED_OUT_RESTART = false;
 
 } // namespace MY_ACCOUNT
 

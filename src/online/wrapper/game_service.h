@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/signal.h"
+#include "online/service/reply.h"
+
+#include <string>
+
+/// The only part of the game that talks to the community service: its start, the login and the account's forgetting.
+namespace zuv::GameServiceManager {
+
+/// Success, the errors record's JSON text (empty on success), and the errors record.
+using OnNetworkResponse = Signal<bool, const std::string&, const ScriptData&>;
+
+/// Told after every registration answer.
+inline OnNetworkResponse onRegistrationResponse;
+/// Told after every authentication answer, by password or by device.
+inline OnNetworkResponse onAuthenticationResponse;
+/// Told when the answer to a level upload's address request arrives, before the file is posted.
+inline OnNetworkResponse onUploadCompleteResponse;
+
+/// Hooks the game to the service; the first traffic of a player who asked for online content.
+void start_GameService();
+void LogPlayerIn();
+void LogPlayerIn_as_this_player(const std::string& user_name, const std::string& password);
+void RegisterNewPlayer(const std::string& display_name, const std::string& user_name, const std::string& password);
+/// Forgets the account on this device.
+void ResetAuthentication();
+/// After a connection check: log in, or move to the page that was asked for.
+void login_first_time();
+bool DoesPlayerHavePlayerAccount();
+bool CheckLocalConnection();
+void disconnect_and_reconnect_gameservice();
+
+} // namespace zuv::GameServiceManager
