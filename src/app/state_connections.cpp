@@ -7,6 +7,7 @@
 #include "engine/scene/events.h"
 #include "engine/scene/world.h"
 #include "music/menu/menu_sounds.h"
+#include "online/wrapper/game_service.h"
 #include "popups/messages/notifications.h"
 #include "state/state_events.h"
 #include "state/store/account.h"
@@ -91,7 +92,7 @@ void connect_service(const Object& owner) {
     });
     AddListener<CloudSaveAppliedEvent>(owner, [] { PENDING("copy the followed creators and complete the download"); });
     AddListener<RemoteVariablesDueEvent>(owner, [] { PENDING("ask the service for the remote settings"); });
-    AddListener<GameStateResetEvent>(owner, [] { PENDING("drop the login and forget the stored name"); });
+    AddListener<GameStateResetEvent>(owner, [] { GameServiceManager::ResetAuthentication(); });
 }
 
 } // namespace

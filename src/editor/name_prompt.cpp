@@ -3,6 +3,7 @@
 #include "editor/level_options.h"
 #include "engine/pending.h"
 #include "engine/text/utf8.h"
+#include "online/wrapper/game_service.h"
 #include "popups/messages/notifications.h"
 #include "popups/text_entry/text_entry.h"
 #include "state/store/account.h"
@@ -69,9 +70,9 @@ void OnConfirmPressed(bool useName) {
 }
 
 void on_confirm_username() {
-    PENDING("GameServiceManager::LogPlayerIn_as_this_player: log in with the typed user name and password");
-    // The account flow reads the password of the latest attempt; the backend keeps it once it accepts it.
+    // The account flow reads the password of the latest attempt; the login keeps it once the service accepts it.
     MY_ACCOUNT::TEMP_PASSWORD = current_text;
+    GameServiceManager::LogPlayerIn_as_this_player(current_username, current_text);
     forget_texts();
 }
 

@@ -8,7 +8,9 @@
 #include "engine/text/icons.h"
 #include "engine/widgets/text_field.h"
 #include "menu/menu_drag.h"
+#include "online/wrapper/game_service.h"
 #include "popups/messages/notifications.h"
+#include "popups/network/network_refresh.h"
 #include "popups/purchases/purchase_execution.h"
 #include "popups/purchases/purchase_types.h"
 #include "popups/questions/questions.h"
@@ -96,9 +98,14 @@ private:
     int entry_;
 };
 
-/// The account steps that need the service ask for a connection first.
-void check_the_connection() {
-    PENDING("GameServiceManager::CheckLocalConnection: without a connection, offer to refresh it and stop");
+/// The account steps that need the service ask for a connection first; without one they offer to refresh it and
+/// stop, and what was typed is forgotten with the entry.
+bool check_the_connection() {
+    if (GameServiceManager::CheckLocalConnection()) {
+        return true;
+    }
+    create_network_refesh_popup();
+    return false;
 }
 
 // The confirm actions, by type.
@@ -162,7 +169,9 @@ void log_in_confirm() {
         return;
     }
     leave_entry(CloseAction::plain);
-    check_the_connection();
+    if (!check_the_connection()) {
+        return;
+    }
     LevelNamePrompt::on_confirm_username();
 }
 
@@ -172,7 +181,9 @@ void old_password_confirm() {
         return;
     }
     leave_entry(CloseAction::plain);
-    check_the_connection();
+    if (!check_the_connection()) {
+        return;
+    }
     LevelNamePrompt::check_old_password();
 }
 
@@ -182,7 +193,9 @@ void new_password_confirm() {
         return;
     }
     leave_entry(CloseAction::plain);
-    check_the_connection();
+    if (!check_the_connection()) {
+        return;
+    }
     LevelNamePrompt::on_confirm_username_and_password(true);
 }
 
