@@ -653,8 +653,8 @@ TEST_F(BuiltInWin, ATestPlayMakesItsBestPlayTheLevelsTargets) {
     SaveDataManager::previously_connected_to_GS = FirstConnection::never_asked;
     ASSERT_TRUE(game.press("upload"));
     game.frames(2);
-    EXPECT_EQ(SaveDataManager::previously_connected_to_GS, FirstConnection::asked);
-    EXPECT_EQ(GameServiceManager::first_time_connecting_action_index, 2);
+    EXPECT_EQ(SaveDataManager::previously_connected_to_GS, FirstConnection::completed);
+    EXPECT_EQ(GameServiceManager::first_time_connecting_action_index, 0) << "the first login went on with the upload";
     EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN);
     LevelEditorLevelGenerator::contains_only_bits = true;
     ASSERT_TRUE(game.press("upload"));
