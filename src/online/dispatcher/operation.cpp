@@ -123,12 +123,10 @@ void keep_busy(const OperationPtr& operation, const std::string& text) {
 void offer_retry(const OperationPtr& operation) {
     release_busy(operation);
     const int wait = operation->wait;
-    const std::weak_ptr<Operation> weak = operation;
     POP_UP_generic::create_network_refesh_popup([operation] { attempt(operation); },
-                                                [weak, wait] {
-                                                    if (const OperationPtr left = weak.lock();
-                                                        left && left->wait == wait) {
-                                                        given_up(left);
+                                                [operation, wait] {
+                                                    if (operation->wait == wait) {
+                                                        given_up(operation);
                                                     }
                                                 });
     hide_loading_popup();

@@ -59,11 +59,10 @@ void OnRegistrationProblem(const ScriptData& errors, Action retry) {
         release_busy(operation);
     }
     if (same_word(errors.text("error"), "timeout")) {
-        const std::weak_ptr<Operation> weak = operation;
         const int wait = operation ? operation->wait : 0;
-        POP_UP_generic::create_network_refesh_popup(std::move(retry), [weak, wait] {
-            if (const OperationPtr left = weak.lock(); left && left->wait == wait) {
-                given_up(left);
+        POP_UP_generic::create_network_refesh_popup(std::move(retry), [operation, wait] {
+            if (operation && operation->wait == wait) {
+                given_up(operation);
             }
         });
     } else if (same_word(errors.text("USERNAME"), "taken")) {
