@@ -17,10 +17,10 @@ namespace {
 
 /// Over the pop-ups, whose taps it holds back while the service is asked.
 constexpr int busy_sorting_order = 550;
-constexpr Colour dim_colour{0, 0, 0, 0.6F};
+constexpr Colour dim_colour{0, 0, 0, 0.8F};
 constexpr float text_alpha = 0.3F;
 constexpr int dot_count = 3;
-constexpr float dot_size = 22;
+constexpr float dot_size = 26;
 constexpr float dot_spacing = 44;
 /// Frames of one dot's pulse, and how far behind it the next dot pulses.
 constexpr float pulse_frames = 48;
@@ -53,8 +53,8 @@ void network_busy_popup::on_create() {
                               {.size = static_cast<float>(UI_layout::fontsize_very_large_canvas),
                                .colour = Colours::white.with_alpha(text_alpha),
                                .character_spacing = UI_layout::main_font_kerning,
-                               .shrink_to = 40})
-                         .sized(900, 140)
+                               .shrink_to = 30})
+                         .sized(540, 140)
                          .at(0, -200);
     Node& blips = dim.node().add_child("loading blips");
     loading_blips_ = &blips;
