@@ -7,6 +7,7 @@
 #include "engine/scene/events.h"
 #include "engine/scene/world.h"
 #include "music/menu/menu_sounds.h"
+#include "online/dispatcher/network_prompt.h"
 #include "online/wrapper/game_service.h"
 #include "popups/messages/notifications.h"
 #include "state/state_events.h"
@@ -93,6 +94,8 @@ void connect_service(const Object& owner) {
     AddListener<CloudSaveAppliedEvent>(owner, [] { PENDING("copy the followed creators and complete the download"); });
     AddListener<RemoteVariablesDueEvent>(owner, [] { PENDING("ask the service for the remote settings"); });
     AddListener<GameStateResetEvent>(owner, [] { GameServiceManager::ResetAuthentication(); });
+    // Once the store has loaded whether the player went online before.
+    AddListener<GameStateLoadedEvent>(owner, [] { NetworkPrompt::start(); });
 }
 
 } // namespace

@@ -13,10 +13,11 @@
 namespace zuv::drive {
 namespace {
 
-/// What the latest registration and login answered, and how the latest attempt through the door ended.
+/// What the latest registration answered, why a login was last refused (a refusal is followed by the device's own
+/// login), and how the latest attempt through the door ended.
 struct Outcomes {
     std::string registration;
-    std::string login;
+    std::string login_refused;
     std::string attempt;
 };
 
@@ -31,7 +32,9 @@ Outcomes& outcomes() {
             });
         GameServiceManager::onAuthenticationResponse.connect(
             owner, [](bool success, const std::string& response, const ScriptData&) {
-                kept.login = success ? "ok" : response;
+                if (!success) {
+                    kept.login_refused = response;
+                }
             });
     }
     return kept;
@@ -48,7 +51,7 @@ void describe(Request& request) {
     request.answer["logged_out_restart"] = MY_ACCOUNT::LOGGED_OUT_RESTART;
     request.answer["busy"] = NetworkPrompt::DOWNLOADING_DATA;
     request.answer["registration"] = told.registration;
-    request.answer["login"] = told.login;
+    request.answer["login_refused"] = told.login_refused;
     request.answer["attempt"] = told.attempt;
 }
 
@@ -94,6 +97,7 @@ void online_step(Request& request) {
     } else if (step == "login") {
         const std::string user = request.word();
         const std::string password = request.rest();
+        outcomes().login_refused.clear();
         GameServiceManager::LogPlayerIn_as_this_player(user, password);
     } else if (step == "forget") {
         request.end();

@@ -1,5 +1,6 @@
 #include "online/dispatcher/network_prompt.h"
 
+#include "engine/scene/routine.h"
 #include "online/cloud/cloud_operations.h"
 #include "online/dispatcher/busy_indicator.h"
 #include "online/dispatcher/operation.h"
@@ -207,6 +208,17 @@ void AttemptNetworkOperation(NETWORK_OPERATIONS type, Action on_success, Action 
     attempt(operation);
 }
 
+namespace {
+
+/// The menus stand from the second frame on, so that what the start shows lands on their scene.
+Routine start_once_the_menus_stand() {
+    co_await next_frame;
+    co_await next_frame;
+    GameServiceManager::start_if_asked_before();
+}
+
+} // namespace
+
 void start() {
     static bool started = false;
     if (std::exchange(started, true)) {
@@ -215,7 +227,7 @@ void start() {
     android_back_button_controller::hands.network_busy = [] {
         return network_busy_popup::show_popup || network_busy_popup::loading_olympus_levels;
     };
-    GameServiceManager::start_if_asked_before();
+    static_cast<void>(start_routine(GameServiceManager::client_node(), start_once_the_menus_stand()));
 }
 
 } // namespace zuv::NetworkPrompt
