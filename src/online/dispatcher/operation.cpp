@@ -60,12 +60,15 @@ Routine watch_for_time_out(OperationPtr operation, int wait) {
     failed(operation);
 }
 
-void continue_upload_after_first_login() {
+/// `step_before` is where the upload stood before the success action, which may have moved it on already.
+void continue_upload_after_first_login(POP_UP_generic::UploadStep step_before) {
     using GameServiceManager::first_time_connecting_action_index;
     if (first_time_connecting_action_index != 2) {
         return;
     }
-    POP_UP_generic::set_upload_step(POP_UP_generic::UploadStep::connect);
+    if (POP_UP_generic::level_upload_step == step_before) {
+        POP_UP_generic::set_upload_step(POP_UP_generic::UploadStep::connect);
+    }
     AnalyticsManager::SendEvent(AnalyticsManager::ANALYTIC_ID::EDITOR_upload);
     first_time_connecting_action_index = 0;
 }
@@ -77,8 +80,9 @@ void complete(const OperationPtr& operation) {
         return;
     }
     if (operation->on_success) {
+        const POP_UP_generic::UploadStep step_before = POP_UP_generic::level_upload_step;
         operation->on_success();
-        continue_upload_after_first_login();
+        continue_upload_after_first_login(step_before);
     }
     release_busy(operation);
 }
