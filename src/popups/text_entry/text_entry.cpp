@@ -8,6 +8,8 @@
 #include "engine/text/icons.h"
 #include "engine/widgets/text_field.h"
 #include "menu/menu_drag.h"
+#include "online/account/log_in_screen.h"
+#include "online/account/my_account.h"
 #include "popups/messages/notifications.h"
 #include "popups/purchases/purchase_execution.h"
 #include "popups/purchases/purchase_types.h"
@@ -152,7 +154,7 @@ void new_credentials_confirm() {
         notifications("!", Text_Data::SETUP_username_must_be_different, same_name_message);
     } else {
         leave_entry(CloseAction::plain);
-        LevelNamePrompt::on_confirm_username_and_password(false);
+        MY_ACCOUNT::SELECT_USERNAME_AND_PASSWORD(2);
     }
 }
 
@@ -163,7 +165,7 @@ void log_in_confirm() {
     }
     leave_entry(CloseAction::plain);
     check_the_connection();
-    LevelNamePrompt::on_confirm_username();
+    MY_ACCOUNT::LOGIN_EXISTING_ACCOUNT(2);
 }
 
 void old_password_confirm() {
@@ -173,7 +175,7 @@ void old_password_confirm() {
     }
     leave_entry(CloseAction::plain);
     check_the_connection();
-    LevelNamePrompt::check_old_password();
+    MY_ACCOUNT::CHANGE_PASSWORD(2);
 }
 
 void new_password_confirm() {
@@ -183,7 +185,7 @@ void new_password_confirm() {
     }
     leave_entry(CloseAction::plain);
     check_the_connection();
-    LevelNamePrompt::on_confirm_username_and_password(true);
+    MY_ACCOUNT::CHANGE_PASSWORD(4);
 }
 
 struct EntryKind {
@@ -470,7 +472,7 @@ void close_saved_level_entry() {
 }
 
 void OnButtonClickedLoad_user() {
-    PENDING("register the player with the typed display name");
+    LogInScreen::OnConfirmLoginPressed();
     if (user_panel) {
         user_panel->start_close_transition(CloseAction::plain);
     }
