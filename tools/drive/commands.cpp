@@ -1,5 +1,6 @@
 #include "drive/commands.h"
 
+#include "drive/account_commands.h"
 #include "drive/button_sheet.h"
 #include "drive/editor_commands.h"
 #include "drive/input_commands.h"
@@ -111,6 +112,10 @@ constexpr Command commands[] = {
      "open|achieved|announced, text-entry TYPE, display-name [taken], upload confirm [NAME]|uploaded|failed, "
      "editor-slots load|save, editor-canvas, editor-backgrounds, editor-effects",
      open_popup},
+    {"account", "[NAME USER PASSWORD | wrong-log-in]",
+     "tell where the account stands; with a display name, user name and password (\"-\" for none), hold that "
+     "account first; wrong-log-in counts a refused log-in",
+     describe_account},
 };
 
 void carry_out(Request request) {
