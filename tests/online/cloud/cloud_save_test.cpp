@@ -308,6 +308,7 @@ TEST_F(CloudSave, UploadsOutsideTheChainsKeepOnlyTheirOwnCountBeforeTheChecks) {
     device.frames_until([] { return CLOUD_SAVE::INCREMENT_CHECKS_COMPLETE; });
     device.frames_until([] { return CLOUD_SAVE_increment_of_last_upload_local == 9; });
     EXPECT_EQ(device.cloud_increment(), 9) << "the waiting upload went once the checks were complete";
+    EXPECT_EQ(device.steps.size(), 4U) << "equal and activated: nothing more to upload";
     EXPECT_EQ(CLOUD_SAVE_increment_of_last_upload_local, 9);
 
     // Forgotten, the account leaves nothing behind, and an answer still on its way changes nothing.
