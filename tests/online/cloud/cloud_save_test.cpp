@@ -1,5 +1,6 @@
 #include "engine/net/service_client.h"
 #include "online/cloud/cloud_batches.h"
+#include "online/cloud/cloud_chain.h"
 #include "online/cloud/cloud_operations.h"
 #include "online/cloud/cloud_save.h"
 #include "protocol/events.h"
@@ -319,6 +320,35 @@ TEST_F(CloudSave, UploadsOutsideTheChainsKeepOnlyTheirOwnCountBeforeTheChecks) {
     EXPECT_EQ(CLOUD_SAVE_increment_of_last_upload_local, 0);
     EXPECT_FALSE(CLOUD_SAVE::CLOUD_SAVE_ACTIVATED);
     EXPECT_FALSE(CLOUD_SAVE::INCREMENT_CHECKS_COMPLETE);
+}
+
+TEST(CloudAnswers, AMangledAnswerIsRefusedAndChangesNothing) {
+    const TemporaryFolder folder;
+    SavedGame game(folder.path());
+    const std::string progress = OFFLINE_LEVEL_PROGRESS;
+    for (const auto& [type, answer] : std::initializer_list<std::pair<NETWORK_OPERATIONS, const char*>>{
+             {DOWNLOAD_CLOUD_SAVE_DATA_ONLINE_LEVELS, "{}"},
+             {DOWNLOAD_CLOUD_SAVE_DATA_ONLINE_LEVELS, R"({"cloud_save_data":"a,1,0,1,1,0,1"})"},
+             {DOWNLOAD_CLOUD_SAVE_DATA_ONLINE_LEVELS,
+              R"({"cloud_save_data":"a,1,0,1,1,0,1","total_number_of_batches":-1})"},
+             {DOWNLOAD_CLOUD_SAVE_DATA_ONLINE_LEVELS,
+              R"({"cloud_save_data":"a,1,0,1,1,0,1","total_number_of_batches":2000000000})"},
+             {DOWNLOAD_CLOUD_SAVE_DATA_ONLINE_LEVELS, R"({"cloud_save_data":5,"total_number_of_batches":0})"},
+             {DOWNLOAD_CLOUD_SAVE_DATA_ONLINE_LEVELS,
+              R"({"cloud_save_data":"a,1,0,1,1,0,1,b,2,0,1,1,0,1","total_number_of_batches":0})"},
+             {DOWNLOAD_CLOUD_SAVE_UNLOCKED_LEVELS, R"({"cloud_save_data":"a,1,0,b,x,0","total_number_of_batches":0})"},
+             {DOWNLOAD_CLOUD_SAVE_DATA_OFFLINE_LEVELS, R"({"cloud_save_data":["a"]})"},
+             {DOWNLOAD_CLOUD_SAVE_DATA_OFFLINE_LEVELS, R"({"cloud_save_data":"{\"worlds\":"})"},
+             {DOWNLOAD_CLOUD_SAVE_GENERAL_DATA, R"({"cloud_save_data":"[1,2]"})"},
+             {UPLOAD_CLOUD_SAVE_DATA_ONLINE, R"({"increment_of_last_cloud_data_upload":"7"})"},
+             {UPLOAD_CLOUD_SAVE_DATA_GENERAL, R"({"increment_of_last_cloud_data_upload":4294967296})"},
+         }) {
+        EXPECT_FALSE(CLOUD_SAVE::take_answer(type, ScriptData::parse(answer))) << answer;
+    }
+    EXPECT_TRUE(online_levels_played.empty()) << "a batch with one broken record applies none of it";
+    EXPECT_TRUE(online_taps_solutions_unlocked.empty());
+    EXPECT_EQ(OFFLINE_LEVEL_PROGRESS, progress);
+    EXPECT_EQ(CLOUD_SAVE_increment_of_last_upload_local, 0);
 }
 
 TEST(CloudBatches, ReadEveryRecordOrNone) {
