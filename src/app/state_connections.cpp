@@ -92,7 +92,8 @@ void connect_service(const Object& owner) {
         }
     });
     AddListener<CloudSaveAppliedEvent>(owner, [] {
-        PENDING("GameServiceManager::copy_following_data: follow again the creators that the restored data names");
+        PENDING("GameServiceManager::copy_following_data: refresh the online client's followed creators from the "
+                "restored data");
     });
     AddListener<RemoteVariablesDueEvent>(owner, [] { PENDING("ask the service for the remote settings"); });
     AddListener<GameStateResetEvent>(owner, [] { PENDING("drop the login and forget the stored name"); });

@@ -22,6 +22,8 @@ using GameServiceManager::send_event;
 namespace {
 
 int run = 0;
+/// Counts the accounts forgotten, for the uploads outside the chains, whose answers a new check does not make stale.
+int account = 0;
 bool offline_upload_waiting = false;
 bool general_upload_waiting = false;
 
@@ -35,8 +37,8 @@ int local_increment() {
 
 /// The answer to an upload outside the chains, unless the account it went for has been forgotten since.
 ReplyDone single_answer() {
-    return [sent_in = run](const Reply& answer) {
-        if (sent_in == run) {
+    return [sent_for = account](const Reply& answer) {
+        if (sent_for == account) {
             keep_single_upload_increment(answer);
         }
     };
@@ -159,6 +161,7 @@ void keep_single_upload_increment(const Reply& answer) {
 }
 
 void forget_account() {
+    ++account;
     start_new_run();
     CLOUD_SAVE_ACTIVATED = false;
     current_online_cloud_save_increment = 0;
@@ -197,11 +200,7 @@ void upload_unlock_solution_online_cloud_save_individual(int type) {
                {{std::string(protocol::key::type), std::int64_t{type}},
                 {std::string(protocol::key::upload_id), SaveDataManager::CURRENT_ONLINE_LEVEL_UPLOAD_ID},
                 {std::string(protocol::key::current_bits), std::int64_t{SaveDataManager::GetCurrencyCollected()}}},
-               [sent_in = CLOUD_SAVE::current_run()](const Reply& answer) {
-                   if (sent_in == CLOUD_SAVE::current_run()) {
-                       CLOUD_SAVE::keep_single_upload_increment(answer);
-                   }
-               });
+               CLOUD_SAVE::single_answer());
 }
 
 } // namespace zuv::GameServiceManager

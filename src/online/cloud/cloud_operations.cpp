@@ -85,6 +85,18 @@ const Step* step_of(NETWORK_OPERATIONS type) {
     return nullptr;
 }
 
+bool took(const Step& step, const Reply& answer) {
+    if (!answer.ok()) {
+        spdlog::error("{}{}", step.failure, answer.errors_text);
+        return false;
+    }
+    if (!take_answer(step.type, answer.data)) {
+        spdlog::error("{}the answer cannot be used; the local data stays", step.failure);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void start_operation(NETWORK_OPERATIONS type, Action on_success, Action on_fail) {
@@ -96,25 +108,17 @@ void start_operation(NETWORK_OPERATIONS type, Action on_success, Action on_fail)
         }
         return;
     }
+    auto answered = [step, run = current_run(), on_success = std::move(on_success),
+                     on_fail = std::move(on_fail)](const Reply& answer) {
+        // An answer that belongs to a check or an account that is over ends its operation and changes nothing.
+        const bool used = run != current_run() || took(*step, answer);
+        const Action& done = used ? on_success : on_fail;
+        if (done) {
+            done();
+        }
+    };
     GameServiceManager::send_event(GameServiceManager::client_node(), step->code, step->attributes(),
-                                   [step, run = current_run(), on_success = std::move(on_success),
-                                    on_fail = std::move(on_fail)](const Reply& answer) {
-                                       // An answer that belongs to a check or an account that is over ends its
-                                       // operation and changes nothing.
-                                       const bool over = run != current_run();
-                                       const bool used = over || (answer.ok() && take_answer(step->type, answer.data));
-                                       if (over) {
-                                       } else if (!answer.ok()) {
-                                           spdlog::error("{}{}", step->failure, answer.errors_text);
-                                       } else if (!used) {
-                                           spdlog::error("{}the answer cannot be used; the local data stays",
-                                                         step->failure);
-                                       }
-                                       const Action& done = used ? on_success : on_fail;
-                                       if (done) {
-                                           done();
-                                       }
-                                   });
+                                   std::move(answered));
 }
 
 std::string busy_text(NETWORK_OPERATIONS type) {
