@@ -9,6 +9,7 @@
 #include "drive/progress_commands.h"
 #include "drive/purchase_commands.h"
 #include "drive/question_commands.h"
+#include "drive/upload_commands.h"
 #include "engine/engine.h"
 #include "gallery/gallery.h"
 #include "popups/messages/notifications.h"
@@ -111,6 +112,10 @@ constexpr Command commands[] = {
      "open|achieved|announced, text-entry TYPE, display-name [taken], upload confirm [NAME]|uploaded|failed, "
      "editor-slots load|save, editor-canvas, editor-backgrounds, editor-effects",
      open_popup},
+    {"upload-step", "[N]",
+     "tell the stage of the editor's upload, 0 to 5; with N, move it there as that stage's own step does and start "
+     "its work",
+     upload_step},
 };
 
 void carry_out(Request request) {
