@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// The level files that the door of the online operations moves: an upload of the edited level, and the download of a
