@@ -10,6 +10,7 @@
 #include "drive/progress_commands.h"
 #include "drive/purchase_commands.h"
 #include "drive/question_commands.h"
+#include "drive/upload_commands.h"
 #include "engine/engine.h"
 #include "gallery/gallery.h"
 #include "popups/messages/notifications.h"
@@ -116,6 +117,10 @@ constexpr Command commands[] = {
      describe_cloud},
     {"cloud-played", "N", "record N more community levels as completed, a taps solution unlocked on every tenth",
      record_community_results},
+    {"upload-step", "[N]",
+     "tell the stage of the editor's upload, 0 to 5; with N, move it there as that stage's own step does and start "
+     "its work",
+     upload_step},
 };
 
 void carry_out(Request request) {
