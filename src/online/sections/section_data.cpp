@@ -54,28 +54,6 @@ Attributes following_attributes() {
     return attributes;
 }
 
-void OnLevelResponseReceived(const Reply& reply, ONLINE_LEVEL_MODE mode, LevelDownloadStatus& status,
-                             bool counts_progress) {
-    status.completed = true;
-    const std::string_view list_key = protocol::section_keys[static_cast<int>(mode)];
-    std::optional<std::vector<ScriptData>> list;
-    if (reply.ok()) {
-        list = reply.data.records(list_key);
-    }
-    if (!list) {
-        // An answer that holds no list of records under the section's key is no answer of the section.
-        status.error = reply.ok() ? fmt::format(R"({{"{}":"missing"}})", list_key) : reply.errors_text;
-        spdlog::error("Error Loading Player Data... {}", status.error);
-        return;
-    }
-    status.success = true;
-    if (counts_progress && explore_section(mode)) {
-        ++CURRENT_EXPLORE_DATA_SECTIONS;
-        NetworkPrompt::set_network_text(explore_progress_text(CURRENT_EXPLORE_DATA_SECTIONS));
-    }
-    onlineLevelData[static_cast<int>(mode)] = std::move(list);
-}
-
 } // namespace
 
 Attributes section_attributes(ONLINE_LEVEL_MODE mode) {
@@ -109,6 +87,28 @@ void RequestLevels(ONLINE_LEVEL_MODE mode, std::shared_ptr<LevelDownloadStatus> 
                [mode, status = std::move(status), counts_progress](const Reply& reply) {
                    OnLevelResponseReceived(reply, mode, *status, counts_progress);
                });
+}
+
+void OnLevelResponseReceived(const Reply& reply, ONLINE_LEVEL_MODE mode, LevelDownloadStatus& status,
+                             bool counts_progress) {
+    status.completed = true;
+    const std::string_view list_key = protocol::section_keys[static_cast<int>(mode)];
+    std::optional<std::vector<ScriptData>> list;
+    if (reply.ok()) {
+        list = reply.data.records(list_key);
+    }
+    if (!list) {
+        // An answer that holds no list of records under the section's key is no answer of the section.
+        status.error = reply.ok() ? fmt::format(R"({{"{}":"missing"}})", list_key) : reply.errors_text;
+        spdlog::error("Error Loading Player Data... {}", status.error);
+        return;
+    }
+    status.success = true;
+    if (counts_progress && explore_section(mode)) {
+        ++CURRENT_EXPLORE_DATA_SECTIONS;
+        NetworkPrompt::set_network_text(explore_progress_text(CURRENT_EXPLORE_DATA_SECTIONS));
+    }
+    onlineLevelData[static_cast<int>(mode)] = std::move(list);
 }
 
 std::string explore_progress_text(int answered) {

@@ -39,6 +39,11 @@ Attributes section_attributes(ONLINE_LEVEL_MODE mode);
 /// explore section with `counts_progress` also moves the busy indicator's percentage on.
 void RequestLevels(ONLINE_LEVEL_MODE mode, std::shared_ptr<LevelDownloadStatus> status, bool counts_progress);
 
+/// An answer of a section: a list of records under the section's key replaces its slot; anything else (errors, no
+/// such key, a key that holds no list of records) fails `status` and leaves the slot as it was.
+void OnLevelResponseReceived(const Reply& reply, ONLINE_LEVEL_MODE mode, LevelDownloadStatus& status,
+                             bool counts_progress);
+
 /// The busy text after that many explore sections have answered.
 std::string explore_progress_text(int answered);
 
