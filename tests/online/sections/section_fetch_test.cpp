@@ -1,14 +1,10 @@
 #include "community/lists/search_settings.h"
-#include "engine/net/service_client.h"
 #include "online/parsers/parsers.h"
+#include "online/sections/logged_in_service.h"
 #include "online/sections/section_data.h"
 #include "online/sections/section_starters.h"
-#include "protocol/requests.h"
 #include "state/store/community.h"
 #include "state/store/competition.h"
-#include "support/server_process.h"
-#include "support/temporary_folder.h"
-#include "support/test_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -21,24 +17,11 @@ namespace GSM = GameServiceManager;
 using Explore_Manager::LevelFamily;
 using protocol::ONLINE_LEVEL_MODE;
 
-/// A real service with its community levels, and this device logged in to it.
-class SectionFetch : public testing::Test {
+class SectionFetch : public LoggedInService {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(server.address.empty()) << server.program.errors();
-        service_client().use_address(server.address);
-        log_in();
+        LoggedInService::SetUp();
         SaveDataManager::OLYMPUS_CURRENT_INDEX_ONLINE = 1;
-    }
-
-    void log_in() {
-        std::string token;
-        GSM::send_request(game.scene, protocol::request::device_authentication,
-                          {{"deviceId", std::string("section-fetch")}, {"deviceSecret", std::string(32, 'k')}},
-                          [&token](const Reply& reply) { token = reply.data.text("authToken").value_or(""); });
-        game.frames(3);
-        ASSERT_FALSE(token.empty());
-        service_client().set_token(token);
     }
 
     struct Outcome {
@@ -61,10 +44,6 @@ protected:
         const auto& slot = GSM::onlineLevelData[static_cast<int>(mode)];
         return slot ? slot->size() : 999;
     }
-
-    TemporaryFolder folder;
-    Server_Process server{(folder / "community.sqlite").string()};
-    TestEngine game;
 };
 
 template <typename List>
