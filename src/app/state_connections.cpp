@@ -7,6 +7,7 @@
 #include "engine/scene/events.h"
 #include "engine/scene/world.h"
 #include "music/menu/menu_sounds.h"
+#include "online/cloud/cloud_save.h"
 #include "online/parsers/remote_settings.h"
 #include "popups/messages/notifications.h"
 #include "state/state_events.h"
@@ -85,12 +86,16 @@ void connect_interface(const Object& owner) {
 }
 
 void connect_service(const Object& owner) {
-    AddListener<CloudPayloadChangedEvent>(owner, [] {
+    AddListener<CloudPayloadChangedEvent>(owner, [](const CloudPayloadChangedEvent& changed) {
         if (uses_the_service()) {
-            PENDING("upload the payload to the cloud save");
+            changed.payload == CloudPayload::progress ? CLOUD_SAVE::upload_offline_data_single()
+                                                      : CLOUD_SAVE::upload_general_data_single();
         }
     });
-    AddListener<CloudSaveAppliedEvent>(owner, [] { PENDING("copy the followed creators and complete the download"); });
+    AddListener<CloudSaveAppliedEvent>(owner, [] {
+        PENDING("GameServiceManager::copy_following_data: refresh the online client's followed creators from the "
+                "restored data");
+    });
     AddListener<RemoteVariablesDueEvent>(owner, [] {
         // Only a login may ask, and a player who never went online sends nothing.
         if (uses_the_service() && GameServiceManager::DeviceAuthenticatedToOnlineServices) {

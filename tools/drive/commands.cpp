@@ -1,6 +1,7 @@
 #include "drive/commands.h"
 
 #include "drive/button_sheet.h"
+#include "drive/cloud_commands.h"
 #include "drive/editor_commands.h"
 #include "drive/input_commands.h"
 #include "drive/level_commands.h"
@@ -111,6 +112,10 @@ constexpr Command commands[] = {
      "open|achieved|announced, text-entry TYPE, display-name [taken], upload confirm [NAME]|uploaded|failed, "
      "editor-slots load|save, editor-canvas, editor-backgrounds, editor-effects",
      open_popup},
+    {"cloud", "", "tell the cloud save's checks and upload counts, and the community results and bits it carries",
+     describe_cloud},
+    {"cloud-played", "N", "record N more community levels as completed, a taps solution unlocked on every tenth",
+     record_community_results},
 };
 
 void carry_out(Request request) {
