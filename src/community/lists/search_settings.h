@@ -3,7 +3,6 @@
 #include "core/status/community_search.h"
 #include "ui/buttons/button_content.h"
 
-#include <optional>
 #include <string>
 
 // What the next community search asks for, kept by the search page and the creator pages, and sent with section
