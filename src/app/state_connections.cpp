@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "music/menu/menu_sounds.h"
 #include "online/cloud/cloud_save.h"
+#include "online/parsers/remote_settings.h"
 #include "popups/messages/notifications.h"
 #include "state/state_events.h"
 #include "state/store/account.h"
@@ -95,7 +96,12 @@ void connect_service(const Object& owner) {
         PENDING("GameServiceManager::copy_following_data: refresh the online client's followed creators from the "
                 "restored data");
     });
-    AddListener<RemoteVariablesDueEvent>(owner, [] { PENDING("ask the service for the remote settings"); });
+    AddListener<RemoteVariablesDueEvent>(owner, [] {
+        // Only a login may ask, and a player who never went online sends nothing.
+        if (uses_the_service() && GameServiceManager::DeviceAuthenticatedToOnlineServices) {
+            GameServiceManager::GET_REMOTE_VARIABLES();
+        }
+    });
     AddListener<GameStateResetEvent>(owner, [] { PENDING("drop the login and forget the stored name"); });
 }
 
