@@ -1,9 +1,9 @@
 #include "online/account/credentials.h"
 
 #include "engine/engine.h"
-#include "engine/pending.h"
 #include "engine/storage/files.h"
 #include "menu/main_menu.h"
+#include "online/cloud/cloud_save.h"
 #include "online/service/reply.h"
 #include "popups/messages/notifications.h"
 #include "protocol/events.h"
@@ -34,8 +34,7 @@ void show_refusal() {
 }
 
 void password_stored_at_the_service(const std::string& new_password) {
-    PENDING("CLOUD_SAVE::check_if_last_upload_was_on_this_device: check whether the last cloud upload was this "
-            "device's");
+    CLOUD_SAVE::check_if_last_upload_was_on_this_device();
     SaveDataManager::set_my_account_password(new_password);
     if (Main_menu* menu = Main_menu::find()) {
         menu->refresh_this_paddle(0, false);

@@ -2,14 +2,19 @@
 
 #include "editor/level_options.h"
 #include "editor/name_prompt.h"
+#include "editor/upload/upload_manager.h"
 #include "effects/colours/colours.h"
 #include "engine/pending.h"
 #include "engine/scene/component.h"
 #include "engine/text/icons.h"
 #include "engine/widgets/text_field.h"
 #include "menu/menu_drag.h"
+<<<<<<< HEAD
 #include "online/account/log_in_screen.h"
 #include "online/account/my_account.h"
+=======
+#include "online/files/level_name_check.h"
+>>>>>>> main
 #include "popups/messages/notifications.h"
 #include "popups/purchases/purchase_execution.h"
 #include "popups/purchases/purchase_types.h"
@@ -123,13 +128,13 @@ void OnButtonConfirm_save_to_device() {
 void OnButtonConfirm_go_to_upload_confirm() {
     LevelNamePrompt::OnConfirmPressed(true);
     leave_entry(CloseAction::plain);
-    check_if_level_name_added();
+    UploadManager::check_if_level_name_added();
 }
 
 void OnButtonConfirm_check_if_name_already_used() {
     LevelNamePrompt::OnConfirmPressed(true);
     leave_entry(CloseAction::plain);
-    PENDING("ask the service how many levels have this name, then ask again or go on with the upload");
+    GameServiceManager::check_if_level_name_exists(LevelEditorLevelGenerator::currentLevelName);
 }
 
 void follow_confirm() {
