@@ -9,12 +9,9 @@
 #include "engine/text/icons.h"
 #include "engine/widgets/text_field.h"
 #include "menu/menu_drag.h"
-<<<<<<< HEAD
 #include "online/account/log_in_screen.h"
 #include "online/account/my_account.h"
-=======
 #include "online/files/level_name_check.h"
->>>>>>> main
 #include "popups/messages/notifications.h"
 #include "popups/purchases/purchase_execution.h"
 #include "popups/purchases/purchase_types.h"
