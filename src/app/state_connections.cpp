@@ -7,7 +7,9 @@
 #include "engine/scene/events.h"
 #include "engine/scene/world.h"
 #include "music/menu/menu_sounds.h"
+#include "online/cloud/cloud_save.h"
 #include "online/dispatcher/network_prompt.h"
+#include "online/parsers/remote_settings.h"
 #include "online/wrapper/game_service.h"
 #include "popups/messages/notifications.h"
 #include "state/state_events.h"
@@ -86,13 +88,22 @@ void connect_interface(const Object& owner) {
 }
 
 void connect_service(const Object& owner) {
-    AddListener<CloudPayloadChangedEvent>(owner, [] {
+    AddListener<CloudPayloadChangedEvent>(owner, [](const CloudPayloadChangedEvent& changed) {
         if (uses_the_service()) {
-            PENDING("upload the payload to the cloud save");
+            changed.payload == CloudPayload::progress ? CLOUD_SAVE::upload_offline_data_single()
+                                                      : CLOUD_SAVE::upload_general_data_single();
         }
     });
-    AddListener<CloudSaveAppliedEvent>(owner, [] { PENDING("copy the followed creators and complete the download"); });
-    AddListener<RemoteVariablesDueEvent>(owner, [] { PENDING("ask the service for the remote settings"); });
+    AddListener<CloudSaveAppliedEvent>(owner, [] {
+        PENDING("GameServiceManager::copy_following_data: refresh the online client's followed creators from the "
+                "restored data");
+    });
+    AddListener<RemoteVariablesDueEvent>(owner, [] {
+        // Only a login may ask, and a player who never went online sends nothing.
+        if (uses_the_service() && GameServiceManager::DeviceAuthenticatedToOnlineServices) {
+            GameServiceManager::GET_REMOTE_VARIABLES();
+        }
+    });
     AddListener<GameStateResetEvent>(owner, [] { GameServiceManager::ResetAuthentication(); });
     // Once the store has loaded whether the player went online before.
     AddListener<GameStateLoadedEvent>(owner, [] { NetworkPrompt::start(); });

@@ -1,5 +1,5 @@
 #include "core/status/open_menu.h"
-#include "engine/pending.h"
+#include "editor/upload/upload_manager.h"
 #include "online/dispatcher/network_prompt.h"
 #include "online/wrapper/game_service.h"
 #include "popups/upload/level_upload.h"
@@ -31,7 +31,7 @@ void on_connection_success_first_time() {
 
 void on_connection_success_upload() {
     spdlog::info("connection established upload");
-    PENDING("UploadManager::AttemptUpload: go on with the upload, with this same handler as its completion");
+    UploadManager::AttemptUpload();
 }
 
 struct Check {

@@ -1,6 +1,7 @@
 #include "online/dispatcher/network_prompt.h"
 
 #include "engine/scene/routine.h"
+#include "online/account/log_in_screen.h"
 #include "online/cloud/cloud_operations.h"
 #include "online/dispatcher/busy_indicator.h"
 #include "online/dispatcher/operation.h"
@@ -10,6 +11,7 @@
 #include "popups/text_entry/text_entry.h"
 #include "state/store/account.h"
 #include "ui/screens/back_key.h"
+#include "ui/screens/transitions.h"
 
 #include <spdlog/spdlog.h>
 
@@ -226,6 +228,12 @@ void start() {
     }
     android_back_button_controller::hands.network_busy = [] {
         return network_busy_popup::show_popup || network_busy_popup::loading_olympus_levels;
+    };
+    Transition_Manager::hands.login_checks = [](const std::function<void(bool)>& logged_in) {
+        LogInScreen::login_checks(LogInScreen::explore_check);
+        // Once the connection check has logged the player in, the online client opens the explore pages itself;
+        // the menus' own navigation ends here, so that the wheel never waits for it.
+        logged_in(false);
     };
     static_cast<void>(start_routine(GameServiceManager::client_node(), start_once_the_menus_stand()));
 }

@@ -3,6 +3,8 @@
 #include "engine/net/service_client.h"
 #include "engine/pending.h"
 #include "menu/main_menu.h"
+#include "online/account/my_account.h"
+#include "online/cloud/cloud_save.h"
 #include "online/dispatcher/network_prompt.h"
 #include "online/wrapper/account_file.h"
 #include "online/wrapper/game_service.h"
@@ -118,8 +120,8 @@ void OnAuthenticationResponse(const Reply& answer, const Credentials& sent) {
         login_line("-- 5 -- PLAYER NOT AUTHENTICATED : ", reply.errors_text);
         if (reply.says(request::unrecognised)) {
             POP_UP_generic::notifications("!", Text_Data::SETUP_username_or_password_error, Message::login_failed, 0);
-            ResetAuthentication();
-            PENDING("MY_ACCOUNT::increase_incorrect_login_count: count the wrong try, the third blocks the log-in");
+            MY_ACCOUNT::CLEAR_ALL_ACCOUNT_INFO_IF_LOGIN_ERROR();
+            MY_ACCOUNT::increase_incorrect_login_count();
         }
         if (reply.says(request::locked)) {
             POP_UP_generic::notifications("!", Text_Data::SETUP_too_many_incorrect_tries, Message::login_failed, 1);
@@ -131,7 +133,7 @@ void OnAuthenticationResponse(const Reply& answer, const Credentials& sent) {
     login_line("-- 4-- PLAYER AUTHENTICATED");
     player_logged_in(*login, sent);
     create_community_manager_once();
-    PENDING("CLOUD_SAVE::check_if_last_upload_was_on_this_device: check whether the cloud holds newer progress");
+    CLOUD_SAVE::check_if_last_upload_was_on_this_device();
     if (Create_Main_Menu::menu_type == Create_Main_Menu::MenuType::options) {
         if (Main_menu* menu = Main_menu::find()) {
             menu->refresh_this_paddle(0, false);
@@ -239,7 +241,7 @@ void ResetAuthentication() {
     MY_ACCOUNT::TEMP_PASSWORD.clear();
     waiting_credentials.reset();
     SaveDataManager::set_my_account_password("");
-    PENDING("CLOUD_SAVE: forget the cloud state of the account that was forgotten");
+    CLOUD_SAVE::forget_account();
     if (service_started) {
         // Its availability then logs the device's own account in again.
         service_client().connect();

@@ -268,7 +268,7 @@ void Transition_Manager::navigate_automatically() {
                 }
             });
         } else {
-            PENDING("LogInScreen::login_checks(1): check the login before the explore pages");
+            PENDING("check the login before the explore pages");
             auto_nav = false;
         }
     }
