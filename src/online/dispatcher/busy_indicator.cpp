@@ -49,7 +49,7 @@ void network_busy_popup::on_create() {
     this_canvasgroup_ = &dim.node().add<Group>();
     this_canvasgroup_->set_alpha(0);
 
-    network_info_ = &add_text(dim.node(), "",
+    network_info_ = &add_text(dim.node(), network_text_,
                               {.size = static_cast<float>(UI_layout::fontsize_very_large_canvas),
                                .colour = Colours::white.with_alpha(text_alpha),
                                .character_spacing = UI_layout::main_font_kerning,
@@ -93,8 +93,9 @@ void network_busy_popup::hide_network_busy() {
 }
 
 void network_busy_popup::set_network_text(std::string_view this_text) {
-    if (network_info_) {
-        network_info_->set_text(this_text);
+    network_text_ = this_text;
+    if (network_busy_popup* shown = find(); shown && shown->network_info_) {
+        shown->network_info_->set_text(this_text);
     }
 }
 

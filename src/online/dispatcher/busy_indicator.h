@@ -2,6 +2,7 @@
 
 #include "engine/scene/singleton.h"
 
+#include <string>
 #include <string_view>
 
 namespace zuv {
@@ -25,7 +26,8 @@ public:
 
     void show_network_busy();
     void hide_network_busy();
-    void set_network_text(std::string_view this_text);
+    /// Also before the indicator is made: it shows the latest text once it is.
+    static void set_network_text(std::string_view this_text);
 
     bool panel_active() const;
     void set_panel_active(bool active);
@@ -36,6 +38,8 @@ public:
     void on_destroy() override;
 
 private:
+    static inline std::string network_text_;
+
     Ref<Node> this_popup_;
     Ref<Group> this_canvasgroup_;
     Ref<Text> network_info_;

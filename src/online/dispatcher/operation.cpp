@@ -63,14 +63,15 @@ Routine watch_for_time_out(OperationPtr operation, int wait) {
 /// `step_before` is where the upload stood before the success action, which may have moved it on already.
 void continue_upload_after_first_login(POP_UP_generic::UploadStep step_before) {
     using GameServiceManager::first_time_connecting_action_index;
+    // Cleared first: the upload's own connection check completes through here again, and must not go on twice.
     if (first_time_connecting_action_index != 2) {
         return;
     }
+    first_time_connecting_action_index = 0;
     if (POP_UP_generic::level_upload_step == step_before) {
         POP_UP_generic::set_upload_step(POP_UP_generic::UploadStep::connect);
     }
     AnalyticsManager::SendEvent(AnalyticsManager::ANALYTIC_ID::EDITOR_upload);
-    first_time_connecting_action_index = 0;
 }
 
 } // namespace
@@ -169,7 +170,7 @@ void hide_loading_popup() {
 }
 
 void set_network_text(const std::string& text) {
-    network_busy_popup::obtain().set_network_text(text);
+    network_busy_popup::set_network_text(text);
 }
 
 } // namespace zuv::NetworkPrompt
