@@ -11,12 +11,14 @@
 #include "support/server_process.h"
 #include "support/temporary_folder.h"
 #include "support/test_engine.h"
+#include "ui/texts/text_data.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <soci/soci.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -27,6 +29,7 @@ class ActionsStage : public testing::Test, public TestEngine {
 protected:
     ActionsStage() {
         SaveDataManager::start_up();
+        Text_Data::SET_UP_ALL_TEXT(1);
         RemoteVariables::set_default_values();
         fresh_pop_up_stack();
         GameServiceManager::deviceLoggedIn = true;
@@ -44,6 +47,11 @@ protected:
 
     /// Runs the frames that bring the answers of what was sent, and what the answers open.
     void answers() { frames(2); }
+
+    static bool shows(std::string_view text) {
+        const auto texts = texts_on_screen();
+        return std::ranges::find(texts, text) != texts.end();
+    }
 };
 
 /// A real service on its own database, and this device logged in to it.
