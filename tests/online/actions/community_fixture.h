@@ -3,6 +3,7 @@
 #include "engine/net/service_client.h"
 #include "popups/purchases/purchase_execution.h"
 #include "protocol/requests.h"
+#include "scripted_service.h"
 #include "state/remote/remote_variables.h"
 #include "state/start_up.h"
 #include "state/store/account.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zuv {
 
@@ -118,6 +120,24 @@ protected:
     TemporaryFolder folder;
     std::string database = (folder / "community.sqlite").string();
     Server_Process server{database};
+};
+
+/// A stand-in service that answers what the test tells it to.
+class ScriptedActions : public ActionsStage {
+protected:
+    ScriptedActions() { service_client().use_address(service.address()); }
+
+    /// The codes of the events sent since the last look, in order.
+    std::vector<std::string> codes_sent() {
+        std::vector<std::string> codes;
+        for (const auto& sent : service.sent()) {
+            codes.push_back(sent.code);
+        }
+        service.forget_sent();
+        return codes;
+    }
+
+    ScriptedService service;
 };
 
 } // namespace zuv

@@ -38,9 +38,15 @@ public:
         const std::scoped_lock lock(guard_);
         answers_[code] = std::move(given);
     }
-    /// The script data of a successful answer.
+    /// A successful answer with this script data.
     void answer_with(const std::string& code, const nlohmann::json& script_data) {
         answer_with(code, Answer{MHD_HTTP_OK, nlohmann::json{{"scriptData", script_data}}.dump()});
+    }
+
+    /// The answer of every code that has none of its own.
+    void answer_everything_with(Answer given) {
+        const std::scoped_lock lock(guard_);
+        default_ = std::move(given);
     }
 
     std::vector<Sent> sent() const {
@@ -84,11 +90,12 @@ private:
         sent_.push_back({code, request.is_object() ? request.value("attributes", nlohmann::json::object())
                                                    : nlohmann::json::object()});
         const auto found = answers_.find(code);
-        return found == answers_.end() ? Answer{} : found->second;
+        return found == answers_.end() ? default_ : found->second;
     }
 
     mutable std::mutex guard_;
     std::map<std::string, Answer> answers_;
+    Answer default_;
     std::vector<Sent> sent_;
     MHD_Daemon* daemon_;
 };
