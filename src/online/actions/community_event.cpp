@@ -2,6 +2,7 @@
 
 #include "engine/pending.h"
 #include "protocol/keys.h"
+#include "state/store/account.h"
 #include "state/store/current_online_level.h"
 
 #include <spdlog/spdlog.h>
@@ -11,25 +12,44 @@
 
 namespace zuv::GameServiceManager {
 
+namespace {
+
+/// What a request answers that is never sent: nobody is logged in to ask.
+Reply not_logged_in() {
+    Reply reply;
+    reply.errors = ScriptData::parse(R"({"authentication":"NOT_LOGGED_IN"})");
+    reply.errors_text = reply.errors.json_text();
+    return reply;
+}
+
+} // namespace
+
 void send_community_event(std::string_view code, const Attributes& attributes, FailureLog failure,
                           ScriptAction on_success, std::function<void(const Reply&)> on_failure) {
-    send_event(client_node(), code, attributes,
-               [failure, on_success = std::move(on_success), on_failure = std::move(on_failure)](const Reply& reply) {
-                   if (!reply.ok()) {
-                       if (failure.with_errors) {
-                           spdlog::warn("{}{}", failure.line, reply.errors_text);
-                       } else if (!failure.line.empty()) {
-                           spdlog::warn("{}", failure.line);
-                       }
-                       if (on_failure) {
-                           on_failure(reply);
-                       }
-                       return;
-                   }
-                   if (on_success) {
-                       on_success(reply.data);
-                   }
-               });
+    auto handle = [failure, on_success = std::move(on_success),
+                   on_failure = std::move(on_failure)](const Reply& reply) {
+        if (!reply.ok()) {
+            if (failure.with_errors) {
+                spdlog::warn("{}{}", failure.line, reply.errors_text);
+            } else if (!failure.line.empty()) {
+                spdlog::warn("{}", failure.line);
+            }
+            if (on_failure) {
+                on_failure(reply);
+            }
+            return;
+        }
+        if (on_success) {
+            on_success(reply.data);
+        }
+    };
+    // Some actions are open to a player who never went online (a profile colour, a closed upload result); they must
+    // not be what first reaches the service, which would refuse them anyway.
+    if (!DeviceAuthenticatedToOnlineServices) {
+        handle(not_logged_in());
+        return;
+    }
+    send_event(client_node(), code, attributes, std::move(handle));
 }
 
 void report_missing_field(std::string_view code, std::string_view key) {

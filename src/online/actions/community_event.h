@@ -23,7 +23,8 @@ struct FailureLog {
 };
 
 /// Sends one community event. A failed answer writes its log line, then runs `on_failure` with the reply; nothing
-/// else happens. A successful answer hands its script data to `on_success`.
+/// else happens. A successful answer hands its script data to `on_success`. Until this device has logged in nothing
+/// is sent, and the event fails at once.
 void send_community_event(std::string_view code, const Attributes& attributes, FailureLog failure,
                           ScriptAction on_success, std::function<void(const Reply&)> on_failure = {});
 

@@ -35,6 +35,7 @@ protected:
         RemoteVariables::set_default_values();
         fresh_pop_up_stack();
         GameServiceManager::deviceLoggedIn = true;
+        GameServiceManager::DeviceAuthenticatedToOnlineServices = true;
         GameServiceManager::playerLoggedIn = false;
         GameServiceManager::playerName.clear();
     }
@@ -45,6 +46,7 @@ protected:
         clear_pop_ups();
         service_client().set_token("");
         service_client().use_address("");
+        GameServiceManager::DeviceAuthenticatedToOnlineServices = false;
     }
 
     /// Runs the frames that bring the answers of what was sent, and what the answers open.

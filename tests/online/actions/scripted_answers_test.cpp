@@ -262,6 +262,22 @@ TEST_F(ScriptedActions, MangledAnswersChangeNothing) {
     POP_UP_generic::level_upload_step = POP_UP_generic::UploadStep::none;
 }
 
+// Before the device has logged in, nothing reaches the service: not even what a player who never went online can do,
+// such as choosing a profile colour. What waits for an answer fails at once.
+TEST_F(ScriptedActions, NothingIsSentBeforeTheDeviceHasLoggedIn) {
+    DeviceAuthenticatedToOnlineServices = false;
+    choose_level();
+    std::string errors;
+    set_player_info_my_level_colour(3);
+    update_creator_quality();
+    on_online_level_completed({}, [&](const std::string& given) { errors = given; });
+    buy_promotion(100);
+    answers();
+    EXPECT_EQ(codes_sent(), std::vector<std::string>{});
+    EXPECT_NE(errors.find("NOT_LOGGED_IN"), std::string::npos);
+    EXPECT_FALSE(service_purchase_waiting());
+}
+
 TEST(Hundredths, RoundHalvesToTheEvenOneAndHoldTheEnds) {
     EXPECT_EQ(hundredths(12.125F), 1212);
     EXPECT_EQ(hundredths(12.375F), 1238);
