@@ -7,6 +7,9 @@
 #include "engine/scene/events.h"
 #include "engine/scene/world.h"
 #include "music/menu/menu_sounds.h"
+#include "online/actions/following.h"
+#include "online/cloud/cloud_save.h"
+#include "online/parsers/remote_settings.h"
 #include "popups/messages/notifications.h"
 #include "state/state_events.h"
 #include "state/store/account.h"
@@ -84,13 +87,19 @@ void connect_interface(const Object& owner) {
 }
 
 void connect_service(const Object& owner) {
-    AddListener<CloudPayloadChangedEvent>(owner, [] {
+    AddListener<CloudPayloadChangedEvent>(owner, [](const CloudPayloadChangedEvent& changed) {
         if (uses_the_service()) {
-            PENDING("upload the payload to the cloud save");
+            changed.payload == CloudPayload::progress ? CLOUD_SAVE::upload_offline_data_single()
+                                                      : CLOUD_SAVE::upload_general_data_single();
         }
     });
-    AddListener<CloudSaveAppliedEvent>(owner, [] { PENDING("copy the followed creators and complete the download"); });
-    AddListener<RemoteVariablesDueEvent>(owner, [] { PENDING("ask the service for the remote settings"); });
+    AddListener<CloudSaveAppliedEvent>(owner, [] { GameServiceManager::copy_following_data(); });
+    AddListener<RemoteVariablesDueEvent>(owner, [] {
+        // Only a login may ask, and a player who never went online sends nothing.
+        if (uses_the_service() && GameServiceManager::DeviceAuthenticatedToOnlineServices) {
+            GameServiceManager::GET_REMOTE_VARIABLES();
+        }
+    });
     AddListener<GameStateResetEvent>(owner, [] { PENDING("drop the login and forget the stored name"); });
 }
 

@@ -3,8 +3,9 @@
 #include "editor/level_options.h"
 #include "engine/pending.h"
 #include "engine/text/utf8.h"
+#include "online/account/credentials.h"
+#include "online/account/my_account.h"
 #include "popups/messages/notifications.h"
-#include "popups/text_entry/text_entry.h"
 #include "state/store/account.h"
 #include "ui/texts/text_data.h"
 
@@ -77,7 +78,7 @@ void on_confirm_username() {
 
 void on_confirm_username_and_password(bool change_password) {
     const Credentials sent = credentials_to_send(change_password);
-    PENDING("GameServiceManager::SET_MY_ACCOUNT_USERNAME_AND_PASSWORDS: send the chosen credentials");
+    GameServiceManager::SET_MY_ACCOUNT_USERNAME_AND_PASSWORDS(sent.change_password, sent.password, sent.user_name);
     MY_ACCOUNT::TEMP_PASSWORD = sent.password;
     forget_texts();
 }
@@ -87,7 +88,7 @@ void check_old_password() {
     forget_texts();
     if (matches) {
         // The password change's next step: the entry for the new one.
-        POP_UP_generic::create_add_lv_name_popup(static_cast<int>(POP_UP_generic::TextEntry::new_password), 0);
+        MY_ACCOUNT::CHANGE_PASSWORD(3);
     } else {
         POP_UP_generic::notifications("!", Text_Data::SETUP_incorrct_password_email_support,
                                       POP_UP_generic::Message::entry_rejected);

@@ -33,21 +33,21 @@ using Page = MENUS::CURRENT_SUB;
 /// The kinds of cell that need a world, highest world first, with the slot of that world's unlock flag: the sixth
 /// world keeps its flag in slot 9.
 struct NeededWorld {
-    int SpecialCells::*count;
+    int LevelRecord::*count;
     std::size_t slot;
     int world;
 };
 
 constexpr std::array needed_worlds{
-    NeededWorld{&SpecialCells::fade, 9, 6},    NeededWorld{&SpecialCells::stick, 5, 5},
-    NeededWorld{&SpecialCells::warp, 4, 4},    NeededWorld{&SpecialCells::float_cells, 3, 3},
-    NeededWorld{&SpecialCells::explode, 2, 2}, NeededWorld{&SpecialCells::zoom, 1, 1},
+    NeededWorld{&LevelRecord::contains7_fade, 9, 6},    NeededWorld{&LevelRecord::contains6_sticky, 5, 5},
+    NeededWorld{&LevelRecord::contains5_warp, 4, 4},    NeededWorld{&LevelRecord::contains4_float, 3, 3},
+    NeededWorld{&LevelRecord::contains3_explode, 2, 2}, NeededWorld{&LevelRecord::contains2_zoom, 1, 1},
 };
 
 /// The highest world whose cells the level uses and that is still locked.
-std::optional<int> locked_world_needed(const SpecialCells& cells) {
+std::optional<int> locked_world_needed(const LevelRecord& level) {
     for (const NeededWorld& needed : needed_worlds) {
-        if (cells.*needed.count >= 1 && SaveDataManager::worlds_unlocked_int.at(needed.slot) == 0) {
+        if (level.*needed.count >= 1 && SaveDataManager::worlds_unlocked_int.at(needed.slot) == 0) {
             return needed.world;
         }
     }
@@ -78,15 +78,16 @@ void Button_Controller_Play::setup_built_in(int world, int level) {
     this_button_index_ = level;
     this_paddle_type_ = Page::EMPTY;
     record_ = {};
+    my_level_ = false;
 }
 
-void Button_Controller_Play::setup_object(LevelRecord record, Page page, int index, SpecialCells cells) {
+void Button_Controller_Play::setup_object(LevelRecord record, bool mine, Page page, int index) {
     record_ = std::move(record);
-    cells_ = cells;
+    my_level_ = mine;
     this_world_number_ = 0;
     this_button_index_ = index;
     this_paddle_type_ = page;
-    if (record_.my_level) {
+    if (my_level_) {
         return;
     }
     const MenuType type = Create_Main_Menu::menu_type;
@@ -94,7 +95,7 @@ void Button_Controller_Play::setup_object(LevelRecord record, Page page, int ind
     if (!tested) {
         return;
     }
-    if (const std::optional<int> world = locked_world_needed(cells)) {
+    if (const std::optional<int> world = locked_world_needed(record_)) {
         world_needed_to_unlock_level_ = *world;
         lock_button();
     }
@@ -195,7 +196,7 @@ void Button_Controller_Play::TaskOnClick() {
     Explore_Manager::times_level_started_ulti_cap = 0;
     // The padlock was put on when the page was built; the world may have been bought since, and is never sold twice.
     if (level_locked_) {
-        if (const std::optional<int> world = locked_world_needed(cells_)) {
+        if (const std::optional<int> world = locked_world_needed(record_)) {
             world_needed_to_unlock_level_ = *world;
             offer_world(*world);
             remember_list_position();
@@ -209,7 +210,7 @@ void Button_Controller_Play::TaskOnClick() {
                                 {{"page_name", std::string(started_page_name(this_paddle_type_))}});
     const Page shown = MENUS::current_menu_sub;
     if (type == MenuType::competitions) {
-        play_online_level(record_.level_ID);
+        play_online_level(record_.uploadId);
         // The competition's level starts its own time afresh, whatever an earlier try of it left counted.
         FOCUS_speedrun::reset_cumulative_for_just_this_level();
         return;
@@ -218,12 +219,12 @@ void Button_Controller_Play::TaskOnClick() {
         PENDING("download the leaderboard of the player's own level and show its details");
     } else if (shown == Page::EXPLORE_PROMOTED) {
         if (POP_UP_generic::current_popup == POP_UP_generic::POPUP_TYPE::EMPTY) {
-            play_online_level(record_.level_ID);
+            play_online_level(record_.uploadId);
         } else if (POP_UP_generic::current_popup == POP_UP_generic::POPUP_TYPE::EXPLORE_search_result_pop_up) {
             PENDING("ask the service whether another level may be promoted, then offer the promotion");
         }
     } else if (this_paddle_type_ != Page::EXPLORE_TOP_CREATORS) {
-        play_online_level(record_.level_ID);
+        play_online_level(record_.uploadId);
     }
 }
 
@@ -244,27 +245,27 @@ void Button_Controller_Play::close_after_button_pressed() {
 
 void Button_Controller_Play::store_current_online_level() const {
     using namespace SaveDataManager;
-    CURRENT_ONLINE_LEVEL_NAME = record_.level_name;
-    CURRENT_ONLINE_LEVEL_PLAYER_NAME = record_.creator_name;
-    CURRENT_ONLINE_LEVEL_RATING = record_.level_rating;
+    CURRENT_ONLINE_LEVEL_NAME = record_.levelName;
+    CURRENT_ONLINE_LEVEL_PLAYER_NAME = record_.creatorName;
+    CURRENT_ONLINE_LEVEL_RATING = record_.ratings;
     CURRENT_ONLINE_LEVEL_TIMES_STARTED = record_.times_started;
     CURRENT_ONLINE_LEVEL_TIMES_COMPLETED = record_.times_completed;
     // Halves go to the even neighbour, as the service rounds them.
     CURRENT_ONLINE_LEVEL_DIFFICULTY = static_cast<int>(std::nearbyint(record_.difficulty));
-    CURRENT_PLAYERS_COMPLETED = record_.completed;
-    CURRENT_PLAYERS_LIKED = record_.liked;
-    CURRENT_PLAYERS_TIME = record_.time;
-    CURRENT_PLAYERS_TAPS = record_.taps;
-    CURRENT_PLAYERS_REACTIONS = record_.reactions;
-    CURRENT_ONLINE_LEVEL_PERFECT_TAPS = record_.perfect_taps;
-    CURRENT_ONLINE_LEVEL_PERFECT_TIME = record_.perfect_time;
+    CURRENT_PLAYERS_COMPLETED = record_.players_completed;
+    CURRENT_PLAYERS_LIKED = record_.players_liked;
+    CURRENT_PLAYERS_TIME = record_.players_time;
+    CURRENT_PLAYERS_TAPS = record_.players_taps;
+    CURRENT_PLAYERS_REACTIONS = record_.players_reactions;
+    CURRENT_ONLINE_LEVEL_PERFECT_TAPS = record_.upload_taps;
+    CURRENT_ONLINE_LEVEL_PERFECT_TIME = record_.upload_time;
     ONLINE_LEVEL_UPLOAD_DATE = record_.upload_date;
-    CURRENT_ONLINE_CREATOR_QUALITY = record_.creator_quality;
-    CURRENT_ONLINE_LEVEL_OLYMPUS_STATE = record_.focus_state;
+    CURRENT_ONLINE_CREATOR_QUALITY = static_cast<float>(record_.creator_quality);
+    CURRENT_ONLINE_LEVEL_OLYMPUS_STATE = record_.focus;
     ONLINE_LEVEL_VERIFIED_VERSION = record_.verified;
     REACTION_MODE = record_.reaction_mode;
-    Explore_Manager::my_level = record_.my_level;
-    CURRENT_ONLINE_LEVEL_UPLOAD_ID = record_.level_ID;
+    Explore_Manager::my_level = my_level_;
+    CURRENT_ONLINE_LEVEL_UPLOAD_ID = record_.uploadId;
 }
 
 } // namespace zuv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "community/lists/level_record.h"
 #include "core/status/open_menu.h"
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
@@ -10,40 +11,6 @@
 #include <vector>
 
 namespace zuv {
-
-/// What a community level's entry knows of it, as its list gave it.
-struct LevelRecord {
-    std::string level_ID;
-    std::string creator_name;
-    float creator_quality = 0;
-    std::string level_name;
-    int level_rating = 0;
-    int times_completed = 0;
-    int times_started = 0;
-    bool my_level = false;
-    int perfect_taps = 0;
-    float perfect_time = 0;
-    float difficulty = 0;
-    std::vector<std::string> completed;
-    std::vector<std::string> liked;
-    std::vector<int> time;
-    std::vector<int> taps;
-    std::vector<int> reactions;
-    std::string upload_date;
-    int focus_state = 0;
-    int verified = -1;
-    int reaction_mode = 0;
-};
-
-/// How many cells of each kind that belongs to a world a community level holds. Bounce cells need no world.
-struct SpecialCells {
-    int zoom = 0;
-    int explode = 0;
-    int float_cells = 0;
-    int warp = 0;
-    int stick = 0;
-    int fade = 0;
-};
 
 /// How the analytics name the page that a community level was started from.
 std::string_view started_page_name(MENUS::CURRENT_SUB page);
@@ -64,8 +31,8 @@ public:
 
     /// A built-in level: level `level` of save slot `world`.
     void setup_built_in(int world, int level);
-    /// A community level on `page` of the open wheel, at place `index` on it.
-    void setup_object(LevelRecord record, MENUS::CURRENT_SUB page, int index, SpecialCells cells);
+    /// A community level on `page` of the open wheel, at place `index` on it; `mine` when the player uploaded it.
+    void setup_object(LevelRecord record, bool mine, MENUS::CURRENT_SUB page, int index);
 
     void on_create() override;
     void TaskOnClick();
@@ -88,7 +55,7 @@ private:
     int this_button_index_ = 0;
     MENUS::CURRENT_SUB this_paddle_type_ = MENUS::CURRENT_SUB::EMPTY;
     LevelRecord record_;
-    SpecialCells cells_;
+    bool my_level_ = false;
     bool level_locked_ = false;
     int world_needed_to_unlock_level_ = 0;
     /// What the padlock hides, to show again once the lock is lifted.

@@ -1,5 +1,6 @@
 #include "menu/main_menu.h"
 
+#include "community/lists/pending_like.h"
 #include "core/game/game_manager.h"
 #include "core/status/open_menu.h"
 #include "core/status/screen_shape.h"
@@ -363,7 +364,7 @@ void Main_menu::leave_sub_menu(MenuType left) {
         counters->hide_currency_deltas();
     }
     if (left == MenuType::explore || left == MenuType::competitions) {
-        PENDING("forget the likes given on the community pages");
+        Explore_Manager::reset_temp_likes();
     }
     if (left == MenuType::create) {
         set_background_drone_volume(AUDIO_master_volume_controller::background_drone_volume_menu);

@@ -8,6 +8,7 @@
 #include "state/start_up.h"
 #include "state/store/account.h"
 #include "support/log_capture.h"
+#include "support/pop_up_stage.h"
 #include "support/test_engine.h"
 #include "ui/popups/panels.h"
 #include "ui/popups/standard_rules.h"
@@ -60,7 +61,8 @@ protected:
 };
 
 // Whether sent or cancelled, an entry's texts are forgotten once it has gone; the password of a log-in or a change
-// stays for the account's flow, and a cancel leaves the last one.
+// stays for the account's flow, and a cancel leaves the last one. No service answers here, so a credentials change
+// is refused, and says so.
 TEST_F(NamePrompt, ForgetsItsTextsOnceSentOrCancelled) {
     struct Case {
         TextEntry type;
@@ -68,12 +70,13 @@ TEST_F(NamePrompt, ForgetsItsTextsOnceSentOrCancelled) {
         const char* user;
         const char* button;
         const char* kept_password;
+        POPUP_TYPE left_open = POPUP_TYPE::EMPTY;
     };
     const Case cases[] = {
         {TextEntry::rename_level, "Spiral", "", "confirm", "earlier1"},
         {TextEntry::log_in, "secret99", "player1", "confirm", "secret99"},
-        {TextEntry::new_credentials, "secret77", "player2", "confirm", "secret77"},
-        {TextEntry::new_password, "fresh123", "", "confirm", "fresh123"},
+        {TextEntry::new_credentials, "secret77", "player2", "confirm", "secret77", POPUP_TYPE::NOTIFICATION},
+        {TextEntry::new_password, "fresh123", "", "confirm", "fresh123", POPUP_TYPE::NOTIFICATION},
         {TextEntry::log_in, "typed999", "player3", "close", "earlier1"},
         {TextEntry::rename_level, "Spiral", "", "close", "earlier1"},
     };
@@ -83,7 +86,8 @@ TEST_F(NamePrompt, ForgetsItsTextsOnceSentOrCancelled) {
         open(one.type, one.first, one.user);
         ASSERT_TRUE(press(one.button));
         frames(30);
-        EXPECT_EQ(current_popup, POPUP_TYPE::EMPTY);
+        EXPECT_EQ(current_popup, one.left_open);
+        clear_pop_ups();
         EXPECT_EQ(LevelNamePrompt::current_text, "");
         EXPECT_EQ(LevelNamePrompt::current_username, "");
         EXPECT_EQ(MY_ACCOUNT::TEMP_PASSWORD, one.kept_password);

@@ -78,16 +78,25 @@ TEST_F(AccountPage, TheRevealButtonShowsThePasswordForAMoment) {
     EXPECT_FALSE(on_screen("secret"));
 }
 
-// A blocked log-in is not offered: the player is told for how long it stays blocked.
+// A blocked log-in is not offered: the player is told for how long it stays blocked, until five minutes have passed.
 TEST_F(AccountPage, ABlockedLogInSaysForHowLong) {
-    SaveDataManager::MY_ACCOUNT_LOGIN_BLOCKED = true;
-    SaveDataManager::MY_ACCOUNT_LOGIN_BLOCKED_TIMER = 3725;
-    const LogCapture log;
+    SaveDataManager::change_login_blocked_state(true);
+    game.machine().skip_time(std::chrono::seconds(100));
+    {
+        const LogCapture log;
+        ASSERT_TRUE(game.press("log in"));
+        game.frames(20);
+        EXPECT_EQ(POP_UP_generic::current_popup, POP_UP_generic::POPUP_TYPE::NOTIFICATION);
+        EXPECT_TRUE(on_screen(Text_Data::SETUP_too_many_incorrect_tries + "\n\n00:00:03:20"));
+        EXPECT_THAT(log.text(), testing::Not(testing::HasSubstr("log in with")));
+    }
+    ASSERT_TRUE(game.press("beside"));
+    game.machine().skip_time(std::chrono::seconds(200));
+    game.frames(20);
+    EXPECT_FALSE(SaveDataManager::MY_ACCOUNT_LOGIN_BLOCKED);
     ASSERT_TRUE(game.press("log in"));
     game.frames(20);
-    EXPECT_EQ(POP_UP_generic::current_popup, POP_UP_generic::POPUP_TYPE::NOTIFICATION);
-    EXPECT_TRUE(on_screen(Text_Data::SETUP_too_many_incorrect_tries + "\n\n00:01:02:05"));
-    EXPECT_THAT(log.text(), testing::Not(testing::HasSubstr("log in with")));
+    EXPECT_EQ(POP_UP_generic::current_popup, POP_UP_generic::POPUP_TYPE::EDITOR_add_level_name);
 }
 
 } // namespace

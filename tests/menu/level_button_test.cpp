@@ -39,10 +39,10 @@ protected:
         Create_Main_Menu::menu_type = MenuType::title;
     }
 
-    Button_Controller_Play& entry(MenuType type, Page page, LevelRecord record, SpecialCells cells) {
+    Button_Controller_Play& entry(MenuType type, Page page, LevelRecord record, bool mine = false) {
         Create_Main_Menu::menu_type = type;
         auto& button = game.scene.add_child().add<Button_Controller_Play>();
-        button.setup_object(std::move(record), page, 0, cells);
+        button.setup_object(std::move(record), mine, page, 0);
         return button;
     }
 
@@ -54,7 +54,7 @@ protected:
 // A level that uses cells of worlds the player lacks asks for the highest of them, except the player's own levels
 // and the promoted ones on the community wheel; on the competition wheel every level is tested.
 TEST_F(LevelButton, ALevelLocksOnTheHighestWorldItNeeds) {
-    const SpecialCells fade_and_float{.float_cells = 2, .fade = 1};
+    const LevelRecord fade_and_float{.contains4_float = 2, .contains7_fade = 1};
     struct Case {
         MenuType type;
         Page page;
@@ -65,14 +65,14 @@ TEST_F(LevelButton, ALevelLocksOnTheHighestWorldItNeeds) {
                           {MenuType::explore, Page::EXPLORE_NEW, true, 0},
                           {MenuType::explore, Page::EXPLORE_PROMOTED, false, 0},
                           {MenuType::competitions, Page::EXPLORE_PROMOTED, false, 6}}) {
-        const auto& button = entry(c.type, c.page, {.my_level = c.mine}, fade_and_float);
+        const auto& button = entry(c.type, c.page, fade_and_float, c.mine);
         EXPECT_EQ(button.level_locked(), c.needed != 0) << static_cast<int>(c.page) << c.mine;
         EXPECT_EQ(button.world_needed_to_unlock_level(), c.needed);
     }
     SaveDataManager::worlds_unlocked_int[9] = 1;
-    EXPECT_EQ(entry(MenuType::explore, Page::EXPLORE_NEW, {}, fade_and_float).world_needed_to_unlock_level(), 3);
+    EXPECT_EQ(entry(MenuType::explore, Page::EXPLORE_NEW, fade_and_float).world_needed_to_unlock_level(), 3);
     SaveDataManager::worlds_unlocked_int[3] = 1;
-    EXPECT_FALSE(entry(MenuType::explore, Page::EXPLORE_NEW, {}, fade_and_float).level_locked());
+    EXPECT_FALSE(entry(MenuType::explore, Page::EXPLORE_NEW, fade_and_float).level_locked());
 }
 
 // A padlock is tested again at the press: it offers the highest world still missing, and once the player owns every
@@ -82,7 +82,8 @@ TEST_F(LevelButton, AStalePadlockOffersOnlyWhatIsStillMissing) {
     POP_UP_generic::offer_purchase = [&offers](const POP_UP_generic::PurchaseRequest& offer) {
         offers.push_back(offer);
     };
-    auto& button = entry(MenuType::explore, Page::EXPLORE_NEW, {.level_ID = "7"}, {.float_cells = 2, .fade = 1});
+    auto& button =
+        entry(MenuType::explore, Page::EXPLORE_NEW, {.uploadId = "7", .contains4_float = 2, .contains7_fade = 1});
     button.TaskOnClick();
     SaveDataManager::worlds_unlocked_int[9] = 1;
     button.TaskOnClick();
@@ -113,7 +114,7 @@ TEST_F(LevelButton, APadlockThatComesOffShowsTheEntryAgain) {
     }
     add_text(face, "7");
     auto& button = face.add<Button_Controller_Play>();
-    button.setup_object({.level_ID = "fade"}, Page::EXPLORE_NEW, 6, {.fade = 1});
+    button.setup_object({.uploadId = "fade", .contains7_fade = 1}, false, Page::EXPLORE_NEW, 6);
     ASSERT_TRUE(button.level_locked());
     EXPECT_FALSE(face.child(0)->active());
     EXPECT_EQ(face.child(3)->get<Text>()->text(), "");
@@ -133,18 +134,18 @@ TEST_F(LevelButton, APadlockThatComesOffShowsTheEntryAgain) {
 // A press remembers where the list holding the entry stood, whether it plays the level or offers its world.
 TEST_F(LevelButton, APressRemembersWhereItsListStood) {
     MENUS::current_menu_sub = Page::EXPLORE_SEARCH;
-    for (const SpecialCells cells : {SpecialCells{}, SpecialCells{.zoom = 1}}) {
+    for (const int zoom : {0, 1}) {
         POP_UP_generic::last_scroll_pos_SEARCH_EXPLORE = 0;
         ScrollView& list = long_list(game.scene);
         Create_Main_Menu::menu_type = MenuType::explore;
         auto& button = add_image(list.content()->node()).node().add<Button_Controller_Play>();
-        button.setup_object({.level_ID = "e5"}, Page::EXPLORE_SEARCH, 0, cells);
+        button.setup_object({.uploadId = "e5", .contains2_zoom = zoom}, false, Page::EXPLORE_SEARCH, 0);
         game.frames(1);
         list.set_position(0.75F);
         button.TaskOnClick();
-        EXPECT_EQ(POP_UP_generic::last_scroll_pos_SEARCH_EXPLORE, 0.75F) << cells.zoom;
+        EXPECT_EQ(POP_UP_generic::last_scroll_pos_SEARCH_EXPLORE, 0.75F) << zoom;
     }
-    entry(MenuType::explore, Page::EXPLORE_SEARCH, {}, {}).TaskOnClick();
+    entry(MenuType::explore, Page::EXPLORE_SEARCH, {}).TaskOnClick();
     EXPECT_EQ(POP_UP_generic::last_scroll_pos_SEARCH_EXPLORE, 0.75F) << "an entry outside a list leaves it";
     POP_UP_generic::last_scroll_pos_SEARCH_EXPLORE = 0;
     MENUS::current_menu_sub = Page::EMPTY;
@@ -153,7 +154,7 @@ TEST_F(LevelButton, APressRemembersWhereItsListStood) {
 // A press plays the level it carries, but not while a drag, the latch or a download holds presses back, and a
 // locked level is never downloaded.
 TEST_F(LevelButton, APressPlaysOnlyWhenNothingHoldsItBack) {
-    auto& button = entry(MenuType::explore, Page::EXPLORE_NEW, {.level_ID = "a1", .difficulty = 2.5F}, {});
+    auto& button = entry(MenuType::explore, Page::EXPLORE_NEW, {.uploadId = "a1", .difficulty = 2.5F});
     MENUS::current_menu_sub = Page::EXPLORE_NEW;
     for (const auto& hold : std::vector<std::function<void(bool)>>{
              [](bool on) { Menu_drag_to_rotate::swiping = on; },
@@ -172,9 +173,10 @@ TEST_F(LevelButton, APressPlaysOnlyWhenNothingHoldsItBack) {
     EXPECT_EQ(SaveDataManager::CURRENT_ONLINE_LEVEL_UPLOAD_ID, "a1");
     EXPECT_EQ(SaveDataManager::CURRENT_ONLINE_LEVEL_DIFFICULTY, 2) << "halves go to the even neighbour";
 
-    entry(MenuType::explore, Page::EXPLORE_NEW, {.level_ID = "b2", .difficulty = 3.5F}, {.zoom = 1}).TaskOnClick();
+    entry(MenuType::explore, Page::EXPLORE_NEW, {.uploadId = "b2", .contains2_zoom = 1, .difficulty = 3.5F})
+        .TaskOnClick();
     EXPECT_THAT(played, testing::ElementsAre("a1"));
-    entry(MenuType::explore, Page::EXPLORE_NEW, {.level_ID = "c3", .difficulty = 3.5F}, {}).TaskOnClick();
+    entry(MenuType::explore, Page::EXPLORE_NEW, {.uploadId = "c3", .difficulty = 3.5F}).TaskOnClick();
     EXPECT_EQ(SaveDataManager::CURRENT_ONLINE_LEVEL_DIFFICULTY, 4);
     MENUS::current_menu_sub = Page::EMPTY;
 }
@@ -214,7 +216,7 @@ TEST_F(LevelButton, EachPressBranchPlaysClearsAndNamesItsPage) {
         POP_UP_generic::current_popup = c.popup;
         Explore_Manager::temp_likes_for_menu = 1;
         FOCUS_speedrun::level_times[1] = 5;
-        entry(c.type, c.built_for, {.level_ID = "d4"}, {}).TaskOnClick();
+        entry(c.type, c.built_for, {.uploadId = "d4"}).TaskOnClick();
         EXPECT_EQ(played.size(), c.plays ? 1U : 0U);
         EXPECT_EQ(Explore_Manager::temp_likes_for_menu, 0);
         EXPECT_EQ(FOCUS_speedrun::level_times[1], c.time_reset ? 0 : 5);

@@ -1,6 +1,8 @@
 #include "drive/commands.h"
 
+#include "drive/account_commands.h"
 #include "drive/button_sheet.h"
+#include "drive/cloud_commands.h"
 #include "drive/editor_commands.h"
 #include "drive/input_commands.h"
 #include "drive/level_commands.h"
@@ -9,6 +11,7 @@
 #include "drive/progress_commands.h"
 #include "drive/purchase_commands.h"
 #include "drive/question_commands.h"
+#include "drive/upload_commands.h"
 #include "engine/engine.h"
 #include "gallery/gallery.h"
 #include "popups/messages/notifications.h"
@@ -111,6 +114,18 @@ constexpr Command commands[] = {
      "open|achieved|announced, text-entry TYPE, display-name [taken], upload confirm [NAME]|uploaded|failed, "
      "editor-slots load|save, editor-canvas, editor-backgrounds, editor-effects",
      open_popup},
+    {"cloud", "", "tell the cloud save's checks and upload counts, and the community results and bits it carries",
+     describe_cloud},
+    {"cloud-played", "N", "record N more community levels as completed, a taps solution unlocked on every tenth",
+     record_community_results},
+    {"upload-step", "[N]",
+     "tell the stage of the editor's upload, 0 to 5; with N, move it there as that stage's own step does and start "
+     "its work",
+     upload_step},
+    {"account", "[NAME USER PASSWORD | wrong-log-in]",
+     "tell where the account stands; with a display name, user name and password (\"-\" for none), hold that "
+     "account first; wrong-log-in counts a refused log-in",
+     describe_account},
 };
 
 void carry_out(Request request) {

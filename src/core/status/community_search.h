@@ -7,10 +7,10 @@
 namespace zuv::Explore_Manager {
 
 /// What a search looks for: 3 the levels of one creator, by the creator's id in `current_search_TERM`.
-inline int current_search_type = 0;
+inline int current_search_type = 1;
 inline std::string current_search_TERM;
 /// Where the search began: 2 the creators lists.
-inline int current_EXPLORE_search_type = 0;
+inline int current_EXPLORE_search_type = 1;
 /// The creator entry that began it, and its profile colour.
 inline int current_creator_search_index = 0;
 inline int current_creator_colour_index = 0;

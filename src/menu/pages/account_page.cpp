@@ -2,12 +2,11 @@
 
 #include "effects/colours/colours.h"
 #include "engine/net/service_client.h"
-#include "engine/pending.h"
 #include "engine/text/icons.h"
 #include "engine/widgets/image.h"
 #include "menu/menu_drag.h"
+#include "online/account/my_account.h"
 #include "popups/messages/notifications.h"
-#include "popups/text_entry/text_entry.h"
 #include "state/store/account.h"
 #include "ui/buttons/buttons.h"
 #include "ui/layout/ui_layout.h"
@@ -64,22 +63,22 @@ struct Step {
 };
 
 void log_in() {
-    if (SaveDataManager::MY_ACCOUNT_LOGIN_BLOCKED) {
+    if (MY_ACCOUNT::login_blocked()) {
         POP_UP_generic::notifications("!", Text_Data::SETUP_too_many_incorrect_tries,
                                       POP_UP_generic::Message::login_failed, 1);
         return;
     }
-    POP_UP_generic::create_add_lv_name_popup(static_cast<int>(POP_UP_generic::TextEntry::log_in), 0);
+    MY_ACCOUNT::LOGIN_EXISTING_ACCOUNT(1);
 }
 
 constexpr Step steps[] = {
     {AccountState::no_name, "create account", Content::create_new_account, Paint::delete_level, Face::filled,
-     [] { PENDING("make the first connection for a new account"); }},
+     [] { MY_ACCOUNT::CREATE_NEW_ACCOUNT(1); }},
     {AccountState::no_name, "log in", Content::login_to_existing, Paint::delete_level, Face::filled, log_in},
     {AccountState::named, "choose login", Content::select_username_and_password_2, Paint::delete_level, Face::filled,
-     [] { POP_UP_generic::create_add_lv_name_popup(static_cast<int>(POP_UP_generic::TextEntry::new_credentials), 0); }},
+     [] { MY_ACCOUNT::SELECT_USERNAME_AND_PASSWORD(1); }},
     {AccountState::has_password, "change password", Content::change_password, Paint::settings, Face::wireframe,
-     [] { POP_UP_generic::create_add_lv_name_popup(static_cast<int>(POP_UP_generic::TextEntry::old_password), 0); }},
+     [] { MY_ACCOUNT::CHANGE_PASSWORD(1); }},
 };
 
 } // namespace

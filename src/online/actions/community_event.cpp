@@ -1,7 +1,6 @@
 #include "online/actions/community_event.h"
 
-#include "engine/pending.h"
-#include "protocol/keys.h"
+#include "online/cloud/cloud_save.h"
 #include "state/store/account.h"
 #include "state/store/current_online_level.h"
 
@@ -78,10 +77,9 @@ const std::string& current_level() {
 }
 
 void keep_answered_increment(const ScriptData& data) {
-    if (data.int32(protocol::key::increment)) {
-        PENDING("hand the answered cloud-save increment to the cloud save, which keeps it by its rule for single "
-                "uploads");
-    }
+    Reply answered;
+    answered.data = data;
+    CLOUD_SAVE::keep_single_upload_increment(answered);
 }
 
 } // namespace zuv::GameServiceManager

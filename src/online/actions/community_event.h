@@ -47,7 +47,7 @@ std::int32_t hundredths(float seconds);
 /// The upload id of the community level that was chosen last.
 const std::string& current_level();
 
-/// The increment that an answer carries, if any, for the cloud save to keep.
+/// The cloud-save count that a successful answer carries, if any, for the cloud save to keep by its rule.
 void keep_answered_increment(const ScriptData& data);
 
 } // namespace zuv::GameServiceManager

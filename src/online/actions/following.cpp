@@ -1,11 +1,11 @@
 #include "online/actions/following.h"
 
-#include "engine/scene/events.h"
 #include "online/actions/community_event.h"
+#include "online/cloud/cloud_save.h"
+#include "online/sections/section_data.h"
 #include "popups/messages/notifications.h"
 #include "protocol/events.h"
 #include "protocol/keys.h"
-#include "state/state_events.h"
 #include "state/store/community.h"
 #include "ui/texts/text_data.h"
 
@@ -84,10 +84,8 @@ void on_follow_pressed(int add_or_remove) {
     send_community_event(event::follow,
                          {{std::string(key::add_or_remove), add_or_remove},
                           {std::string(key::player_to_add_to), SaveDataManager::FOLLOW_CREATOR_NAME_CHECK}},
-                         {"FOLLOW add to creator list response error"}, [](const ScriptData&) {
-                             // The followed names travel in the general data of the cloud save.
-                             EventsManager::Raise(CloudPayloadChangedEvent{CloudPayload::general});
-                         });
+                         {"FOLLOW add to creator list response error"},
+                         [](const ScriptData&) { CLOUD_SAVE::upload_general_data_single(); });
 }
 
 } // namespace zuv::GameServiceManager

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -9,10 +8,8 @@
 /// device knows: the callers tell the service with `on_follow_pressed`.
 namespace zuv::GameServiceManager {
 
-/// Slot k + 1 holds the name in follow slot k; slots 0 and 31 are not used. An empty text is an empty slot.
-inline std::array<std::string, 32> search_creator_name_;
-
-/// Takes the copy of the names anew from the saved game.
+/// Takes the copy of the names that the followed-creators section sends (`search_creator_name_`,
+/// online/sections/section_data.h) anew from the saved game.
 void copy_following_data();
 /// The name in follow slot `index`, 0 to 29; empty for an empty slot or one that does not exist.
 std::string get_following_name(int index);

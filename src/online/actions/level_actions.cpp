@@ -1,7 +1,5 @@
 #include "online/actions/level_actions.h"
 
-#include "popups/text_entry/text_entry.h"
-#include "popups/upload/level_upload.h"
 #include "protocol/events.h"
 #include "protocol/keys.h"
 #include "state/store/currencies.h"
@@ -120,29 +118,6 @@ void LEVEL_NOT_OFFENSIVE() {
     send_community_event(event::level_ok, current_level_only(key::level_id),
                          {"MAKING OK FAILED <<<<<<<<<<<<<<<<<<<< ", true},
                          [](const ScriptData&) { spdlog::info("MAKING OK WORKED >>>>>>>>>>>>>>>>>>>>"); });
-}
-
-void check_if_level_name_exists(const std::string& level_name) {
-    send_community_event(event::check_level_name, {{std::string(key::level_name), level_name}},
-                         {"check level name error"}, [level_name](const ScriptData& data) {
-                             const auto count = required(data.int32(key::number_levels_with_name),
-                                                         event::check_level_name, key::number_levels_with_name);
-                             if (!count) {
-                                 return;
-                             }
-                             spdlog::info("level name check worked = {} : {}", *count, level_name);
-                             if (*count != 0) {
-                                 spdlog::info("level name exists !!");
-                                 POP_UP_generic::create_add_lv_name_popup(3, 0);
-                                 return;
-                             }
-                             spdlog::info("level name doesnt exist");
-                             // Only the upload's name check goes on from here; at any other stage the answer came too
-                             // late.
-                             if (POP_UP_generic::level_upload_step == POP_UP_generic::UploadStep::check_name_free) {
-                                 POP_UP_generic::check_if_lv_name_has_been_used_already();
-                             }
-                         });
 }
 
 void get_online_level_numbers(std::function<void(int)> on_number) {

@@ -26,8 +26,6 @@ void set_level_reaction(int emoji_index);
 void DELETE_LEVEL(const std::string& current_lv_id);
 /// A moderator clears the reports of the current level.
 void LEVEL_NOT_OFFENSIVE();
-/// During an upload: a name that a level already has asks for another; a free one lets the upload go on.
-void check_if_level_name_exists(const std::string& level_name);
 /// The number of live levels, handed to `on_number`.
 void get_online_level_numbers(std::function<void(int)> on_number);
 

@@ -10,6 +10,7 @@
 #include "online/actions/competition_events.h"
 #include "online/actions/creator_info.h"
 #include "online/actions/promotion.h"
+#include "online/cloud/cloud_save.h"
 #include "popups/messages/notifications.h"
 #include "popups/purchases/purchase_types.h"
 #include "popups/text_entry/text_entry.h"
@@ -215,7 +216,8 @@ void unlock_solution(SolutionKind kind) {
             (unlocked == SolutionKind::taps
                  ? add_online_taps_solutions_unlocked_to_list
                  : add_online_time_solutions_unlocked_to_list)(CURRENT_ONLINE_LEVEL_UPLOAD_ID);
-            PENDING("save the unlocked solution of the community level in the cloud save");
+            GameServiceManager::upload_unlock_solution_online_cloud_save_individual(unlocked == SolutionKind::taps ? 1
+                                                                                                                   : 2);
         }
     }
 }

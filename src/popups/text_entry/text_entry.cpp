@@ -2,12 +2,16 @@
 
 #include "editor/level_options.h"
 #include "editor/name_prompt.h"
+#include "editor/upload/upload_manager.h"
 #include "effects/colours/colours.h"
 #include "engine/pending.h"
 #include "engine/scene/component.h"
 #include "engine/text/icons.h"
 #include "engine/widgets/text_field.h"
 #include "menu/menu_drag.h"
+#include "online/account/log_in_screen.h"
+#include "online/account/my_account.h"
+#include "online/files/level_name_check.h"
 #include "popups/messages/notifications.h"
 #include "popups/purchases/purchase_execution.h"
 #include "popups/purchases/purchase_types.h"
@@ -121,13 +125,13 @@ void OnButtonConfirm_save_to_device() {
 void OnButtonConfirm_go_to_upload_confirm() {
     LevelNamePrompt::OnConfirmPressed(true);
     leave_entry(CloseAction::plain);
-    check_if_level_name_added();
+    UploadManager::check_if_level_name_added();
 }
 
 void OnButtonConfirm_check_if_name_already_used() {
     LevelNamePrompt::OnConfirmPressed(true);
     leave_entry(CloseAction::plain);
-    PENDING("ask the service how many levels have this name, then ask again or go on with the upload");
+    GameServiceManager::check_if_level_name_exists(LevelEditorLevelGenerator::currentLevelName);
 }
 
 void follow_confirm() {
@@ -154,7 +158,7 @@ void new_credentials_confirm() {
         notifications("!", Text_Data::SETUP_username_must_be_different, same_name_message);
     } else {
         leave_entry(CloseAction::plain);
-        LevelNamePrompt::on_confirm_username_and_password(false);
+        MY_ACCOUNT::SELECT_USERNAME_AND_PASSWORD(2);
     }
 }
 
@@ -165,7 +169,7 @@ void log_in_confirm() {
     }
     leave_entry(CloseAction::plain);
     check_the_connection();
-    LevelNamePrompt::on_confirm_username();
+    MY_ACCOUNT::LOGIN_EXISTING_ACCOUNT(2);
 }
 
 void old_password_confirm() {
@@ -175,7 +179,7 @@ void old_password_confirm() {
     }
     leave_entry(CloseAction::plain);
     check_the_connection();
-    LevelNamePrompt::check_old_password();
+    MY_ACCOUNT::CHANGE_PASSWORD(2);
 }
 
 void new_password_confirm() {
@@ -185,7 +189,7 @@ void new_password_confirm() {
     }
     leave_entry(CloseAction::plain);
     check_the_connection();
-    LevelNamePrompt::on_confirm_username_and_password(true);
+    MY_ACCOUNT::CHANGE_PASSWORD(4);
 }
 
 struct EntryKind {
@@ -472,7 +476,7 @@ void close_saved_level_entry() {
 }
 
 void OnButtonClickedLoad_user() {
-    PENDING("register the player with the typed display name");
+    LogInScreen::OnConfirmLoginPressed();
     if (user_panel) {
         user_panel->start_close_transition(CloseAction::plain);
     }

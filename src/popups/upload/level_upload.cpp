@@ -1,14 +1,17 @@
 #include "popups/upload/level_upload.h"
 
 #include "core/status/test_play.h"
+#include "editor/level_options.h"
+#include "editor/upload/upload_manager.h"
 #include "effects/colours/colours.h"
-#include "engine/pending.h"
 #include "engine/platform/platform.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/picture.h"
 #include "engine/storage/files.h"
 #include "engine/text/icons.h"
 #include "engine/widgets/image.h"
+#include "online/dispatcher/network_prompt.h"
+#include "online/files/level_name_check.h"
 #include "popups/messages/notifications.h"
 #include "popups/text_entry/text_entry.h"
 #include "screens/analytics/analytics.h"
@@ -85,13 +88,13 @@ void set_upload_step(UploadStep step) {
 void start_confirm_level_upload() {
     switch (level_upload_step) {
     case UploadStep::connect:
-        PENDING("check the connection for an upload, log in, and move the upload on to checking its name");
+        NetworkPrompt::check_connection(ONLINE_TYPE::CONNECTION_UPLOAD);
         break;
     case UploadStep::check_name:
-        check_if_level_name_added();
+        UploadManager::check_if_level_name_added();
         break;
     case UploadStep::check_name_free:
-        PENDING("ask the service how many levels have this name, then ask again or go on with the upload");
+        GameServiceManager::check_if_level_name_exists(level_name());
         break;
     case UploadStep::confirm:
         create_confirm_level_upload();
@@ -100,17 +103,6 @@ void start_confirm_level_upload() {
     default:
         break;
     }
-}
-
-void check_if_level_name_added() {
-    if (level_upload_step != UploadStep::check_name) {
-        return;
-    }
-    if (level_name().empty()) {
-        create_add_lv_name_popup(static_cast<int>(TextEntry::name_for_upload), 0);
-        return;
-    }
-    set_upload_step(UploadStep::check_name_free);
 }
 
 void check_if_lv_name_has_been_used_already() {
@@ -178,7 +170,9 @@ void create_confirm_level_upload() {
 
 void on_confirm_lv_upload() {
     AnalyticsManager::SendEvent(AnalyticsManager::ANALYTIC_ID::EDITOR_upload_confirm);
-    PENDING("upload the level through the online operations, then show its result");
+    const IndividualUserGeneratedLevelEntry level = LevelEditorLevelGenerator::GetCurrentLevel();
+    NetworkPrompt::AttemptNetworkOperation(NETWORK_OPERATIONS::UPLOAD, OnUploadComplete, OnUploadFailed,
+                                           ExtraData{level.levelName, level.levelArray});
 }
 
 void OnUploadComplete() {

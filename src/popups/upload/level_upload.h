@@ -18,8 +18,6 @@ void set_upload_step(UploadStep step);
 /// Starts the work of the stage the counter names.
 void start_confirm_level_upload();
 
-/// Stage 2: a level without a name is given one first; a named one moves on to the check that its name is free.
-void check_if_level_name_added();
 /// The name is free: the confirmation follows, when the counter stands at 3.
 void check_if_lv_name_has_been_used_already();
 

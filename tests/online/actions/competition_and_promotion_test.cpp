@@ -3,6 +3,7 @@
 #include "online/actions/competition_events.h"
 #include "online/actions/level_actions.h"
 #include "online/actions/promotion.h"
+#include "online/files/level_name_check.h"
 #include "popups/purchases/purchase_types.h"
 #include "popups/upload/level_upload.h"
 #include "state/store/community.h"

@@ -4,6 +4,7 @@
 #include "online/actions/following.h"
 #include "online/actions/level_actions.h"
 #include "online/actions/promotion.h"
+#include "online/files/level_name_check.h"
 #include "popups/purchases/purchase_types.h"
 #include "popups/upload/level_upload.h"
 #include "state/store/community.h"
@@ -160,6 +161,16 @@ TEST_F(ScriptedActions, ThePromotionCountDecidesWhetherAConfirmedPromotionGoesOn
         }
         clear_pop_ups();
     }
+
+    // While one promotion waits for the service, a second confirmation sends nothing and pays nothing.
+    SaveDataManager::save_downloaded_bits_value(500);
+    service.answer_with("num_levels_promoted", json{{"num_promoted_lvls", 0}});
+    buy_promotion(400);
+    buy_promotion(400);
+    answers();
+    answers();
+    EXPECT_EQ(codes_sent(), (std::vector<std::string>{"num_levels_promoted", "set_promoted_level"}));
+    EXPECT_EQ(SaveDataManager::GetCurrencyCollected(), 100);
 
     // Refused by the service, the promotion stays unpaid and the next one may be asked.
     SaveDataManager::save_downloaded_bits_value(500);

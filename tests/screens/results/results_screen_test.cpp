@@ -19,6 +19,7 @@
 #include "music/menu/volume_controller.h"
 #include "music/recording.h"
 #include "popups/messages/notifications.h"
+#include "popups/upload/level_upload.h"
 #include "screens/ads/adverts.h"
 #include "screens/results/result.h"
 #include "screens/results/results_screen.h"
@@ -663,13 +664,11 @@ TEST_F(BuiltInWin, ATestPlayMakesItsBestPlayTheLevelsTargets) {
     EXPECT_TRUE(sees(Text_Data::SETUP_dont_upload_just_bits));
     POP_UP_generic::close_pop_up();
     game.frames(30);
-    {
-        const LogCapture log(spdlog::level::warn);
-        ASSERT_TRUE(game.press("upload"));
-        game.frames(2);
-        EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN);
-        EXPECT_NE(log.text().find("check the connection for an upload"), std::string::npos);
-    }
+    ASSERT_TRUE(game.press("upload"));
+    game.frames(2);
+    EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN);
+    EXPECT_EQ(POP_UP_generic::level_upload_step, POP_UP_generic::UploadStep::connect)
+        << "the upload checks its connection";
 
     game.key(key_for('r'));
     game.frames(2);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zuv {
+
+/// One community level as a list of the service gave it. A field the record lacked keeps its value below: 55555 for
+/// the targets (0 is a real taps target) and -1 for a level that is not verified.
+struct LevelRecord {
+    std::string levelName;
+    std::string creatorName;
+    /// The level's identity everywhere: its file, its played record, its likes.
+    std::string uploadId;
+    std::string entryId;
+    /// Its likes.
+    int ratings = 0;
+    float quality = 0;
+    int times_completed = 0;
+    int times_started = 0;
+    // What the level analysis counted at the upload.
+    int contains1_bounce = 0;
+    int contains2_zoom = 0;
+    int contains3_explode = 0;
+    int contains4_float = 0;
+    int contains5_warp = 0;
+    int contains6_sticky = 0;
+    int contains7_fade = 0;
+    /// The creator's taps and time at the upload: the level's targets. 0 taps means the level needs no taps.
+    int upload_taps = 55555;
+    float upload_time = 55555;
+    int creator_quality = 0;
+    float difficulty = 0;
+    // The players who completed or liked it, with each completing player's time in hundredths, taps and reaction
+    // (0 for none) in the order of `players_completed`. Only read where the player's own levels, the pause or the
+    // results are shown; elsewhere each holds one empty entry.
+    std::vector<std::string> players_completed;
+    std::vector<std::string> players_liked;
+    std::vector<int> players_time;
+    std::vector<int> players_taps;
+    std::vector<int> players_reactions;
+    /// "dd-MM-yyyy".
+    std::string upload_date;
+    int num_retries = 0;
+    /// Above 0 once chosen for a competition.
+    int focus = 0;
+    /// Touched by the title holder.
+    bool tog = false;
+    /// The version of the difficulty measurement that the level passed.
+    int verified = -1;
+    /// 0 for none, otherwise an emoji number.
+    int reaction_mode = 0;
+};
+
+} // namespace zuv

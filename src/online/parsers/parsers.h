@@ -1,0 +1,22 @@
+#pragma once
+
+#include "community/lists/level_lists.h"
+#include "community/lists/people_lists.h"
+
+/// The parsers that turn a stored section (`onlineLevelData`) into a community list. Each reads the whole section
+/// aside and replaces the list only when every record was read; otherwise it logs why, keeps the list as it was and
+/// gives false.
+namespace zuv::GameServiceManager {
+
+/// The levels of the section that fills the family.
+bool GetDataFromDataSet(Explore_Manager::LevelFamily family);
+/// TOP_CREATORS, FOLLOWING or CHECK_CREATOR_EXISTS, into one of the two creator lists.
+bool GetDataFromDataSet_CREATORS(protocol::ONLINE_LEVEL_MODE mode,
+                                 Explore_Manager::RecordList<CreatorRecord>& creators);
+/// Also keeps the number of top players in the store.
+bool GetDataFromDataSet_TOP_PLAYERS();
+bool GetDataFromDataSet_MY_PLAYER_INFO();
+/// SPEEDRUN_DATA into `SPEEDRUN_`, FIRST_TO_FINISH_DATA into `FIRST_TO_FINISH_`.
+bool GetDataFromDataSet_FOCUS(protocol::ONLINE_LEVEL_MODE mode);
+
+} // namespace zuv::GameServiceManager

@@ -1,0 +1,22 @@
+#include "online/parsers/remote_settings.h"
+
+#include "online/service/reply.h"
+#include "protocol/events.h"
+#include "state/remote/remote_variables.h"
+
+#include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
+
+namespace zuv::GameServiceManager {
+
+void GET_REMOTE_VARIABLES() {
+    send_event(client_node(), protocol::event::remote_settings, {}, [](const Reply& reply) {
+        if (!reply.ok()) {
+            spdlog::error("error = {}", reply.errors_text);
+            return;
+        }
+        RemoteVariables::apply_answer(nlohmann::ordered_json::parse(reply.data.json_text()));
+    });
+}
+
+} // namespace zuv::GameServiceManager
