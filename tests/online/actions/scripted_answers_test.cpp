@@ -13,6 +13,7 @@
 #include "state/store/currencies.h"
 #include "state/store/played_levels.h"
 #include "state/store/statistics.h"
+#include "ui/screens/transitions.h"
 
 #include <functional>
 
@@ -287,6 +288,24 @@ TEST_F(ScriptedActions, NothingIsSentBeforeTheDeviceHasLoggedIn) {
     EXPECT_EQ(codes_sent(), std::vector<std::string>{});
     EXPECT_NE(errors.find("NOT_LOGGED_IN"), std::string::npos);
     EXPECT_FALSE(service_purchase_waiting());
+}
+
+// The creator's figures are sent on the way into the community or the competition wedge, whose menu the answer then
+// opens; from any other wedge the answer moves nothing.
+TEST_F(ScriptedActions, TheCreatorsFiguresLeadIntoTheWedgeThatWaitsForThem) {
+    Transition_Manager::reset();
+    auto& transitions = scene.add_child().add<Transition_Manager>();
+    for (const auto& [wedge, menu] : {std::pair{1, 3}, std::pair{5, 7}, std::pair{2, 0}}) {
+        transitions.transition_started(0);
+        Create_Main_Menu::index_to_rotate_to = wedge;
+        bool done = false;
+        update_creator_quality([&] { done = true; });
+        answers();
+        EXPECT_EQ(transitions.menu_to_go_to(), menu) << wedge;
+        EXPECT_TRUE(done);
+    }
+    Create_Main_Menu::index_to_rotate_to = 0;
+    Transition_Manager::reset();
 }
 
 TEST(Hundredths, RoundHalvesToTheEvenOneAndHoldTheEnds) {
