@@ -10,6 +10,7 @@
 #include "engine/pending.h"
 #include "engine/scene/world.h"
 #include "menu/pages/shop_cards.h"
+#include "online/actions/action_connections.h"
 #include "popups/catalogue_connections.h"
 #include "popups/messages/notifications.h"
 #include "popups/profile_colours/profile_colours.h"
@@ -60,6 +61,7 @@ Game::Game(const Options& options, std::unique_ptr<Platform> platform) : engine_
     POP_UP_generic::fill_purchase_pop_ups();
     POP_UP_generic::fill_settings_details();
     POP_UP_generic::fill_profile_colours();
+    GameServiceManager::connect_community_actions();
     shop_hands::watch_ad_for_bits = [] { ADVERTS_NEW::show_rewarded_ad(ADVERTS_NEW::Reward::bits); };
     define_game_scene();
     define_menu_scene();

@@ -7,6 +7,7 @@
 #include "engine/scene/events.h"
 #include "engine/scene/world.h"
 #include "music/menu/menu_sounds.h"
+#include "online/actions/following.h"
 #include "online/cloud/cloud_save.h"
 #include "online/dispatcher/network_prompt.h"
 #include "online/parsers/remote_settings.h"
@@ -94,10 +95,7 @@ void connect_service(const Object& owner) {
                                                       : CLOUD_SAVE::upload_general_data_single();
         }
     });
-    AddListener<CloudSaveAppliedEvent>(owner, [] {
-        PENDING("GameServiceManager::copy_following_data: refresh the online client's followed creators from the "
-                "restored data");
-    });
+    AddListener<CloudSaveAppliedEvent>(owner, [] { GameServiceManager::copy_following_data(); });
     AddListener<RemoteVariablesDueEvent>(owner, [] {
         // Only a login may ask, and a player who never went online sends nothing.
         if (uses_the_service() && GameServiceManager::DeviceAuthenticatedToOnlineServices) {

@@ -167,11 +167,12 @@ TEST_F(Purchases, ShortDeltasAreExplainedOverTheOpenOffer) {
     EXPECT_FALSE(service_purchase_waiting());
 }
 
-// A promotion is asked of the service once the balance is checked, and paid only on its answer; while one waits, a
-// second is not sent, and what was spent meanwhile never takes the balance below 0.
+// A promotion is asked of the service once the balance is checked, and paid only on its answer; what was spent
+// meanwhile never takes the balance below 0. (The service's own answers: tests/online/actions.)
 TEST_F(Purchases, APromotionIsPaidOnTheServicesAnswerAndOneWaitsAtATime) {
     RemoteVariables::PROMOTED_LEVEL_COST_OTHER = 400;
     GameServiceManager::playerName = "promoter";
+    GameServiceManager::DeviceAuthenticatedToOnlineServices = true;
     set_bits(400);
     open(15, 0, 400);
     ASSERT_TRUE(press("buy"));
@@ -183,9 +184,9 @@ TEST_F(Purchases, APromotionIsPaidOnTheServicesAnswerAndOneWaitsAtATime) {
     set_bits(150);
     service_purchase_answered(true);
     EXPECT_EQ(bits(), 0);
-    EXPECT_FALSE(service_purchase_waiting()) << "the second was never sent";
+    EXPECT_FALSE(service_purchase_waiting());
     service_purchase_answered(true);
-    EXPECT_EQ(bits(), 0);
+    EXPECT_EQ(bits(), 0) << "one answer pays once";
 
     frames(30);
     set_bits(400);
@@ -194,6 +195,7 @@ TEST_F(Purchases, APromotionIsPaidOnTheServicesAnswerAndOneWaitsAtATime) {
     service_purchase_answered(false);
     EXPECT_EQ(bits(), 400) << "a refused promotion costs nothing";
     GameServiceManager::playerName.clear();
+    GameServiceManager::DeviceAuthenticatedToOnlineServices = false;
 }
 
 // The themed worlds' notice shows a price that cannot be paid.

@@ -5,8 +5,11 @@
 #include "core/ports/mode_ports.h"
 #include "core/status/test_play.h"
 #include "engine/pending.h"
+#include "online/actions/competition_events.h"
+#include "online/actions/level_actions.h"
 #include "screens/pause/pause_pop_up.h"
 #include "screens/results/run_levels.h"
+#include "state/store/competition.h"
 #include "state/store/competition_run.h"
 #include "state/store/current_online_level.h"
 #include "state/store/daily_challenge.h"
@@ -76,6 +79,12 @@ struct Competitions final : CompetitionPort {
             pause->reset_speedrun_text_colours();
         }
     }
+    void best_total_reached(float seconds) override {
+        GameServiceManager::on_speedrun_completed_new_total(SaveDataManager::OLYMPUS_CURRENT_INDEX, seconds);
+    }
+    void furthest_level_reached(int level) override {
+        GameServiceManager::on_first_to_finish_completed(SaveDataManager::OLYMPUS_CURRENT_INDEX, level);
+    }
     void count_failed_try() override { FOCUS_speedrun::add_cumulative_for_just_this_level(ScoreManager::Timer()); }
     void restart_endurance() override {
         POP_UP_generic::pause_restart_endurance();
@@ -84,7 +93,7 @@ struct Competitions final : CompetitionPort {
 };
 
 struct Community final : CommunityPort {
-    void report_level_started() override { PENDING("report the start of a community level to the service"); }
+    void report_level_started() override { GameServiceManager::on_online_level_started(); }
 };
 
 struct Verification final : VerificationPort {

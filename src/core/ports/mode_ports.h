@@ -37,6 +37,10 @@ struct CompetitionPort {
     virtual void count_failed_try() {}
     /// Close the pop-ups and start the endurance run again from its first level.
     virtual void restart_endurance() {}
+    /// The speedrun's new best total, in seconds, goes to its leaderboard.
+    virtual void best_total_reached(float /*seconds*/) {}
+    /// The endurance run's new furthest level goes to its leaderboard.
+    virtual void furthest_level_reached(int /*level*/) {}
 };
 
 struct CommunityPort {

@@ -156,9 +156,12 @@ void add_follow_button(const MessageFrame& frame) {
             .named(following ? "unfollow" : "follow");
     once_open(button, [following] {
         if (following) {
-            PENDING("unfollow the level's creator");
+            PENDING("unfollow the level's creator: the community pages' unfollow_this_creator, which ends in "
+                    "GameServiceManager::unfollow_creator and on_follow_pressed(0)");
         } else {
-            PENDING("follow the level's creator");
+            PENDING("follow the level's creator into the first free slot: the community pages' follow_this_creator, "
+                    "which asks whether the creator exists and ends in "
+                    "GameServiceManager::follow_creator_with_follow_button and on_follow_pressed(1)");
         }
     });
 }

@@ -4,7 +4,6 @@
 #include "core/level/prices.h"
 #include "effects/colours/colour_tables.h"
 #include "effects/colours/colours.h"
-#include "engine/pending.h"
 #include "engine/platform/platform.h"
 #include "engine/render/picture.h"
 #include "engine/text/icons.h"
@@ -13,6 +12,7 @@
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
 #include "menu/main_menu.h"
+#include "online/actions/creator_info.h"
 #include "popups/network/network_refresh.h"
 #include "popups/purchases/confirm_purchase_popup.h"
 #include "popups/purchases/purchase_types.h"
@@ -72,7 +72,7 @@ void add_owned(Node& grid, ToggleGroup& group, int colour) {
     toggle.changed.connect(toggle, [colour](bool on) {
         if (on) {
             SaveDataManager::set_my_levels_colour_index(colour);
-            PENDING("tell the community service the player's new profile colour");
+            GameServiceManager::set_player_info_my_level_colour(colour);
         }
     });
 }

@@ -7,6 +7,9 @@
 #include "editor/level_options.h"
 #include "effects/effects_manager.h"
 #include "engine/pending.h"
+#include "online/actions/competition_events.h"
+#include "online/actions/creator_info.h"
+#include "online/actions/promotion.h"
 #include "online/cloud/cloud_save.h"
 #include "popups/messages/notifications.h"
 #include "popups/purchases/purchase_types.h"
@@ -102,7 +105,7 @@ struct Unlocking {
 
 void choose_profile_colour(const Purchase& purchase) {
     SaveDataManager::set_my_levels_colour_index(purchase.index);
-    PENDING("tell the community service the player's new profile colour");
+    GameServiceManager::set_player_info_my_level_colour(purchase.index);
 }
 
 void store_camera_effect(const Purchase& purchase) {
@@ -258,7 +261,7 @@ void ask_service(const Purchase& purchase) {
     }
     if (purchase.code == Code::title) {
         waiting = Waiting{purchase.code, RemoteVariables::GOD_OF_OLYMPUS_COST, Currency::deltas};
-        PENDING("ask the community service for the title");
+        GameServiceManager::on_goo_selected();
         spdlog::info("trying to become GOO");
         return;
     }
@@ -269,7 +272,8 @@ void ask_service(const Purchase& purchase) {
     if (others) {
         SaveDataManager::set_num_other_lvls_promoted();
     }
-    PENDING("ask the community service for a promotion slot and promote the level");
+    GameServiceManager::get_promoted_level_numbers_CHECK_(
+        static_cast<int>(GameServiceManager::PromotionCheck::promote_now));
     hide_bits_counter();
     spdlog::info("level uploaded");
 }

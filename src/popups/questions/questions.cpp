@@ -8,9 +8,10 @@
 #include "editor/screen/fixed_switch.h"
 #include "effects/colours/colour_tables.h"
 #include "effects/colours/colours.h"
-#include "engine/pending.h"
 #include "engine/text/icons.h"
 #include "engine/widgets/image.h"
+#include "online/actions/competition_events.h"
+#include "online/actions/level_actions.h"
 #include "popups/messages/notifications.h"
 #include "popups/purchases/purchase_execution.h"
 #include "popups/purchases/purchase_types.h"
@@ -279,7 +280,7 @@ void leave_tutorial(Scroll_pop_ups& panel) {
 
 void delete_my_level(Scroll_pop_ups& panel) {
     first_pop_up_onscreen = 0;
-    PENDING("mark the level as being deleted and ask the service to delete it");
+    GameServiceManager::DELETE_LEVEL(SaveDataManager::CURRENT_ONLINE_LEVEL_UPLOAD_ID);
     close_with(panel, CloseAction::none);
     destroy_pop_up(static_cast<int>(PanelSlot::search));
     // The level's details lay under the question.
@@ -290,7 +291,7 @@ void delete_my_level(Scroll_pop_ups& panel) {
 
 void moderator_delete(Scroll_pop_ups& panel) {
     first_pop_up_onscreen = 0;
-    PENDING("mark the level as being deleted and ask the service to delete it");
+    GameServiceManager::DELETE_LEVEL(SaveDataManager::CURRENT_ONLINE_LEVEL_UPLOAD_ID);
     close_with(panel, CloseAction::none);
     set_all_popups_to_empty();
 }
@@ -328,7 +329,7 @@ const Confirm confirms[] = {
     {Q::buy_time_solution, [](Scroll_pop_ups& panel) { close_with(panel, CloseAction::buy_time_solution); }},
     {Q::report_level,
      [](Scroll_pop_ups& panel) {
-         PENDING("report the level to the community service");
+         GameServiceManager::report_level();
          close_with(panel, CloseAction::level_report_sent);
      }},
     {Q::delete_my_level, delete_my_level},
@@ -339,7 +340,7 @@ const Confirm confirms[] = {
      }},
     {Q::level_acceptable,
      [](Scroll_pop_ups& panel) {
-         PENDING("tell the community service that the level is acceptable");
+         GameServiceManager::LEVEL_NOT_OFFENSIVE();
          close_with(panel, CloseAction::none);
      }},
     {Q::moderator_delete, moderator_delete},
@@ -347,7 +348,7 @@ const Confirm confirms[] = {
     {Q::touched,
      [](Scroll_pop_ups& panel) {
          close_with(panel, CloseAction::none);
-         PENDING("give the level today's blessing on the community service");
+         GameServiceManager::on_touched_selected();
      }},
     {Q::desktop_store, [](Scroll_pop_ups& panel) { open_and_close(panel, "desktop_store"); }},
     // It deletes everything and quits: the question stays until the game has gone.

@@ -148,7 +148,9 @@ void follow_confirm() {
     }
     SaveDataManager::CURRENT_ONLINE_LEVEL_PLAYER_NAME = raw;
     leave_entry(CloseAction::plain);
-    PENDING("follow the creator of that name: count the friend added and ask the service whether the creator exists");
+    PENDING("follow the creator of that name into the chosen slot: the community pages' follow_this_creator, which "
+            "counts the friend added, asks whether the creator exists and ends in "
+            "GameServiceManager::follow_creator_with_follow_button and on_follow_pressed(1)");
 }
 
 bool both_long_enough() {

@@ -2,7 +2,7 @@
 #include "core/level/global_settings.h"
 #include "core/status/open_menu.h"
 #include "core/status/play_modes.h"
-#include "engine/pending.h"
+#include "online/actions/level_actions.h"
 #include "screens/analytics/analytics.h"
 #include "screens/results/result.h"
 #include "state/play_time.h"
@@ -66,7 +66,8 @@ void store_in(PlayedList list, CompletionResult& result, int taps, int coins_in_
         if (list == PlayedList::community) {
             spdlog::debug("saving explore level first time : {}", id);
             if (!Explore_Manager::my_level && !GlobalSettings::VERIFYING_LEVELS) {
-                PENDING("tell the community service that the level was played");
+                GameServiceManager::on_online_level_completed(
+                    {}, [](const std::string& errors) { spdlog::warn("times played FAILED : {}", errors); });
             }
         }
         save_online_level_completed_first_time(list, id, false, false, taps, result.completed_time, 0, coins_in_level);
@@ -178,7 +179,8 @@ CompletionResult store_community_result(int taps, float play_time, int coins_in_
     CURRENT_ONLINE_TAPS_COMPLETED = result.taps_completed_after;
     CURRENT_ONLINE_TIME_COMPLETED = result.time_completed_after;
     if (!GameServiceManager::playerName.empty()) {
-        PENDING("upload this result to the community service");
+        GameServiceManager::update_online_level_data(
+            {}, [](const std::string& errors) { spdlog::warn("update level data FAILED : {}", errors); });
     }
     if (on_a_competition_page()) {
         store_in(PlayedList::competition, result, taps, coins_in_level);

@@ -1,7 +1,7 @@
 #include "state/store/competition_run.h"
 
+#include "core/ports/mode_ports.h"
 #include "core/status/play_modes.h"
-#include "engine/pending.h"
 #include "state/play_time.h"
 
 #include <spdlog/spdlog.h>
@@ -150,7 +150,7 @@ void G_update_best_total_level_time() {
     if (run_best_total > 0 && (run_best_total < saved || saved == 0)) {
         spdlog::info("NEW BEST TIME!!! !!! !!! !!! ");
         SaveDataManager::save_best_speedrun_total_time(run_best_total);
-        PENDING("send the new best total to the speedrun's leaderboard");
+        ports::competitions->best_total_reached(run_best_total);
     }
 }
 
@@ -168,7 +168,7 @@ void check_if_furthest_level_and_upload() {
         return;
     }
     SaveDataManager::save_furthest_endurance_level(reached);
-    PENDING("send the furthest level to the endurance run's leaderboard");
+    ports::competitions->furthest_level_reached(reached);
     spdlog::info("FURTHEST = {}", reached);
     FURTHEST_LEVEL_ACHIEVED = true;
 }

@@ -15,6 +15,9 @@ int get_current_level_num();
 /// The winners of the past competitions, the latest last, as the competition's data lists them.
 inline std::vector<std::string> PREVIOUS_WINNERS_SPEEDRUN;
 inline std::vector<std::string> PREVIOUS_WINNERS_ENDURANCE;
+/// The past title holders, the latest first, and the days that each held the title.
+inline std::vector<std::string> PREVIOUS_GODS;
+inline std::vector<int> PREVIOUS_GODS_DAYS;
 
 } // namespace zuv::FOCUS_main
 

@@ -120,7 +120,7 @@ bool close_upload_result(const Closing& closing) {
     start_close(closing, CloseAction::fade_in_game);
     share_screenshot_open = false;
     first_pop_up_onscreen = 0;
-    PENDING("ask the service for the creator's quality again");
+    call(upload_result_closed, "send the creator's figures to the service again");
     set_all_popups_to_empty();
     return true;
 }

@@ -28,6 +28,9 @@ struct LevelExits {
 };
 inline LevelExits level_exits;
 
+/// The result of a level upload has closed: the online client sends the creator's figures again.
+inline std::function<void()> upload_result_closed;
+
 /// Leaves the level from the pause pop-up: the pause and in-game entries go first.
 void pause_leave_game();
 void pause_restart_endurance();

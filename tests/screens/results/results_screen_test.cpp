@@ -574,9 +574,10 @@ TEST_F(BuiltInWin, ACommunityLevelsFirstCompletionPaysItsBand) {
         Solution_Manager::driven_taps = {319};
         win();
         EXPECT_EQ(GetCurrencyCollected() - bits, row.paid);
-        EXPECT_EQ(log.text().find("the level was played") != std::string::npos, row.reported);
         EXPECT_EQ(STATS_num_levels_online_completed - completed, row.own ? 0 : 1);
         watch_the_reveal();
+        // Without a login the service refuses the play, which shows that it was reported.
+        EXPECT_EQ(log.text().find("times played") != std::string::npos, row.reported);
         EXPECT_EQ(sees(" 20"), row.targets && !row.own) << "the goals' bits";
         game.key(key_for('r'));
         game.frames(2);

@@ -1,0 +1,91 @@
+#include "online/actions/following.h"
+
+#include "online/actions/community_event.h"
+#include "online/cloud/cloud_save.h"
+#include "online/sections/section_data.h"
+#include "popups/messages/notifications.h"
+#include "protocol/events.h"
+#include "protocol/keys.h"
+#include "state/store/community.h"
+#include "ui/texts/text_data.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <span>
+
+namespace zuv::GameServiceManager {
+namespace {
+
+namespace event = protocol::event;
+namespace key = protocol::key;
+using POP_UP_generic::Message;
+using SaveDataManager::following_slots;
+
+} // namespace
+
+void copy_following_data() {
+    for (int slot = 0; slot < following_slots; ++slot) {
+        search_creator_name_[static_cast<std::size_t>(slot) + 1] = SaveDataManager::get_following_creator_name(slot);
+    }
+}
+
+std::string get_following_name(int index) {
+    if (index < 0 || index >= following_slots) {
+        return {};
+    }
+    return search_creator_name_[static_cast<std::size_t>(index) + 1];
+}
+
+bool check_following(std::string_view creator_to_check) {
+    if (creator_to_check.empty()) {
+        return false;
+    }
+    const auto names = std::span(search_creator_name_).subspan(1, following_slots);
+    return std::ranges::find(names, creator_to_check) != names.end();
+}
+
+void follow_creator_with_follow_button(const std::string& creator_to_check, int slot_index) {
+    if (slot_index >= 0) {
+        add_creator_to_follow(slot_index, creator_to_check);
+        return;
+    }
+    for (int slot = 0; slot < following_slots; ++slot) {
+        if (SaveDataManager::get_following_creator_name(slot).empty()) {
+            add_creator_to_follow(slot, creator_to_check);
+            return;
+        }
+    }
+    POP_UP_generic::notifications("!", Text_Data::EXPLORE_no_follow_slots_available, Message::error);
+}
+
+void add_creator_to_follow(int index, const std::string& name) {
+    SaveDataManager::set_following_creator_slot_state(index, true);
+    SaveDataManager::set_following_creator_name(index, name);
+    POP_UP_generic::notifications("", name, Message::done, 1);
+    copy_following_data();
+}
+
+void unfollow_creator(const std::string& creator_to_check) {
+    for (int slot = 0; slot < following_slots; ++slot) {
+        if (SaveDataManager::get_following_creator_name(slot) == creator_to_check) {
+            SaveDataManager::set_following_creator_name(slot, "");
+            SaveDataManager::set_following_creator_slot_state(slot, false);
+        }
+    }
+    copy_following_data();
+    POP_UP_generic::notifications("", "", Message::done, 1);
+}
+
+void on_follow_pressed(int add_or_remove) {
+    if (add_or_remove < 0) {
+        return;
+    }
+    send_community_event(event::follow,
+                         {{std::string(key::add_or_remove), add_or_remove},
+                          {std::string(key::player_to_add_to), SaveDataManager::FOLLOW_CREATOR_NAME_CHECK}},
+                         {"FOLLOW add to creator list response error"},
+                         [](const ScriptData&) { CLOUD_SAVE::upload_general_data_single(); });
+}
+
+} // namespace zuv::GameServiceManager

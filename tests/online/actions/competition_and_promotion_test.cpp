@@ -1,0 +1,133 @@
+#include "community_fixture.h"
+#include "core/status/current_popup.h"
+#include "online/actions/competition_events.h"
+#include "online/actions/level_actions.h"
+#include "online/actions/promotion.h"
+#include "online/files/level_name_check.h"
+#include "popups/purchases/purchase_types.h"
+#include "popups/upload/level_upload.h"
+#include "state/store/community.h"
+#include "state/store/competition.h"
+#include "state/store/competition_run.h"
+#include "state/store/currencies.h"
+
+namespace zuv {
+namespace {
+
+using namespace GameServiceManager;
+using POP_UP_generic::service_purchase_waiting;
+
+int bits() {
+    return SaveDataManager::GetCurrencyCollected();
+}
+
+// Promoting another player's level is offered for its price; once bought, the slot is taken and the price paid only
+// as the service grants it. Asked again, the level is already promoted and nothing more is taken.
+TEST_F(CommunityActions, APromotionIsOfferedForItsPriceAndPaidWhenGranted) {
+    choose_level();
+    RemoteVariables::PROMOTED_LEVEL_COST_MY = 111;
+    RemoteVariables::PROMOTED_LEVEL_COST_OTHER = 222;
+    SaveDataManager::save_downloaded_bits_value(500);
+
+    get_promoted_level_numbers_CHECK_(static_cast<int>(PromotionCheck::my_level));
+    answers();
+    frames(opening_frames);
+    EXPECT_EQ(POP_UP_generic::current_popup, POP_UP_generic::POPUP_TYPE::CONFIRM_PURCHASE);
+    EXPECT_TRUE(shows("111")) << testing::PrintToString(texts_on_screen());
+    clear_pop_ups();
+
+    get_promoted_level_numbers_CHECK_(static_cast<int>(PromotionCheck::other_level));
+    answers();
+    frames(opening_frames);
+    EXPECT_TRUE(shows("222")) << "another player's level is not promoted for nothing";
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM promotion_slots WHERE level_id = {level}"), 0);
+    ASSERT_TRUE(press("buy"));
+    EXPECT_TRUE(service_purchase_waiting());
+    EXPECT_EQ(bits(), 500) << "nothing is paid before the answer";
+    answers();
+    answers();
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM promotion_slots WHERE level_id = {level}"), 1);
+    EXPECT_EQ(bits(), 278);
+    EXPECT_FALSE(service_purchase_waiting());
+    EXPECT_FALSE(SaveDataManager::can_i_promote_a_level()) << "the promotion's time is stamped";
+    clear_pop_ups();
+
+    get_promoted_level_numbers_CHECK_(static_cast<int>(PromotionCheck::other_level));
+    answers();
+    frames(opening_frames);
+    EXPECT_TRUE(shows(Text_Data::NOTIFICATIONS_promote_level_already_promoted));
+    EXPECT_EQ(bits(), 278);
+}
+
+// The title is paid in deltas only once the service has made the player its holder, and its price then rises; the
+// holder's touch is stored and counted. A device without a name is refused and pays nothing.
+TEST_F(CommunityActions, TheTitleIsPaidWhenGrantedAndItsHolderTouchesALevel) {
+    SaveDataManager::add_deltas(300 - SaveDataManager::DELTAS);
+    RemoteVariables::GOD_OF_OLYMPUS_COST = 200;
+    POP_UP_generic::confirm_purchase(static_cast<int>(POP_UP_generic::PurchaseType::title), 0, 200,
+                                     static_cast<int>(Currency::deltas));
+    answers();
+    EXPECT_EQ(SaveDataManager::DELTAS, 300) << "refused to a device without a name";
+    EXPECT_FALSE(service_purchase_waiting());
+
+    register_as("Mira");
+    POP_UP_generic::confirm_purchase(static_cast<int>(POP_UP_generic::PurchaseType::title), 0, 200,
+                                     static_cast<int>(Currency::deltas));
+    answers();
+    EXPECT_EQ(SaveDataManager::DELTAS, 100);
+    EXPECT_EQ(RemoteVariables::GOD_OF_OLYMPUS, "Mira");
+    EXPECT_EQ(RemoteVariables::GOD_OF_OLYMPUS_COST, 250);
+    EXPECT_EQ(stored("SELECT player_id FROM title_holders ORDER BY id DESC LIMIT 1"), stored("SELECT {me}"));
+
+    choose_level();
+    RemoteVariables::GOD_OF_OLYMPUS_TOUCHES = 1;
+    on_touched_selected();
+    answers();
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM touches WHERE level_id = {level}"), 1);
+    EXPECT_EQ(RemoteVariables::GOD_OF_OLYMPUS_TOUCHES, 0);
+}
+
+// The running competition is asked for only while logged in; its results go to its two leaderboards in hundredths and
+// levels, and a result for another competition is refused.
+TEST_F(CommunityActions, TheCompetitionIsAskedForAndItsLeaderboardsTakeResults) {
+    deviceLoggedIn = false;
+    get_current_olympus_index(static_cast<int>(OlympusIndexAsk::community_start));
+    answers();
+    EXPECT_EQ(SaveDataManager::OLYMPUS_CURRENT_INDEX_ONLINE, 0);
+
+    deviceLoggedIn = true;
+    get_current_olympus_index(static_cast<int>(OlympusIndexAsk::community_start));
+    answers();
+    EXPECT_EQ(SaveDataManager::OLYMPUS_CURRENT_INDEX_ONLINE, 1);
+    EXPECT_EQ(SaveDataManager::OLYMPUS_TIMECODE_NEXT_COMP_COMPLETED, stored("SELECT ends FROM competitions"));
+
+    on_speedrun_completed_new_total(1, 12.375F);
+    on_speedrun_completed_new_total(2, 1.0F);
+    on_first_to_finish_completed(1, 4);
+    answers();
+    EXPECT_EQ(stored("SELECT score FROM leaderboard WHERE board = 1 AND player_id = {me}"), 1238);
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM leaderboard WHERE board = 1"), 1);
+    EXPECT_EQ(stored("SELECT score FROM leaderboard WHERE board = 2 AND player_id = {me}"), 4);
+}
+
+// A name that a level has asks for another; a free one lets the upload go on from its name check, and only from there.
+TEST_F(CommunityActions, ALevelNameInUseAsksForAnotherAndAFreeOneGoesOn) {
+    choose_level();
+    check_if_level_name_exists(SaveDataManager::CURRENT_ONLINE_LEVEL_NAME);
+    answers();
+    EXPECT_EQ(POP_UP_generic::current_popup, POP_UP_generic::POPUP_TYPE::EDITOR_add_level_name);
+    clear_pop_ups();
+
+    using POP_UP_generic::UploadStep;
+    for (const UploadStep step : {UploadStep::check_name, UploadStep::check_name_free}) {
+        POP_UP_generic::level_upload_step = step;
+        check_if_level_name_exists("A free name");
+        answers();
+        EXPECT_EQ(POP_UP_generic::level_upload_step,
+                  step == UploadStep::check_name_free ? UploadStep::confirming : step);
+    }
+    POP_UP_generic::level_upload_step = UploadStep::none;
+}
+
+} // namespace
+} // namespace zuv
