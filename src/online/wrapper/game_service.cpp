@@ -4,6 +4,7 @@
 #include "engine/net/service_client.h"
 #include "engine/pending.h"
 #include "music/menu/menu_sounds.h"
+#include "online/actions/following.h"
 #include "online/dispatcher/network_prompt.h"
 #include "online/wrapper/account_file.h"
 #include "online/wrapper/service_started.h"
@@ -70,7 +71,7 @@ void start_GameService() {
     if (SaveDataManager::previously_connected_to_GS == FirstConnection::asked) {
         NetworkPrompt::check_connection_first_time();
     }
-    PENDING("copy_following_data: copy the followed creators' names into the online client");
+    copy_following_data();
     if (std::optional<std::string> user_name = account_file::user_name()) {
         username_public = std::move(*user_name);
     }
