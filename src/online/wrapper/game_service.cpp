@@ -2,10 +2,10 @@
 
 #include "core/status/open_menu.h"
 #include "engine/net/service_client.h"
-#include "engine/pending.h"
 #include "music/menu/menu_sounds.h"
 #include "online/actions/following.h"
 #include "online/dispatcher/network_prompt.h"
+#include "online/files/maker_result.h"
 #include "online/wrapper/account_file.h"
 #include "online/wrapper/service_started.h"
 #include "popups/messages/notifications.h"
@@ -36,11 +36,11 @@ void session_terminated_message_handler() {
     MY_ACCOUNT::LOGGED_OUT_RESTART = true;
 }
 
-void on_pushed_message(const std::string& kind, const nlohmann::json&) {
+void on_pushed_message(const std::string& kind, const nlohmann::json& data) {
     if (kind == request::session_terminated_message) {
         session_terminated_message_handler();
     } else if (kind == request::upload_complete_message) {
-        PENDING("the level files' upload-complete handler: the uploaded level's id has come");
+        GetUploadMessage(ScriptData::of(data));
     }
 }
 
