@@ -11,6 +11,7 @@
 #include "menu/level_start.h"
 #include "menu/list_position.h"
 #include "menu/menu_drag.h"
+#include "online/actions/promotion.h"
 #include "popups/purchases/purchase_types.h"
 #include "screens/analytics/analytics.h"
 #include "state/remote/remote_variables.h"
@@ -221,7 +222,9 @@ void Button_Controller_Play::TaskOnClick() {
         if (POP_UP_generic::current_popup == POP_UP_generic::POPUP_TYPE::EMPTY) {
             play_online_level(record_.uploadId);
         } else if (POP_UP_generic::current_popup == POP_UP_generic::POPUP_TYPE::EXPLORE_search_result_pop_up) {
-            PENDING("ask the service whether another level may be promoted, then offer the promotion");
+            // Chosen from the player's own levels, listed by the "+" of the promoted page.
+            GameServiceManager::get_promoted_level_numbers_CHECK_(
+                static_cast<int>(GameServiceManager::PromotionCheck::my_level));
         }
     } else if (this_paddle_type_ != Page::EXPLORE_TOP_CREATORS) {
         play_online_level(record_.uploadId);

@@ -215,7 +215,12 @@ void ServiceClient::frame(double seconds, bool wait) {
         fetch(
             self_,
             [this](const nlohmann::json& message) {
-                messages(message.value("kind", std::string()), message.value("data", nlohmann::json::object()));
+                const auto kind = message.find("kind");
+                const auto data = message.find("data");
+                if (kind != message.end() && kind->is_string()) {
+                    messages(kind->get<std::string>(),
+                             data != message.end() && data->is_object() ? *data : nlohmann::json::object());
+                }
             },
             [this] { fetching_ = false; });
     }
@@ -257,11 +262,13 @@ void ServiceClient::fetch(const Object& owner, Message message, std::function<vo
                  return;
              }
              for (const auto& each : answer.body["messages"]) {
-                 const std::int64_t number = each.value("number", std::int64_t{0});
-                 if (number <= last_message_) {
+                 // A message that is not in the service's form is passed over; it must never end the game.
+                 const auto number = each.is_object() ? each.find("number") : each.end();
+                 if (number == each.end() || !number->is_number_integer() ||
+                     number->get<std::int64_t>() <= last_message_) {
                      continue;
                  }
-                 last_message_ = number;
+                 last_message_ = number->get<std::int64_t>();
                  message(each);
              }
          });

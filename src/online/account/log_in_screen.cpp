@@ -1,6 +1,6 @@
 #include "online/account/log_in_screen.h"
 
-#include "engine/pending.h"
+#include "online/actions/creator_info.h"
 #include "online/dispatcher/network_prompt.h"
 #include "online/wrapper/game_service.h"
 #include "popups/upload/level_upload.h"
@@ -36,13 +36,13 @@ void OnRegistrationResponse(bool success, const std::string& error, const Script
     GameServiceManager::onRegistrationResponse.disconnect(GameServiceManager::client_node(), registration_listener);
     if (success) {
         display_name.clear();
-        PENDING("NetworkPrompt::OnRegistrationSuccessful: go on with the first connection");
-        PENDING("GameServiceManager::update_creator_quality: send the creator's quality; its answer moves the menu on");
+        NetworkPrompt::OnRegistrationSuccessful();
+        // Its answer moves the menu on to the page that the player asked for.
+        GameServiceManager::update_creator_quality();
         return;
     }
     spdlog::info("registration error = {}", error);
-    static_cast<void>(errors);
-    PENDING("NetworkPrompt::OnRegistrationProblem(errors, OnRetryRequest): show the problem and offer a retry");
+    NetworkPrompt::OnRegistrationProblem(errors, OnRetryRequest);
 }
 
 void login_checks(int type) {

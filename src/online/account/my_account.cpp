@@ -1,8 +1,8 @@
 #include "online/account/my_account.h"
 
 #include "editor/name_prompt.h"
-#include "engine/pending.h"
 #include "online/account/log_in_screen.h"
+#include "online/dispatcher/network_prompt.h"
 #include "online/wrapper/game_service.h"
 #include "popups/messages/notifications.h"
 #include "popups/text_entry/text_entry.h"
@@ -27,7 +27,7 @@ bool service_in_reach() {
     if (GameServiceManager::CheckLocalConnection()) {
         return true;
     }
-    PENDING("NetworkPrompt::ShowNetworkIssueScreen: offer to refresh the connection");
+    NetworkPrompt::ShowNetworkIssueScreen();
     return false;
 }
 
