@@ -9,7 +9,9 @@
 #include "music/menu/menu_sounds.h"
 #include "online/actions/following.h"
 #include "online/cloud/cloud_save.h"
+#include "online/dispatcher/network_prompt.h"
 #include "online/parsers/remote_settings.h"
+#include "online/wrapper/game_service.h"
 #include "popups/messages/notifications.h"
 #include "state/state_events.h"
 #include "state/store/account.h"
@@ -100,7 +102,9 @@ void connect_service(const Object& owner) {
             GameServiceManager::GET_REMOTE_VARIABLES();
         }
     });
-    AddListener<GameStateResetEvent>(owner, [] { PENDING("drop the login and forget the stored name"); });
+    AddListener<GameStateResetEvent>(owner, [] { GameServiceManager::ResetAuthentication(); });
+    // Once the store has loaded whether the player went online before.
+    AddListener<GameStateLoadedEvent>(owner, [] { NetworkPrompt::start(); });
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/text/utf8.h"
 #include "online/account/credentials.h"
 #include "online/account/my_account.h"
+#include "online/wrapper/game_service.h"
 #include "popups/messages/notifications.h"
 #include "state/store/account.h"
 #include "ui/texts/text_data.h"
@@ -70,9 +71,9 @@ void OnConfirmPressed(bool useName) {
 }
 
 void on_confirm_username() {
-    PENDING("GameServiceManager::LogPlayerIn_as_this_player: log in with the typed user name and password");
-    // The account flow reads the password of the latest attempt; the backend keeps it once it accepts it.
+    // The account flow reads the password of the latest attempt; the login keeps it once the service accepts it.
     MY_ACCOUNT::TEMP_PASSWORD = current_text;
+    GameServiceManager::LogPlayerIn_as_this_player(current_username, current_text);
     forget_texts();
 }
 

@@ -1,5 +1,6 @@
 #include "core/status/test_play.h"
 #include "editor/name_prompt.h"
+#include "engine/net/service_client.h"
 #include "engine/platform/platform.h"
 #include "engine/widgets/inspection.h"
 #include "engine/widgets/text_field.h"
@@ -37,8 +38,11 @@ protected:
         fill_standard_close_rules();
         fill_notification_close_rule();
         MY_ACCOUNT::TEMP_PASSWORD = "earlier1";
+        // The account steps ask for a connection first; this one refuses every request at once.
+        service_client().use_embedded([] { return std::string("http://127.0.0.1:1"); });
     }
     ~NamePrompt() override {
+        service_client().use_address("");
         reset_stack();
         MY_ACCOUNT::TEMP_PASSWORD.clear();
         SaveDataManager::MY_ACCOUNT_PASSWORD.clear();

@@ -48,17 +48,18 @@ TEST(LevelUploadJourney, AnUnnamedLevelIsNamedOnItsWayToTheService) {
         journey.run({"press test play", "frames 200", "press start", "frames 800"});
         ASSERT_EQ(journey.ask("look")["popup"], "WIN_SCREEN");
 
-        // The first press asks for the first connection; the next one starts the stages.
-        journey.run({"press upload", "frames 30"});
-        EXPECT_EQ(upload_step(journey), 0);
+        // The first press makes the first connection, which goes on with the upload: a player without a name is
+        // asked for one first.
         journey.run({"press upload", "frames 30"});
         EXPECT_EQ(upload_step(journey), 1);
+        EXPECT_EQ(journey.ask("look")["popup"], "EDITOR_add_user_name");
+        journey.run({"press close", "frames 30"});
 
         journey.run({"upload-step 2", "frames 20"});
         EXPECT_EQ(journey.ask("look")["popup"], "EDITOR_add_level_name");
         journey.run({"type playerName", "frames 2", "press confirm", "frames 30"});
-        EXPECT_EQ(upload_step(journey), 3) << "the name goes to the lookup, which waits for a login";
-        EXPECT_EQ(journey.ask("look")["popup"], "WIN_SCREEN");
+        EXPECT_EQ(upload_step(journey), 5) << "the name is free, and the upload asks to be confirmed";
+        EXPECT_EQ(journey.ask("look")["popup"], "EDITOR_confirm_lv_upload");
     }
 }
 

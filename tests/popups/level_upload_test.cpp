@@ -59,7 +59,8 @@ TEST_F(LevelUpload, AStageMovesOnOnlyFromTheStageBeforeIt) {
         set_upload_step(one.to);
         EXPECT_EQ(level_upload_step, one.after) << static_cast<int>(one.from) << " to " << static_cast<int>(one.to);
     }
-    EXPECT_EQ(current_popup, POPUP_TYPE::EMPTY);
+    EXPECT_EQ(current_popup, POPUP_TYPE::REFRESH_NETWORK)
+        << "the connect stage asks for a connection, which is not there";
 }
 
 // A level without a name is asked for one; once named, it goes on to the check that the name is free, and a free

@@ -6,6 +6,7 @@
 #include "drive/editor_commands.h"
 #include "drive/input_commands.h"
 #include "drive/level_commands.h"
+#include "drive/online_commands.h"
 #include "drive/output_commands.h"
 #include "drive/popup_commands.h"
 #include "drive/progress_commands.h"
@@ -110,7 +111,7 @@ constexpr Command commands[] = {
     {"editor-slot", "N", "tell what save slot N, from 1, holds: its name, targets, solutions and coins",
      describe_editor_slot},
     {"popup", "KIND TYPE...",
-     "open a pop-up: notification N [NUMBER], refresh, offer N, title-card, achievement TIER INDEX "
+     "open a pop-up: notification N [NUMBER], refresh, busy [TEXT|off], offer N, title-card, achievement TIER INDEX "
      "open|achieved|announced, text-entry TYPE, display-name [taken], upload confirm [NAME]|uploaded|failed, "
      "editor-slots load|save, editor-canvas, editor-backgrounds, editor-effects",
      open_popup},
@@ -126,6 +127,10 @@ constexpr Command commands[] = {
      "tell where the account stands; with a display name, user name and password (\"-\" for none), hold that "
      "account first; wrong-log-in counts a refused log-in",
      describe_account},
+    {"online", "STEP ...",
+     "the online client: start (as a menu's first login check), state, register NAME, login USER [PASSWORD], "
+     "forget, attempt OPERATION, check CONNECTION",
+     online_step},
 };
 
 void carry_out(Request request) {

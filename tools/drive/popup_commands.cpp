@@ -1,6 +1,7 @@
 #include "drive/popup_commands.h"
 
 #include "core/status/test_play.h"
+#include "drive/online_commands.h"
 #include "popups/achievements/achievement_pop_up.h"
 #include "popups/editor/backgrounds_popup.h"
 #include "popups/editor/canvas_size_popup.h"
@@ -118,6 +119,9 @@ void open_popup(Request& request) {
     } else if (kind == "refresh") {
         request.end();
         POP_UP_generic::create_network_refesh_popup();
+    } else if (kind == "busy") {
+        show_busy_indicator(request);
+        return;
     } else if (kind == "offer") {
         const int type = request.count();
         request.end();

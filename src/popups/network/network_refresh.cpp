@@ -2,6 +2,8 @@
 
 #include "engine/net/service_client.h"
 #include "engine/pending.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/world.h"
 #include "engine/widgets/image.h"
 #include "menu/pages/shop_cards.h"
 #include "ui/buttons/buttons.h"
@@ -16,14 +18,45 @@ namespace zuv::POP_UP_generic {
 
 using namespace BUTTONS;
 
+namespace {
+
+/// The request that a notice was opened for, kept on its panel so that no later notice or request can change it.
+class notice_retry final : public Component {
+public:
+    notice_retry(std::function<void()> retry, std::function<void()> gave_up)
+        : retry_(std::move(retry)), gave_up_(std::move(gave_up)) {}
+
+    void take() {
+        taken_ = true;
+        if (retry_) {
+            retry_();
+        }
+    }
+
+    void on_destroy() override {
+        if (!taken_ && gave_up_) {
+            // Not from within the pop-up stack's own close, and not at all once the game is ending.
+            static_cast<void>(after(world().persistent(), next_frame, std::move(gave_up_)));
+        }
+    }
+
+private:
+    std::function<void()> retry_;
+    std::function<void()> gave_up_;
+    bool taken_ = false;
+};
+
+} // namespace
+
 bool CheckLocalConnection() {
     return service_client().reachable();
 }
 
-void create_network_refesh_popup() {
+void create_network_refesh_popup(std::function<void()> retry, std::function<void()> gave_up) {
     spdlog::info("no network connection");
     const PopUp pop_up = open_panel(POPUP_TYPE::REFRESH_NETWORK, PanelTemplate::notification);
     Node& panel = pop_up.panel;
+    panel.add<notice_retry>(std::move(retry), std::move(gave_up));
     TextStyle title = styles::title;
     title.size = static_cast<float>(UI_layout::fontsize_medium_large_canvas);
     add_text(panel, Text_Data::POPUPS_no_internet, title).sized(480, 70).at(0, 120);
@@ -52,6 +85,9 @@ void on_retry_pressed() {
     close_select_current();
     if (panel) {
         panel->start_close_transition(CloseAction::plain);
+        if (notice_retry* retry = panel->node().get<notice_retry>()) {
+            retry->take();
+        }
     }
 }
 

@@ -12,7 +12,9 @@
 #include "online/account/log_in_screen.h"
 #include "online/account/my_account.h"
 #include "online/files/level_name_check.h"
+#include "online/wrapper/game_service.h"
 #include "popups/messages/notifications.h"
+#include "popups/network/network_refresh.h"
 #include "popups/purchases/purchase_execution.h"
 #include "popups/purchases/purchase_types.h"
 #include "popups/questions/questions.h"
@@ -100,9 +102,14 @@ private:
     int entry_;
 };
 
-/// The account steps that need the service ask for a connection first.
-void check_the_connection() {
-    PENDING("GameServiceManager::CheckLocalConnection: without a connection, offer to refresh it and stop");
+/// The account steps that need the service ask for a connection first; without one they offer to refresh it and
+/// stop, and what was typed is forgotten with the entry.
+bool check_the_connection() {
+    if (GameServiceManager::CheckLocalConnection()) {
+        return true;
+    }
+    create_network_refesh_popup();
+    return false;
 }
 
 // The confirm actions, by type.
@@ -168,7 +175,9 @@ void log_in_confirm() {
         return;
     }
     leave_entry(CloseAction::plain);
-    check_the_connection();
+    if (!check_the_connection()) {
+        return;
+    }
     MY_ACCOUNT::LOGIN_EXISTING_ACCOUNT(2);
 }
 
@@ -178,7 +187,9 @@ void old_password_confirm() {
         return;
     }
     leave_entry(CloseAction::plain);
-    check_the_connection();
+    if (!check_the_connection()) {
+        return;
+    }
     MY_ACCOUNT::CHANGE_PASSWORD(2);
 }
 
@@ -188,7 +199,9 @@ void new_password_confirm() {
         return;
     }
     leave_entry(CloseAction::plain);
-    check_the_connection();
+    if (!check_the_connection()) {
+        return;
+    }
     MY_ACCOUNT::CHANGE_PASSWORD(4);
 }
 

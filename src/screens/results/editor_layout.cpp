@@ -3,9 +3,9 @@
 #include "core/status/current_popup.h"
 #include "core/status/test_play.h"
 #include "effects/colours/colours.h"
-#include "engine/pending.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/rect.h"
+#include "online/wrapper/game_service.h"
 #include "popups/cooldown/slowmode_countdown.h"
 #include "popups/messages/notifications.h"
 #include "popups/upload/level_upload.h"
@@ -49,7 +49,7 @@ void Win_Menu_Manager_2::upload_button_pressed() {
         previously_connected_to_GS = FirstConnection::asked;
         SAVE_LOAD_BINARY::SAVE_LOCAL_DATA();
         GameServiceManager::first_time_connecting_action_index = 2;
-        PENDING("connect to the community service for the first time");
+        GameServiceManager::start_GameService();
         return;
     }
     // The warning comes once: the next press uploads the level all the same.

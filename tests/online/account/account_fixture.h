@@ -4,6 +4,7 @@
 #include "online/service/reply.h"
 #include "protocol/requests.h"
 #include "state/start_up.h"
+#include "state/store/account.h"
 #include "support/log_capture.h"
 #include "support/pop_up_stage.h"
 #include "support/server_process.h"
@@ -62,6 +63,8 @@ protected:
                                                 {std::string(request_key::password), password}});
         ASSERT_TRUE(registered.ok()) << registered.errors_text;
         service_client().set_token(registered.data.text(request_key::auth_token).value_or(""));
+        // Logged in as the game would be, so that the online operations may start.
+        GameServiceManager::DeviceAuthenticatedToOnlineServices = true;
     }
 
     /// A password log-in from another device, known to the service, as the wrapper sends it.

@@ -650,13 +650,16 @@ TEST_F(BuiltInWin, ATestPlayMakesItsBestPlayTheLevelsTargets) {
     EXPECT_NE(inspect_screen().control("upload"), nullptr);
     game.frames(100);
 
-    // The first upload connects first, and the login goes on with it; a level of coins alone is warned about once,
-    // and the next press uploads it all the same.
+    // The first upload connects first, and the login goes on with it, asking a player without a name for one; a
+    // level of coins alone is warned about once, and the next press uploads it all the same.
     SaveDataManager::previously_connected_to_GS = FirstConnection::never_asked;
     ASSERT_TRUE(game.press("upload"));
-    game.frames(2);
-    EXPECT_EQ(SaveDataManager::previously_connected_to_GS, FirstConnection::asked);
-    EXPECT_EQ(GameServiceManager::first_time_connecting_action_index, 2);
+    game.frames(30);
+    EXPECT_EQ(SaveDataManager::previously_connected_to_GS, FirstConnection::completed);
+    EXPECT_EQ(GameServiceManager::first_time_connecting_action_index, 0) << "the first login went on with the upload";
+    EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::EDITOR_add_user_name);
+    POP_UP_generic::close_pop_up();
+    game.frames(30);
     EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN);
     LevelEditorLevelGenerator::contains_only_bits = true;
     ASSERT_TRUE(game.press("upload"));
@@ -666,9 +669,11 @@ TEST_F(BuiltInWin, ATestPlayMakesItsBestPlayTheLevelsTargets) {
     game.frames(30);
     ASSERT_TRUE(game.press("upload"));
     game.frames(2);
-    EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN);
     EXPECT_EQ(POP_UP_generic::level_upload_step, POP_UP_generic::UploadStep::connect)
         << "the upload checks its connection";
+    EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::EDITOR_add_user_name) << "and logs the player in first";
+    POP_UP_generic::close_pop_up();
+    game.frames(30);
 
     game.key(key_for('r'));
     game.frames(2);

@@ -1,0 +1,39 @@
+#include "core/status/play_modes.h"
+#include "engine/pending.h"
+#include "online/dispatcher/network_prompt.h"
+#include "online/dispatcher/operation.h"
+#include "popups/messages/notifications.h"
+#include "state/store/current_online_level.h"
+#include "ui/texts/text_data.h"
+
+#include <spdlog/spdlog.h>
+
+namespace zuv::NetworkPrompt {
+
+void OnDownloadComplete(const OperationPtr& operation, const std::string& downloadText) {
+    SaveDataManager::CURRENT_ONLINE_LEVEL_KEY = downloadText;
+    if (FOCUS_speedrun::SPEEDRUN_ACTIVE) {
+        PENDING("FOCUS_speedrun::collate_speedrun_level_binaries: keep the speedrun's downloaded level");
+    }
+    if (FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE) {
+        PENDING("FOCUS_first_to_finish::collate_endurance_level_binaries: keep the endurance run's downloaded level");
+    }
+    complete(operation);
+    level_download_completed = true;
+}
+
+void OnDownloadFailed(const OperationPtr& operation, const std::string& error) {
+    spdlog::error("the level could not be downloaded: {}", error);
+    // A run whose level did not come is no longer under way.
+    FOCUS_speedrun::SPEEDRUN_ACTIVE = false;
+    FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE = false;
+    FOCUS_main::FOCUS_sequential_active = false;
+    given_up(operation);
+    if (error == "Malformed URL") {
+        POP_UP_generic::notifications("!", Text_Data::EXPLORE_level_deleted, POP_UP_generic::Message::error, 0);
+    } else {
+        ShowNetworkIssueScreen();
+    }
+}
+
+} // namespace zuv::NetworkPrompt

@@ -1,0 +1,259 @@
+#include "core/status/open_menu.h"
+#include "engine/engine.h"
+#include "engine/net/service_client.h"
+#include "engine/pending.h"
+#include "menu/main_menu.h"
+#include "online/account/my_account.h"
+#include "online/cloud/cloud_save.h"
+#include "online/dispatcher/network_prompt.h"
+#include "online/wrapper/account_file.h"
+#include "online/wrapper/game_service.h"
+#include "online/wrapper/service_started.h"
+#include "popups/messages/notifications.h"
+#include "protocol/requests.h"
+#include "state/store/account.h"
+#include "state/store/service_keys.h"
+#include "state/store/settings.h"
+#include "ui/popups/stack.h"
+#include "ui/texts/text_data.h"
+#include "ui/widgets/info_banner.h"
+
+#include <spdlog/spdlog.h>
+
+#include <optional>
+
+// The log lines of the login carry the step and at most the service's errors text: never a name or a password.
+
+namespace zuv::GameServiceManager {
+
+namespace request = protocol::request;
+using POP_UP_generic::Message;
+
+namespace {
+
+struct Credentials {
+    std::string user_name;
+    std::string password;
+};
+
+/// Given before the device was logged in; sent once it is.
+std::optional<Credentials> waiting_credentials;
+
+void login_line(std::string_view step, std::string_view errors = {}) {
+    spdlog::info("login_info {}{}", step, errors);
+}
+
+/// Who is logged in now, as an authentication answer gives it. An answer without its id or token is no login.
+struct Login {
+    std::string display_name;
+    std::string user_id;
+    std::string token;
+};
+
+std::optional<Login> login_of(const Reply& reply) {
+    if (!reply.ok()) {
+        return std::nullopt;
+    }
+    std::optional<std::string> user_id = reply.data.text(request::user_id);
+    std::optional<std::string> token = reply.data.text(request::auth_token);
+    if (!user_id || !token || token->empty()) {
+        return std::nullopt;
+    }
+    return Login{reply.data.text(request::display_name).value_or(""), std::move(*user_id), std::move(*token)};
+}
+
+/// An answer that says it succeeded but gives no login reads as a failure, with an errors text to say so.
+Reply as_failure(Reply reply) {
+    if (reply.ok()) {
+        reply.errors = ScriptData::parse(R"({"error":"answer"})");
+        reply.errors_text = reply.errors.json_text();
+    }
+    return reply;
+}
+
+void tell(const OnNetworkResponse& subscribers, const Reply& reply) {
+    subscribers(reply.ok(), reply.errors_text, reply.errors);
+}
+
+void update_authenticated() {
+    DeviceAuthenticatedToOnlineServices = deviceLoggedIn || playerLoggedIn;
+}
+
+void hide_info_banner() {
+    if (INFO* banner = INFO::find()) {
+        banner->hide_info();
+    }
+}
+
+/// What every login of either kind does once.
+void create_community_manager_once() {
+    static bool explore_manager_loaded = false;
+    if (!std::exchange(explore_manager_loaded, true)) {
+        PENDING("Explore_Manager: create the community manager after the first login of the run");
+    }
+}
+
+Attributes device_fields() {
+    return {{std::string(request::device_id), SaveDataManager::MY_DEVICE_ID},
+            {std::string(request::device_secret), SaveDataManager::MY_DEVICE_SECRET}};
+}
+
+void player_logged_in(const Login& login, const Credentials& accepted) {
+    playerName = login.display_name;
+    player_ID = login.user_id;
+    playerLoggedIn = true;
+    update_authenticated();
+    service_client().set_token(login.token);
+    hide_info_banner();
+    // The name and password of the request that the service accepted, not of whatever was typed since.
+    if (account_file::user_name() != accepted.user_name) {
+        account_file::store(accepted.user_name);
+    }
+    username_public = accepted.user_name;
+    SaveDataManager::set_my_account_password(accepted.password);
+}
+
+void OnAuthenticationResponse(const Reply& answer, const Credentials& sent) {
+    const std::optional<Login> login = login_of(answer);
+    if (!login) {
+        const Reply reply = as_failure(answer);
+        login_line("-- 5 -- PLAYER NOT AUTHENTICATED : ", reply.errors_text);
+        if (reply.says(request::unrecognised)) {
+            POP_UP_generic::notifications("!", Text_Data::SETUP_username_or_password_error, Message::login_failed, 0);
+            MY_ACCOUNT::CLEAR_ALL_ACCOUNT_INFO_IF_LOGIN_ERROR();
+            MY_ACCOUNT::increase_incorrect_login_count();
+        }
+        if (reply.says(request::locked)) {
+            POP_UP_generic::notifications("!", Text_Data::SETUP_too_many_incorrect_tries, Message::login_failed, 1);
+        }
+        NetworkPrompt::DismissScreen();
+        tell(onAuthenticationResponse, reply);
+        return;
+    }
+    login_line("-- 4-- PLAYER AUTHENTICATED");
+    player_logged_in(*login, sent);
+    create_community_manager_once();
+    CLOUD_SAVE::check_if_last_upload_was_on_this_device();
+    if (Create_Main_Menu::menu_type == Create_Main_Menu::MenuType::options) {
+        if (Main_menu* menu = Main_menu::find()) {
+            menu->refresh_this_paddle(0, false);
+        }
+    }
+    if (SaveDataManager::STEAM_VERSION && Create_Main_Menu::menu_type == Create_Main_Menu::MenuType::title) {
+        POP_UP_generic::close_pop_up();
+    }
+    tell(onAuthenticationResponse, answer);
+}
+
+void AuthenticatePlayerRequest(const std::string& user_name, const std::string& password) {
+    login_line("-- 3 -- AUTHENTICATE REGISTERED PLAYER");
+    username_private = user_name;
+    MY_ACCOUNT::TEMP_PASSWORD = password;
+    Attributes fields = device_fields();
+    fields.emplace_back(std::string(request::user_name), user_name);
+    fields.emplace_back(std::string(request::password), password);
+    send_request(
+        client_node(), request::authentication, fields,
+        [sent = Credentials{user_name, password}](const Reply& answer) { OnAuthenticationResponse(answer, sent); });
+}
+
+void OnDeviceAuthenticationResponse(const Reply& answer) {
+    login_line("-- 7 -- CHECK DEVICE AUTHENTICATED");
+    const std::optional<Login> login = login_of(answer);
+    if (!login) {
+        const Reply reply = as_failure(answer);
+        login_line("-- 7B -- DEVICE NOT AUTHENTICATED : ", reply.errors_text);
+        tell(onAuthenticationResponse, reply);
+        return;
+    }
+    login_line("-- 7A -- DEVICE AUTHENTICATED");
+    player_ID = login->user_id;
+    service_client().set_token(login->token);
+    create_community_manager_once();
+    deviceLoggedIn = true;
+    update_authenticated();
+    hide_info_banner();
+    tell(onAuthenticationResponse, answer);
+    if (std::optional<Credentials> waiting = std::exchange(waiting_credentials, std::nullopt)) {
+        AuthenticatePlayerRequest(waiting->user_name, waiting->password);
+    }
+}
+
+void OnDeviceAuthenticationRequest() {
+    login_line("-- 2 -- DEVICE AUTHENTIFICATION REQUEST");
+    send_request(client_node(), request::device_authentication, device_fields(), OnDeviceAuthenticationResponse);
+}
+
+void OnRegistrationResponse(const Reply& answer, const Credentials& sent) {
+    const std::optional<Login> login = login_of(answer);
+    if (!login) {
+        const Reply reply = as_failure(answer);
+        login_line("Player Not Authenticated: ", reply.errors_text);
+        tell(onRegistrationResponse, reply);
+        return;
+    }
+    player_logged_in(*login, sent);
+    tell(onRegistrationResponse, answer);
+}
+
+} // namespace
+
+void LogPlayerIn() {
+    login_line("-- 1 -- LOGIN PLAYER");
+    if (std::optional<std::string> user_name = account_file::user_name()) {
+        login_line("-- 1A -- DISPLAY NAME OR USERNAME EXIST");
+        AuthenticatePlayerRequest(*user_name, SaveDataManager::MY_ACCOUNT_PASSWORD);
+        return;
+    }
+    login_line("-- 1B -- DISPLAY NAME OR USERNAME DO NOT EXIST");
+    OnDeviceAuthenticationRequest();
+}
+
+void LogPlayerIn_as_this_player(const std::string& user_name, const std::string& password) {
+    if (deviceLoggedIn) {
+        AuthenticatePlayerRequest(user_name, password);
+        return;
+    }
+    waiting_credentials = Credentials{user_name, password};
+    OnDeviceAuthenticationRequest();
+}
+
+void RegisterNewPlayer(const std::string& display_name, const std::string& user_name, const std::string& password) {
+    const Attributes fields = {{std::string(request::display_name), display_name},
+                               {std::string(request::user_name), user_name},
+                               {std::string(request::password), password}};
+    send_request(
+        client_node(), request::registration, fields,
+        [sent = Credentials{user_name, password}](const Reply& answer) { OnRegistrationResponse(answer, sent); });
+}
+
+void ResetAuthentication() {
+    service_client().disconnect();
+    account_file::forget();
+    playerLoggedIn = false;
+    deviceLoggedIn = false;
+    update_authenticated();
+    // Nothing of the forgotten account may reach the next one.
+    playerName.clear();
+    player_ID.clear();
+    username_public.clear();
+    username_private.clear();
+    MY_ACCOUNT::TEMP_PASSWORD.clear();
+    waiting_credentials.reset();
+    SaveDataManager::set_my_account_password("");
+    CLOUD_SAVE::forget_account();
+    if (service_started) {
+        // Its availability then logs the device's own account in again.
+        service_client().connect();
+    }
+}
+
+bool DoesPlayerHavePlayerAccount() {
+    return std::filesystem::exists(PlayerSaveDirectory());
+}
+
+std::filesystem::path PlayerSaveDirectory() {
+    return platform().data_folder() / SaveDataManager::per_service_file("playerName.txt");
+}
+
+} // namespace zuv::GameServiceManager
