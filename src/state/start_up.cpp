@@ -53,6 +53,7 @@ void start_up() {
     holder.add<SaveKeeper>(platform().data_folder());
     holder.add<RemoteRefreshTimer>();
 
+    RemoteVariables::set_default_values();
     SET_START_DATA();
     set_screen_resoltuions();
     restore_window_settings();
@@ -74,7 +75,6 @@ void SET_START_DATA() {
     if (core_worlds_unlocked()) {
         Create_Main_Menu::core_play_worlds_open = true;
     }
-    RemoteVariables::set_default_values();
     EventsManager::Raise(GameStateLoadedEvent{});
 }
 

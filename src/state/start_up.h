@@ -11,6 +11,7 @@ namespace zuv::SaveDataManager {
 void start_up();
 
 /// Reads the save files and the preferences. A file that is missing or damaged is made anew, and no other is touched.
+/// The remote settings stay as they are: what the service sent holds over a reload, such as after a cloud restore.
 void SET_START_DATA();
 
 /// Deletes all that was saved on this device, and quits.

@@ -11,6 +11,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace zuv::CLOUD_SAVE {
@@ -31,9 +32,15 @@ void attempt(NETWORK_OPERATIONS type) {
     const int run = current_run();
     door(
         type, [type, run] { next_step(type, run); },
-        [run] {
+        [type, run] {
             if (run != current_run()) {
                 return;
+            }
+            // What this step carried is not in the cloud: it goes once the next checks are complete.
+            if (type == UPLOAD_CLOUD_SAVE_DATA_OFFLINE) {
+                offline_data_not_sent();
+            } else if (type == UPLOAD_CLOUD_SAVE_DATA_GENERAL) {
+                general_data_not_sent();
             }
             // The run ends here: what was applied stays, and the count of the last download is not taken.
             UPLOAD_ALL_DATA = false;
@@ -86,7 +93,9 @@ void download_completed_levels() {
 }
 
 void downloaded_everything() {
-    SaveDataManager::set_increment_last_cloud_save_uploaded(current_online_cloud_save_increment);
+    // A single upload may have been answered while the download ran; its count is then the newer one.
+    SaveDataManager::set_increment_last_cloud_save_uploaded(
+        std::max(SaveDataManager::CLOUD_SAVE_increment_of_last_upload_local, current_online_cloud_save_increment));
     preferences().save();
     SaveDataManager::set_first_time_played(4);
     forget_waiting_uploads();

@@ -27,5 +27,8 @@ void forget_waiting_uploads();
 /// The whole progress or general data has just been sent.
 void sent_offline_data();
 void sent_general_data();
+/// What was sent did not reach the cloud, so it waits again.
+void offline_data_not_sent();
+void general_data_not_sent();
 
 } // namespace zuv::CLOUD_SAVE

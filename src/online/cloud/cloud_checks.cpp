@@ -113,10 +113,9 @@ void check_if_last_upload_was_on_this_device() {
                        spdlog::error("ERROR GETTING NUMBER OF LAST UPLOAD {}", answer.errors_text);
                        return;
                    }
+                   // The answer speaks for the account logged in now, which need not be the one of the last check.
+                   CLOUD_SAVE_ACTIVATED = answer.data.int32(key::activated) == 1;
                    compare_increments(*cloud_increment);
-                   if (answer.data.int32(key::activated) == 1) {
-                       CLOUD_SAVE_ACTIVATED = true;
-                   }
                });
 }
 
@@ -157,6 +156,10 @@ void keep_single_upload_increment(const Reply& answer) {
         spdlog::info("upload count {} not kept until the checks are complete", *increment);
         return;
     }
+    // Single uploads overlap, and an earlier one's answer can come last.
+    if (*increment < local_increment()) {
+        return;
+    }
     SaveDataManager::set_increment_last_cloud_save_uploaded(*increment);
 }
 
@@ -189,6 +192,14 @@ void sent_offline_data() {
 
 void sent_general_data() {
     general_upload_waiting = false;
+}
+
+void offline_data_not_sent() {
+    offline_upload_waiting = true;
+}
+
+void general_data_not_sent() {
+    general_upload_waiting = true;
 }
 
 } // namespace zuv::CLOUD_SAVE

@@ -7,6 +7,7 @@
 #include "protocol/keys.h"
 #include "protocol/requests.h"
 #include "state/files/save_keeper.h"
+#include "state/remote/remote_variables.h"
 #include "state/saved_game.h"
 #include "state/store/account.h"
 #include "state/store/cloud_save.h"
@@ -18,6 +19,7 @@
 #include "ui/texts/text_data.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <optional>
@@ -150,6 +152,7 @@ protected:
         service_client().set_token("");
         MY_ACCOUNT::TEMP_PASSWORD.clear();
         GameServiceManager::playerName.clear();
+        RemoteVariables::set_default_values();
     }
 
     /// The first device plays 501 community levels, unlocks three solutions and collects bits and deltas, then
@@ -189,8 +192,10 @@ TEST_F(CloudSave, WhatOneDeviceUploadsTheNextDownloadsInBatches) {
     ASSERT_TRUE(online_levels_played.empty());
     second.log_in_device();
     second.log_in("Ann");
+    RemoteVariables::SKIP_LEVEL_COST = 123; // as the service last sent it
     second.check();
     EXPECT_EQ(second.failures, 0);
+    EXPECT_EQ(RemoteVariables::SKIP_LEVEL_COST, 123) << "the settings from the service outlast the reload";
     EXPECT_THAT(second.steps,
                 testing::ElementsAre(DOWNLOAD_CLOUD_SAVE_DATA_ONLINE_LEVELS, DOWNLOAD_CLOUD_SAVE_DATA_ONLINE_LEVELS,
                                      DOWNLOAD_CLOUD_SAVE_UNLOCKED_LEVELS, DOWNLOAD_CLOUD_SAVE_DATA_OFFLINE_LEVELS,
@@ -320,6 +325,106 @@ TEST_F(CloudSave, UploadsOutsideTheChainsKeepOnlyTheirOwnCountBeforeTheChecks) {
     EXPECT_EQ(CLOUD_SAVE_increment_of_last_upload_local, 0);
     EXPECT_FALSE(CLOUD_SAVE::CLOUD_SAVE_ACTIVATED);
     EXPECT_FALSE(CLOUD_SAVE::INCREMENT_CHECKS_COMPLETE);
+}
+
+TEST_F(CloudSave, ACheckSpeaksForTheAccountLoggedInNow) {
+    ASSERT_FALSE(server.address.empty()) << server.program.errors();
+    Device device(folder.path() / "device", "shared-device");
+    device.register_player("Ann");
+    device.check();
+    device.frames_until([] { return CLOUD_SAVE::CLOUD_SAVE_ACTIVATED; });
+    ASSERT_TRUE(CLOUD_SAVE::CLOUD_SAVE_ACTIVATED);
+
+    // A second account on the same device, the first not forgotten: its cloud save has never been filled.
+    device.register_player("Bea");
+    device.check();
+    EXPECT_EQ(device.steps.size(), 4U);
+    EXPECT_EQ(device.cloud_increment(), 4);
+}
+
+TEST_F(CloudSave, ADownloadKeepsTheCountOfAnUploadAnsweredMeanwhile) {
+    ASSERT_FALSE(server.address.empty()) << server.program.errors();
+    Device device(folder.path() / "device", "only-device");
+    save_levels(PlayedList::community, "level-1", true, false, 4, 2.5F, 0, 0);
+    device.register_player("Cai");
+    device.check();
+    ASSERT_EQ(CLOUD_SAVE_increment_of_last_upload_local, 4);
+
+    // A result of a level this device does not hold reaches the cloud, so that the counts of levels differ while
+    // the counts of uploads are equal.
+    CLOUD_SAVE::keep_single_upload_increment(
+        device.send(protocol::event::cloud_upload_online_completed,
+                    {{std::string(key::player_name), std::string("Cai")},
+                     {std::string(key::current_bits), std::int64_t{0}},
+                     {std::string(key::completed_online_levels), std::string("level-2,1,0,3,NaN,0,5")}}));
+    ASSERT_EQ(CLOUD_SAVE_increment_of_last_upload_local, 5);
+
+    auto door = CLOUD_SAVE::door;
+    CLOUD_SAVE::door = [&door](NETWORK_OPERATIONS type, Action on_success, Action on_fail) {
+        if (type == DOWNLOAD_CLOUD_SAVE_UNLOCKED_LEVELS) {
+            CURRENT_ONLINE_LEVEL_UPLOAD_ID = "level-1";
+            GameServiceManager::upload_unlock_solution_online_cloud_save_individual(1);
+        }
+        door(type, std::move(on_success), std::move(on_fail));
+    };
+    device.check();
+    EXPECT_EQ(device.failures, 0);
+    EXPECT_EQ(device.steps.front(), DOWNLOAD_CLOUD_SAVE_DATA_ONLINE_LEVELS);
+    EXPECT_EQ(online_levels_played.size(), 2U);
+    EXPECT_EQ(device.cloud_increment(), 6);
+    EXPECT_EQ(CLOUD_SAVE_increment_of_last_upload_local, 6);
+}
+
+TEST_F(CloudSave, AProgressStepThatFailsLeavesTheProgressWaiting) {
+    ASSERT_FALSE(server.address.empty()) << server.program.errors();
+    Device device(folder.path() / "device", "only-device");
+    device.register_player("Dan");
+    device.check();
+    device.frames_until([] { return CLOUD_SAVE::CLOUD_SAVE_ACTIVATED; });
+    ASSERT_TRUE(CLOUD_SAVE::CLOUD_SAVE_ACTIVATED);
+
+    // A level played here makes the next check upload everything; its progress step fails.
+    save_levels(PlayedList::community, "level-1", true, false, 4, 2.5F, 0, 0);
+    AddCoins(40);
+    device.write_everything();
+    auto door = CLOUD_SAVE::door;
+    CLOUD_SAVE::door = [&](NETWORK_OPERATIONS type, Action on_success, Action on_fail) {
+        if (type == UPLOAD_CLOUD_SAVE_DATA_OFFLINE) {
+            ++device.failures;
+            on_fail();
+            return;
+        }
+        door(type, std::move(on_success), std::move(on_fail));
+    };
+    device.check();
+    ASSERT_EQ(device.failures, 1);
+    ASSERT_EQ(device.cloud_increment(), 6);
+
+    // The next login's check finds equal counts on an activated cloud save: the progress goes on its own.
+    CLOUD_SAVE::door = door;
+    device.failures = 0;
+    device.check();
+    device.frames_until([] { return CLOUD_SAVE_increment_of_last_upload_local == 7; });
+    EXPECT_EQ(device.cloud_increment(), 7);
+    const auto in_the_cloud =
+        device
+            .send(protocol::event::cloud_download, {{std::string(key::data_type), std::int64_t{3}},
+                                                    {std::string(key::current_batch_num), std::int64_t{0}}})
+            .data.text(key::cloud_save_data);
+    EXPECT_TRUE(in_the_cloud == OFFLINE_LEVEL_PROGRESS) << "the progress played here is in the cloud";
+}
+
+TEST(CloudAnswers, AfterTheChecksALateAnswerLowersNoCount) {
+    const TemporaryFolder folder;
+    SavedGame game(folder.path());
+    CLOUD_SAVE::INCREMENT_CHECKS_COMPLETE = true;
+    set_increment_last_cloud_save_uploaded(9);
+    for (const auto& [answered, kept] : {std::pair{8, 9}, {11, 11}, {10, 11}}) {
+        CLOUD_SAVE::keep_single_upload_increment(
+            {.data = ScriptData::of(nlohmann::json{{std::string(key::increment), answered}})});
+        EXPECT_EQ(CLOUD_SAVE_increment_of_last_upload_local, kept) << answered;
+    }
+    CLOUD_SAVE::forget_account();
 }
 
 TEST(CloudAnswers, AMangledAnswerIsRefusedAndChangesNothing) {
