@@ -3,6 +3,7 @@
 #include "drive/account_commands.h"
 #include "drive/button_sheet.h"
 #include "drive/cloud_commands.h"
+#include "drive/community_level_commands.h"
 #include "drive/editor_commands.h"
 #include "drive/input_commands.h"
 #include "drive/level_commands.h"
@@ -131,6 +132,11 @@ constexpr Command commands[] = {
      "the online client: start (as a menu's first login check), state, register NAME, login USER [PASSWORD], "
      "forget, attempt OPERATION, check CONNECTION",
      online_step},
+    {"community-level", "[UPLOAD_ID]",
+     "fetch the community level with that upload id through the game's download; without one, tell how the last "
+     "fetch ended and the level text it brought",
+     download_community_level},
+    {"level-text", "", "tell the edited level's name and its text as an upload sends it", describe_level_text},
 };
 
 void carry_out(Request request) {
