@@ -93,7 +93,7 @@ int count_of(Journey& journey) {
 // in two batches; the first is told that its account was taken over. No log holds the user name or the password.
 TEST(CloudRestoreJourney, ASecondDeviceReceivesEverythingAndTheFirstIsTold) {
     const TemporaryFolder folder;
-    const Server_Process server((folder.path() / "service.sqlite").string());
+    Server_Process server((folder.path() / "service.sqlite").string());
     ASSERT_FALSE(server.address.empty());
     FirstDevice first(folder, options_for(server));
     ASSERT_EQ(first.cloud["checks_complete"], true) << first.cloud.dump();
@@ -118,7 +118,7 @@ TEST(CloudRestoreJourney, ASecondDeviceReceivesEverythingAndTheFirstIsTold) {
     EXPECT_TRUE(first.journey->sees("you logged in on another device"));
     EXPECT_EQ(first.journey->ask("online state")["logged_out_restart"], true);
 
-    const std::string logs = first.journey->log() + second.log() + server.program.errors();
+    const std::string logs = first.journey->log() + second.log() + server.stop();
     EXPECT_THAT(logs, testing::Not(testing::HasSubstr(user_name)));
     EXPECT_THAT(logs, testing::Not(testing::HasSubstr(password)));
 }
@@ -134,8 +134,8 @@ TEST(CloudRestoreJourney, AServiceKilledInTheMiddleOfARestoreLosesNothing) {
     const std::vector<std::string> options = options_for(*server);
     FirstDevice first(folder, options);
     ASSERT_EQ(first.cloud["checks_complete"], true) << first.cloud.dump();
+    std::string logs = first.journey->log();
     first.journey.reset();
-    std::string logs = server->program.errors();
 
     std::optional<Journey> second(std::in_place, folder.path() / "second", options);
     log_in_as_the_first(*second);
@@ -143,7 +143,7 @@ TEST(CloudRestoreJourney, AServiceKilledInTheMiddleOfARestoreLosesNothing) {
         second->run({"frames 1"});
     }
     ASSERT_EQ(count_of(*second), 500) << "the first batch is in, the second is on its way";
-    server.reset();
+    logs += server->stop();
     second->run({"frames 60"});
     EXPECT_TRUE(second->sees("network error"));
     const nlohmann::json cut = second->ask("cloud");
@@ -158,7 +158,7 @@ TEST(CloudRestoreJourney, AServiceKilledInTheMiddleOfARestoreLosesNothing) {
     second.emplace(folder.path() / "second", options);
     second->run({"frames 450"});
     expect_the_first_devices_data(*second, first);
-    logs += second->log() + server->program.errors();
+    logs += second->log() + server->stop();
     EXPECT_THAT(logs, testing::Not(testing::HasSubstr(user_name)));
     EXPECT_THAT(logs, testing::Not(testing::HasSubstr(password)));
 }

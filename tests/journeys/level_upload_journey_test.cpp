@@ -30,7 +30,7 @@ TEST(LevelUploadJourney, APlayerNameLevelGoesUpFromTheEditorAndComesBackUnchange
         const std::string maker = phone ? "Tamsin" : "Oriel";
         const TemporaryFolder folder;
         // A service of each edition's own, since a level's name is taken once it is uploaded.
-        const Server_Process server((folder.path() / "service.sqlite").string());
+        Server_Process server((folder.path() / "service.sqlite").string());
         ASSERT_FALSE(server.address.empty());
         std::vector<std::string> options{"--server", server.address, "--verbose"};
         if (phone) {
@@ -91,7 +91,7 @@ TEST(LevelUploadJourney, APlayerNameLevelGoesUpFromTheEditorAndComesBackUnchange
         const nlohmann::json state = again.ask("online state");
         EXPECT_EQ(state["player"], true);
         EXPECT_EQ(state["name"], maker);
-        EXPECT_THAT(log + other.log() + again.log() + server.program.errors(), testing::Not(testing::HasSubstr(maker)));
+        EXPECT_THAT(log + other.log() + again.log() + server.stop(), testing::Not(testing::HasSubstr(maker)));
     }
 }
 

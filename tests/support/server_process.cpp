@@ -1,5 +1,6 @@
 #include "support/server_process.h"
 
+#include <csignal>
 #include <regex>
 
 namespace zuv {
@@ -13,6 +14,16 @@ Server_Process::Server_Process(const std::string& database, const std::string& l
             return;
         }
     }
+}
+
+std::string Server_Process::stop() {
+    program.send_signal(SIGKILL);
+    program.finish();
+    std::string written;
+    while (const auto line = program.read_line()) {
+        written += *line + '\n';
+    }
+    return written + program.errors();
 }
 
 } // namespace zuv

@@ -12,6 +12,9 @@ namespace zuv {
 struct Server_Process {
     explicit Server_Process(const std::string& database, const std::string& listen = "127.0.0.1:0");
 
+    /// Kills it, and answers all that it wrote after it began to listen, on either stream.
+    std::string stop();
+
     ChildProgram program;
     std::string address;
 };
