@@ -7,6 +7,7 @@
 #include "drive/editor_commands.h"
 #include "drive/input_commands.h"
 #include "drive/level_commands.h"
+#include "drive/new_uploads_commands.h"
 #include "drive/online_commands.h"
 #include "drive/output_commands.h"
 #include "drive/popup_commands.h"
@@ -137,6 +138,7 @@ constexpr Command commands[] = {
      "fetch ended and the level text it brought",
      download_community_level},
     {"level-text", "", "tell the edited level's name and its text as an upload sends it", describe_level_text},
+    {"new-uploads", "", "open the screen of the newly uploaded levels over what is open", open_new_uploads},
 };
 
 void carry_out(Request request) {

@@ -69,6 +69,7 @@ struct CoinsUpdatedEvent {};
 /// The editor's level has been painted or turned.
 struct OnLevelChangedEvent {};
 
+/// That the screen of this scene will show next; shared elements move to it.
 struct StartTransitionToScreenEvent {
     std::string sceneName;
 };
