@@ -74,7 +74,7 @@ struct StartTransitionToScreenEvent {
     std::string sceneName;
 };
 
-/// A screen has finished zooming in.
+/// That a screen's zoom-in has ended: shared elements move onto it.
 struct OnNewScreenActiveEvent {
     std::string sceneName;
     Node* parent = nullptr;
