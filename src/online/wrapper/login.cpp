@@ -113,6 +113,15 @@ void player_logged_in(const Login& login, const Credentials& accepted) {
     SaveDataManager::set_my_account_password(accepted.password);
 }
 
+/// The account page shows the account that is now logged in, with its next step.
+void rebuild_the_account_page() {
+    if (Create_Main_Menu::menu_type == Create_Main_Menu::MenuType::options) {
+        if (Main_menu* menu = Main_menu::find()) {
+            menu->refresh_this_paddle(0, false);
+        }
+    }
+}
+
 void OnAuthenticationResponse(const Reply& answer, const Credentials& sent) {
     const std::optional<Login> login = login_of(answer);
     if (!login) {
@@ -134,11 +143,7 @@ void OnAuthenticationResponse(const Reply& answer, const Credentials& sent) {
     player_logged_in(*login, sent);
     create_community_manager_once();
     CLOUD_SAVE::check_if_last_upload_was_on_this_device();
-    if (Create_Main_Menu::menu_type == Create_Main_Menu::MenuType::options) {
-        if (Main_menu* menu = Main_menu::find()) {
-            menu->refresh_this_paddle(0, false);
-        }
-    }
+    rebuild_the_account_page();
     if (SaveDataManager::STEAM_VERSION && Create_Main_Menu::menu_type == Create_Main_Menu::MenuType::title) {
         POP_UP_generic::close_pop_up();
     }
@@ -193,6 +198,7 @@ void OnRegistrationResponse(const Reply& answer, const Credentials& sent) {
         return;
     }
     player_logged_in(*login, sent);
+    rebuild_the_account_page();
     tell(onRegistrationResponse, answer);
 }
 
@@ -241,6 +247,9 @@ void ResetAuthentication() {
     MY_ACCOUNT::TEMP_PASSWORD.clear();
     waiting_credentials.reset();
     SaveDataManager::set_my_account_password("");
+    // Otherwise a device whose password was changed elsewhere would keep offering only a password change, which its
+    // empty password can never pass, and never the log-in again.
+    SaveDataManager::forget_my_account_state();
     CLOUD_SAVE::forget_account();
     if (service_started) {
         // Its availability then logs the device's own account in again.
