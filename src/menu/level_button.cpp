@@ -1,5 +1,6 @@
 #include "menu/level_button.h"
 
+#include "community/lists/pending_like.h"
 #include "core/status/current_popup.h"
 #include "core/status/play_modes.h"
 #include "engine/pending.h"
@@ -21,6 +22,7 @@
 #include "ui/popups/purchase_door.h"
 #include "ui/popups/stack.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -193,7 +195,7 @@ void Button_Controller_Play::TaskOnClick() {
         return;
     }
     // A like left pending from the level played before belongs to that level, not to this one.
-    Explore_Manager::temp_likes_for_menu = 0;
+    Explore_Manager::reset_temp_likes();
     Explore_Manager::times_level_started_ulti_cap = 0;
     // The padlock was put on when the page was built; the world may have been bought since, and is never sold twice.
     if (level_locked_) {
@@ -253,8 +255,11 @@ void Button_Controller_Play::store_current_online_level() const {
     CURRENT_ONLINE_LEVEL_RATING = record_.ratings;
     CURRENT_ONLINE_LEVEL_TIMES_STARTED = record_.times_started;
     CURRENT_ONLINE_LEVEL_TIMES_COMPLETED = record_.times_completed;
-    // Halves go to the even neighbour, as the service rounds them.
-    CURRENT_ONLINE_LEVEL_DIFFICULTY = static_cast<int>(std::nearbyint(record_.difficulty));
+    // Halves go to the even neighbour, as the service rounds them. A mangled answer may carry any difficulty, and
+    // one beyond an int's range has no int to become.
+    constexpr float difficulty_limit = 1e9F;
+    CURRENT_ONLINE_LEVEL_DIFFICULTY =
+        static_cast<int>(std::nearbyint(std::clamp(record_.difficulty, -difficulty_limit, difficulty_limit)));
     CURRENT_PLAYERS_COMPLETED = record_.players_completed;
     CURRENT_PLAYERS_LIKED = record_.players_liked;
     CURRENT_PLAYERS_TIME = record_.players_time;

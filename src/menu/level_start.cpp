@@ -5,6 +5,7 @@
 #include "core/status/open_menu.h"
 #include "core/status/play_modes.h"
 #include "core/status/scene_names.h"
+#include "engine/pending.h"
 #include "engine/scene/world.h"
 #include "menu/menu_drag.h"
 #include "menu/menu_scene.h"
@@ -103,6 +104,10 @@ bool choose_menu_after_level() {
     } else if (menu != MenuType::explore && menu != MenuType::competitions) {
         // A community level opened from outside its pages goes back to the community's.
         menu = MenuType::explore;
+    }
+    if (!daily && GameManager::GAME_MODE == GAMEMODE::ONLINE) {
+        PENDING("send the pending like or unlike of the community level left (Explore_Manager::leaving_game: "
+                "update_online_level_rating_NEW, through GameServiceManager::OnRatePressed)");
     }
     // The create menu keeps the editor's quieter drone.
     set_menu_drone_volume(test_play ? AUDIO_master_volume_controller::background_drone_volume_editor

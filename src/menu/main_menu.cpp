@@ -1,6 +1,7 @@
 #include "menu/main_menu.h"
 
 #include "community/lists/pending_like.h"
+#include "community/lists/search_settings.h"
 #include "core/game/game_manager.h"
 #include "core/status/open_menu.h"
 #include "core/status/screen_shape.h"
@@ -336,6 +337,10 @@ void Main_menu::refresh_this_paddle(int index_to_refresh, bool /*unlocking*/) {
         return;
     }
     const int shown = Rotate_main_menus::sub_menu_index.at(static_cast<std::size_t>(type));
+    if (type == MenuType::explore) {
+        // The page fills at once from the lists already downloaded rather than waiting for the next load.
+        Explore_Manager::load_explore_buttons = 1;
+    }
     if (index_to_refresh == 0 || index_to_refresh == shown) {
         // The community and competition pages are built again with what is known, where their lists stood.
         refresh_page(type == MenuType::explore || type == MenuType::competitions);

@@ -1,3 +1,4 @@
+#include "community/lists/search_settings.h"
 #include "core/status/community_search.h"
 #include "core/status/open_menu.h"
 #include "engine/widgets/button.h"
@@ -52,7 +53,7 @@ TEST(CreatorEntry, SearchesForTheCreatorAndRemembersWhereItsListStood) {
 }
 
 // The creators' list starts at its top when its page is built afresh, and keeps its place when the page is built
-// again after a change, as on the way back from a creator's levels.
+// again after a change, as on the way back from a creator's levels; a page built again needs no new load to fill.
 TEST(CreatorEntry, TheListKeepsItsPlaceOnlyWhenItsPageIsBuiltAgain) {
     TestGame game;
     Create_Main_Menu::last_scroll_pos_EXPLORE_CREATORS = 0.6F;
@@ -63,9 +64,12 @@ TEST(CreatorEntry, TheListKeepsItsPlaceOnlyWhenItsPageIsBuiltAgain) {
     Main_menu::find()->setup_submenu();
     EXPECT_EQ(Create_Main_Menu::last_scroll_pos_EXPLORE_CREATORS, 0.0F) << "a fresh build";
     Create_Main_Menu::last_scroll_pos_EXPLORE_CREATORS = 0.6F;
+    Explore_Manager::load_explore_buttons = 0;
     Main_menu::find()->refresh_this_paddle(0, false);
     EXPECT_EQ(Create_Main_Menu::last_scroll_pos_EXPLORE_CREATORS, 0.6F) << "built again";
+    EXPECT_EQ(Explore_Manager::load_explore_buttons, 1) << "filled from the lists already downloaded";
     Create_Main_Menu::last_scroll_pos_EXPLORE_CREATORS = 0;
+    Explore_Manager::load_explore_buttons = 0;
     Rotate_main_menus::sub_menu_index = {};
 }
 

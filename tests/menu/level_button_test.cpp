@@ -1,3 +1,4 @@
+#include "community/lists/pending_like.h"
 #include "core/status/current_popup.h"
 #include "core/status/open_menu.h"
 #include "core/status/play_modes.h"
@@ -178,6 +179,8 @@ TEST_F(LevelButton, APressPlaysOnlyWhenNothingHoldsItBack) {
     EXPECT_THAT(played, testing::ElementsAre("a1"));
     entry(MenuType::explore, Page::EXPLORE_NEW, {.uploadId = "c3", .difficulty = 3.5F}).TaskOnClick();
     EXPECT_EQ(SaveDataManager::CURRENT_ONLINE_LEVEL_DIFFICULTY, 4);
+    entry(MenuType::explore, Page::EXPLORE_NEW, {.uploadId = "d4", .difficulty = 3e38F}).TaskOnClick();
+    EXPECT_EQ(SaveDataManager::CURRENT_ONLINE_LEVEL_DIFFICULTY, 1'000'000'000) << "beyond an int's range";
     MENUS::current_menu_sub = Page::EMPTY;
 }
 
@@ -215,10 +218,12 @@ TEST_F(LevelButton, EachPressBranchPlaysClearsAndNamesItsPage) {
         MENUS::current_menu_sub = c.shown;
         POP_UP_generic::current_popup = c.popup;
         Explore_Manager::temp_likes_for_menu = 1;
+        Explore_Manager::temp_level_ID_for_likes = "c3";
         FOCUS_speedrun::level_times[1] = 5;
         entry(c.type, c.built_for, {.uploadId = "d4"}).TaskOnClick();
         EXPECT_EQ(played.size(), c.plays ? 1U : 0U);
         EXPECT_EQ(Explore_Manager::temp_likes_for_menu, 0);
+        EXPECT_EQ(Explore_Manager::temp_level_ID_for_likes, "");
         EXPECT_EQ(FOCUS_speedrun::level_times[1], c.time_reset ? 0 : 5);
         EXPECT_EQ(started_page_name(c.built_for), c.page_name);
     }

@@ -6,6 +6,7 @@
 #include "drive/editor_commands.h"
 #include "drive/input_commands.h"
 #include "drive/level_commands.h"
+#include "drive/new_uploads_commands.h"
 #include "drive/online_commands.h"
 #include "drive/output_commands.h"
 #include "drive/popup_commands.h"
@@ -131,6 +132,7 @@ constexpr Command commands[] = {
      "the online client: start (as a menu's first login check), state, register NAME, login USER [PASSWORD], "
      "forget, attempt OPERATION, check CONNECTION",
      online_step},
+    {"new-uploads", "", "open the screen of the newly uploaded levels over what is open", open_new_uploads},
 };
 
 void carry_out(Request request) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zuv {
@@ -32,8 +34,9 @@ struct LevelRecord {
     int creator_quality = 0;
     float difficulty = 0;
     // The players who completed or liked it, with each completing player's time in hundredths, taps and reaction
-    // (0 for none) in the order of `players_completed`. Only read where the player's own levels, the pause or the
-    // results are shown; elsewhere each holds one empty entry.
+    // (0 for none) in the order of `players_completed`, as many as there are names. Only read where the player's own
+    // levels, the pause or the results are shown; elsewhere, and for a list the service did not send, each holds one
+    // empty entry, which is nobody (`player_count`, `lists_player`).
     std::vector<std::string> players_completed;
     std::vector<std::string> players_liked;
     std::vector<int> players_time;
@@ -51,5 +54,15 @@ struct LevelRecord {
     /// 0 for none, otherwise an emoji number.
     int reaction_mode = 0;
 };
+
+/// The players a list of names holds: none for the one empty name that stands for a list not read.
+inline std::size_t player_count(const std::vector<std::string>& players) {
+    return players.size() == 1 && players.front().empty() ? 0 : players.size();
+}
+
+/// Whether the list names this player; a player without a name, such as one not logged in, is in no list.
+inline bool lists_player(const std::vector<std::string>& players, std::string_view name) {
+    return !name.empty() && std::ranges::find(players, name) != players.end();
+}
 
 } // namespace zuv

@@ -16,7 +16,7 @@ struct CreatorRecord {
     std::string player_ID;
     int player_quality = 0;
     int player_number_levels = 0;
-    /// The upload ids of the creator's levels.
+    /// The upload ids of the creator's levels; empty when the service sent none.
     std::vector<std::string> player_level_IDs;
     int creator_ranking = 0;
     float creator_difficulty = 0;
@@ -89,9 +89,9 @@ inline RecordList<CreatorRecord> TOP_CREATOR_;
 /// The followed creators; for a moment also the one creator that a check found.
 inline RecordList<CreatorRecord> FOLLOWING_CREATOR_;
 inline RecordList<TopPlayerRecord> TOP_PLAYER_;
-/// One record, the player's own.
+/// The player's own record, the list's one entry; empty when the service has none.
 inline RecordList<MyPlayerRecord> MY_;
-/// One record each.
+/// Each holds the board of the running competition of its kind as its one entry, and is empty while none is held.
 inline RecordList<CompetitionRecord> SPEEDRUN_;
 inline RecordList<CompetitionRecord> FIRST_TO_FINISH_;
 

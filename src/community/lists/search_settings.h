@@ -29,7 +29,8 @@ inline int focus_download_type = 1;
 /// What follows the download of one level's scores: 1 the level's leaderboard, 2 the details of one's own level.
 inline int level_leaderboard_type = 1;
 
-/// 1 once the explore lists have been loaded; until then the explore pages build no level entries. Never set back.
+/// 1 once the explore lists have been loaded, or once the main menu builds an explore page again; until then the
+/// explore pages build no level entries. Never set back.
 inline int load_explore_buttons = 0;
 /// The follow slot to fill when a creator is confirmed; -1 for the first free one.
 inline int following_save_creator_index = 0;

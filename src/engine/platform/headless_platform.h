@@ -14,8 +14,10 @@ public:
         std::filesystem::path data_folder;
         IVec2 screen_size{1280, 720};
         std::uint64_t seed = 1;
-        /// The run begins at noon on this day. Local time is UTC.
+        /// The run begins at noon UTC on this day.
         std::chrono::year_month_day date{std::chrono::year(2026), std::chrono::June, std::chrono::day(1)};
+        /// How far the local clock is ahead of UTC.
+        std::chrono::seconds utc_offset{};
         std::string locale = "en";
     };
 
@@ -32,7 +34,7 @@ public:
     bool cursor_visible() const { return cursor_visible_; }
 
     Date now() const override;
-    std::chrono::seconds utc_offset(Date) const override { return {}; }
+    std::chrono::seconds utc_offset(Date) const override { return setup_.utc_offset; }
     std::chrono::nanoseconds uptime() const override { return slept_; }
     void sleep(std::chrono::nanoseconds span) override { slept_ += span; }
     std::uint64_t random_seed() const override { return setup_.seed; }

@@ -81,7 +81,10 @@ void answer_index(OlympusIndexAsk type, const ScriptData& data) {
     if (!winners) {
         return;
     }
+    // The service lists them newest first; the game keeps the latest last, as the winners' notice and page read them.
     auto [speedrun, endurance] = pairs(*winners, as_text);
+    std::ranges::reverse(speedrun);
+    std::ranges::reverse(endurance);
     FOCUS_main::PREVIOUS_WINNERS_SPEEDRUN = std::move(speedrun);
     FOCUS_main::PREVIOUS_WINNERS_ENDURANCE = std::move(endurance);
     const auto gods = required(info->texts(key::previous_gods), event::competition_index, key::previous_gods);
@@ -112,18 +115,16 @@ void on_touched_selected() {
 }
 
 void on_goo_selected() {
-    send_community_event(
-        event::set_title_holder, {}, {"GOO SELECTED FAILED"},
-        [](const ScriptData&) {
-            // The price paid is the one confirmed; the next sale costs more.
-            POP_UP_generic::service_purchase_answered(true);
-            RemoteVariables::GOD_OF_OLYMPUS = playerName;
-            RemoteVariables::GOD_OF_OLYMPUS_COST =
-                std::min(RemoteVariables::GOD_OF_OLYMPUS_COST, std::numeric_limits<int>::max() - title_price_step) +
-                title_price_step;
-            POP_UP_generic::notifications(Text_Data::FOCUS_congratulations, "", Message::you_hold_the_title, 1);
-        },
-        [](const Reply&) { POP_UP_generic::service_purchase_answered(false); });
+    // The price paid is the one confirmed, even when an earlier grant has raised it since.
+    const int cost = RemoteVariables::GOD_OF_OLYMPUS_COST;
+    send_community_event(event::set_title_holder, {}, {"GOO SELECTED FAILED"}, [cost](const ScriptData&) {
+        POP_UP_generic::pay_service_purchase(cost, Currency::deltas);
+        RemoteVariables::GOD_OF_OLYMPUS = playerName;
+        RemoteVariables::GOD_OF_OLYMPUS_COST =
+            std::min(RemoteVariables::GOD_OF_OLYMPUS_COST, std::numeric_limits<int>::max() - title_price_step) +
+            title_price_step;
+        POP_UP_generic::notifications(Text_Data::FOCUS_congratulations, "", Message::you_hold_the_title, 1);
+    });
 }
 
 void get_current_olympus_index(int type) {

@@ -12,7 +12,7 @@ enum class OlympusIndexAsk {
 
 /// The title holder chooses the current level for today's touch.
 void on_touched_selected();
-/// Buys the title. The confirmed purchase that waits for the answer is paid in deltas only when it is granted.
+/// Buys the title at the price of now, in deltas, paid only when it is granted.
 void on_goo_selected();
 /// Asks which competition runs, while logged in and the service can be reached; `type` is an `OlympusIndexAsk`.
 void get_current_olympus_index(int type);

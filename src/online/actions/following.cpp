@@ -22,6 +22,9 @@ namespace key = protocol::key;
 using POP_UP_generic::Message;
 using SaveDataManager::following_slots;
 
+/// The slot index that asks for the first empty slot.
+constexpr int first_free_slot = -1;
+
 } // namespace
 
 void copy_following_data() {
@@ -46,7 +49,7 @@ bool check_following(std::string_view creator_to_check) {
 }
 
 void follow_creator_with_follow_button(const std::string& creator_to_check, int slot_index) {
-    if (slot_index >= 0) {
+    if (slot_index != first_free_slot) {
         add_creator_to_follow(slot_index, creator_to_check);
         return;
     }
@@ -60,6 +63,11 @@ void follow_creator_with_follow_button(const std::string& creator_to_check, int 
 }
 
 void add_creator_to_follow(int index, const std::string& name) {
+    // The store would pass over the write, and the player would be told of a follow that did not happen.
+    if (index < 0 || index >= following_slots) {
+        spdlog::warn("there is no follow slot {}: nothing is followed", index);
+        return;
+    }
     SaveDataManager::set_following_creator_slot_state(index, true);
     SaveDataManager::set_following_creator_name(index, name);
     POP_UP_generic::notifications("", name, Message::done, 1);

@@ -14,6 +14,7 @@
 #include "state/remote/remote_variables.h"
 #include "state/store/account.h"
 #include "state/store/community.h"
+#include "state/store/currencies.h"
 #include "state/store/current_online_level.h"
 #include "ui/texts/text_data.h"
 
@@ -56,13 +57,6 @@ std::string counted_level(PromotionCheck check) {
     return {};
 }
 
-/// The promotion that the player confirmed will not happen: it stays unpaid, and the next one may be asked.
-void drop_waiting_promotion(PromotionCheck check) {
-    if (check == PromotionCheck::promote_now) {
-        POP_UP_generic::service_purchase_answered(false);
-    }
-}
-
 void offer_promotion(PurchaseType type, int cost) {
     const IVec2 screen = platform().screen_size();
     POP_UP_generic::create_confirm_purchase_popup(static_cast<int>(type), type == PurchaseType::promote_other_level, 0,
@@ -70,7 +64,7 @@ void offer_promotion(PurchaseType type, int cost) {
                                                   static_cast<float>(screen.y) / 2, MENUS::current_menu_sub);
 }
 
-void go_on_with_room(PromotionCheck check) {
+void go_on_with_room(PromotionCheck check, int cost_to_promote) {
     switch (check) {
     case PromotionCheck::choose_my_level:
         Explore_Manager::current_search_TERM = player_ID;
@@ -86,23 +80,21 @@ void go_on_with_room(PromotionCheck check) {
         offer_promotion(PurchaseType::promote_other_level, RemoteVariables::PROMOTED_LEVEL_COST_OTHER);
         return;
     case PromotionCheck::promote_now:
-        on_promoted_level_pressed();
+        on_promoted_level_pressed(cost_to_promote);
         return;
     }
 }
 
-void answer_count(PromotionCheck check, const ScriptData& data) {
+void answer_count(PromotionCheck check, int cost_to_promote, const ScriptData& data) {
     const auto count = required(data.int32(key::num_promoted_lvls), event::promoted_count, key::num_promoted_lvls);
     if (!count) {
-        drop_waiting_promotion(check);
         return;
     }
     if (*count >= 0 && *count < promotion_slots) {
         spdlog::info("ok to upload level - open levels to choose : levels occupied = {}", *count);
-        go_on_with_room(check);
+        go_on_with_room(check, cost_to_promote);
         return;
     }
-    drop_waiting_promotion(check);
     if (*count >= promotion_slots) {
         spdlog::info("TOO MANY LEVELS UPLOADED !!!!!");
         POP_UP_generic::notifications("!", Text_Data::NOTIFICATIONS_promote_too_many_promoted_levels, Message::error);
@@ -114,7 +106,7 @@ void answer_count(PromotionCheck check, const ScriptData& data) {
 
 } // namespace
 
-void get_promoted_level_numbers_CHECK_(int index) {
+void get_promoted_level_numbers_CHECK_(int index, int cost_to_promote) {
     // Any other index would ask for a count that nothing follows.
     if (index < 1 || index > 4) {
         return;
@@ -122,24 +114,20 @@ void get_promoted_level_numbers_CHECK_(int index) {
     const auto check = static_cast<PromotionCheck>(index);
     send_community_event(
         event::promoted_count, {{std::string(key::upload_id), counted_level(check)}}, {"ERROR >>> ", true},
-        [check](const ScriptData& data) { answer_count(check, data); },
-        [check](const Reply&) { drop_waiting_promotion(check); });
+        [check, cost_to_promote](const ScriptData& data) { answer_count(check, cost_to_promote, data); });
 }
 
-void on_promoted_level_pressed() {
-    send_community_event(
-        event::promote,
-        {{std::string(key::upload_id), current_level()},
-         {std::string(key::player_name), playerName},
-         {std::string(key::level_name), SaveDataManager::CURRENT_ONLINE_LEVEL_NAME},
-         {std::string(key::operating_system), operating_system()}},
-        {"PROMOTED response error = ", true},
-        [](const ScriptData&) {
-            POP_UP_generic::notifications("", "", Message::done, 1);
-            POP_UP_generic::service_purchase_answered(true);
-            SaveDataManager::set_time_last_promoted();
-        },
-        [](const Reply&) { POP_UP_generic::service_purchase_answered(false); });
+void on_promoted_level_pressed(int lvl_cost) {
+    send_community_event(event::promote,
+                         {{std::string(key::upload_id), current_level()},
+                          {std::string(key::player_name), playerName},
+                          {std::string(key::level_name), SaveDataManager::CURRENT_ONLINE_LEVEL_NAME},
+                          {std::string(key::operating_system), operating_system()}},
+                         {"PROMOTED response error = ", true}, [lvl_cost](const ScriptData&) {
+                             POP_UP_generic::notifications("", "", Message::done, 1);
+                             POP_UP_generic::pay_service_purchase(lvl_cost, Currency::bits);
+                             SaveDataManager::set_time_last_promoted();
+                         });
 }
 
 } // namespace zuv::GameServiceManager

@@ -12,7 +12,7 @@ namespace zuv::GameServiceManager {
 
 void check_if_level_name_exists(const std::string& level_name) {
     send_event(client_node(), protocol::event::check_level_name, {{std::string(protocol::key::level_name), level_name}},
-               [](const Reply& reply) {
+               [level_name](const Reply& reply) {
                    if (!reply.ok()) {
                        spdlog::warn("check level name error {}", reply.errors_text);
                        return;
@@ -22,7 +22,8 @@ void check_if_level_name_exists(const std::string& level_name) {
                        spdlog::warn("check level name error: the answer holds no count");
                        return;
                    }
-                   spdlog::info("level name check worked = {}", *count);
+                   // A level's name is public, unlike the account's names: it may be logged.
+                   spdlog::info("level name check worked = {} : {}", *count, level_name);
                    if (*count != 0) {
                        spdlog::info("level name exists !!");
                        POP_UP_generic::create_add_lv_name_popup(static_cast<int>(POP_UP_generic::TextEntry::name_taken),

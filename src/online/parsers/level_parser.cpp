@@ -1,11 +1,14 @@
 #include "core/status/current_popup.h"
+#include "engine/platform/platform.h"
 #include "online/parsers/parsers.h"
 #include "online/parsers/section_parse.h"
 #include "protocol/keys.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 
 namespace zuv::GameServiceManager {
 
@@ -28,18 +31,55 @@ std::optional<int> digits(std::string_view text) {
     return error == std::errc{} && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
 }
 
-/// "dd-MM-yyyy" from the service's "yyyy-MM-ddTHH:mm:ss..." (the time may be left out).
+/// The time of a UTC stamp's day from its "HH:mm:ss", which may be followed by a fraction of a second and a "Z".
+std::optional<std::chrono::seconds> time_of_day(std::string_view text) {
+    if (text.size() < 8 || text[2] != ':' || text[5] != ':') {
+        return std::nullopt;
+    }
+    const auto hours = digits(text.substr(0, 2));
+    const auto minutes = digits(text.substr(3, 2));
+    const auto seconds = digits(text.substr(6, 2));
+    if (!hours || !minutes || !seconds || *hours > 23 || *minutes > 59 || *seconds > 60) {
+        return std::nullopt;
+    }
+    std::string_view rest = text.substr(8);
+    if (rest.starts_with('.')) {
+        rest.remove_prefix(std::min(rest.find_first_not_of("0123456789", 1), rest.size()));
+    }
+    if (!rest.empty() && rest != "Z") {
+        return std::nullopt;
+    }
+    return std::chrono::hours(*hours) + std::chrono::minutes(*minutes) + std::chrono::seconds(*seconds);
+}
+
+/// "dd-MM-yyyy", the player's own day, from the service's UTC "yyyy-MM-ddTHH:mm:ss..."; a stamp of a day alone names
+/// that day.
 std::optional<std::string> upload_date(std::string_view stamp) {
+    using namespace std::chrono;
     if (stamp.size() < 10 || stamp[4] != '-' || stamp[7] != '-' || (stamp.size() > 10 && stamp[10] != 'T')) {
         return std::nullopt;
     }
-    const auto year = digits(stamp.substr(0, 4));
-    const auto month = digits(stamp.substr(5, 2));
-    const auto day = digits(stamp.substr(8, 2));
-    if (!year || !month || !day || *month < 1 || *month > 12 || *day < 1 || *day > 31) {
+    const auto year_number = digits(stamp.substr(0, 4));
+    const auto month_number = digits(stamp.substr(5, 2));
+    const auto day_number = digits(stamp.substr(8, 2));
+    if (!year_number || !month_number || !day_number || *month_number < 1 || *day_number < 1) {
         return std::nullopt;
     }
-    return fmt::format("{:02}-{:02}-{:04}", *day, *month, *year);
+    year_month_day shown{year(*year_number), month(static_cast<unsigned>(*month_number)),
+                         day(static_cast<unsigned>(*day_number))};
+    if (!shown.ok()) {
+        return std::nullopt;
+    }
+    if (stamp.size() > 10) {
+        const std::optional<seconds> time = time_of_day(stamp.substr(11));
+        if (!time) {
+            return std::nullopt;
+        }
+        const sys_seconds moment = sys_days(shown) + *time;
+        shown = year_month_day(floor<days>(moment + platform().utc_offset(moment)));
+    }
+    return fmt::format("{:02}-{:02}-{:04}", static_cast<unsigned>(shown.day()), static_cast<unsigned>(shown.month()),
+                       static_cast<int>(shown.year()));
 }
 
 /// The players' list under `list_key` of the record's object `object_key`; one empty entry when it is not there.
@@ -87,6 +127,17 @@ void read_players_lists(const ScriptData& data, LevelRecord& level) {
     level.players_time = players_list<int>(data, key::time_completed, ints(key::time));
     level.players_taps = players_list<int>(data, key::taps_completed, ints(key::taps));
     level.players_reactions = players_list<int>(data, key::reactions, ints(key::emojis));
+    // One value for each completing player, so that a reader may index them all by the player: a value without its
+    // player is dropped, a player without one gets 0, and the empty name that stands for no list gets a 0 beside it.
+    const std::size_t players = level.players_completed.size();
+    const bool nobody = player_count(level.players_completed) == 0;
+    for (std::vector<int>* values : {&level.players_time, &level.players_taps, &level.players_reactions}) {
+        if (nobody) {
+            values->assign(players, 0);
+        } else {
+            values->resize(players);
+        }
+    }
 }
 
 /// Each record stands alone: one that lacks the upload fields or a players' list has none, and borrows nothing

@@ -10,9 +10,8 @@ namespace zuv::GameServiceManager {
 
 /// The levels of the section that fills the family.
 bool GetDataFromDataSet(Explore_Manager::LevelFamily family);
-/// TOP_CREATORS, FOLLOWING or CHECK_CREATOR_EXISTS, into one of the two creator lists.
-bool GetDataFromDataSet_CREATORS(protocol::ONLINE_LEVEL_MODE mode,
-                                 Explore_Manager::RecordList<CreatorRecord>& creators);
+/// TOP_CREATORS into `TOP_CREATOR_`; FOLLOWING and CHECK_CREATOR_EXISTS into `FOLLOWING_CREATOR_`.
+bool GetDataFromDataSet_CREATORS(protocol::ONLINE_LEVEL_MODE mode);
 /// Also keeps the number of top players in the store.
 bool GetDataFromDataSet_TOP_PLAYERS();
 bool GetDataFromDataSet_MY_PLAYER_INFO();

@@ -41,9 +41,10 @@ std::optional<CreatorRecord> read_creator(const ScriptData& data, std::string_vi
     if (!read_required(data, counts, creator, missing)) {
         return std::nullopt;
     }
+    // No level ids are known then, whichever way the list is missing; an empty id would count as one.
     const std::optional<ScriptData> levels = data.record(key::level_ids);
-    creator.player_level_IDs = levels ? levels->texts(key::level_name).value_or(std::vector<std::string>{})
-                                      : std::vector<std::string>{std::string()};
+    creator.player_level_IDs =
+        levels ? levels->texts(key::level_name).value_or(std::vector<std::string>{}) : std::vector<std::string>{};
     const std::optional<int> ranking = data.int32(key::creator_ranking);
     const std::optional<int> difficulty = data.int32(key::creator_difficulty);
     if (!ranking || !difficulty) {
@@ -144,8 +145,19 @@ std::optional<CompetitionRecord> read_competition(const ScriptData& data, std::s
 
 } // namespace
 
-bool GetDataFromDataSet_CREATORS(ONLINE_LEVEL_MODE mode, Explore_Manager::RecordList<CreatorRecord>& creators) {
-    return parse_section(mode, creators, read_creator);
+bool GetDataFromDataSet_CREATORS(ONLINE_LEVEL_MODE mode) {
+    static constexpr std::pair<ONLINE_LEVEL_MODE, Explore_Manager::RecordList<CreatorRecord>*> creator_sections[] = {
+        {ONLINE_LEVEL_MODE::TOP_CREATORS, &Explore_Manager::TOP_CREATOR_},
+        {ONLINE_LEVEL_MODE::FOLLOWING, &Explore_Manager::FOLLOWING_CREATOR_},
+        {ONLINE_LEVEL_MODE::CHECK_CREATOR_EXISTS, &Explore_Manager::FOLLOWING_CREATOR_},
+    };
+    for (const auto& [section, creators] : creator_sections) {
+        if (section == mode) {
+            return parse_section(mode, *creators, read_creator);
+        }
+    }
+    spdlog::error("Section {} holds no creators", static_cast<int>(mode));
+    return false;
 }
 
 bool GetDataFromDataSet_TOP_PLAYERS() {

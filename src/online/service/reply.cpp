@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <limits>
 
 namespace zuv {
@@ -117,7 +118,15 @@ std::optional<std::int64_t> ScriptData::int64(std::string_view key) const {
 
 std::optional<float> ScriptData::number(std::string_view key) const {
     const json* value = member(*value_, key);
-    return value && value->is_number() ? std::optional(value->get<float>()) : std::nullopt;
+    if (!value || !value->is_number()) {
+        return std::nullopt;
+    }
+    // A number no float can hold is no value the game could have sent, and would become an infinity or worse.
+    const double wide = value->get<double>();
+    if (!std::isfinite(wide) || std::abs(wide) > std::numeric_limits<float>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<float>(wide);
 }
 
 std::optional<bool> ScriptData::flag(std::string_view key) const {

@@ -39,7 +39,6 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
 namespace zuv::POP_UP_generic {
@@ -245,35 +244,22 @@ void buy_solution(const Purchase& purchase) {
     }
 }
 
-/// The promotion and the title, which wait for the service.
-struct Waiting {
-    Code code;
-    int cost;
-    Currency currency;
-};
-std::optional<Waiting> waiting;
-
+/// The promotion and the title, which the service grants. Each request carries its own price into its answer, so
+/// two confirmed before the first is answered are each sent and each paid.
 void ask_service(const Purchase& purchase) {
     close_confirmation(CloseAction::none);
-    if (waiting) {
-        spdlog::warn("a purchase still waits for the service's answer: this one is not sent");
-        return;
-    }
     if (purchase.code == Code::title) {
-        waiting = Waiting{purchase.code, RemoteVariables::GOD_OF_OLYMPUS_COST, Currency::deltas};
         GameServiceManager::on_goo_selected();
         spdlog::info("trying to become GOO");
         return;
     }
     const bool others = purchase.index == 1;
-    waiting = Waiting{purchase.code,
-                      others ? RemoteVariables::PROMOTED_LEVEL_COST_OTHER : RemoteVariables::PROMOTED_LEVEL_COST_MY,
-                      Currency::bits};
+    const int cost = others ? RemoteVariables::PROMOTED_LEVEL_COST_OTHER : RemoteVariables::PROMOTED_LEVEL_COST_MY;
     if (others) {
         SaveDataManager::set_num_other_lvls_promoted();
     }
     GameServiceManager::get_promoted_level_numbers_CHECK_(
-        static_cast<int>(GameServiceManager::PromotionCheck::promote_now));
+        static_cast<int>(GameServiceManager::PromotionCheck::promote_now), cost);
     hide_bits_counter();
     spdlog::info("level uploaded");
 }
@@ -465,18 +451,10 @@ void go_to_store_from_anywhere() {
     }
 }
 
-bool service_purchase_waiting() {
-    return waiting.has_value();
-}
-
-void service_purchase_answered(bool granted) {
-    const std::optional<Waiting> answered = std::exchange(waiting, std::nullopt);
-    if (!answered || !granted) {
-        return;
-    }
+void pay_service_purchase(int cost, Currency currency) {
     // The balance may have been spent while the service was asked: it is taken down to 0, never below.
-    const int cost = std::clamp(answered->cost, 0, std::max(balance(static_cast<int>(answered->currency)), 0));
-    SaveDataManager::Remove_Cost_Of_IAP(cost, answered->currency);
+    const int taken = std::clamp(cost, 0, std::max(balance(static_cast<int>(currency)), 0));
+    SaveDataManager::Remove_Cost_Of_IAP(taken, currency);
     refresh_bits();
 }
 

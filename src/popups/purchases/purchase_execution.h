@@ -2,6 +2,7 @@
 
 #include "core/status/open_menu.h"
 #include "engine/scene/object.h"
+#include "state/store/currencies.h"
 
 #include <array>
 
@@ -39,10 +40,8 @@ void confirm_purchase(int purchase_type, int index_of_purchase_button, int coins
 /// Leaves whatever is open for the shop page of the main menu, where the phone edition sells bits.
 void go_to_store_from_anywhere();
 
-/// A promotion or the title is asked of the community service and paid only when it answers that it was granted.
-/// One such request waits at a time; a second confirmation meanwhile changes nothing.
-bool service_purchase_waiting();
-/// The service's answer to the waiting request: granted, its price is taken, yet never more than the balance.
-void service_purchase_answered(bool granted);
+/// A promotion or the title is asked of the community service and paid only when it answers that it was granted: its
+/// price is taken then, yet never more than the balance.
+void pay_service_purchase(int cost, Currency currency);
 
 } // namespace zuv::POP_UP_generic

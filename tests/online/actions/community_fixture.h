@@ -40,9 +40,6 @@ protected:
         GameServiceManager::playerName.clear();
     }
     ~ActionsStage() override {
-        while (POP_UP_generic::service_purchase_waiting()) {
-            POP_UP_generic::service_purchase_answered(false);
-        }
         clear_pop_ups();
         service_client().set_token("");
         service_client().use_address("");

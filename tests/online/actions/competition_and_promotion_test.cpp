@@ -15,7 +15,6 @@ namespace zuv {
 namespace {
 
 using namespace GameServiceManager;
-using POP_UP_generic::service_purchase_waiting;
 
 int bits() {
     return SaveDataManager::GetCurrencyCollected();
@@ -42,13 +41,11 @@ TEST_F(CommunityActions, APromotionIsOfferedForItsPriceAndPaidWhenGranted) {
     EXPECT_TRUE(shows("222")) << "another player's level is not promoted for nothing";
     EXPECT_EQ(stored("SELECT COUNT(*) FROM promotion_slots WHERE level_id = {level}"), 0);
     ASSERT_TRUE(press("buy"));
-    EXPECT_TRUE(service_purchase_waiting());
     EXPECT_EQ(bits(), 500) << "nothing is paid before the answer";
     answers();
     answers();
     EXPECT_EQ(stored("SELECT COUNT(*) FROM promotion_slots WHERE level_id = {level}"), 1);
     EXPECT_EQ(bits(), 278);
-    EXPECT_FALSE(service_purchase_waiting());
     EXPECT_FALSE(SaveDataManager::can_i_promote_a_level()) << "the promotion's time is stamped";
     clear_pop_ups();
 
@@ -59,24 +56,27 @@ TEST_F(CommunityActions, APromotionIsOfferedForItsPriceAndPaidWhenGranted) {
     EXPECT_EQ(bits(), 278);
 }
 
-// The title is paid in deltas only once the service has made the player its holder, and its price then rises; the
-// holder's touch is stored and counted. A device without a name is refused and pays nothing.
+// The title is paid in deltas only once the service has made the player its holder, and its price then rises; two
+// bought before the first answer are each paid at the price confirmed. The holder's touch is stored and counted. A
+// device without a name is refused and pays nothing.
 TEST_F(CommunityActions, TheTitleIsPaidWhenGrantedAndItsHolderTouchesALevel) {
-    SaveDataManager::add_deltas(300 - SaveDataManager::DELTAS);
+    SaveDataManager::add_deltas(500 - SaveDataManager::DELTAS);
     RemoteVariables::GOD_OF_OLYMPUS_COST = 200;
-    POP_UP_generic::confirm_purchase(static_cast<int>(POP_UP_generic::PurchaseType::title), 0, 200,
-                                     static_cast<int>(Currency::deltas));
+    const auto buy_title = [] {
+        POP_UP_generic::confirm_purchase(static_cast<int>(POP_UP_generic::PurchaseType::title), 0, 200,
+                                         static_cast<int>(Currency::deltas));
+    };
+    buy_title();
     answers();
-    EXPECT_EQ(SaveDataManager::DELTAS, 300) << "refused to a device without a name";
-    EXPECT_FALSE(service_purchase_waiting());
+    EXPECT_EQ(SaveDataManager::DELTAS, 500) << "refused to a device without a name";
 
     register_as("Mira");
-    POP_UP_generic::confirm_purchase(static_cast<int>(POP_UP_generic::PurchaseType::title), 0, 200,
-                                     static_cast<int>(Currency::deltas));
+    buy_title();
+    buy_title();
     answers();
     EXPECT_EQ(SaveDataManager::DELTAS, 100);
     EXPECT_EQ(RemoteVariables::GOD_OF_OLYMPUS, "Mira");
-    EXPECT_EQ(RemoteVariables::GOD_OF_OLYMPUS_COST, 250);
+    EXPECT_EQ(RemoteVariables::GOD_OF_OLYMPUS_COST, 300);
     EXPECT_EQ(stored("SELECT player_id FROM title_holders ORDER BY id DESC LIMIT 1"), stored("SELECT {me}"));
 
     choose_level();
@@ -108,6 +108,32 @@ TEST_F(CommunityActions, TheCompetitionIsAskedForAndItsLeaderboardsTakeResults) 
     EXPECT_EQ(stored("SELECT score FROM leaderboard WHERE board = 1 AND player_id = {me}"), 1238);
     EXPECT_EQ(stored("SELECT COUNT(*) FROM leaderboard WHERE board = 1"), 1);
     EXPECT_EQ(stored("SELECT score FROM leaderboard WHERE board = 2 AND player_id = {me}"), 4);
+}
+
+// Two competitions that the service has settled come back as its past winners, the latest last.
+TEST_F(CommunityActions, PastWinnersAreKeptWithTheLatestLast) {
+    const auto settle_running = [this] {
+        soci::session sql("sqlite3", "db=" + database);
+        sql << "UPDATE competitions SET ends = 0 WHERE settled = 0";
+        get_current_olympus_index(static_cast<int>(OlympusIndexAsk::community_start));
+        answers();
+    };
+    register_as("Mira");
+    on_speedrun_completed_new_total(1, 20.0F);
+    on_first_to_finish_completed(1, 2);
+    answers();
+    settle_running();
+    ASSERT_EQ(SaveDataManager::OLYMPUS_CURRENT_INDEX_ONLINE, 2) << server.program.errors();
+
+    log_in_device("device-two");
+    register_as("Tom");
+    on_speedrun_completed_new_total(2, 20.0F);
+    on_first_to_finish_completed(2, 2);
+    answers();
+    settle_running();
+    ASSERT_EQ(SaveDataManager::OLYMPUS_CURRENT_INDEX_ONLINE, 3);
+    EXPECT_EQ(FOCUS_main::PREVIOUS_WINNERS_SPEEDRUN, (std::vector<std::string>{"Mira", "Tom"}));
+    EXPECT_EQ(FOCUS_main::PREVIOUS_WINNERS_ENDURANCE, (std::vector<std::string>{"Mira", "Tom"}));
 }
 
 // A name that a level has asks for another; a free one lets the upload go on from its name check, and only from there.

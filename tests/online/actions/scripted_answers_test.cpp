@@ -23,7 +23,6 @@ namespace {
 using namespace GameServiceManager;
 using nlohmann::json;
 using POP_UP_generic::PurchaseType;
-using POP_UP_generic::service_purchase_waiting;
 
 void choose_level() {
     SaveDataManager::CURRENT_ONLINE_LEVEL_UPLOAD_ID = "L1";
@@ -121,7 +120,7 @@ TEST_F(ScriptedActions, EachEventSendsItsAttributes) {
     answers();
     EXPECT_EQ(codes_sent(), std::vector<std::string>{}) << "a played level's start, a negative follow, no index";
 
-    on_promoted_level_pressed();
+    on_promoted_level_pressed(0);
     answers();
     const auto promoted = service.sent().at(0).attributes;
     EXPECT_EQ(promoted["uploadID"], "L1");
@@ -156,22 +155,22 @@ TEST_F(ScriptedActions, ThePromotionCountDecidesWhetherAConfirmedPromotionGoesOn
         const auto codes = codes_sent();
         EXPECT_EQ(codes.size(), c.promoted ? 2U : 1U) << c.count.dump();
         EXPECT_EQ(SaveDataManager::GetCurrencyCollected(), c.promoted ? 100 : 500) << c.count.dump();
-        EXPECT_FALSE(service_purchase_waiting()) << c.count.dump();
         if (!c.shown.empty()) {
             EXPECT_TRUE(shows(c.shown)) << c.count.dump();
         }
         clear_pop_ups();
     }
 
-    // While one promotion waits for the service, a second confirmation sends nothing and pays nothing.
+    // A second confirmation before the first is answered is sent as well, and each grant pays its own price.
     SaveDataManager::save_downloaded_bits_value(500);
     service.answer_with("num_levels_promoted", json{{"num_promoted_lvls", 0}});
-    buy_promotion(400);
-    buy_promotion(400);
+    buy_promotion(200);
+    buy_promotion(100);
     answers();
     answers();
-    EXPECT_EQ(codes_sent(), (std::vector<std::string>{"num_levels_promoted", "set_promoted_level"}));
-    EXPECT_EQ(SaveDataManager::GetCurrencyCollected(), 100);
+    EXPECT_EQ(codes_sent(), (std::vector<std::string>{"num_levels_promoted", "num_levels_promoted",
+                                                      "set_promoted_level", "set_promoted_level"}));
+    EXPECT_EQ(SaveDataManager::GetCurrencyCollected(), 200);
 
     // Refused by the service, the promotion stays unpaid and the next one may be asked.
     SaveDataManager::save_downloaded_bits_value(500);
@@ -181,11 +180,11 @@ TEST_F(ScriptedActions, ThePromotionCountDecidesWhetherAConfirmedPromotionGoesOn
     answers();
     answers();
     EXPECT_EQ(SaveDataManager::GetCurrencyCollected(), 500);
-    EXPECT_FALSE(service_purchase_waiting());
 }
 
 // The competition's answer is read in its order: a missing index changes nothing, and missing past title holders
-// leave the times and the winners taken but the index not stored. Texts alternate between their two kinds.
+// leave the times and the winners taken but the index not stored. Texts alternate between their two kinds; the
+// winners come newest first and are kept latest last, the title holders as they come.
 TEST_F(ScriptedActions, TheCompetitionIndexIsReadInOrderAndStopsAtAMissingList) {
     MY_ACCOUNT::TEMP_PASSWORD = "secret";
     const json full = {{"MAIN_INDEX", 4},
@@ -215,8 +214,8 @@ TEST_F(ScriptedActions, TheCompetitionIndexIsReadInOrderAndStopsAtAMissingList) 
         const auto codes = codes_sent();
         EXPECT_EQ(codes.size(), c.index != 0 ? 2U : 1U) << "the rewards are collected after a whole answer";
     }
-    EXPECT_EQ(FOCUS_main::PREVIOUS_WINNERS_SPEEDRUN, (std::vector<std::string>{"a", "c"}));
-    EXPECT_EQ(FOCUS_main::PREVIOUS_WINNERS_ENDURANCE, (std::vector<std::string>{"b", "d"}));
+    EXPECT_EQ(FOCUS_main::PREVIOUS_WINNERS_SPEEDRUN, (std::vector<std::string>{"c", "a"}));
+    EXPECT_EQ(FOCUS_main::PREVIOUS_WINNERS_ENDURANCE, (std::vector<std::string>{"d", "b"}));
     EXPECT_EQ(FOCUS_main::PREVIOUS_GODS, (std::vector<std::string>{"Ann", "Bob"}));
     EXPECT_EQ(FOCUS_main::PREVIOUS_GODS_DAYS, (std::vector<int>{3, 0}));
     MY_ACCOUNT::TEMP_PASSWORD.clear();
@@ -267,7 +266,6 @@ TEST_F(ScriptedActions, MangledAnswersChangeNothing) {
         EXPECT_EQ(SaveDataManager::DELTAS, deltas) << answer.body;
         EXPECT_EQ(SaveDataManager::OLYMPUS_CURRENT_INDEX_ONLINE, 0) << answer.body;
         EXPECT_EQ(SaveDataManager::OLYMPUS_TIMECODE_NEXT_UPDATE, 0) << answer.body;
-        EXPECT_FALSE(service_purchase_waiting()) << answer.body;
         EXPECT_EQ(POP_UP_generic::current_popup, POP_UP_generic::POPUP_TYPE::EMPTY) << answer.body;
         EXPECT_EQ(POP_UP_generic::level_upload_step, POP_UP_generic::UploadStep::check_name_free) << answer.body;
     }
@@ -287,7 +285,6 @@ TEST_F(ScriptedActions, NothingIsSentBeforeTheDeviceHasLoggedIn) {
     answers();
     EXPECT_EQ(codes_sent(), std::vector<std::string>{});
     EXPECT_NE(errors.find("NOT_LOGGED_IN"), std::string::npos);
-    EXPECT_FALSE(service_purchase_waiting());
 }
 
 // The creator's figures are sent on the way into the community or the competition wedge, whose menu the answer then
@@ -318,7 +315,8 @@ TEST(Hundredths, RoundHalvesToTheEvenOneAndHoldTheEnds) {
 }
 
 // Following is kept on this device: the first empty slot, or the one chosen, takes the creator; with none left the
-// player is told and nothing changes. Unfollowing empties every slot of that name.
+// player is told and nothing changes, and a slot that does not exist is refused without a word. Unfollowing empties
+// every slot of that name.
 TEST_F(ActionsStage, FollowedCreatorsFillTheSlotsAndLeaveThemWhole) {
     follow_creator_with_follow_button("Ann", -1);
     EXPECT_EQ(get_following_name(0), "Ann");
@@ -345,6 +343,14 @@ TEST_F(ActionsStage, FollowedCreatorsFillTheSlotsAndLeaveThemWhole) {
     EXPECT_FALSE(SaveDataManager::check_following_creator_slot_active(7));
     EXPECT_EQ(get_following_name(8), "C8");
     EXPECT_EQ(get_following_name(30), "") << "beyond the slots";
+
+    clear_pop_ups();
+    for (const int slot : {30, -2}) {
+        follow_creator_with_follow_button("Nowhere", slot);
+        frames(opening_frames);
+        EXPECT_FALSE(check_following("Nowhere")) << slot;
+        EXPECT_FALSE(shows("Nowhere")) << slot << ": no follow is announced";
+    }
 
     SaveDataManager::set_following_creator_name(3, "Restored");
     copy_following_data();

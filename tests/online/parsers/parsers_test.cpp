@@ -2,6 +2,7 @@
 #include "online/parsers/parsers.h"
 #include "online/sections/section_data.h"
 #include "state/store/community.h"
+#include "support/test_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,7 @@ protected:
 // whenever it holds a number, 0 too. Each record stands alone: one without the upload fields or the players' lists
 // borrows nothing from the record before it.
 TEST_F(Parsers, ALevelRecordReadsItsOwnFieldsOrTheDefaults) {
+    const TestEngine engine;
     MENUS::current_menu_sub = MENUS::CURRENT_SUB::EXPLORE_MY_LEVELS;
     answer(ONLINE_LEVEL_MODE::NEW,
            {R"({"uploadedData":{"levelName":"Spin","uploadId":"u1","contains2_zoom":2,"contains7_fade":1,
@@ -63,6 +65,7 @@ TEST_F(Parsers, ALevelRecordReadsItsOwnFieldsOrTheDefaults) {
     EXPECT_EQ(first.upload_date, "07-03-2026");
     EXPECT_EQ(first.players_completed, (std::vector<std::string>{"Bo", "Cy"}));
     EXPECT_EQ(first.players_time, (std::vector<int>{512, 640}));
+    EXPECT_EQ(first.players_taps, (std::vector<int>{0, 0})) << "one value for each player";
     EXPECT_EQ(first.players_liked, std::vector<std::string>{""});
     EXPECT_TRUE(first.tog);
     EXPECT_EQ(first.verified, 3);
@@ -102,6 +105,73 @@ TEST_F(Parsers, ThePlayersListsAreReadOnlyWhereTheyAreShown) {
         ASSERT_TRUE(GSM::GetDataFromDataSet(LevelFamily::NEW));
         EXPECT_EQ(new_levels()[0].players_completed, std::vector<std::string>{each.read ? "Bo" : ""});
         EXPECT_EQ(new_levels()[0].players_reactions, std::vector<int>{each.read ? 3 : 0});
+    }
+}
+
+// The values of the completing players come one for each name, cut or padded with 0 whatever the service sent, and
+// the empty name that stands for a list not sent is nobody.
+TEST_F(Parsers, EachCompletingPlayerHasOneValueOfEachKind) {
+    MENUS::current_menu_sub = MENUS::CURRENT_SUB::EXPLORE_MY_LEVELS;
+    const struct {
+        const char* record;
+        std::vector<std::string> names;
+        std::vector<int> times;
+        std::vector<int> reactions;
+        std::size_t counted;
+    } cases[] = {
+        {R"({"completed_by":{"player_names":["Bo","Cy","Di"]},"time_completed":{"time":[1,2]}})",
+         {"Bo", "Cy", "Di"},
+         {1, 2, 0},
+         {0, 0, 0},
+         3},
+        {R"({"completed_by":{"player_names":["Bo"]},"time_completed":{"time":[1,2,3]},"reactions":{"emojis":[4,5]}})",
+         {"Bo"},
+         {1},
+         {4},
+         1},
+        {R"({"time_completed":{"time":[7]},"reactions":{"emojis":[4]}})", {""}, {0}, {0}, 0},
+        {R"({"completed_by":{"player_names":[]},"time_completed":{"time":[7]}})", {}, {}, {}, 0},
+    };
+    for (const auto& each : cases) {
+        answer(ONLINE_LEVEL_MODE::NEW, {each.record});
+        ASSERT_TRUE(GSM::GetDataFromDataSet(LevelFamily::NEW)) << each.record;
+        const LevelRecord& level = new_levels()[0];
+        EXPECT_EQ(level.players_completed, each.names) << each.record;
+        EXPECT_EQ(level.players_time, each.times) << each.record;
+        EXPECT_EQ(level.players_taps, std::vector<int>(each.names.size())) << each.record;
+        EXPECT_EQ(level.players_reactions, each.reactions) << each.record;
+        EXPECT_EQ(player_count(level.players_completed), each.counted) << each.record;
+    }
+    EXPECT_FALSE(lists_player({""}, "")) << "a player without a name";
+    EXPECT_TRUE(lists_player({"Bo", "Cy"}, "Cy"));
+}
+
+// The service stamps the upload in UTC; the player sees the day it was where they are.
+TEST_F(Parsers, TheUploadDateIsThePlayersOwnDay) {
+    using std::chrono::hours;
+    const struct {
+        std::chrono::seconds offset;
+        const char* stamp;
+        const char* shown;
+    } cases[] = {
+        {hours(0), "2026-03-07T02:30:00.000Z", "07-03-2026"},
+        {hours(-5), "2026-03-07T02:30:00.000Z", "06-03-2026"},
+        {hours(9), "2026-03-07T20:00:00Z", "08-03-2026"},
+        {hours(1), "2026-12-31T23:30:00.250Z", "01-01-2027"},
+        {hours(-5), "2026-03-07", "07-03-2026"},
+        {hours(0), "2026-02-30T10:00:00Z", nullptr},
+        {hours(0), "2026-03-07T10:00:00+05:00", nullptr},
+        {hours(0), "2026-03-07T25:00:00Z", nullptr},
+    };
+    for (const auto& each : cases) {
+        const TestEngine engine({.utc_offset = each.offset});
+        Explore_Manager::levels(LevelFamily::NEW).reset();
+        const std::string record = fmt::format(R"({{"date":{{"$date":"{}"}}}})", each.stamp);
+        answer(ONLINE_LEVEL_MODE::NEW, {record.c_str()});
+        EXPECT_EQ(GSM::GetDataFromDataSet(LevelFamily::NEW), each.shown != nullptr) << each.stamp;
+        if (each.shown) {
+            EXPECT_EQ(new_levels()[0].upload_date, each.shown) << each.stamp;
+        }
     }
 }
 
@@ -164,10 +234,11 @@ TEST_F(Parsers, ARecordThatCannotBeReadLeavesTheOldList) {
         {"levels", ONLINE_LEVEL_MODE::NEW, R"({"date":{"$date":"2026-01-02"}})", R"({"date":{"$date":"not a date"}})",
          [] { return GSM::GetDataFromDataSet(LevelFamily::NEW); }, [] { return new_levels().size(); }},
         {"creators", ONLINE_LEVEL_MODE::TOP_CREATORS, creator, without(creator, "my_colour"),
-         [] {
-             return GSM::GetDataFromDataSet_CREATORS(ONLINE_LEVEL_MODE::TOP_CREATORS, Explore_Manager::TOP_CREATOR_);
-         },
+         [] { return GSM::GetDataFromDataSet_CREATORS(ONLINE_LEVEL_MODE::TOP_CREATORS); },
          [] { return Explore_Manager::TOP_CREATOR_->size(); }},
+        {"creator check", ONLINE_LEVEL_MODE::CHECK_CREATOR_EXISTS, creator, without(creator, "player_ranking"),
+         [] { return GSM::GetDataFromDataSet_CREATORS(ONLINE_LEVEL_MODE::CHECK_CREATOR_EXISTS); },
+         [] { return Explore_Manager::FOLLOWING_CREATOR_->size(); }},
         {"top players", ONLINE_LEVEL_MODE::TOP_PLAYERS, player, without(player, "levels_completed_easy"),
          GSM::GetDataFromDataSet_TOP_PLAYERS, [] { return Explore_Manager::TOP_PLAYER_->size(); }},
         {"own record", ONLINE_LEVEL_MODE::MY_PLAYER_INFO, me, without(me, "player_score"),
@@ -184,12 +255,40 @@ TEST_F(Parsers, ARecordThatCannotBeReadLeavesTheOldList) {
         EXPECT_EQ(each.length(), 2U) << each.name;
     }
     EXPECT_EQ(SaveDataManager::CURRENT_ONLINE_TOP_PLAYERS, 2);
+
+    // A section of another kind fills neither list, even when its records would read.
+    answer(ONLINE_LEVEL_MODE::TOP_PLAYERS, {creator});
+    EXPECT_FALSE(GSM::GetDataFromDataSet_CREATORS(ONLINE_LEVEL_MODE::TOP_PLAYERS));
+    answer(ONLINE_LEVEL_MODE::SPEEDRUN_LEVELS, {board.c_str()});
+    EXPECT_FALSE(GSM::GetDataFromDataSet_FOCUS(ONLINE_LEVEL_MODE::SPEEDRUN_LEVELS));
+    EXPECT_EQ(Explore_Manager::TOP_CREATOR_->size(), 2U);
+    EXPECT_EQ(Explore_Manager::FOLLOWING_CREATOR_->size(), 2U);
     EXPECT_EQ(new_levels().front().upload_date, "02-01-2026");
     EXPECT_EQ(Explore_Manager::TOP_CREATOR_->front().creator_difficulty, 3.0F);
     EXPECT_EQ(Explore_Manager::TOP_PLAYER_->front().completed.easy_completed, 5);
     EXPECT_EQ(Explore_Manager::SPEEDRUN_->front().winner_name[10], "w11");
     EXPECT_EQ(Explore_Manager::SPEEDRUN_->front().winner_time[4], 5.5F);
     EXPECT_EQ(Explore_Manager::SPEEDRUN_->front().winner_furthest[10], 11);
+}
+
+// A creator whose level ids were not sent, whichever way they are missing, has none.
+TEST_F(Parsers, ACreatorWithoutLevelIdsHasNone) {
+    const struct {
+        const char* level_ids;
+        std::vector<std::string> read;
+    } cases[] = {
+        {R"("level_IDs":{"level_name":["u1","u2"]},)", {"u1", "u2"}},
+        {"", {}},
+        {R"("level_IDs":{"names":["u1"]},)", {}},
+    };
+    for (const auto& each : cases) {
+        const std::string creator = fmt::format(R"({{"creator_quality":50,"num_levels_uploaded":2,{}
+            "creator_ranking":1,"creator_difficulty":3,"creator_total_level_plays":9,"my_colour":4,"player_ranking":2}})",
+                                                each.level_ids);
+        answer(ONLINE_LEVEL_MODE::TOP_CREATORS, {creator.c_str()});
+        ASSERT_TRUE(GSM::GetDataFromDataSet_CREATORS(ONLINE_LEVEL_MODE::TOP_CREATORS)) << each.level_ids;
+        EXPECT_EQ(Explore_Manager::TOP_CREATOR_->front().player_level_IDs, each.read) << each.level_ids;
+    }
 }
 
 // With no followers sent the player has none: no empty name stands in for one. The optional counts read as 0.

@@ -70,8 +70,7 @@ TEST_F(SectionFetch, EveryFetchEndsInItsSuccessAndFillsItsLists) {
     const Read me{ONLINE_LEVEL_MODE::MY_PLAYER_INFO, GSM::GetDataFromDataSet_MY_PLAYER_INFO,
                   [] { return length(Explore_Manager::MY_); }};
     const auto creators = [](ONLINE_LEVEL_MODE mode, Explore_Manager::RecordList<CreatorRecord>& list) {
-        return Read{mode, [mode, &list] { return GSM::GetDataFromDataSet_CREATORS(mode, list); },
-                    [&list] { return length(list); }};
+        return Read{mode, [mode] { return GSM::GetDataFromDataSet_CREATORS(mode); }, [&list] { return length(list); }};
     };
     const auto board = [](ONLINE_LEVEL_MODE mode, Explore_Manager::RecordList<CompetitionRecord>& list) {
         return Read{mode, [mode] { return GSM::GetDataFromDataSet_FOCUS(mode); }, [&list] { return length(list); }};

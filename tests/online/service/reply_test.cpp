@@ -1,6 +1,7 @@
 #include "online/service/reply.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <limits>
 
@@ -27,6 +28,19 @@ TEST(ScriptData, GivesNoValueForAMissingOrMistypedKey) {
     EXPECT_EQ(data.records("rows")->at(0).int32("y"), 2);
     EXPECT_EQ(data.records("bad_rows"), std::nullopt);
     EXPECT_EQ(data.text("absent"), std::nullopt);
+}
+
+// A number that no float can hold reads as missing, never as an infinity.
+TEST(ScriptData, ANumberBeyondAFloatReadsAsMissing) {
+    const ScriptData data = ScriptData::parse(R"({"top":3.4e38,"over":1e39,"under":-1e39,"count":7})");
+    EXPECT_EQ(data.number("top"), 3.4e38F);
+    EXPECT_EQ(data.number("over"), std::nullopt);
+    EXPECT_EQ(data.number("under"), std::nullopt);
+    EXPECT_EQ(data.number("count"), 7.0F);
+    const ScriptData odd = ScriptData::of(nlohmann::json{{"inf", std::numeric_limits<double>::infinity()},
+                                                         {"nan", std::numeric_limits<double>::quiet_NaN()}});
+    EXPECT_EQ(odd.number("inf"), std::nullopt);
+    EXPECT_EQ(odd.number("nan"), std::nullopt);
 }
 
 TEST(ScriptData, ReadsTextThatIsNoRecordAsAnEmptyRecord) {
