@@ -25,6 +25,7 @@
 #include "menu/wheel_turn.h"
 #include "music/menu/menu_sounds.h"
 #include "music/menu/volume_controller.h"
+#include "online/account/log_in_screen.h"
 #include "popups/purchases/purchase_types.h"
 #include "screens/analytics/analytics.h"
 #include "state/remote/remote_variables.h"
@@ -391,12 +392,20 @@ void Main_menu::press_wedge(int wedge) {
             banner->hide_info();
         }
     }
-    AnalyticsManager::SendEvent(AnalyticsManager::ANALYTIC_ID::MENU_type_entered,
-                                {{"menu_type", wedge_labels.at(static_cast<std::size_t>(wedge))}});
+    // The community and competition wedges are opened by the online client, on any press, once it has found the
+    // player connected and logged in; otherwise it says why, and the title wheel stays.
+    const bool online =
+        wedge + 2 == static_cast<int>(MenuType::explore) || wedge + 2 == static_cast<int>(MenuType::competitions);
+    if (wedge + 2 == static_cast<int>(MenuType::explore)) {
+        LogInScreen::login_checks(LogInScreen::explore_check);
+    }
     if (wedge + 2 == static_cast<int>(MenuType::competitions)) {
+        LogInScreen::login_checks(LogInScreen::focus_check);
         PENDING("reset the practice counts of the speedrun, the endurance run and the collections");
     }
-    if (press != WedgePress::enters) {
+    AnalyticsManager::SendEvent(AnalyticsManager::ANALYTIC_ID::MENU_type_entered,
+                                {{"menu_type", wedge_labels.at(static_cast<std::size_t>(wedge))}});
+    if (press != WedgePress::enters || online) {
         return;
     }
     if (wedge == daily_wedge) {

@@ -1,5 +1,6 @@
 #include "menu/main_menu.h"
 #include "open_menu_page.h"
+#include "state/store/account.h"
 #include "state/store/currencies.h"
 #include "ui/widgets/currency_badges.h"
 
@@ -37,6 +38,10 @@ TEST(CurrencyBadges, TheLikesStandAloneOnTheCommunitysPagesAndUnderTheDeltasInTh
     Transition_Manager::hands.download_explore_level_info = [] {
         Transition_Manager::Instance()->go_to_menu_from_title();
     };
+    // Online and logged in, so that the wedge's login check opens the community's pages at once.
+    SaveDataManager::previously_connected_to_GS = FirstConnection::completed;
+    GameServiceManager::DeviceAuthenticatedToOnlineServices = true;
+    GameServiceManager::playerLoggedIn = true;
     const Node& canvas = Main_menu::find()->node();
     const Node& likes = *canvas.find("likes counter");
     const Node& deltas = *canvas.find("deltas counter");
@@ -58,6 +63,8 @@ TEST(CurrencyBadges, TheLikesStandAloneOnTheCommunitysPagesAndUnderTheDeltasInTh
     EXPECT_TRUE(shown(likes));
     EXPECT_TRUE(shown(deltas));
     EXPECT_EQ(likes.position().y, deltas.position().y - 45);
+    GameServiceManager::DeviceAuthenticatedToOnlineServices = false;
+    GameServiceManager::playerLoggedIn = false;
 }
 
 } // namespace

@@ -196,7 +196,8 @@ TEST_F(TextEntries, ACloseThatATutorialRefusesChangesNothing) {
     TUTORIALS::tutorial_create_index = 0;
 }
 
-// The display name is taken as typed; a blank one confirms nothing.
+// The display name is taken as typed; a blank one confirms nothing. The entry opened again for a taken name starts
+// empty, and its confirm reads the field, not the name typed before.
 TEST_F(TextEntries, TheDisplayNameIsTakenAsTypedAndABlankOneConfirmsNothing) {
     create_add_user_popup(false);
     frames(17);
@@ -206,6 +207,15 @@ TEST_F(TextEntries, TheDisplayNameIsTakenAsTypedAndABlankOneConfirmsNothing) {
     ASSERT_TRUE(press("display name"));
     type("a:b");
     EXPECT_EQ(LogInScreen::display_name, "  a:b");
+
+    clear_pop_ups();
+    create_add_user_popup(true);
+    frames(17);
+    EXPECT_EQ(text_add_1()->text(), "");
+    EXPECT_EQ(LogInScreen::display_name, "");
+    ASSERT_TRUE(press("confirm"));
+    frames(17);
+    EXPECT_EQ(current_popup, POPUP_TYPE::EDITOR_add_user_name) << "no question about the earlier name";
 }
 
 } // namespace

@@ -27,10 +27,15 @@ static_assert(std::string_view(SET_MY_ACCOUNT_PASSWORD_GS) == protocol::event::s
 
 constexpr char user_name_file[] = "playerName.txt";
 
-/// The player learns that the account did not change, whatever the reason; the reason goes to the log alone.
-void show_refusal() {
-    POP_UP_generic::notifications(Text_Data::POPUPS_connection_error, Text_Data::POPUPS_connection_error_details_1,
-                                  POP_UP_generic::Message::connection_error);
+/// The player learns that the account did not change: for want of an answer, or because the service refused it, which
+/// trying again will not mend. The reason goes to the log alone.
+void show_refusal(const Reply& reply) {
+    if (reply.errors.text("error") == "timeout") {
+        POP_UP_generic::notifications(Text_Data::POPUPS_connection_error, Text_Data::POPUPS_connection_error_details_1,
+                                      POP_UP_generic::Message::connection_error);
+    } else {
+        POP_UP_generic::notifications("!", Text_Data::SETUP_change_refused, POP_UP_generic::Message::entry_rejected);
+    }
 }
 
 void password_stored_at_the_service(const std::string& new_password) {
@@ -75,7 +80,7 @@ void SET_MY_ACCOUNT_USERNAME_AND_PASSWORDS(bool change_password, const std::stri
                              POP_UP_generic::notifications("!", Text_Data::EDITOR_add_different_user_name,
                                                            POP_UP_generic::Message::user_name_taken);
                          } else {
-                             show_refusal();
+                             show_refusal(reply);
                          }
                          return;
                      }
@@ -96,7 +101,7 @@ void save_password(bool change_password, const std::string& new_password) {
     send_event(client_node(), SET_MY_ACCOUNT_PASSWORD_GS, attributes, [new_password](const Reply& reply) {
         if (!reply.ok()) {
             spdlog::info("password error = {}", reply.errors_text);
-            show_refusal();
+            show_refusal(reply);
             return;
         }
         password_stored_at_the_service(new_password);

@@ -26,6 +26,7 @@ void OnConfirmLoginPressed() {
     GameServiceManager::onRegistrationResponse.connect(GameServiceManager::client_node(), OnRegistrationResponse,
                                                        registration_listener);
     GameServiceManager::RegisterNewPlayer(display_name, display_name, "");
+    NetworkPrompt::OnUserSubmitRegistration();
 }
 
 void OnRetryRequest() {

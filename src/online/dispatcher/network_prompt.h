@@ -37,9 +37,10 @@ void check_connection_first_time();
 void OnUserSubmitRegistration();
 /// The registration succeeded: the LOGIN that opened it succeeds, and an upload that waited for it goes on.
 void OnRegistrationSuccessful();
-/// The registration was refused: a time-out offers `retry` in the no-internet pop-up, a taken name asks for another.
+/// The registration was refused: a time-out offers `retry` in the no-internet pop-up, a taken name or one the service
+/// cannot take asks for another.
 void OnRegistrationProblem(const ScriptData& errors, Action retry);
-/// The player gave up on the registration: the LOGIN that opened it fails.
+/// The player gave up on the registration: the LOGIN that opened it fails, and nothing is shown.
 void OnUserCancellRegistration();
 
 /// The no-internet pop-up, without a retry of its own.

@@ -4,6 +4,7 @@
 #include "popups/network/network_refresh.h"
 #include "popups/text_entry/text_entry.h"
 #include "popups/upload/level_upload.h"
+#include "protocol/requests.h"
 
 #include <algorithm>
 #include <cctype>
@@ -65,7 +66,8 @@ void OnRegistrationProblem(const ScriptData& errors, Action retry) {
                 given_up(operation);
             }
         });
-    } else if (same_word(errors.text("USERNAME"), "taken")) {
+    } else if (same_word(errors.text("USERNAME"), "taken") ||
+               same_word(errors.text(protocol::request::display_name), "invalid")) {
         POP_UP_generic::create_add_user_popup(true);
     } else if (operation) {
         given_up(operation);
@@ -74,8 +76,9 @@ void OnRegistrationProblem(const ScriptData& errors, Action retry) {
 }
 
 void OnUserCancellRegistration() {
+    // The player's own choice: the LOGIN fails, but without the connection error that a real failure shows.
     if (const OperationPtr operation = registering()) {
-        failed(operation);
+        given_up(operation);
     }
 }
 

@@ -254,6 +254,9 @@ void ResetAuthentication() {
     MY_ACCOUNT::TEMP_PASSWORD.clear();
     waiting_credentials.reset();
     SaveDataManager::set_my_account_password("");
+    // Otherwise a device whose password was changed elsewhere would keep offering only a password change, which its
+    // empty password can never pass, and never the log-in again.
+    SaveDataManager::forget_my_account_state();
     CLOUD_SAVE::forget_account();
     if (service_started) {
         // Its availability then logs the device's own account in again.

@@ -11,6 +11,7 @@
 #include "menu/menu_drag.h"
 #include "online/account/log_in_screen.h"
 #include "online/account/my_account.h"
+#include "online/dispatcher/network_prompt.h"
 #include "online/files/level_name_check.h"
 #include "online/wrapper/game_service.h"
 #include "popups/messages/notifications.h"
@@ -100,6 +101,31 @@ public:
 
 private:
     int entry_;
+};
+
+/// Counts the display-name entries opened, as `entries_opened` does the others.
+int user_entries_opened = 0;
+
+/// A display-name entry that closes without its name confirmed gives up the registration that opened it, which would
+/// otherwise wait for its time-out, unless a newer entry asks for the name meanwhile. It watches for the close
+/// itself, so that every way of closing counts, and the game's own ending does not.
+class gives_up_unless_confirmed final : public Component {
+public:
+    explicit gives_up_unless_confirmed(Scroll_pop_ups& panel) : panel_(&panel), entry_(++user_entries_opened) {}
+    void confirmed() { done_ = true; }
+    void on_frame() override {
+        if (!done_ && panel_ && panel_->closing()) {
+            done_ = true;
+            if (entry_ == user_entries_opened) {
+                NetworkPrompt::OnUserCancellRegistration();
+            }
+        }
+    }
+
+private:
+    Ref<Scroll_pop_ups> panel_;
+    int entry_;
+    bool done_ = false;
 };
 
 /// The account steps that need the service ask for a connection first; without one they offer to refresh it and
@@ -429,8 +455,12 @@ void create_add_user_popup(bool error) {
     Node& panel = pop_up.panel;
     panel.get<Image>()->sized(540, 600);
     user_panel = &pop_up.animator;
+    pop_up.panel.add<gives_up_unless_confirmed>(pop_up.animator);
     first_field = nullptr;
     second_field = nullptr;
+    // A name typed at an earlier opening, a taken one above all, is not offered again unseen.
+    user_name.clear();
+    LogInScreen::display_name.clear();
 
     add_image(panel, icon("account_circle"), Colours::white).decorative().sized(200, 200).at(0, 170);
     add_text(panel, error ? Text_Data::EDITOR_add_different_user_name : Text_Data::EDITOR_add_user_name, styles::title)
@@ -458,12 +488,13 @@ void create_add_user_popup(bool error) {
                 close_pop_up();
             }
         });
-    const auto confirm = [animator] {
-        const bool blank = std::ranges::all_of(user_name, [](unsigned char c) { return std::isspace(c) != 0; });
+    const auto confirm = [animator, typed = Ref<TextField>(&field)] {
+        const std::string name = typed ? typed->text() : std::string();
+        const bool blank = std::ranges::all_of(name, [](unsigned char c) { return std::isspace(c) != 0; });
         if (!accepts(animator) || current_popup != POPUP_TYPE::EDITOR_add_user_name || blank) {
             return;
         }
-        questions(user_name, Text_Data::EDITOR_add_user_name_details, QuestionType::confirm_user_name);
+        questions(name, Text_Data::EDITOR_add_user_name_details, QuestionType::confirm_user_name);
     };
     make_dynamic_button(panel, Width::half_label, Content::confirm, Paint::explore, Across::right,
                         Height::under_small_footer)
@@ -491,6 +522,9 @@ void close_saved_level_entry() {
 void OnButtonClickedLoad_user() {
     LogInScreen::OnConfirmLoginPressed();
     if (user_panel) {
+        if (auto* watch = user_panel->node().get<gives_up_unless_confirmed>()) {
+            watch->confirmed();
+        }
         user_panel->start_close_transition(CloseAction::plain);
     }
 }

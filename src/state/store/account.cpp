@@ -115,6 +115,11 @@ void change_my_account_state() {
     SAVE_LOAD_BINARY::SAVE_LOCAL_DATA();
 }
 
+void forget_my_account_state() {
+    my_account_state = AccountState::undetermined;
+    SAVE_LOAD_BINARY::SAVE_LOCAL_DATA();
+}
+
 void change_login_blocked_state(bool state) {
     MY_ACCOUNT_LOGIN_BLOCKED = state;
     preferences().set_int(per_service_key(blocked_key), state ? 1 : 0);

@@ -70,8 +70,10 @@ void load_account();
 /// `index` tells the callers apart in the log.
 void set_first_time_played(int index);
 void set_my_account_password(const std::string& password);
-/// Works the state out again from the name and the password; `has_password` is final.
+/// Works the state out again from the name and the password; `has_password` is final until the account is forgotten.
 void change_my_account_state();
+/// The account was forgotten: its state is worked out afresh when next asked, also after a restart.
+void forget_my_account_state();
 
 void change_login_blocked_state(bool state);
 /// Updates the timer, and lifts the block when five minutes have passed.

@@ -104,6 +104,34 @@ TEST_F(Credentials, APasswordChangeIsKeptOnlyOnceTheServiceHasIt) {
     expect_not_logged("first123");
 }
 
+// A change that the service refuses says so, since trying again would fail alike; only one that had no answer blames
+// the connection.
+TEST_F(Credentials, ARefusedChangeIsToldApartFromALostConnection) {
+    register_player("device-ann", "Ann", "Ann");
+    const struct {
+        std::string user_name;
+        bool reachable;
+        std::string title;
+        std::string details;
+    } cases[] = {
+        {"ann\\bob", true, "!", Text_Data::SETUP_change_refused},
+        {"annie1", false, Text_Data::POPUPS_connection_error, Text_Data::POPUPS_connection_error_details_1},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.user_name);
+        if (!one.reachable) {
+            service_client().use_address("http://127.0.0.1:1");
+        }
+        send(false, "secret12", one.user_name);
+        EXPECT_EQ(current_popup, POPUP_TYPE::NOTIFICATION);
+        const std::vector<std::string> shown = texts_on_screen();
+        EXPECT_THAT(shown, testing::Contains(one.title));
+        EXPECT_THAT(shown, testing::Contains(one.details));
+        EXPECT_EQ(GameServiceManager::username_public, "");
+        clear_pop_ups();
+    }
+}
+
 // An accepted user name is written down even when the password that follows is refused.
 TEST_F(Credentials, AnAcceptedUserNameStaysWhenThePasswordIsRefused) {
     register_player("device-ann", "Ann", "Ann");

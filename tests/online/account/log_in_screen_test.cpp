@@ -17,9 +17,9 @@ TEST(LogInScreen, ListensForOneRegistrationAnswer) {
     EXPECT_EQ(LogInScreen::display_name, "Ann") << "no registration was asked for";
 
     LogInScreen::OnConfirmLoginPressed();
-    GameServiceManager::onRegistrationResponse(false, R"({"USERNAME":"taken"})",
-                                               ScriptData::parse(R"({"USERNAME":"taken"})"));
-    EXPECT_EQ(LogInScreen::display_name, "Ann") << "a refused name stays for the next try";
+    GameServiceManager::onRegistrationResponse(false, R"({"error":"timeout"})",
+                                               ScriptData::parse(R"({"error":"timeout"})"));
+    EXPECT_EQ(LogInScreen::display_name, "Ann") << "an unanswered name stays for the retry";
     GameServiceManager::onRegistrationResponse(true, "", ScriptData());
     EXPECT_EQ(LogInScreen::display_name, "Ann") << "the refusal ended the listening";
 

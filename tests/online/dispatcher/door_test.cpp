@@ -4,6 +4,7 @@
 #include "online/wrapper/game_service.h"
 #include "state/start_up.h"
 #include "state/store/account.h"
+#include "support/pop_up_stage.h"
 #include "support/server_process.h"
 #include "support/test_engine.h"
 #include "ui/popups/stack.h"
@@ -205,6 +206,48 @@ TEST_F(DoorAndService, EachAttemptKeepsItsOwnActions) {
     EXPECT_EQ(second.succeeded, 1);
     EXPECT_EQ(first.failed + second.failed, 0);
     EXPECT_FALSE(busy());
+}
+
+// The LOGIN of a player without a name waits on the display-name entry. Closed unconfirmed, the entry ends it at
+// once and quietly. A confirmed name shows the busy indicator until its answer; a name that the service cannot take
+// is asked for again, as a taken one is, and the next name ends the LOGIN in success.
+TEST_F(DoorAndService, TheDisplayNameEntryEndsItsLogIn) {
+    ASSERT_FALSE(server.address.empty()) << server.program.errors();
+    service_client().use_address(server.address);
+    AttemptNetworkOperation(OP::ACCESS_ONLINE_CONTENT);
+    for (int frame = 0; frame < 100 && !GameServiceManager::deviceLoggedIn; ++frame) {
+        frames();
+    }
+    ASSERT_TRUE(GameServiceManager::deviceLoggedIn);
+
+    Counted closed;
+    AttemptNetworkOperation(OP::LOGIN, closed.success(), closed.failure());
+    frames(opening_frames);
+    ASSERT_EQ(current_popup, POPUP_TYPE::EDITOR_add_user_name);
+    ASSERT_TRUE(press("close"));
+    frames(2);
+    EXPECT_EQ(closed.failed, 1);
+    frames(30);
+    EXPECT_EQ(current_popup, POPUP_TYPE::EMPTY) << "no connection error for a choice of the player's";
+
+    Counted named;
+    AttemptNetworkOperation(OP::LOGIN, named.success(), named.failure());
+    for (const std::string name : {"a:b", "Mira"}) {
+        SCOPED_TRACE(name);
+        frames(opening_frames);
+        ASSERT_EQ(current_popup, POPUP_TYPE::EDITOR_add_user_name);
+        type(name);
+        ASSERT_TRUE(press("confirm"));
+        frames(opening_frames);
+        ASSERT_TRUE(press("yes"));
+        EXPECT_TRUE(busy());
+        for (int frame = 0; frame < 100 && busy(); ++frame) {
+            frames();
+        }
+    }
+    EXPECT_EQ(named.succeeded, 1);
+    EXPECT_EQ(named.failed, 0);
+    EXPECT_EQ(GameServiceManager::playerName, "Mira");
 }
 
 } // namespace

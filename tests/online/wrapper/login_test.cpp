@@ -1,8 +1,10 @@
 #include "engine/net/service_client.h"
 #include "engine/widgets/inspection.h"
+#include "menu/open_menu_page.h"
 #include "online/wrapper/game_service.h"
 #include "protocol/events.h"
 #include "protocol/requests.h"
+#include "state/files/save_files.h"
 #include "state/store/account.h"
 #include "support/server_process.h"
 #include "support/test_game.h"
@@ -132,6 +134,44 @@ TEST_F(Login, AWrongPasswordForgetsTheAccountAndTheDeviceLogsInAgain) {
     ASSERT_TRUE(until([] { return deviceLoggedIn; }));
     EXPECT_FALSE(player_ID.empty());
     EXPECT_NE(player_ID, mira) << "the device's own account, not the forgotten one";
+}
+
+// The account page follows the account: a registration made from it shows the next step at once, and once a wrong
+// password has forgotten the account, the log-in is offered again, also after a restart.
+TEST_F(Login, TheAccountPageFollowsARegistrationAndAForgottenAccount) {
+    open_menu_page(game, "options", 2);
+    const auto offered = [] {
+        std::vector<std::string> buttons;
+        for (const std::string step : {"create account", "log in", "choose login", "change password"}) {
+            if (inspect_screen().control(step) != nullptr) {
+                buttons.push_back(step);
+            }
+        }
+        return buttons;
+    };
+    const auto rebuild_page = [this] {
+        ASSERT_TRUE(game.press("right"));
+        game.frames(10);
+        ASSERT_TRUE(game.press("left"));
+        game.frames(10);
+    };
+    ASSERT_EQ(offered(), (std::vector<std::string>{"create account", "log in"}));
+    ASSERT_NO_FATAL_FAILURE(register_mira());
+    game.frames(10);
+    EXPECT_EQ(offered(), std::vector<std::string>{"choose login"});
+
+    SaveDataManager::set_my_account_password(password);
+    ASSERT_NO_FATAL_FAILURE(rebuild_page());
+    ASSERT_EQ(offered(), std::vector<std::string>{"change password"});
+
+    LogPlayerIn_as_this_player("Mira", "not-her-password");
+    ASSERT_TRUE(until([] { return !DoesPlayerHavePlayerAccount(); }));
+    game.frames(40);
+    ASSERT_TRUE(game.press("beside"));
+    game.frames(30);
+    SAVE_LOAD_BINARY::LOAD_BINARY_LOCAL_FOLDER();
+    ASSERT_NO_FATAL_FAILURE(rebuild_page());
+    EXPECT_EQ(offered(), (std::vector<std::string>{"create account", "log in"}));
 }
 
 TEST_F(Login, ALoginTakenOverOnAnotherDeviceIsToldAndWaitsForARestart) {
