@@ -65,6 +65,7 @@ Game::Game(const Options& options, std::unique_ptr<Platform> platform) : engine_
     shop_hands::watch_ad_for_bits = [] { ADVERTS_NEW::show_rewarded_ad(ADVERTS_NEW::Reward::bits); };
     define_game_scene();
     define_menu_scene();
+    define_new_uploads_scene();
     world().persistent().add_child("Back key").add<android_back_button_controller>();
     world().load_scene(scene_names::menu);
 }

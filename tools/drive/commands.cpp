@@ -3,9 +3,11 @@
 #include "drive/account_commands.h"
 #include "drive/button_sheet.h"
 #include "drive/cloud_commands.h"
+#include "drive/community_level_commands.h"
 #include "drive/editor_commands.h"
 #include "drive/input_commands.h"
 #include "drive/level_commands.h"
+#include "drive/new_uploads_commands.h"
 #include "drive/online_commands.h"
 #include "drive/output_commands.h"
 #include "drive/popup_commands.h"
@@ -131,6 +133,12 @@ constexpr Command commands[] = {
      "the online client: start (as a menu's first login check), state, register NAME, login USER [PASSWORD], "
      "forget, attempt OPERATION, check CONNECTION",
      online_step},
+    {"community-level", "[UPLOAD_ID]",
+     "fetch the community level with that upload id through the game's download; without one, tell how the last "
+     "fetch ended and the level text it brought",
+     download_community_level},
+    {"level-text", "", "tell the edited level's name and its text as an upload sends it", describe_level_text},
+    {"new-uploads", "", "open the screen of the newly uploaded levels over what is open", open_new_uploads},
 };
 
 void carry_out(Request request) {

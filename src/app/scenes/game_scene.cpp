@@ -32,6 +32,7 @@
 #include "menu/menu_scene.h"
 #include "music/level_music.h"
 #include "music/menu/menu_sounds.h"
+#include "online/files/new_uploads_scene.h"
 #include "ui/screens/game_mask.h"
 
 namespace zuv {
@@ -123,6 +124,10 @@ void define_menu_scene() {
         build_main_menu(scene);
         start_requested_intro(scene);
     });
+}
+
+void define_new_uploads_scene() {
+    world().define_scene(scene_names::new_uploads, build_new_uploads_screen);
 }
 
 } // namespace zuv

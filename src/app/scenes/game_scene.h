@@ -6,5 +6,7 @@ namespace zuv {
 void define_game_scene();
 /// The main menu, where a run starts behind the intro.
 void define_menu_scene();
+/// The screen of the newly uploaded levels.
+void define_new_uploads_scene();
 
 } // namespace zuv

@@ -69,11 +69,12 @@ struct CoinsUpdatedEvent {};
 /// The editor's level has been painted or turned.
 struct OnLevelChangedEvent {};
 
+/// That the screen of this scene will show next; shared elements move to it.
 struct StartTransitionToScreenEvent {
     std::string sceneName;
 };
 
-/// A screen has finished zooming in.
+/// That a screen's zoom-in has ended: shared elements move onto it.
 struct OnNewScreenActiveEvent {
     std::string sceneName;
     Node* parent = nullptr;

@@ -10,7 +10,6 @@ namespace zuv {
 namespace {
 
 constexpr long connect_seconds = 10;
-constexpr long transfer_seconds = 60;
 constexpr long most_redirections = 5;
 
 std::size_t collect(char* bytes, std::size_t size, std::size_t count, void* body) {
@@ -75,7 +74,7 @@ Http::Transfer& Http::begin(const Object& owner, const std::string& address, Don
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, most_redirections);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, connect_seconds);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT, transfer_seconds);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT, Http::transfer_seconds);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // Said outright, so that no build of the library can turn it off: a certificate must check, and name its host.
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);

@@ -48,6 +48,9 @@ public:
     using Done = std::function<void(const HttpAnswer&)>;
     using Fields = std::vector<std::pair<std::string, std::string>>;
 
+    /// The whole transfer's usual limit.
+    static constexpr long transfer_seconds = 60;
+
     Http();
     Http(const Http&) = delete;
     Http& operator=(const Http&) = delete;

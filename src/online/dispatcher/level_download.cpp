@@ -2,6 +2,7 @@
 #include "engine/pending.h"
 #include "online/dispatcher/network_prompt.h"
 #include "online/dispatcher/operation.h"
+#include "online/files/level_files.h"
 #include "popups/messages/notifications.h"
 #include "state/store/current_online_level.h"
 #include "ui/texts/text_data.h"
@@ -31,6 +32,9 @@ void OnDownloadFailed(const OperationPtr& operation, const std::string& error) {
     given_up(operation);
     if (error == "Malformed URL") {
         POP_UP_generic::notifications("!", Text_Data::EXPLORE_level_deleted, POP_UP_generic::Message::error, 0);
+    } else if (error == GameServiceManager::not_a_level_error) {
+        // The same file would come again: a retry cannot help.
+        POP_UP_generic::notifications("!", Text_Data::SETUP_downloading_failed, POP_UP_generic::Message::error, 0);
     } else {
         ShowNetworkIssueScreen();
     }

@@ -18,7 +18,7 @@ inline bool DOWNLOADING_DATA = false;
 /// Set when a level file has been downloaded; read and cleared by the move into a community or competition level.
 inline bool level_download_completed = false;
 
-/// An attempt that has not ended by then ends as failed.
+/// An attempt that has not ended by then ends as failed; an upload has room for both of its transfers.
 inline constexpr double operation_time_out_seconds = 60;
 
 /// Once, as the game starts: the online client starts too for a player who has asked for online content before.

@@ -1,5 +1,6 @@
 #include "online/dispatcher/operation.h"
 
+#include "engine/net/service_client.h"
 #include "engine/scene/routine.h"
 #include "engine/time/game_time.h"
 #include "online/dispatcher/busy_indicator.h"
@@ -60,9 +61,15 @@ void release_busy(const OperationPtr& operation) {
 
 namespace {
 
+/// An upload is two transfers, the address request and the post of the file, and may take as long as both: one
+/// ended sooner would be told as failed while its post can still store the level.
+constexpr double upload_time_out_seconds = ServiceClient::timeout_seconds + Http::transfer_seconds + 5;
+
 /// Real frames, so that a paused game still times out.
 Routine watch_for_time_out(OperationPtr operation, int wait) {
-    double deadline = game_time().real_seconds() + operation_time_out_seconds;
+    const double wait_seconds =
+        operation->type == NETWORK_OPERATIONS::UPLOAD ? upload_time_out_seconds : operation_time_out_seconds;
+    double deadline = game_time().real_seconds() + wait_seconds;
     int answered = operation->answered ? operation->answered() : 0;
     while (game_time().real_seconds() < deadline) {
         co_await next_frame;
@@ -71,7 +78,7 @@ Routine watch_for_time_out(OperationPtr operation, int wait) {
         }
         if (operation->answered && operation->answered() != answered) {
             answered = operation->answered();
-            deadline = game_time().real_seconds() + operation_time_out_seconds;
+            deadline = game_time().real_seconds() + wait_seconds;
         }
     }
     spdlog::warn("an online operation had no answer in time");

@@ -68,8 +68,9 @@ struct Upload {
         }
     }
 
-    void post(const std::string& address) const {
-        upload_posting();
+    /// Posts the form of the level to the address that the service gave.
+    void UploadAFile(const std::string& address) const {
+        upload_posting(result);
         const FormFile file{"file", form_file_name(name), level_text};
         service_client().post_file(
             client_node(), address, {{"title", name}}, file, [upload = *this](const HttpAnswer& answer) {
@@ -80,12 +81,11 @@ struct Upload {
                     return;
                 }
                 spdlog::error("the level's post failed: {}", answer.error.empty() ? answer.body : answer.error);
-                upload_posted("", upload.result);
                 upload.failed(post_errors(answer));
             });
     }
 
-    void address_answered(const Reply& reply) const {
+    void OnUploadUrlReceived(const Reply& reply) const {
         if (!reply.ok()) {
             failed(reply.errors);
             return;
@@ -96,32 +96,35 @@ struct Upload {
             return;
         }
         // The post waits for the end of the frame in which the address came.
-        after(client_node(), frame_end, [upload = *this, address = *address] { upload.post(address); });
+        after(client_node(), frame_end, [upload = *this, address = *address] { upload.UploadAFile(address); });
     }
 };
 
-void fetched(const HttpAnswer& answer, const DownloadDone& on_complete, const DownloadFailed& on_fail) {
-    std::string error;
-    std::optional<Level> level;
-    if (answer.status == 404) {
-        error = level_deleted_error;
-    } else if (!answer.ok()) {
-        error = answer.error.empty() ? fmt::format("the service answered {}", answer.status) : answer.error;
-    } else if (level = Level::from_text(answer.body); !level) {
-        error = "the downloaded file is not a level";
-    }
-    if (!error.empty()) {
-        spdlog::warn("downloadFailed {}", error);
-        if (on_fail) {
-            on_fail(error);
+/// Fetches the file at an address that the service gave.
+void DownloadFile(const std::string& address, const DownloadDone& on_complete, const DownloadFailed& on_fail) {
+    service_client().get_file(client_node(), address, [on_complete, on_fail](const HttpAnswer& answer) {
+        std::string error;
+        std::optional<Level> level;
+        if (answer.status == 404) {
+            error = level_deleted_error;
+        } else if (!answer.ok()) {
+            error = answer.error.empty() ? fmt::format("the service answered {}", answer.status) : answer.error;
+        } else if (level = Level::from_text(answer.body); !level) {
+            error = not_a_level_error;
         }
-        return;
-    }
-    const std::string text = level->text();
-    download_online_to_editor::level_array_online = std::move(level);
-    if (on_complete) {
-        on_complete(text);
-    }
+        if (!error.empty()) {
+            spdlog::warn("downloadFailed {}", error);
+            if (on_fail) {
+                on_fail(error);
+            }
+            return;
+        }
+        const std::string text = level->text();
+        download_online_to_editor::level_array_online = std::move(level);
+        if (on_complete) {
+            on_complete(text);
+        }
+    });
 }
 
 } // namespace
@@ -153,9 +156,7 @@ void DownloadLevel(const std::string& upload_id, DownloadDone on_complete, Downl
                          }
                          return;
                      }
-                     service_client().get_file(
-                         client_node(), *address,
-                         [on_complete, on_fail](const HttpAnswer& answer) { fetched(answer, on_complete, on_fail); });
+                     DownloadFile(*address, on_complete, on_fail);
                  });
 }
 
@@ -170,7 +171,7 @@ void UploadLevel(const std::string& level_name, const std::vector<std::int32_t>&
         return;
     }
     send_request(client_node(), request::upload_url, {{std::string(request::upload_data), *record}},
-                 [upload = std::move(upload)](const Reply& reply) { upload.address_answered(reply); });
+                 [upload = std::move(upload)](const Reply& reply) { upload.OnUploadUrlReceived(reply); });
 }
 
 } // namespace zuv::GameServiceManager

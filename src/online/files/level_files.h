@@ -18,6 +18,8 @@ using DownloadFailed = std::function<void(const std::string& error)>;
 
 /// The error of a download whose level the service no longer has.
 inline constexpr std::string_view level_deleted_error = "Malformed URL";
+/// The error of a download that came whole but holds no level the game can play.
+inline constexpr std::string_view not_a_level_error = "the downloaded file is not a level";
 
 /// Exactly one of the two runs when the download ends. Only a level text that the game can play is handed on, in the
 /// game's own form of it, and kept as the level the editor can copy.

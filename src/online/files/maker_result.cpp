@@ -7,20 +7,20 @@
 
 #include <spdlog/spdlog.h>
 
-#include <map>
-#include <set>
+#include <optional>
 
 namespace zuv::GameServiceManager {
 namespace {
 
-/// Posts that have not been answered yet.
-int posting = 0;
-/// Answered posts whose message has not come.
-std::map<std::string, MakerResult, std::less<>> posted;
-/// Messages that came while posts were still unanswered.
-std::set<std::string, std::less<>> announced;
+/// The play of the last upload that began its post and whose level is not recorded yet. It outlives a failed post:
+/// the service may have stored the level although its answer was lost, and then only the message names it.
+std::optional<MakerResult> unclaimed;
 
+/// Once per level: a second record would pay its first-completion reward again.
 void record(const std::string& upload_id, const MakerResult& result) {
+    if (SaveDataManager::check_if_level_played_before(PlayedList::community, upload_id)) {
+        return;
+    }
     // Kept to hundredths, halves to even, as every time of a community level.
     const float time = static_cast<float>(to_hundredths(result.time)) / 100.0F;
     SaveDataManager::save_online_level_completed_first_time(PlayedList::community, upload_id, true, true, result.taps,
@@ -33,34 +33,28 @@ MakerResult maker_result_now() {
     return {editor_best_plays::localBestTaps, editor_best_plays::localBestTime};
 }
 
-void upload_posting() {
-    ++posting;
+void upload_posting(const MakerResult& result) {
+    unclaimed = result;
 }
 
 void upload_posted(const std::string& upload_id, const MakerResult& result) {
-    posting = std::max(0, posting - 1);
-    if (upload_id.empty()) {
-        return;
-    }
-    if (announced.erase(upload_id) > 0) {
-        record(upload_id, result);
-    } else {
-        posted.insert_or_assign(upload_id, result);
-    }
+    unclaimed.reset();
+    record(upload_id, result);
 }
 
 void GetUploadMessage(const ScriptData& message_data) {
     const std::string upload_id = message_data.text(protocol::request::upload_id).value_or("");
     spdlog::info("level uploaded: {}", upload_id);
-    if (const auto found = posted.find(upload_id); found != posted.end()) {
-        record(upload_id, found->second);
-        posted.erase(found);
-    } else if (posting > 0 && !upload_id.empty()) {
-        announced.insert(upload_id);
-    } else {
+    if (upload_id.empty() || SaveDataManager::check_if_level_played_before(PlayedList::community, upload_id)) {
+        return;
+    }
+    if (!unclaimed) {
         // An upload of an earlier run of the game: its play is no longer known, so no result is made up for it.
         spdlog::info("no upload of this run holds the level's play; its maker's result is not recorded");
+        return;
     }
+    record(upload_id, *unclaimed);
+    unclaimed.reset();
 }
 
 } // namespace zuv::GameServiceManager

@@ -5,8 +5,8 @@
 #include <string>
 
 /// The maker's own result on a level just uploaded: the level counts as completed by its creator, with the taps and
-/// time of the test play that qualified it. The service's upload-complete message says the level is stored; the
-/// answer to the post says which upload it was. Whichever comes second records the result.
+/// time of the test play that qualified it. The answer to the post says which upload it was, and records it; the
+/// service's upload-complete message records it only where that answer never came.
 namespace zuv::GameServiceManager {
 
 /// What an upload holds from its start: the qualifying play's taps and time in seconds.
@@ -18,9 +18,9 @@ struct MakerResult {
 /// The taps and time that an upload begins with.
 MakerResult maker_result_now();
 
-/// An upload has begun its post; `posted` follows with its answer.
-void upload_posting();
-/// The post of an upload stored the level as `upload_id`, or failed (an empty id).
+/// An upload begins its post, holding `result` until the level it stores is recorded.
+void upload_posting(const MakerResult& result);
+/// The post of an upload was answered with the id under which the service stored the level.
 void upload_posted(const std::string& upload_id, const MakerResult& result);
 
 /// The service's pushed upload-complete message: its data carries "uploadId".

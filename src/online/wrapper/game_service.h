@@ -16,7 +16,7 @@ using OnNetworkResponse = Signal<bool, const std::string&, const ScriptData&>;
 inline OnNetworkResponse onRegistrationResponse;
 /// Told after every authentication answer, by password or by device.
 inline OnNetworkResponse onAuthenticationResponse;
-/// Told when the answer to a level upload's address request arrives, before the file is posted.
+/// Told once when a level upload has ended: stored, once the post has been answered with its upload id, or failed.
 inline OnNetworkResponse onUploadCompleteResponse;
 
 /// Hooks the game to the service; the first traffic of a player who asked for online content.

@@ -99,6 +99,15 @@ Attributes device_fields() {
             {std::string(request::device_secret), SaveDataManager::MY_DEVICE_SECRET}};
 }
 
+/// The account page, when it is open, shows the account's next step as it now stands.
+void refresh_account_page() {
+    if (Create_Main_Menu::menu_type == Create_Main_Menu::MenuType::options) {
+        if (Main_menu* menu = Main_menu::find()) {
+            menu->refresh_this_paddle(0, false);
+        }
+    }
+}
+
 void player_logged_in(const Login& login, const Credentials& accepted) {
     playerName = login.display_name;
     player_ID = login.user_id;
@@ -134,15 +143,17 @@ void OnAuthenticationResponse(const Reply& answer, const Credentials& sent) {
     login_line("-- 4-- PLAYER AUTHENTICATED");
     const bool same_account_again = std::exchange(reconnected_account, {}) == login->user_id && !login->user_id.empty();
     player_logged_in(*login, sent);
+    // A player who logged in from the account page has gone online, and the next launch logs in by itself; it also
+    // takes up a restore that this launch could not finish.
+    if (SaveDataManager::previously_connected_to_GS == FirstConnection::never_asked) {
+        SaveDataManager::previously_connected_to_GS = FirstConnection::completed;
+        SAVE_LOAD_BINARY::SAVE_LOCAL_DATA();
+    }
     create_community_manager_once();
     if (!same_account_again) {
         CLOUD_SAVE::check_if_last_upload_was_on_this_device();
     }
-    if (Create_Main_Menu::menu_type == Create_Main_Menu::MenuType::options) {
-        if (Main_menu* menu = Main_menu::find()) {
-            menu->refresh_this_paddle(0, false);
-        }
-    }
+    refresh_account_page();
     if (SaveDataManager::STEAM_VERSION && Create_Main_Menu::menu_type == Create_Main_Menu::MenuType::title) {
         POP_UP_generic::close_pop_up();
     }
@@ -200,6 +211,7 @@ void OnRegistrationResponse(const Reply& answer, const Credentials& sent) {
         return;
     }
     player_logged_in(*login, sent);
+    refresh_account_page();
     tell(onRegistrationResponse, answer);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/events.h"
 #include "engine/scene/component.h"
 
 #include <functional>
@@ -7,11 +8,6 @@
 #include <vector>
 
 namespace zuv {
-
-/// That the screen of this scene will show next; shared elements move to it.
-struct StartTransitionToScreenEvent {
-    std::string sceneName;
-};
 
 /// A full screen: the root of a scene of its own. It pushes itself on the screen stack when it starts, and leaves
 /// either hidden under the next screen or removed with its scene unloaded. A screen that is already leaving ignores

@@ -8,12 +8,6 @@
 
 namespace zuv {
 
-/// That a screen's zoom-in has ended: shared elements move onto it.
-struct OnNewScreenActiveEvent {
-    std::string sceneName;
-    Node* parent;
-};
-
 /// Zooms a screen in and out as it arrives and leaves. Going forward the leaving screen grows to 6 in 2 s and the
 /// arriving one grows from 0.1 in 1 s; going back the leaving one shrinks to 0.1 and the returning one shrinks from 6.
 /// It follows the game's time scale, so it stands still at 0.

@@ -38,9 +38,18 @@ protected:
         frames();
         GameServiceManager::playerLoggedIn = true;
         UploadManager::afterName.connect(scene, [this] { ++names_found; });
+        LevelEditorLevelGenerator::currentLevelName.clear();
         level_upload_step = connect;
     }
-    ~UploadSteps() override { reset_stack(); }
+    // What a test leaves would change the stage at which the next one's upload starts.
+    ~UploadSteps() override {
+        reset_stack();
+        level_upload_step = none;
+        LevelEditorLevelGenerator::currentLevelName.clear();
+        GameServiceManager::playerLoggedIn = false;
+        service_client().set_token("");
+        service_client().use_address("");
+    }
 
     TemporaryFolder folder;
     Server_Process server{(folder.path() / "service.sqlite").string()};
