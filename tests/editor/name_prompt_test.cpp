@@ -66,7 +66,7 @@ protected:
 
 // Whether sent or cancelled, an entry's texts are forgotten once it has gone; the password of a log-in or a change
 // stays for the account's flow, and a cancel leaves the last one. No service answers here, so a credentials change
-// is refused, and says so.
+// is refused, and says so, and so does the first connection that a log-in starts.
 TEST_F(NamePrompt, ForgetsItsTextsOnceSentOrCancelled) {
     struct Case {
         TextEntry type;
@@ -78,7 +78,7 @@ TEST_F(NamePrompt, ForgetsItsTextsOnceSentOrCancelled) {
     };
     const Case cases[] = {
         {TextEntry::rename_level, "Spiral", "", "confirm", "earlier1"},
-        {TextEntry::log_in, "secret99", "player1", "confirm", "secret99"},
+        {TextEntry::log_in, "secret99", "player1", "confirm", "secret99", POPUP_TYPE::NOTIFICATION},
         {TextEntry::new_credentials, "secret77", "player2", "confirm", "secret77", POPUP_TYPE::NOTIFICATION},
         {TextEntry::new_password, "fresh123", "", "confirm", "fresh123", POPUP_TYPE::NOTIFICATION},
         {TextEntry::log_in, "typed999", "player3", "close", "earlier1"},

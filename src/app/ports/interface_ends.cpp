@@ -15,6 +15,7 @@
 #include "menu/level_start.h"
 #include "menu/main_menu.h"
 #include "menu/menu_steps.h"
+#include "online/dispatcher/network_prompt.h"
 #include "popups/automatic/auto_popups.h"
 #include "screens/ads/adverts.h"
 #include "screens/analytics/analytics.h"
@@ -53,8 +54,10 @@ class Keyboard final : public KeyboardPort {
 public:
     void return_released() override { POP_UP_generic::return_button_pressed(); }
     void arrow_released(Arrow arrow) override {
-        // In the menus only, once the intro has let go: a level's arrows belong to play.
-        if (Create_Main_Menu::game_state != 1 || INTRO_SEQUENCE_CONTROLLER::holds_input()) {
+        // In the menus only, once the intro has let go and while no online operation is busy: a level's arrows
+        // belong to play.
+        if (Create_Main_Menu::game_state != 1 || INTRO_SEQUENCE_CONTROLLER::holds_input() ||
+            NetworkPrompt::DOWNLOADING_DATA) {
             return;
         }
         // A step disarms the action key until the wheel rests on the new wedge.

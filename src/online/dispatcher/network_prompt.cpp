@@ -1,6 +1,7 @@
 #include "online/dispatcher/network_prompt.h"
 
 #include "engine/scene/routine.h"
+#include "menu/menu_drag.h"
 #include "online/account/log_in_screen.h"
 #include "online/cloud/cloud_operations.h"
 #include "online/dispatcher/busy_indicator.h"
@@ -41,8 +42,9 @@ void cloud(const OperationPtr& operation, Action on_success, Action on_fail) {
     CLOUD_SAVE::start_operation(operation->type, std::move(on_success), std::move(on_fail));
 }
 
-void explore_sections(const OperationPtr&, Action on_success, Action on_fail) {
+void explore_sections(const OperationPtr& operation, Action on_success, Action on_fail) {
     GameServiceManager::CURRENT_EXPLORE_DATA_SECTIONS = 0;
+    operation->answered = [] { return GameServiceManager::CURRENT_EXPLORE_DATA_SECTIONS; };
     GameServiceManager::GetLevels(std::move(on_success), std::move(on_fail));
 }
 
@@ -229,6 +231,7 @@ void start() {
     android_back_button_controller::hands.network_busy = [] {
         return network_busy_popup::show_popup || network_busy_popup::loading_olympus_levels;
     };
+    Menu_drag_to_rotate::hands.busy_indicator_shown = [] { return network_busy_popup::show_popup; };
     Transition_Manager::hands.login_checks = [](const std::function<void(bool)>& logged_in) {
         LogInScreen::login_checks(LogInScreen::explore_check);
         // Once the connection check has logged the player in, the online client opens the explore pages itself;

@@ -45,10 +45,11 @@ void OnUserCancellRegistration();
 
 /// The no-internet pop-up, without a retry of its own.
 void ShowNetworkIssueScreen();
-/// Hides the busy indicator.
+/// Hides the busy indicator, as `hide_loading_popup` does.
 void DismissScreen();
 
 void show_loading_popup();
+/// Hides the busy indicator unless an attempt still keeps it up: the last of those hides it as it ends.
 void hide_loading_popup();
 /// The busy indicator's progress text; an empty one clears it.
 void set_network_text(const std::string& text);

@@ -23,6 +23,19 @@ namespace {
 /// The attempts that keep the busy indicator up.
 int busy_operations = 0;
 
+/// Every other hide goes through the count: the indicator stays while an attempt still waits behind it.
+void hide_indicator() {
+    network_busy_popup* busy = network_busy_popup::find();
+    if (!busy || !busy->panel_active() || !network_busy_popup::show_popup) {
+        return;
+    }
+    if (POP_UP_generic::first_pop_up_onscreen > 0) {
+        --POP_UP_generic::first_pop_up_onscreen;
+    }
+    busy->hide_network_busy();
+    DOWNLOADING_DATA = false;
+}
+
 /// Ends it; false if it had ended already.
 bool finish(const OperationPtr& operation) {
     if (operation->ended) {
@@ -42,7 +55,7 @@ void release_busy(const OperationPtr& operation) {
     }
     busy_operations = std::max(0, busy_operations - 1);
     if (busy_operations == 0) {
-        hide_loading_popup();
+        hide_indicator();
     }
 }
 
@@ -54,13 +67,18 @@ constexpr double upload_time_out_seconds = ServiceClient::timeout_seconds + Http
 
 /// Real frames, so that a paused game still times out.
 Routine watch_for_time_out(OperationPtr operation, int wait) {
-    const double deadline =
-        game_time().real_seconds() +
-        (operation->type == NETWORK_OPERATIONS::UPLOAD ? upload_time_out_seconds : operation_time_out_seconds);
+    const double wait_seconds =
+        operation->type == NETWORK_OPERATIONS::UPLOAD ? upload_time_out_seconds : operation_time_out_seconds;
+    double deadline = game_time().real_seconds() + wait_seconds;
+    int answered = operation->answered ? operation->answered() : 0;
     while (game_time().real_seconds() < deadline) {
         co_await next_frame;
         if (operation->ended || operation->wait != wait) {
             co_return;
+        }
+        if (operation->answered && operation->answered() != answered) {
+            answered = operation->answered();
+            deadline = game_time().real_seconds() + wait_seconds;
         }
     }
     spdlog::warn("an online operation had no answer in time");
@@ -141,7 +159,6 @@ void offer_retry(const OperationPtr& operation) {
                                                         given_up(operation);
                                                     }
                                                 });
-    hide_loading_popup();
 }
 
 void ShowNetworkIssueScreen() {
@@ -165,15 +182,9 @@ void show_loading_popup() {
 }
 
 void hide_loading_popup() {
-    network_busy_popup* busy = network_busy_popup::find();
-    if (!busy || !busy->panel_active() || !network_busy_popup::show_popup) {
-        return;
+    if (busy_operations == 0) {
+        hide_indicator();
     }
-    if (POP_UP_generic::first_pop_up_onscreen > 0) {
-        --POP_UP_generic::first_pop_up_onscreen;
-    }
-    busy->hide_network_busy();
-    DOWNLOADING_DATA = false;
 }
 
 void set_network_text(const std::string& text) {

@@ -3,6 +3,7 @@
 #include "engine/scene/object.h"
 #include "online/dispatcher/network_operations.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,9 @@ struct Operation {
     bool busy = false;
     /// Tells a time-out or a closed no-internet pop-up that belongs to an earlier wait of this attempt apart.
     int wait = 0;
+    /// For an attempt of many requests in a row: how many have been answered. The wait for an answer starts again
+    /// each time it grows, so that a slow connection that keeps answering is not taken for a lost one.
+    std::function<int()> answered;
     /// Owns what this attempt listens to.
     Object life;
 };

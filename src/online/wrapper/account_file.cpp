@@ -17,7 +17,10 @@ std::optional<std::string> user_name() {
     }
     std::optional<std::string> name = EncryptionHelper::Decrypt(*enciphered);
     if (!name) {
-        spdlog::warn("The account file cannot be read");
+        // Damaged, or written under another key: it names no account, and left there it would stop the player from
+        // ever registering or logging in again.
+        spdlog::warn("The account file cannot be read, and is removed");
+        forget();
     }
     return name;
 }

@@ -104,6 +104,7 @@ void disconnect_and_reconnect_gameservice() {
     if (!service_started) {
         return;
     }
+    reconnected_account = playerLoggedIn ? player_ID : std::string();
     service_client().disconnect();
     service_client().connect();
 }

@@ -141,6 +141,7 @@ void OnAuthenticationResponse(const Reply& answer, const Credentials& sent) {
         return;
     }
     login_line("-- 4-- PLAYER AUTHENTICATED");
+    const bool same_account_again = std::exchange(reconnected_account, {}) == login->user_id && !login->user_id.empty();
     player_logged_in(*login, sent);
     // A player who logged in from the account page has gone online, and the next launch logs in by itself; it also
     // takes up a restore that this launch could not finish.
@@ -149,7 +150,9 @@ void OnAuthenticationResponse(const Reply& answer, const Credentials& sent) {
         SAVE_LOAD_BINARY::SAVE_LOCAL_DATA();
     }
     create_community_manager_once();
-    CLOUD_SAVE::check_if_last_upload_was_on_this_device();
+    if (!same_account_again) {
+        CLOUD_SAVE::check_if_last_upload_was_on_this_device();
+    }
     refresh_account_page();
     if (SaveDataManager::STEAM_VERSION && Create_Main_Menu::menu_type == Create_Main_Menu::MenuType::title) {
         POP_UP_generic::close_pop_up();
@@ -179,8 +182,11 @@ void OnDeviceAuthenticationResponse(const Reply& answer) {
         return;
     }
     login_line("-- 7A -- DEVICE AUTHENTICATED");
-    player_ID = login->user_id;
-    service_client().set_token(login->token);
+    // A device answer that comes while a named player is logged in must not mix the device's account into hers.
+    if (!playerLoggedIn) {
+        player_ID = login->user_id;
+        service_client().set_token(login->token);
+    }
     create_community_manager_once();
     deviceLoggedIn = true;
     update_authenticated();
@@ -223,7 +229,16 @@ void LogPlayerIn() {
 }
 
 void LogPlayerIn_as_this_player(const std::string& user_name, const std::string& password) {
-    if (deviceLoggedIn) {
+    // A log-in from the account page can be the first step online: it starts the client as a first connection
+    // does, so that the takeover and upload messages are heard and the next launch logs in by itself.
+    if (SaveDataManager::previously_connected_to_GS == FirstConnection::never_asked) {
+        SaveDataManager::previously_connected_to_GS = FirstConnection::asked;
+        SAVE_LOAD_BINARY::SAVE_LOCAL_DATA();
+        start_GameService();
+    }
+    // The password request carries the device's id and secret itself: a device known to the service in either way
+    // needs no device login first.
+    if (DeviceAuthenticatedToOnlineServices) {
         AuthenticatePlayerRequest(user_name, password);
         return;
     }
@@ -253,6 +268,7 @@ void ResetAuthentication() {
     username_private.clear();
     MY_ACCOUNT::TEMP_PASSWORD.clear();
     waiting_credentials.reset();
+    reconnected_account.clear();
     SaveDataManager::set_my_account_password("");
     // Otherwise a device whose password was changed elsewhere would keep offering only a password change, which its
     // empty password can never pass, and never the log-in again.
@@ -265,7 +281,7 @@ void ResetAuthentication() {
 }
 
 bool DoesPlayerHavePlayerAccount() {
-    return std::filesystem::exists(PlayerSaveDirectory());
+    return account_file::user_name().has_value();
 }
 
 std::filesystem::path PlayerSaveDirectory() {

@@ -268,7 +268,7 @@ void Transition_Manager::navigate_automatically() {
                 }
             });
         } else {
-            PENDING("check the login before the explore pages");
+            nothing_connected("check the login before the explore pages");
             auto_nav = false;
         }
     }

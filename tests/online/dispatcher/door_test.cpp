@@ -1,6 +1,8 @@
 #include "engine/net/service_client.h"
+#include "engine/time/game_time.h"
 #include "online/dispatcher/busy_indicator.h"
 #include "online/dispatcher/network_prompt.h"
+#include "online/dispatcher/operation.h"
 #include "online/wrapper/game_service.h"
 #include "state/start_up.h"
 #include "state/store/account.h"
@@ -178,6 +180,44 @@ TEST_F(Door, TheBusyIndicatorFadesInAndOutAndThenGoes) {
     EXPECT_FALSE(indicator.panel_active());
     NetworkPrompt::hide_loading_popup();
     EXPECT_EQ(first_pop_up_onscreen, layers);
+}
+
+// Two attempts keep the indicator up: no other hide takes it away, and it goes with the last of them.
+TEST_F(Door, TheBusyIndicatorGoesOnlyWithTheLastAttemptThatKeepsIt) {
+    auto first = std::make_shared<NetworkPrompt::Operation>();
+    auto second = std::make_shared<NetworkPrompt::Operation>();
+    NetworkPrompt::keep_busy(first, "");
+    NetworkPrompt::keep_busy(second, "");
+    NetworkPrompt::DismissScreen();
+    NetworkPrompt::hide_loading_popup();
+    NetworkPrompt::ShowNetworkIssueScreen();
+    EXPECT_TRUE(busy());
+    NetworkPrompt::given_up(first);
+    EXPECT_TRUE(busy());
+    NetworkPrompt::given_up(second);
+    EXPECT_FALSE(busy());
+}
+
+// An attempt of many requests waits its time afresh after each answer, and still ends once answers stop.
+TEST_F(Door, EachAnswerOfAManyRequestAttemptRestartsItsWait) {
+    constexpr int most_of_the_wait = static_cast<int>(NetworkPrompt::operation_time_out_seconds) * 5 / 6;
+    int answered = 0;
+    Counted counted;
+    auto operation = std::make_shared<NetworkPrompt::Operation>();
+    operation->type = OP::DOWNLOAD_ALL_LEVELS;
+    operation->on_fail = counted.failure();
+    operation->answered = [&] { return answered; };
+    NetworkPrompt::keep_busy(operation, "0%");
+    for (int section = 0; section < 3; ++section) {
+        frames(most_of_the_wait * frames_per_second);
+        ++answered;
+    }
+    EXPECT_EQ(counted.failed, 0);
+    frames(most_of_the_wait * frames_per_second);
+    EXPECT_EQ(counted.failed, 0);
+    frames(most_of_the_wait * frames_per_second);
+    EXPECT_EQ(counted.failed, 1);
+    EXPECT_FALSE(busy());
 }
 
 /// The same door with a real service behind it.

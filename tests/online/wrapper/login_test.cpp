@@ -1,7 +1,11 @@
 #include "engine/net/service_client.h"
+#include "engine/storage/files.h"
 #include "engine/widgets/inspection.h"
 #include "menu/open_menu_page.h"
+#include "online/cloud/cloud_save.h"
+#include "online/dispatcher/operation.h"
 #include "online/wrapper/game_service.h"
+#include "online/wrapper/service_started.h"
 #include "protocol/events.h"
 #include "protocol/requests.h"
 #include "state/files/save_files.h"
@@ -14,7 +18,10 @@
 #include <gtest/gtest.h>
 #include <soci/soci.h>
 
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace zuv {
 namespace {
@@ -27,6 +34,14 @@ constexpr const char* password = "secret-mira";
 /// The game, with a service of its own in another process, as `--server` names it.
 class Login : public testing::Test {
 protected:
+    /// The login's state lives as long as the process, and an earlier test's must not reach this one.
+    Login() {
+        service_started = false;
+        ResetAuthentication();
+        MY_ACCOUNT::LOGGED_OUT_RESTART = false;
+        SaveDataManager::previously_connected_to_GS = FirstConnection::never_asked;
+    }
+
     /// Runs frames until `done`, at most a few seconds of them.
     bool until(const std::function<bool()>& done, int most = 300) {
         for (int frame = 0; frame < most && !done(); ++frame) {
@@ -51,6 +66,47 @@ protected:
                    {{"new_password", std::string(password)}, {"change_password", std::int64_t{0}}},
                    [&](const Reply& reply) { set = reply.ok(); });
         ASSERT_TRUE(until([&] { return set; }));
+    }
+
+    /// Registers an account with a password from another device, leaving this one as it was, and gives its id.
+    std::string account_made_elsewhere(const std::string& name, const std::string& device) {
+        const Attributes other_device = {{std::string(request::device_id), device},
+                                         {std::string(request::device_secret), "0123456789abcdef0123456789abcdef"}};
+        std::optional<Reply> answer;
+        const auto answered = [&](const Reply& reply) { answer = reply; };
+        send_request(client_node(), request::device_authentication, other_device, answered);
+        EXPECT_TRUE(until([&] { return answer.has_value(); }));
+        service_client().set_token(answer->data.text(request::auth_token).value_or(""));
+        answer.reset();
+        send_request(client_node(), request::registration,
+                     {{std::string(request::display_name), name},
+                      {std::string(request::user_name), name},
+                      {std::string(request::password), std::string()}},
+                     answered);
+        EXPECT_TRUE(until([&] { return answer.has_value(); }));
+        const std::string id = answer->data.text(request::user_id).value_or("");
+        service_client().set_token(answer->data.text(request::auth_token).value_or(""));
+        answer.reset();
+        send_event(client_node(), protocol::event::set_password,
+                   {{"new_password", std::string(password)}, {"change_password", std::int64_t{0}}}, answered);
+        EXPECT_TRUE(until([&] { return answer.has_value(); }));
+        EXPECT_TRUE(answer->ok()) << answer->errors_text;
+        service_client().disconnect();
+        return id;
+    }
+
+    /// Logs in as this account from the other device, as a takeover does.
+    void log_in_elsewhere(const std::string& name, const std::string& device) {
+        Attributes takeover = {{std::string(request::device_id), device},
+                               {std::string(request::device_secret), "0123456789abcdef0123456789abcdef"},
+                               {std::string(request::user_name), name},
+                               {std::string(request::password), std::string(password)}};
+        bool answered = false;
+        send_request(client_node(), request::authentication, takeover, [&](const Reply& reply) {
+            EXPECT_TRUE(reply.ok()) << reply.errors_text;
+            answered = true;
+        });
+        ASSERT_TRUE(until([&] { return answered; }));
     }
 
     int devices_at_the_service() const {
@@ -172,6 +228,84 @@ TEST_F(Login, TheAccountPageFollowsARegistrationAndAForgottenAccount) {
     SAVE_LOAD_BINARY::LOAD_BINARY_LOCAL_FOLDER();
     ASSERT_NO_FATAL_FAILURE(rebuild_page());
     EXPECT_EQ(offered(), (std::vector<std::string>{"create account", "log in"}));
+}
+
+// A log-in from the account page of a player who never went online starts the client as a first connection does:
+// the next launch logs in by itself, and a takeover elsewhere is told. The device's own logins that the start sends
+// meanwhile never take her id or token.
+TEST_F(Login, ALogInAsThePlayersFirstStepOnlineStartsTheClient) {
+    const std::string nico = account_made_elsewhere("Nico", "nicos-phone");
+    ASSERT_FALSE(service_started);
+    LogPlayerIn_as_this_player("Nico", password);
+    EXPECT_TRUE(service_started);
+    EXPECT_NE(SaveDataManager::previously_connected_to_GS, FirstConnection::never_asked);
+    ASSERT_TRUE(until([] { return playerLoggedIn; }));
+    game.frames(60);
+    EXPECT_EQ(player_ID, nico);
+    EXPECT_EQ(playerName, "Nico");
+    EXPECT_EQ(SaveDataManager::previously_connected_to_GS, FirstConnection::completed);
+    SaveDataManager::previously_connected_to_GS = FirstConnection::never_asked;
+    SAVE_LOAD_BINARY::LOAD_BINARY_LOCAL_FOLDER();
+    EXPECT_EQ(SaveDataManager::previously_connected_to_GS, FirstConnection::completed) << "kept for the next launch";
+
+    log_in_elsewhere("Nico", "nicos-phone");
+    ASSERT_TRUE(until([] { return MY_ACCOUNT::LOGGED_OUT_RESTART; }, 600)) << "heard with her own token";
+}
+
+// Logged in by password alone, as after a restart, a log-in as another account sends its credentials at once: no
+// device login comes between to lend her the device's id.
+TEST_F(Login, ALogInAsAnotherAccountGoesStraightToItsPassword) {
+    ASSERT_NO_FATAL_FAILURE(register_mira());
+    const std::string nico = account_made_elsewhere("Nico", "nicos-phone");
+    deviceLoggedIn = false;
+    std::vector<std::string> ids_seen;
+    const Object listener;
+    onAuthenticationResponse.connect(
+        listener, [&](bool, const std::string&, const ScriptData&) { ids_seen.push_back(player_ID); });
+    LogPlayerIn_as_this_player("Nico", password);
+    ASSERT_TRUE(until([&] { return !ids_seen.empty(); }));
+    game.frames(30);
+    EXPECT_EQ(ids_seen, std::vector<std::string>{nico});
+    EXPECT_FALSE(deviceLoggedIn);
+    EXPECT_EQ(playerName, "Nico");
+}
+
+// The reconnect after a failed operation logs the same player in again but keeps her cloud check, which a restore
+// may be running; a login of hers that follows no such reconnect checks again.
+TEST_F(Login, AFailedOperationsReconnectKeepsTheCloudCheck) {
+    ASSERT_NO_FATAL_FAILURE(register_mira());
+    LogPlayerIn_as_this_player("Mira", password);
+    ASSERT_TRUE(until([] { return CLOUD_SAVE::INCREMENT_CHECKS_COMPLETE; }));
+    game.frames(120);
+    std::vector<bool> checks_complete_at_login;
+    const Object listener;
+    onAuthenticationResponse.connect(listener, [&](bool success, const std::string&, const ScriptData&) {
+        if (success && playerLoggedIn) {
+            checks_complete_at_login.push_back(CLOUD_SAVE::INCREMENT_CHECKS_COMPLETE);
+        }
+    });
+    auto operation = std::make_shared<NetworkPrompt::Operation>();
+    operation->type = NETWORK_OPERATIONS::DOWNLOAD_CLOUD_SAVE_GENERAL_DATA;
+    NetworkPrompt::failed(operation);
+    ASSERT_TRUE(until([&] { return !checks_complete_at_login.empty(); }));
+    EXPECT_TRUE(checks_complete_at_login.front()) << "the check went on untouched";
+
+    checks_complete_at_login.clear();
+    LogPlayerIn();
+    ASSERT_TRUE(until([&] { return !checks_complete_at_login.empty(); }));
+    EXPECT_FALSE(checks_complete_at_login.front()) << "checked again";
+}
+
+// A damaged account file names no account: it goes, and the device logs in as itself.
+TEST_F(Login, AnUnreadableAccountFileCountsAsAbsentAndGoes) {
+    ASSERT_FALSE(replace_file(PlayerSaveDirectory(), "not enciphered at all"));
+    EXPECT_FALSE(DoesPlayerHavePlayerAccount());
+    EXPECT_FALSE(std::filesystem::exists(PlayerSaveDirectory()));
+    ASSERT_FALSE(replace_file(PlayerSaveDirectory(), "not enciphered at all"));
+    LogPlayerIn();
+    ASSERT_TRUE(until([] { return deviceLoggedIn; }));
+    EXPECT_FALSE(playerLoggedIn);
+    EXPECT_FALSE(std::filesystem::exists(PlayerSaveDirectory()));
 }
 
 TEST_F(Login, ALoginTakenOverOnAnotherDeviceIsToldAndWaitsForARestart) {
