@@ -12,18 +12,6 @@ namespace {
 
 using Create_Main_Menu::MenuType;
 
-/// Turns the title wheel by its arrows to the wedge, then presses it: the press that enters.
-void turn_to_and_press(TestGame& game, std::string_view wedge) {
-    const auto& names = Create_Main_Menu::wedge_names;
-    const auto index = static_cast<int>(std::ranges::find(names, wedge) - names.begin());
-    while (Create_Main_Menu::index_to_rotate_to != index) {
-        ASSERT_TRUE(game.press("right"));
-        game.frames(10);
-    }
-    game.frames(40);
-    ASSERT_TRUE(game.press(wedge));
-}
-
 // The community and competition wedges go through the online client's login check from their first press. Without
 // the service the client says so and the title wheel stays, while the other wedges open as ever.
 TEST(OnlineWedges, WithoutTheServiceTheyTellSoAndTheTitleWheelStays) {

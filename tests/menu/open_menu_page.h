@@ -26,10 +26,8 @@ inline void step_page(TestGame& game, int by) {
     game.frames(10);
 }
 
-/// Opens the wheel behind that title wedge on the given page, from a fresh start.
-inline void open_menu_page(TestGame& game, std::string_view wedge, int page) {
-    game.pass_the_first_intro();
-    // The arrows turn the wedge to the top, where a press enters it.
+/// Turns the title wheel by its arrows until that wedge is at the top, where a press enters it, and presses it.
+inline void turn_to_and_press(TestGame& game, std::string_view wedge) {
     const auto& names = Create_Main_Menu::wedge_names;
     const auto index = static_cast<int>(std::ranges::find(names, wedge) - names.begin());
     while (Create_Main_Menu::index_to_rotate_to != index) {
@@ -38,6 +36,12 @@ inline void open_menu_page(TestGame& game, std::string_view wedge, int page) {
     }
     game.frames(40);
     ASSERT_TRUE(game.press(wedge));
+}
+
+/// Opens the wheel behind that title wedge on the given page, from a fresh start.
+inline void open_menu_page(TestGame& game, std::string_view wedge, int page) {
+    game.pass_the_first_intro();
+    ASSERT_NO_FATAL_FAILURE(turn_to_and_press(game, wedge));
     game.frames(60);
     for (int step = 0; step < page; ++step) {
         step_page(game, 1);
