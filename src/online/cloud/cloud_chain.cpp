@@ -42,6 +42,7 @@ void attempt(NETWORK_OPERATIONS type) {
             } else if (type == UPLOAD_CLOUD_SAVE_DATA_GENERAL) {
                 general_data_not_sent();
             }
+            step_failed();
             // The run ends here: what was applied stays, and the count of the last download is not taken.
             UPLOAD_ALL_DATA = false;
             activate_when_uploaded = false;

@@ -30,5 +30,7 @@ void sent_general_data();
 /// What was sent did not reach the cloud, so it waits again.
 void offline_data_not_sent();
 void general_data_not_sent();
+/// A step of a chain failed: the data it carried is not in the cloud.
+void step_failed();
 
 } // namespace zuv::CLOUD_SAVE

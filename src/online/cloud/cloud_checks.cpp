@@ -26,6 +26,11 @@ int run = 0;
 int account = 0;
 bool offline_upload_waiting = false;
 bool general_upload_waiting = false;
+/// A step of a chain failed since the last check began; that check has had its one second try; the check now starting
+/// is that try.
+bool failed_since_check = false;
+bool checked_again = false;
+bool rechecking_after_failure = false;
 
 std::int64_t bits() {
     return SaveDataManager::GetCurrencyCollected();
@@ -100,6 +105,11 @@ void start_new_run() {
 }
 
 void check_if_last_upload_was_on_this_device() {
+    // A check that follows a failure of its own is the one second try; a fresh one may have its own.
+    if (!std::exchange(rechecking_after_failure, false)) {
+        failed_since_check = false;
+        checked_again = false;
+    }
     start_new_run();
     send_event(client_node(), event::cloud_upload_increment,
                {{std::string(key::current_bits), bits()},
@@ -163,8 +173,25 @@ void keep_single_upload_increment(const Reply& answer) {
     SaveDataManager::set_increment_last_cloud_save_uploaded(*increment);
 }
 
+void step_failed() {
+    failed_since_check = true;
+}
+
+bool check_again_after_failure() {
+    if (!failed_since_check || checked_again) {
+        return false;
+    }
+    checked_again = true;
+    failed_since_check = false;
+    rechecking_after_failure = true;
+    return true;
+}
+
 void forget_account() {
     ++account;
+    failed_since_check = false;
+    checked_again = false;
+    rechecking_after_failure = false;
     start_new_run();
     CLOUD_SAVE_ACTIVATED = false;
     current_online_cloud_save_increment = 0;

@@ -60,6 +60,10 @@ void keep_single_upload_increment(const Reply& answer);
 
 /// The account is forgotten on this device: nothing of its cloud state may reach the next one's.
 void forget_account();
+/// Whether the login that follows a failed operation's reconnect should check again: only when a step of the cloud
+/// save itself failed since the last check began, so that what it carried still goes up in this run. Once for each
+/// check, so that a step that always fails waits for the next launch rather than looping.
+bool check_again_after_failure();
 
 } // namespace zuv::CLOUD_SAVE
 

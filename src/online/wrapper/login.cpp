@@ -21,7 +21,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <optional>
+#include <string_view>
 
 // The log lines of the login carry the step and at most the service's errors text: never a name or a password.
 
@@ -108,7 +110,20 @@ void refresh_account_page() {
     }
 }
 
+/// User names are one account whatever the case of their ASCII letters, as the service compares them.
+bool same_user_name(std::string_view one, std::string_view other) {
+    const auto lower = [](unsigned char letter) {
+        return letter >= 'A' && letter <= 'Z' ? letter + ('a' - 'A') : letter;
+    };
+    return std::ranges::equal(one, other, {}, lower, lower);
+}
+
 void player_logged_in(const Login& login, const Credentials& accepted) {
+    // Another account than the last one on this device starts from no cloud state of its own: the last one's count
+    // must not stand for it.
+    if (const auto last = account_file::user_name(); last && !same_user_name(*last, accepted.user_name)) {
+        CLOUD_SAVE::forget_account();
+    }
     playerName = login.display_name;
     player_ID = login.user_id;
     playerLoggedIn = true;
@@ -150,7 +165,9 @@ void OnAuthenticationResponse(const Reply& answer, const Credentials& sent) {
         SAVE_LOAD_BINARY::SAVE_LOCAL_DATA();
     }
     create_community_manager_once();
-    if (!same_account_again) {
+    // The same account back after a failed operation's reconnect keeps the check under way, unless a step of the cloud
+    // save was what failed.
+    if (!same_account_again || CLOUD_SAVE::check_again_after_failure()) {
         CLOUD_SAVE::check_if_last_upload_was_on_this_device();
     }
     refresh_account_page();

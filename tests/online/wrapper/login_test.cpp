@@ -2,6 +2,7 @@
 #include "engine/storage/files.h"
 #include "engine/widgets/inspection.h"
 #include "menu/open_menu_page.h"
+#include "online/cloud/cloud_chain.h"
 #include "online/cloud/cloud_save.h"
 #include "online/dispatcher/operation.h"
 #include "online/wrapper/game_service.h"
@@ -10,6 +11,7 @@
 #include "protocol/requests.h"
 #include "state/files/save_files.h"
 #include "state/store/account.h"
+#include "state/store/cloud_save.h"
 #include "support/server_process.h"
 #include "support/test_game.h"
 #include "ui/popups/stack.h"
@@ -294,6 +296,54 @@ TEST_F(Login, AFailedOperationsReconnectKeepsTheCloudCheck) {
     LogPlayerIn();
     ASSERT_TRUE(until([&] { return !checks_complete_at_login.empty(); }));
     EXPECT_FALSE(checks_complete_at_login.front()) << "checked again";
+}
+
+// When a step of the cloud save is what failed, the same account's login after the reconnect checks once more, so
+// that what the step carried still goes up in this run; a second failure waits for the next launch.
+TEST_F(Login, AFailedCloudStepGetsOneMoreCheckAfterTheReconnect) {
+    ASSERT_NO_FATAL_FAILURE(register_mira());
+    LogPlayerIn_as_this_player("Mira", password);
+    ASSERT_TRUE(until([] { return CLOUD_SAVE::INCREMENT_CHECKS_COMPLETE; }));
+    game.frames(120);
+    std::vector<bool> checks_complete_at_login;
+    const Object listener;
+    onAuthenticationResponse.connect(listener, [&](bool success, const std::string&, const ScriptData&) {
+        if (success && playerLoggedIn) {
+            checks_complete_at_login.push_back(CLOUD_SAVE::INCREMENT_CHECKS_COMPLETE);
+        }
+    });
+    const auto fail_a_cloud_step = [&] {
+        checks_complete_at_login.clear();
+        CLOUD_SAVE::step_failed();
+        auto operation = std::make_shared<NetworkPrompt::Operation>();
+        operation->type = NETWORK_OPERATIONS::UPLOAD_CLOUD_SAVE_DATA_OFFLINE;
+        NetworkPrompt::failed(operation);
+        return until([&] { return !checks_complete_at_login.empty(); });
+    };
+    ASSERT_TRUE(fail_a_cloud_step());
+    EXPECT_FALSE(checks_complete_at_login.front()) << "checked again";
+    ASSERT_TRUE(until([] { return CLOUD_SAVE::INCREMENT_CHECKS_COMPLETE; }));
+    ASSERT_TRUE(fail_a_cloud_step());
+    EXPECT_TRUE(checks_complete_at_login.front()) << "only once a check";
+}
+
+// Another account than the last one on this device does not take over its count of cloud uploads.
+TEST_F(Login, AnotherAccountStartsFromNoCloudCountOfItsOwn) {
+    ASSERT_NO_FATAL_FAILURE(register_mira());
+    LogPlayerIn_as_this_player("Mira", password);
+    ASSERT_TRUE(until([] { return CLOUD_SAVE::INCREMENT_CHECKS_COMPLETE; }));
+    SaveDataManager::set_increment_last_cloud_save_uploaded(40);
+    account_made_elsewhere("Nico", "nicos-phone");
+    std::optional<int> count_at_login;
+    const Object listener;
+    onAuthenticationResponse.connect(listener, [&](bool success, const std::string&, const ScriptData&) {
+        if (success && playerName == "Nico") {
+            count_at_login = SaveDataManager::CLOUD_SAVE_increment_of_last_upload_local;
+        }
+    });
+    LogPlayerIn_as_this_player("Nico", password);
+    ASSERT_TRUE(until([&] { return count_at_login.has_value(); }, 600));
+    EXPECT_EQ(count_at_login, 0) << "the check that follows compares Nico's own count";
 }
 
 // A damaged account file names no account: it goes, and the device logs in as itself.
