@@ -147,6 +147,8 @@ void OnAuthenticationResponse(const Reply& answer, const Credentials& sent) {
             POP_UP_generic::notifications("!", Text_Data::SETUP_username_or_password_error, Message::login_failed, 0);
             MY_ACCOUNT::CLEAR_ALL_ACCOUNT_INFO_IF_LOGIN_ERROR();
             MY_ACCOUNT::increase_incorrect_login_count();
+            // The page must not go on offering a step of the account that is now forgotten.
+            refresh_account_page();
         }
         if (reply.says(request::locked)) {
             POP_UP_generic::notifications("!", Text_Data::SETUP_too_many_incorrect_tries, Message::login_failed, 1);

@@ -227,6 +227,7 @@ TEST_F(Login, TheAccountPageFollowsARegistrationAndAForgottenAccount) {
     game.frames(40);
     ASSERT_TRUE(game.press("beside"));
     game.frames(30);
+    EXPECT_EQ(offered(), (std::vector<std::string>{"create account", "log in"})) << "at once";
     SAVE_LOAD_BINARY::LOAD_BINARY_LOCAL_FOLDER();
     ASSERT_NO_FATAL_FAILURE(rebuild_page());
     EXPECT_EQ(offered(), (std::vector<std::string>{"create account", "log in"}));
