@@ -4,6 +4,7 @@
 #include "app/ports/connect_ports.h"
 #include "app/scenes/game_scene.h"
 #include "app/state_connections.h"
+#include "community/play/play_level.h"
 #include "core/controls/control_manager.h"
 #include "core/level/global_settings.h"
 #include "core/status/scene_names.h"
@@ -62,6 +63,7 @@ Game::Game(const Options& options, std::unique_ptr<Platform> platform) : engine_
     POP_UP_generic::fill_settings_details();
     POP_UP_generic::fill_profile_colours();
     GameServiceManager::connect_community_actions();
+    Explore_Manager::connect_community_play();
     shop_hands::watch_ad_for_bits = [] { ADVERTS_NEW::show_rewarded_ad(ADVERTS_NEW::Reward::bits); };
     define_game_scene();
     define_menu_scene();

@@ -69,8 +69,6 @@ bool busy() {
 void play_online_level(const std::string& upload_id) {
     if (Button_Controller_Play::hands.play_online_level) {
         Button_Controller_Play::hands.play_online_level(upload_id);
-    } else {
-        PENDING("download the community level and play it");
     }
 }
 

@@ -1,11 +1,11 @@
 #include "menu/level_start.h"
 
+#include "community/play/pending_like_sending.h"
 #include "core/game/game_manager.h"
 #include "core/status/current_popup.h"
 #include "core/status/open_menu.h"
 #include "core/status/play_modes.h"
 #include "core/status/scene_names.h"
-#include "engine/pending.h"
 #include "engine/scene/world.h"
 #include "menu/menu_drag.h"
 #include "menu/menu_scene.h"
@@ -106,8 +106,7 @@ bool choose_menu_after_level() {
         menu = MenuType::explore;
     }
     if (!daily && GameManager::GAME_MODE == GAMEMODE::ONLINE) {
-        PENDING("send the pending like or unlike of the community level left (Explore_Manager::leaving_game: "
-                "update_online_level_rating_NEW, through GameServiceManager::OnRatePressed)");
+        Explore_Manager::leaving_game();
     }
     // The create menu keeps the editor's quieter drone.
     set_menu_drone_volume(test_play ? AUDIO_master_volume_controller::background_drone_volume_editor

@@ -1,5 +1,5 @@
+#include "community/play/competition_files.h"
 #include "core/status/play_modes.h"
-#include "engine/pending.h"
 #include "online/dispatcher/network_prompt.h"
 #include "online/dispatcher/operation.h"
 #include "online/files/level_files.h"
@@ -14,10 +14,10 @@ namespace zuv::NetworkPrompt {
 void OnDownloadComplete(const OperationPtr& operation, const std::string& downloadText) {
     SaveDataManager::CURRENT_ONLINE_LEVEL_KEY = downloadText;
     if (FOCUS_speedrun::SPEEDRUN_ACTIVE) {
-        PENDING("FOCUS_speedrun::collate_speedrun_level_binaries: keep the speedrun's downloaded level");
+        FOCUS_speedrun::collate_speedrun_level_binaries(downloadText);
     }
     if (FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE) {
-        PENDING("FOCUS_first_to_finish::collate_endurance_level_binaries: keep the endurance run's downloaded level");
+        FOCUS_first_to_finish::collate_endurance_level_binaries(downloadText);
     }
     complete(operation);
     level_download_completed = true;

@@ -1,10 +1,12 @@
 #include "screens/results/run_levels.h"
 
+#include "community/play/competition_files.h"
 #include "core/game/game_manager.h"
 #include "core/status/play_modes.h"
 #include "core/status/scene_names.h"
 #include "engine/pending.h"
 #include "engine/scene/world.h"
+#include "online/dispatcher/busy_indicator.h"
 #include "state/store/competition.h"
 #include "state/store/competition_run.h"
 #include "state/store/current_online_level.h"
@@ -46,7 +48,10 @@ void start_first_to_finish() {
     FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE = true;
     FOCUS_main::current_level_number = 0;
     if (SaveDataManager::CURRENT_ONLINE_LEVEL_KEY_ENDURANCE[FOCUS_first_to_finish::level_count - 1].empty()) {
-        PENDING("download the endurance run's levels, then play the first");
+        // The last file's arrival plays the first level.
+        FOCUS_first_to_finish::ENDURANCE_level_num_download = 0;
+        network_busy_popup::loading_olympus_levels = true;
+        Explore_Manager::download_all_endurance_levels();
         return;
     }
     spdlog::info("FULL level binaries");
