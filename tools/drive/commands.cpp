@@ -4,6 +4,7 @@
 #include "drive/button_sheet.h"
 #include "drive/cloud_commands.h"
 #include "drive/community_level_commands.h"
+#include "drive/community_play_commands.h"
 #include "drive/editor_commands.h"
 #include "drive/input_commands.h"
 #include "drive/level_commands.h"
@@ -139,6 +140,9 @@ constexpr Command commands[] = {
      download_community_level},
     {"level-text", "", "tell the edited level's name and its text as an upload sends it", describe_level_text},
     {"new-uploads", "", "open the screen of the newly uploaded levels over what is open", open_new_uploads},
+    {"play-community", "UPLOAD_ID CREATOR NAME",
+     "play that community level, named NAME by CREATOR, as a press on its entry in the open sub-menu does",
+     play_community_level},
 };
 
 void carry_out(Request request) {
