@@ -36,11 +36,11 @@ constexpr std::array list_pages{
 constexpr int columns = 3;
 /// A tile with its texts below, on the canvas.
 constexpr float pitch_x = 190;
-constexpr float pitch_y = 166;
+constexpr float pitch_y = 185;
 /// The promoted page spaces its three rows wider.
-constexpr float promoted_pitch_y = 220;
+constexpr float promoted_pitch_y = 235;
 /// The tile's face stands above the middle of its place: its texts hang below it.
-constexpr float face_above = -10;
+constexpr float face_above = -20;
 
 } // namespace
 

@@ -191,13 +191,11 @@ void add_badges(Node& tile, const LevelRecord& level, bool mine, Text& name_text
     }
 }
 
-Node& place_holder(Node& parent) {
+Image& place_holder(Node& parent) {
     return add_image(parent, shapes::rounded_outline(12, 3), Colours::white.with_alpha(0.12F))
-        .decorative()
         .sized(face_size, face_size)
         .scaled(tile_scale)
-        .named("empty button")
-        .node();
+        .named("empty button");
 }
 
 } // namespace
@@ -310,8 +308,10 @@ Node& create_explore_level_button(Node& button_parent, int index, Page this_sub_
                       .scaled(tile_scale)
                       .named("level entry");
     Node& tile = face.node();
-    add_image(tile, shapes::ring(0.12F), colours.time_colour).decorative().sized(44, 44);
-    add_image(tile, shapes::ring(0.16F), colours.taps_colour).decorative().sized(33, 33);
+    // The rings stand on a dark disc: a met target takes the tile's own colour, which would not show on the tile.
+    Image& disc = add_image(tile, shapes::circle(), Colours::background).decorative().sized(44, 44);
+    add_image(disc.node(), shapes::ring(0.14F), colours.time_colour).decorative().sized(44, 44);
+    add_image(tile, shapes::ring(0.18F), colours.taps_colour).decorative().sized(32, 32);
     add_image(tile, icon(colours.heart_filled ? "favorite" : "favorite_border"), colours.likes_colour)
         .decorative()
         .sized(10, 10)
@@ -343,20 +343,19 @@ Node& create_explore_level_button(Node& button_parent, int index, Page this_sub_
 }
 
 Node& empty_button(Node& parent_this_button) {
-    return place_holder(parent_this_button);
+    return place_holder(parent_this_button).decorative().node();
 }
 
 Node& promote_plus_button(Node& parent_this_button) {
-    Node& tile = place_holder(parent_this_button);
-    tile.set_name("promote");
-    add_image(tile, icon("add"), Colours::white).decorative().sized(30, 30);
-    make_button(*tile.get<Image>(), "promote").does([] {
+    Image& face = place_holder(parent_this_button).named("promote");
+    add_image(face.node(), icon("add"), Colours::white).decorative().sized(30, 30);
+    make_button(face, "promote").does([] {
         if (!Menu_drag_to_rotate::swiping) {
             GameServiceManager::get_promoted_level_numbers_CHECK_(
                 static_cast<int>(GameServiceManager::PromotionCheck::choose_my_level), 0);
         }
     });
-    return tile;
+    return face.node();
 }
 
 Image& add_olympus_selected_to_level_name(Node& parent, float this_x, float this_y) {
