@@ -142,7 +142,8 @@ constexpr Command commands[] = {
     {"new-uploads", "", "open the screen of the newly uploaded levels over what is open", open_new_uploads},
     {"explore-list", "SUFFIX N [NAME|CREATOR]",
      "fill the community list of that suffix (NEW, PROMOTED, TOP_med...) with N made-up levels of that name and "
-     "creator, the second and fifth played, and build the shown page again",
+     "creator, differing in likes, difficulty and badges, the second and fifth played, the seventh needing the "
+     "second world; the explore wedge waiting for its lists moves on, an open page is built again",
      fill_explore_list},
 };
 

@@ -36,6 +36,7 @@ void fill_explore_list(Request& request) {
                           .creatorName = creator,
                           .uploadId = fmt::format("{}-{}", suffix, index + 1),
                           .ratings = likes.at(at),
+                          .contains2_zoom = at == 6 ? 1 : 0,
                           .upload_taps = at == 0 ? 0 : 20,
                           .upload_time = 12,
                           .creator_quality = at % 3 == 0 ? 45 : 10,

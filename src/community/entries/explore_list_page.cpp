@@ -35,7 +35,7 @@ constexpr std::array list_pages{
 
 constexpr int columns = 3;
 /// A tile with its texts below, on the canvas.
-constexpr float pitch_x = 190;
+constexpr float pitch_x = 200;
 constexpr float pitch_y = 185;
 /// The promoted page spaces its three rows wider.
 constexpr float promoted_pitch_y = 235;

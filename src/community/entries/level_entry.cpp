@@ -41,6 +41,8 @@ constexpr float tile_scale = 1.8F;
 constexpr float face_size = 54;
 constexpr float level_name_y = -35;
 constexpr float creator_y = -49;
+/// Names are set smaller to fit: two badges on either side of one stay clear of the next tile's.
+constexpr float name_width = 72;
 
 struct BadgeLook {
     std::string_view sprite;
@@ -322,8 +324,9 @@ Node& create_explore_level_button(Node& button_parent, int index, Page this_sub_
               .weight = Weight::bold,
               .character_spacing = UI_layout::button_exp_all_font_kerning})
         .sized(40, 40);
-    Text& name_text = add_entry_text(tile, level.levelName, 0, level_name_y, 95, Colours::white, true);
-    Text& creator_text = add_entry_text(tile, level.creatorName, 0, creator_y, 95, colours.creator_name_colour, true);
+    Text& name_text = add_entry_text(tile, level.levelName, 0, level_name_y, name_width, Colours::white, true);
+    Text& creator_text =
+        add_entry_text(tile, level.creatorName, 0, creator_y, name_width, colours.creator_name_colour, true);
     add_entry_text(tile, fmt::format("{}", likes), 15, -63, 30, colours.likes_colour, false);
     if (family == LevelFamily::SEARCHED) {
         tile.add<button_offscreen>();

@@ -3,7 +3,10 @@
 #include "community/lists/level_lists.h"
 #include "community/lists/pending_like.h"
 #include "community/lists/search_settings.h"
+#include "core/status/community_search.h"
+#include "core/status/current_popup.h"
 #include "core/status/play_modes.h"
+#include "effects/colours/colour_tables.h"
 #include "effects/colours/colours.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -11,6 +14,7 @@
 #include "state/remote/remote_variables.h"
 #include "state/store/account.h"
 #include "state/store/played_levels.h"
+#include "state/store/statistics.h"
 #include "support/test_engine.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +119,32 @@ TEST_F(LevelEntry, WhatThePlayerDidColoursTheTile) {
     const auto mine =
         BUTTONS::set_explore_button_colours_and_likes_image({.creatorName = "Mira"}, 0, Page::EXPLORE_NEW);
     EXPECT_EQ(mine.butt_colour, Colours::UI_my_level_colour);
+
+    // One creator's levels take that creator's profile colour; an index outside the table keeps the wheel's.
+    MENUS::current_menu_sub = Page::EXPLORE_FOLLOW;
+    POP_UP_generic::current_popup = POP_UP_generic::POPUP_TYPE::EXPLORE_search_result_pop_up;
+    for (const int index : {3, -1, 400}) {
+        Explore_Manager::current_creator_colour_index = index;
+        const Colour expected = index == 3 ? Colours::get_button_colour(3) : Colours::UI_explore;
+        EXPECT_EQ(BUTTONS::set_explore_button_colours_and_likes_image({.uploadId = "a"}, 0, Page::EXPLORE_SEARCH_POP_UP)
+                      .butt_colour,
+                  expected)
+            << index;
+    }
+    POP_UP_generic::current_popup = POP_UP_generic::POPUP_TYPE::EMPTY;
+    MENUS::current_menu_sub = Page::EMPTY;
+
+    // On the competition wheel a level met on taps alone shows that ring and the tile in the competition's colour.
+    Create_Main_Menu::menu_type = MenuType::competitions;
+    SaveDataManager::save_levels(PlayedList::competition, "a", true, false, 5, 3, 0, 0);
+    const auto practice = BUTTONS::set_explore_button_colours_and_likes_image({.uploadId = "a", .upload_taps = 20}, 0,
+                                                                              Page::FOCUS_SPEEDRUN_PRACTICE);
+    EXPECT_EQ(practice.butt_colour, Colours::UI_olympus);
+    EXPECT_EQ(practice.taps_colour, Colours::UI_olympus);
+    EXPECT_EQ(practice.time_colour, Colours::default_button);
+    EXPECT_TRUE(practice.heart_filled);
+    SaveDataManager::olympus_levels_played.clear();
+    SaveDataManager::olympus_levels_played_details.clear();
 }
 
 // Past the end of a list the page shows empty tiles, "+" tiles on the promoted page, and a list never loaded is an
@@ -196,6 +226,17 @@ TEST_F(LevelEntry, BadgesStandInTheirOrderAndNoNameMatchesNone) {
     Node& nameless = BUTTONS::create_explore_level_button(game.scene, 1, Page::EXPLORE_NEW);
     EXPECT_EQ(nameless.child_count(), 7);
     EXPECT_FALSE(BUTTONS::check_if_my_level(""));
+}
+
+// The player's own level on the new page marks that achievement at each build; another's does not.
+TEST_F(LevelEntry, OwnLevelOnTheNewPageMarksItsAchievement) {
+    Explore_Manager::levels(LevelFamily::NEW) =
+        std::vector<LevelRecord>{{.creatorName = "Ada"}, {.creatorName = "Mira"}};
+    SaveDataManager::STATS_level_on_new_page = 0;
+    BUTTONS::create_explore_level_button(game.scene, 0, Page::EXPLORE_NEW);
+    EXPECT_EQ(SaveDataManager::STATS_level_on_new_page, 0);
+    BUTTONS::create_explore_level_button(game.scene, 1, Page::EXPLORE_NEW);
+    EXPECT_EQ(SaveDataManager::STATS_level_on_new_page, 1);
 }
 
 } // namespace
