@@ -6,6 +6,7 @@
 #include "drive/community_level_commands.h"
 #include "drive/community_play_commands.h"
 #include "drive/editor_commands.h"
+#include "drive/explore_list_commands.h"
 #include "drive/input_commands.h"
 #include "drive/level_commands.h"
 #include "drive/new_uploads_commands.h"
@@ -143,6 +144,11 @@ constexpr Command commands[] = {
     {"play-community", "UPLOAD_ID CREATOR NAME",
      "play that community level, named NAME by CREATOR, as a press on its entry in the open sub-menu does",
      play_community_level},
+    {"explore-list", "SUFFIX N [NAME|CREATOR]",
+     "fill the community list of that suffix (NEW, PROMOTED, TOP_med...) with N made-up levels of that name and "
+     "creator, differing in likes, difficulty and badges, the second and fifth played, the seventh needing the "
+     "second world; the explore wedge waiting for its lists moves on, an open page is built again",
+     fill_explore_list},
 };
 
 void carry_out(Request request) {
