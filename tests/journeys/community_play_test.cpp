@@ -63,35 +63,32 @@ bool waits_for(Journey& journey, std::string_view control, int patience = 1500) 
     return false;
 }
 
-// On an empty data folder with no service named, a new player plays a community level fetched from the game's own
-// service, completes it and likes it; the service counts the play and the like once, as the level is left.
-TEST(CommunityPlay, ANewPlayerPlaysACommunityLevelAndLikesIt) {
+// On an empty data folder with no service named, a new player opens explore, names themself, finds a level of the
+// game's own service on the new page, plays it from its tile, completes it and likes it; the service counts the play
+// and, once the level is left, the like, once each.
+TEST(CommunityPlay, ANewPlayerOpensExplorePlaysALevelAndLikesIt) {
     for (const bool phone : {false, true}) {
         SCOPED_TRACE(phone ? "phone" : "desktop");
         const TemporaryFolder folder;
-        const std::vector<std::string> edition =
-            phone ? std::vector<std::string>{"--phone"} : std::vector<std::string>{};
-        {
-            // The service fills its house levels as the player first goes online.
-            Journey first(folder.path(), edition);
-            first.run({"frames 20", "press accept", "frames 450", "online start", "frames 200"});
-        }
+        Journey player(folder.path(), phone ? std::vector<std::string>{"--phone"} : std::vector<std::string>{});
+        player.run({"frames 20", "press accept", "frames 450", "press explore", "frames 200", "type Wren", "frames 2",
+                    "press confirm", "frames 30", "press yes", "frames 200"});
+        // The service has filled its house levels by now; the new page lists one of them first.
         const HouseLevel level = level_with_a_solution(folder);
-        ASSERT_FALSE(level.upload_id.empty());
-        {
-            Journey player(folder.path(), edition);
-            player.run({"frames 450", "press play", "frames 60",
-                        fmt::format("play-community {} Zuv {}", level.upload_id, level.name)});
-            ASSERT_TRUE(waits_for(player, "start")) << player.log();
-            player.run({"taps " + level.taps, "press start"});
-            ASSERT_TRUE(waits_for(player, "like")) << player.log();
-            EXPECT_TRUE(player.sees(level.name));
-            player.run({"press like", "frames 30"});
-            EXPECT_EQ(counted(folder, "SELECT likes FROM levels WHERE upload_id = :u", level.upload_id), 0)
-                << "the like waits for the way out of the level";
-            player.run({"press exit", "frames 300"});
-            EXPECT_TRUE(player.sees("explore")) << "the way back leads to the community's pages";
-        }
+        ASSERT_FALSE(level.upload_id.empty()) << player.log();
+        player.run({fmt::format("explore-list NEW 3 {}|Zuv", level.name), "frames 120",
+                    "explore-level NEW 1 " + level.upload_id, "frames 30", "press beside", "frames 30"});
+        ASSERT_TRUE(player.sees(level.name));
+        player.run({"press entry 1"});
+        ASSERT_TRUE(waits_for(player, "start")) << player.log();
+        player.run({"taps " + level.taps, "press start"});
+        ASSERT_TRUE(waits_for(player, "like")) << player.log();
+        EXPECT_TRUE(player.sees(level.name));
+        player.run({"press like", "frames 30"});
+        EXPECT_EQ(counted(folder, "SELECT likes FROM levels WHERE upload_id = :u", level.upload_id), 0)
+            << "the like waits for the way out of the level";
+        player.run({"press exit", "frames 300"});
+        EXPECT_TRUE(player.sees("explore")) << "the way back leads to the community's pages";
         EXPECT_EQ(counted(folder, "SELECT likes FROM levels WHERE upload_id = :u", level.upload_id), 1);
         EXPECT_EQ(counted(folder,
                           "SELECT COUNT(*) FROM likes WHERE level_id = (SELECT id FROM levels WHERE upload_id = :u)",
@@ -99,6 +96,18 @@ TEST(CommunityPlay, ANewPlayerPlaysACommunityLevelAndLikesIt) {
                   1);
         EXPECT_EQ(counted(folder, "SELECT plays FROM levels WHERE upload_id = :u", level.upload_id), 1);
     }
+}
+
+// A level deleted since its list came says so when its tile is pressed, and explore still takes presses.
+TEST(CommunityPlay, ADeletedLevelsTileSaysSo) {
+    const TemporaryFolder folder;
+    Journey player(folder.path());
+    player.run({"frames 20", "press accept", "frames 450", "press explore", "frames 200", "type Wren", "frames 2",
+                "press confirm", "frames 30", "press yes", "frames 200", "explore-list NEW 3 Gone|Zuv", "frames 120",
+                "press beside", "frames 30", "press entry 2", "frames 60"});
+    EXPECT_TRUE(player.sees("deleted")) << player.ask("look").dump();
+    player.run({"press beside", "frames 30", "press entry 1", "frames 60"});
+    EXPECT_TRUE(player.sees("deleted")) << "the menu still takes presses";
 }
 
 } // namespace

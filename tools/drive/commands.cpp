@@ -149,6 +149,9 @@ constexpr Command commands[] = {
      "creator, differing in likes, difficulty and badges, the second and fifth played, the seventh needing the "
      "second world; the explore wedge waiting for its lists moves on, an open page is built again",
      fill_explore_list},
+    {"explore-level", "SUFFIX N UPLOAD_ID",
+     "let entry N, from 1, of the community list of that suffix stand for the service's level of that upload id",
+     point_entry_at_level},
 };
 
 void carry_out(Request request) {

@@ -2,9 +2,11 @@
 
 #include "drive/request.h"
 
-/// A community level played as a press on its entry plays it: fetched, then flown into from the open sub-menu.
+/// Community levels of the service reached as the player reaches them: fetched and flown into from the open sub-menu,
+/// or standing behind an entry of a list.
 namespace zuv::drive {
 
 void play_community_level(Request& request);
+void point_entry_at_level(Request& request);
 
 } // namespace zuv::drive
