@@ -7,15 +7,18 @@
 #include "menu/menu_titles.h"
 #include "online/actions/community_fixture.h"
 #include "online/actions/following.h"
+#include "online/actions/level_actions.h"
 #include "state/store/community.h"
 #include "state/store/competition.h"
 #include "state/store/settings.h"
+#include "state/store/statistics.h"
 #include "ui/popups/stack.h"
 
 namespace zuv {
 namespace {
 
 using Explore_Manager::LevelFamily;
+using nlohmann::json;
 
 class Downloads : public CommunityActions {
 protected:
@@ -161,6 +164,76 @@ TEST_F(Downloads, ASearchCountsItsResultsAndSaysWhenThereAreNone) {
     EXPECT_EQ(Explore_Manager::number_searched_levels,
               static_cast<int>(Explore_Manager::levels(LevelFamily::SEARCHED)->size()));
     EXPECT_FALSE(shows(Text_Data::EXPLORE_no_results));
+}
+
+// A level's scores go to the store for its leaderboard; a level the service does not have says there is nothing.
+TEST_F(Downloads, ALevelsScoresFillTheLeaderboardsLists) {
+    register_as("Minsu");
+    choose_level();
+    SaveDataManager::CURRENT_ONLINE_LEVEL_BEST_TIME = 12.5F;
+    SaveDataManager::CURRENT_ONLINE_LEVEL_BEST_TAPS = 7;
+    GameServiceManager::on_online_level_completed();
+    GameServiceManager::update_online_level_data();
+    answers();
+    ASSERT_EQ(stored("SELECT COUNT(*) FROM completions WHERE level_id = {level}"), 1);
+    // Asked from the pause pop-up, where the players' lists are read.
+    POP_UP_generic::current_popup = POP_UP_generic::POPUP_TYPE::PAUSE;
+    Explore_Manager::level_leaderboard_type = 1;
+    Explore_Manager::download_SEARCH_level_scores("the level");
+    answers();
+    EXPECT_EQ(SaveDataManager::CURRENT_PLAYERS_COMPLETED, (std::vector<std::string>{"Minsu"}));
+    EXPECT_EQ(SaveDataManager::CURRENT_PLAYERS_TAPS, (std::vector<int>{7}));
+
+    SaveDataManager::CURRENT_ONLINE_LEVEL_UPLOAD_ID = "no such level";
+    Explore_Manager::download_SEARCH_level_scores("no level");
+    frames(30);
+    EXPECT_TRUE(shows(Text_Data::EXPLORE_no_results)) << testing::PrintToString(texts_on_screen());
+    EXPECT_EQ(SaveDataManager::CURRENT_PLAYERS_COMPLETED, (std::vector<std::string>{"Minsu"}));
+}
+
+// The own record's counters go to the store, the extreme completions from the harder band; a blocked account is told
+// how to reach support. A record that does not read changes none of them.
+TEST_F(ScriptedActions, TheOwnRecordFillsTheStoresCounters) {
+    const json me = {{"creator_quality", 1},
+                     {"num_levels_uploaded", 2},
+                     {"creator_ranking", 3},
+                     {"creator_score", 4},
+                     {"player_ranking", 5},
+                     {"player_score", 6},
+                     {"creator_total_level_plays", 7},
+                     {"creator_total_likes", 8},
+                     {"levels_completed_ultimate", 9},
+                     {"levels_completed_harder", 4},
+                     {"levels_completed_hard", 1},
+                     {"levels_completed_medium", 1},
+                     {"levels_completed_easy", 1},
+                     {"levels_completed_auto", 1},
+                     {"followers", {{"follower_name", {"Ann", "Bob"}}}},
+                     {"top_levels", 2},
+                     {"speedrun_wins", 3},
+                     {"endurance_wins", 5},
+                     {"num_days_goo", 6},
+                     {"blocked_acount", true}};
+    service.answer_with("My_Player_Info", json{{"my_player_info", {me}}});
+    Explore_Manager::get_my_player_info();
+    frames(30);
+    EXPECT_EQ(SaveDataManager::CURRENT_FOLLOWERS, (std::vector<std::string>{"Ann", "Bob"}));
+    EXPECT_EQ(SaveDataManager::STATS_num_followers, 2);
+    EXPECT_EQ(SaveDataManager::STATS_num_number_one_top_levels, 2);
+    EXPECT_EQ(SaveDataManager::STATS_num_speedrun_wins, 3);
+    EXPECT_EQ(SaveDataManager::STATS_num_endurance_wins, 5);
+    EXPECT_EQ(SaveDataManager::STATS_num_days_goo, 6);
+    EXPECT_EQ(SaveDataManager::STATS_num_ult_completed, 9);
+    EXPECT_EQ(SaveDataManager::STATS_num_extreme_completed, 4);
+    EXPECT_EQ(POP_UP_generic::current_popup, POP_UP_generic::POPUP_TYPE::NOTIFICATION) << "the account is blocked";
+
+    json unreadable = me;
+    unreadable.erase("player_score");
+    unreadable["speedrun_wins"] = 30;
+    service.answer_with("My_Player_Info", json{{"my_player_info", {unreadable}}});
+    Explore_Manager::get_my_player_info();
+    answers();
+    EXPECT_EQ(SaveDataManager::STATS_num_speedrun_wins, 3);
 }
 
 } // namespace
