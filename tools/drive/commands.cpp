@@ -5,6 +5,7 @@
 #include "drive/cloud_commands.h"
 #include "drive/community_level_commands.h"
 #include "drive/editor_commands.h"
+#include "drive/explore_list_commands.h"
 #include "drive/input_commands.h"
 #include "drive/level_commands.h"
 #include "drive/new_uploads_commands.h"
@@ -139,6 +140,11 @@ constexpr Command commands[] = {
      download_community_level},
     {"level-text", "", "tell the edited level's name and its text as an upload sends it", describe_level_text},
     {"new-uploads", "", "open the screen of the newly uploaded levels over what is open", open_new_uploads},
+    {"explore-list", "SUFFIX N [NAME|CREATOR]",
+     "fill the community list of that suffix (NEW, PROMOTED, TOP_med...) with N made-up levels of that name and "
+     "creator, differing in likes, difficulty and badges, the second and fifth played, the seventh needing the "
+     "second world; the explore wedge waiting for its lists moves on, an open page is built again",
+     fill_explore_list},
 };
 
 void carry_out(Request request) {

@@ -1,5 +1,6 @@
 #include "menu/pages/page_builder.h"
 
+#include "community/entries/explore_list_page.h"
 #include "engine/pending.h"
 #include "engine/widgets/rect.h"
 #include "menu/pages/account_page.h"
@@ -88,7 +89,9 @@ void fill_page(Node& content, MenuType type, Page sub, int index) {
         make_achievement_tiles(content, index);
         break;
     case MenuType::explore:
-        PENDING("fill the community list of this page");
+        if (!BUTTONS::fill_explore_list(content, sub)) {
+            PENDING("fill the creators, players, search or own-levels page");
+        }
         break;
     case MenuType::competitions:
         PENDING("fill the competition page of this paddle");
