@@ -17,12 +17,14 @@ TEST(ExploreDownloads, TheExploreWheelOpensOnceItsListsHaveLoaded) {
     EXPECT_TRUE(journey.sees("play levels made by other players")) << journey.log();
     journey.run({"press beside", "frames 60"});
     EXPECT_TRUE(journey.sees("new"));
+    EXPECT_TRUE(journey.sees("Zuv")) << "the new page holds the service's levels";
     EXPECT_TRUE(journey.can_press("back"));
 
     journey.run({"press back", "frames 200"});
     EXPECT_FALSE(journey.can_press("back"));
     journey.run({"press explore", "frames 300"});
     EXPECT_TRUE(journey.sees("new"));
+    EXPECT_TRUE(journey.sees("Zuv"));
     EXPECT_TRUE(journey.can_press("back"));
 }
 
