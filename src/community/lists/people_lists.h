@@ -86,8 +86,9 @@ template <typename Record>
 using RecordList = std::optional<std::vector<Record>>;
 
 inline RecordList<CreatorRecord> TOP_CREATOR_;
-/// The followed creators; for a moment also the one creator that a check found.
 inline RecordList<CreatorRecord> FOLLOWING_CREATOR_;
+/// What the last check of a creator's name found, kept apart from the followed creators.
+inline RecordList<CreatorRecord> CHECKED_CREATOR_;
 inline RecordList<TopPlayerRecord> TOP_PLAYER_;
 /// The player's own record, the list's one entry; empty when the service has none.
 inline RecordList<MyPlayerRecord> MY_;

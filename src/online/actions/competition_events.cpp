@@ -1,6 +1,6 @@
 #include "online/actions/competition_events.h"
 
-#include "engine/pending.h"
+#include "community/downloads/explore_manager.h"
 #include "online/actions/community_event.h"
 #include "online/wrapper/game_service.h"
 #include "popups/messages/notifications.h"
@@ -96,8 +96,7 @@ void answer_index(OlympusIndexAsk type, const ScriptData& data) {
     FOCUS_main::PREVIOUS_GODS_DAYS = std::move(days);
     SaveDataManager::set_current_olympus_online_index(*index);
     if (type == OlympusIndexAsk::competition_wheel) {
-        PENDING("download the competition's data (Explore_Manager::download_focus_data(1)), which then opens the "
-                "competition wheel");
+        Explore_Manager::download_focus_data(1);
         if (!MY_ACCOUNT::TEMP_PASSWORD.empty()) {
             collect_deltas_from_GS();
         }

@@ -1,9 +1,9 @@
 #include "online/actions/promotion.h"
 
+#include "community/downloads/explore_manager.h"
 #include "core/status/community_search.h"
 #include "core/status/open_menu.h"
 #include "engine/engine.h"
-#include "engine/pending.h"
 #include "online/actions/community_event.h"
 #include "popups/messages/notifications.h"
 #include "popups/purchases/confirm_purchase_popup.h"
@@ -70,8 +70,7 @@ void go_on_with_room(PromotionCheck check, int cost_to_promote) {
         Explore_Manager::current_search_TERM = player_ID;
         Explore_Manager::current_search_type = 3;
         Explore_Manager::current_EXPLORE_search_type = 1;
-        PENDING("list the player's own levels to choose one to promote: the community search download titled "
-                "POPUPS_select_level_to_promote (Explore_Manager::download_SEARCH_ALL_info)");
+        Explore_Manager::download_SEARCH_ALL_info(std::string(Text_Data::POPUPS_select_level_to_promote), 1);
         return;
     case PromotionCheck::my_level:
         offer_promotion(PurchaseType::promote_own_level, RemoteVariables::PROMOTED_LEVEL_COST_MY);

@@ -10,7 +10,7 @@ namespace zuv::GameServiceManager {
 
 /// The levels of the section that fills the family.
 bool GetDataFromDataSet(Explore_Manager::LevelFamily family);
-/// TOP_CREATORS into `TOP_CREATOR_`; FOLLOWING and CHECK_CREATOR_EXISTS into `FOLLOWING_CREATOR_`.
+/// TOP_CREATORS into `TOP_CREATOR_`; FOLLOWING into `FOLLOWING_CREATOR_`; CHECK_CREATOR_EXISTS into `CHECKED_CREATOR_`.
 bool GetDataFromDataSet_CREATORS(protocol::ONLINE_LEVEL_MODE mode);
 /// Also keeps the number of top players in the store.
 bool GetDataFromDataSet_TOP_PLAYERS();

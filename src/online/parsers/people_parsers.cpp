@@ -149,7 +149,7 @@ bool GetDataFromDataSet_CREATORS(ONLINE_LEVEL_MODE mode) {
     static constexpr std::pair<ONLINE_LEVEL_MODE, Explore_Manager::RecordList<CreatorRecord>*> creator_sections[] = {
         {ONLINE_LEVEL_MODE::TOP_CREATORS, &Explore_Manager::TOP_CREATOR_},
         {ONLINE_LEVEL_MODE::FOLLOWING, &Explore_Manager::FOLLOWING_CREATOR_},
-        {ONLINE_LEVEL_MODE::CHECK_CREATOR_EXISTS, &Explore_Manager::FOLLOWING_CREATOR_},
+        {ONLINE_LEVEL_MODE::CHECK_CREATOR_EXISTS, &Explore_Manager::CHECKED_CREATOR_},
     };
     for (const auto& [section, creators] : creator_sections) {
         if (section == mode) {

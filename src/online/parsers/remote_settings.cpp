@@ -7,15 +7,19 @@
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
+#include <utility>
+
 namespace zuv::GameServiceManager {
 
-void GET_REMOTE_VARIABLES() {
-    send_event(client_node(), protocol::event::remote_settings, {}, [](const Reply& reply) {
+void GET_REMOTE_VARIABLES(std::function<void()> applied) {
+    send_event(client_node(), protocol::event::remote_settings, {}, [applied = std::move(applied)](const Reply& reply) {
         if (!reply.ok()) {
             spdlog::error("error = {}", reply.errors_text);
             return;
         }
-        RemoteVariables::apply_answer(nlohmann::ordered_json::parse(reply.data.json_text()));
+        if (RemoteVariables::apply_answer(nlohmann::ordered_json::parse(reply.data.json_text())) && applied) {
+            applied();
+        }
     });
 }
 

@@ -1,7 +1,7 @@
+#include "community/downloads/explore_manager.h"
 #include "core/status/open_menu.h"
 #include "engine/engine.h"
 #include "engine/net/service_client.h"
-#include "engine/pending.h"
 #include "menu/main_menu.h"
 #include "online/account/my_account.h"
 #include "online/cloud/cloud_save.h"
@@ -92,7 +92,7 @@ void hide_info_banner() {
 void create_community_manager_once() {
     static bool explore_manager_loaded = false;
     if (!std::exchange(explore_manager_loaded, true)) {
-        PENDING("Explore_Manager: create the community manager after the first login of the run");
+        Explore_Manager::create_once();
     }
 }
 

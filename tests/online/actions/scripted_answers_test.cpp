@@ -212,7 +212,11 @@ TEST_F(ScriptedActions, TheCompetitionIndexIsReadInOrderAndStopsAtAMissingList) 
         EXPECT_EQ(FOCUS_main::PREVIOUS_WINNERS_SPEEDRUN.size(), c.winners) << c.missing;
         EXPECT_EQ(SaveDataManager::OLYMPUS_CURRENT_INDEX_ONLINE, c.index) << c.missing;
         const auto codes = codes_sent();
-        EXPECT_EQ(codes.size(), c.index != 0 ? 2U : 1U) << "the rewards are collected after a whole answer";
+        const bool whole = c.index != 0;
+        EXPECT_EQ(std::ranges::count(codes, "FOCUS_get_uncollected_deltas"), whole ? 1 : 0)
+            << "the rewards are collected after a whole answer";
+        EXPECT_EQ(std::ranges::count(codes, "FOCUS_speedrun_data"), whole ? 1 : 0)
+            << "and the competition's data is fetched";
     }
     EXPECT_EQ(FOCUS_main::PREVIOUS_WINNERS_SPEEDRUN, (std::vector<std::string>{"c", "a"}));
     EXPECT_EQ(FOCUS_main::PREVIOUS_WINNERS_ENDURANCE, (std::vector<std::string>{"d", "b"}));

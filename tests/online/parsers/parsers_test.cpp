@@ -238,7 +238,7 @@ TEST_F(Parsers, ARecordThatCannotBeReadLeavesTheOldList) {
          [] { return Explore_Manager::TOP_CREATOR_->size(); }},
         {"creator check", ONLINE_LEVEL_MODE::CHECK_CREATOR_EXISTS, creator, without(creator, "player_ranking"),
          [] { return GSM::GetDataFromDataSet_CREATORS(ONLINE_LEVEL_MODE::CHECK_CREATOR_EXISTS); },
-         [] { return Explore_Manager::FOLLOWING_CREATOR_->size(); }},
+         [] { return Explore_Manager::CHECKED_CREATOR_->size(); }},
         {"top players", ONLINE_LEVEL_MODE::TOP_PLAYERS, player, without(player, "levels_completed_easy"),
          GSM::GetDataFromDataSet_TOP_PLAYERS, [] { return Explore_Manager::TOP_PLAYER_->size(); }},
         {"own record", ONLINE_LEVEL_MODE::MY_PLAYER_INFO, me, without(me, "player_score"),
@@ -262,7 +262,7 @@ TEST_F(Parsers, ARecordThatCannotBeReadLeavesTheOldList) {
     answer(ONLINE_LEVEL_MODE::SPEEDRUN_LEVELS, {board.c_str()});
     EXPECT_FALSE(GSM::GetDataFromDataSet_FOCUS(ONLINE_LEVEL_MODE::SPEEDRUN_LEVELS));
     EXPECT_EQ(Explore_Manager::TOP_CREATOR_->size(), 2U);
-    EXPECT_EQ(Explore_Manager::FOLLOWING_CREATOR_->size(), 2U);
+    EXPECT_EQ(Explore_Manager::CHECKED_CREATOR_->size(), 2U);
     EXPECT_EQ(new_levels().front().upload_date, "02-01-2026");
     EXPECT_EQ(Explore_Manager::TOP_CREATOR_->front().creator_difficulty, 3.0F);
     EXPECT_EQ(Explore_Manager::TOP_PLAYER_->front().completed.easy_completed, 5);

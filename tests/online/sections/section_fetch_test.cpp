@@ -101,7 +101,7 @@ TEST_F(SectionFetch, EveryFetchEndsInItsSuccessAndFillsItsLists) {
          {creators(ONLINE_LEVEL_MODE::FOLLOWING, Explore_Manager::FOLLOWING_CREATOR_)}},
         {"creator check",
          GSM::check_if_creator_exists,
-         {creators(ONLINE_LEVEL_MODE::CHECK_CREATOR_EXISTS, Explore_Manager::FOLLOWING_CREATOR_)}},
+         {creators(ONLINE_LEVEL_MODE::CHECK_CREATOR_EXISTS, Explore_Manager::CHECKED_CREATOR_)}},
         {"search", GSM::Get_Searched_ALL, {levels(LevelFamily::SEARCHED)}},
     };
     for (const auto& each : fetches) {
@@ -129,7 +129,7 @@ TEST_F(SectionFetch, EveryFetchEndsInItsSuccessAndFillsItsLists) {
     ASSERT_EQ(length(Explore_Manager::MY_), 1U);
     ASSERT_EQ(length(Explore_Manager::SPEEDRUN_), 1U);
     EXPECT_EQ(Explore_Manager::SPEEDRUN_->front().NUM, 1);
-    EXPECT_EQ(length(Explore_Manager::FOLLOWING_CREATOR_), 0U) << "no such creator: an empty list, not none";
+    EXPECT_EQ(length(Explore_Manager::CHECKED_CREATOR_), 0U) << "no such creator: an empty list, not none";
 }
 
 TEST_F(SectionFetch, TheExploreFetchCountsEverySection) {

@@ -1,0 +1,53 @@
+#include "community/downloads/explore_manager.h"
+#include "community/lists/level_lists.h"
+#include "community/lists/search_settings.h"
+#include "engine/pending.h"
+#include "online/dispatcher/network_prompt.h"
+#include "online/parsers/parsers.h"
+#include "state/store/competition.h"
+#include "ui/popups/stack.h"
+#include "ui/screens/transitions.h"
+
+#include <spdlog/spdlog.h>
+
+namespace zuv::Explore_Manager {
+namespace {
+
+using protocol::ONLINE_LEVEL_MODE;
+
+constexpr LevelFamily competition_families[] = {
+    LevelFamily::SPEEDRUN,
+    LevelFamily::FIRST_TO_FINISH,
+    LevelFamily::COLLECTION,
+    LevelFamily::TOUCHED,
+};
+
+void Load_FOCUS_Data() {
+    GameServiceManager::GetDataFromDataSet_FOCUS(ONLINE_LEVEL_MODE::SPEEDRUN_DATA);
+    GameServiceManager::GetDataFromDataSet_FOCUS(ONLINE_LEVEL_MODE::FIRST_TO_FINISH_DATA);
+    for (const LevelFamily family : competition_families) {
+        GameServiceManager::GetDataFromDataSet(family);
+    }
+    // A new competition wipes the local progress once: afterwards the saved index equals the service's.
+    if (SaveDataManager::OLYMPUS_CURRENT_INDEX != SaveDataManager::OLYMPUS_CURRENT_INDEX_ONLINE) {
+        SaveDataManager::set_current_olympus_index(SaveDataManager::OLYMPUS_CURRENT_INDEX_ONLINE);
+        PENDING("reset the competition's best times and progress (FOCUS_main::reset_best_times_and_progress)");
+    }
+    if (focus_download_type == 1) {
+        if (Transition_Manager* transitions = Transition_Manager::find()) {
+            transitions->go_to_menu_from_title();
+        }
+    } else if (focus_download_type == 2) {
+        POP_UP_generic::close_pop_up();
+    }
+}
+
+} // namespace
+
+void download_focus_data(int index) {
+    focus_download_type = index;
+    NetworkPrompt::AttemptNetworkOperation(NETWORK_OPERATIONS::DOWNLOAD_FOCUS_LEVELS, Load_FOCUS_Data,
+                                           [] { spdlog::info("FOCUS level info failed to download"); });
+}
+
+} // namespace zuv::Explore_Manager

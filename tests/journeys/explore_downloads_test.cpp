@@ -1,0 +1,32 @@
+#include "journeys/journey.h"
+#include "support/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace zuv {
+namespace {
+
+// A new player with the game's own service: the explore wheel opens only once its lists have arrived, the first time
+// after the registration and again from the title wheel later.
+TEST(ExploreDownloads, TheExploreWheelOpensOnceItsListsHaveLoaded) {
+    TemporaryFolder folder;
+    Journey journey(folder.path());
+    journey.run({"frames 20", "press accept", "frames 450", "press right", "frames 40", "press explore", "frames 30",
+                 "press display name", "type Minsu", "frames 5", "press confirm", "frames 60", "press yes",
+                 "frames 500"});
+    EXPECT_TRUE(journey.sees("play levels made by other players")) << journey.log();
+    journey.run({"press beside", "frames 60"});
+    EXPECT_TRUE(journey.sees("new"));
+    EXPECT_TRUE(journey.sees("Zuv")) << "the new page holds the service's levels";
+    EXPECT_TRUE(journey.can_press("back"));
+
+    journey.run({"press back", "frames 200"});
+    EXPECT_FALSE(journey.can_press("back"));
+    journey.run({"press explore", "frames 300"});
+    EXPECT_TRUE(journey.sees("new"));
+    EXPECT_TRUE(journey.sees("Zuv"));
+    EXPECT_TRUE(journey.can_press("back"));
+}
+
+} // namespace
+} // namespace zuv
