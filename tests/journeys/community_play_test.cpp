@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 #include <soci/soci.h>
 
 #include <sstream>
@@ -23,26 +24,69 @@ std::string community_database(const TemporaryFolder& folder) {
     return "db=" + (folder.path() / "community.sqlite").string();
 }
 
-/// The first house level that carries a taps solution, as ticks for the drive's taps.
-HouseLevel level_with_a_solution(const TemporaryFolder& folder) {
+/// The house level of that name, with the taps of its own solution; no upload id when it has none.
+HouseLevel house_level(const TemporaryFolder& folder, const std::string& name) {
     constexpr int taps_solution = 1100;
     soci::session sql("sqlite3", community_database(folder));
-    soci::rowset<soci::row> rows = (sql.prepare << "SELECT upload_id, level_name, level_text FROM levels ORDER BY id");
-    for (const soci::row& row : rows) {
-        std::vector<std::string> values;
-        std::stringstream text(row.get<std::string>(2));
-        for (std::string value; std::getline(text, value, ',');) {
-            values.push_back(value);
+    HouseLevel level{.name = name};
+    std::string text;
+    soci::indicator found = soci::i_null;
+    sql << "SELECT upload_id, level_text FROM levels WHERE level_name = :n", soci::use(name),
+        soci::into(level.upload_id), soci::into(text, found);
+    std::vector<std::string> values;
+    std::stringstream cells(text);
+    for (std::string value; std::getline(cells, value, ',');) {
+        values.push_back(value);
+    }
+    std::vector<std::string> ticks;
+    for (std::size_t at = taps_solution; at < values.size() && values[at] != "0"; ++at) {
+        ticks.push_back(values[at]);
+    }
+    if (ticks.empty()) {
+        level.upload_id.clear();
+    }
+    level.taps = fmt::format("{}", fmt::join(ticks, ","));
+    return level;
+}
+
+struct Box {
+    int x, y, width, height;
+    explicit Box(const nlohmann::json& rect)
+        : x(rect[0].get<int>()), y(rect[1].get<int>()), width(rect[2].get<int>()), height(rect[3].get<int>()) {}
+    int middle_x() const { return x + width / 2; }
+    int middle_y() const { return y + height / 2; }
+    bool spans(int at_x) const { return at_x >= x && at_x <= x + width; }
+};
+
+/// The entries of the open page that the player can play, by the names under them: a locked entry shows a padlock
+/// in place of its number.
+std::vector<std::pair<std::string, std::string>> playable_entries(Journey& journey) {
+    const nlohmann::json look = journey.ask("look");
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const auto& control : look["controls"]) {
+        const std::string control_name = control["name"];
+        if (!control_name.starts_with("entry ")) {
+            continue;
         }
-        std::vector<std::string> ticks;
-        for (std::size_t at = taps_solution; at < values.size() && values[at] != "0"; ++at) {
-            ticks.push_back(values[at]);
+        const Box tile(control["rect"]);
+        bool numbered = false;
+        std::string level_name;
+        for (const auto& text : look["texts"]) {
+            const Box words(text["rect"]);
+            if (!tile.spans(words.middle_x())) {
+                continue;
+            }
+            if (words.middle_y() > tile.y && words.middle_y() < tile.y + tile.height) {
+                numbered = text["text"] == control_name.substr(6);
+            } else if (level_name.empty() && words.y >= tile.y + tile.height && words.y < tile.y + tile.height + 8) {
+                level_name = text["text"];
+            }
         }
-        if (!ticks.empty()) {
-            return {row.get<std::string>(0), row.get<std::string>(1), fmt::format("{}", fmt::join(ticks, ","))};
+        if (numbered) {
+            entries.emplace_back(control_name, level_name);
         }
     }
-    return {};
+    return entries;
 }
 
 long long counted(const TemporaryFolder& folder, const std::string& query, const std::string& upload_id) {
@@ -63,23 +107,28 @@ bool waits_for(Journey& journey, std::string_view control, int patience = 1500) 
     return false;
 }
 
-// On an empty data folder with no service named, a new player opens explore, names themself, finds a level of the
-// game's own service on the new page, plays it from its tile, completes it and likes it; the service counts the play
+// On an empty data folder with no service named, a new player opens explore, names themself, finds the game's own
+// service's levels on the new page, plays one from its tile, completes it and likes it; the service counts the play
 // and, once the level is left, the like, once each.
 TEST(CommunityPlay, ANewPlayerOpensExplorePlaysALevelAndLikesIt) {
     for (const bool phone : {false, true}) {
         SCOPED_TRACE(phone ? "phone" : "desktop");
         const TemporaryFolder folder;
         Journey player(folder.path(), phone ? std::vector<std::string>{"--phone"} : std::vector<std::string>{});
-        player.run({"frames 20", "press accept", "frames 450", "press explore", "frames 200", "type Wren", "frames 2",
-                    "press confirm", "frames 30", "press yes", "frames 200"});
-        // The service has filled its house levels by now; the new page lists one of them first.
-        const HouseLevel level = level_with_a_solution(folder);
-        ASSERT_FALSE(level.upload_id.empty()) << player.log();
-        player.run({fmt::format("explore-list NEW 3 {}|Zuv", level.name), "frames 120",
-                    "explore-level NEW 1 " + level.upload_id, "frames 30", "press beside", "frames 30"});
-        ASSERT_TRUE(player.sees(level.name));
-        player.run({"press entry 1"});
+        player.run({"frames 20", "press accept", "frames 450", "press explore", "frames 30", "press display name",
+                    "type Wren", "frames 5", "press confirm", "frames 60", "press yes", "frames 500", "press beside",
+                    "frames 60"});
+        HouseLevel level;
+        std::string entry;
+        for (const auto& [control, name] : playable_entries(player)) {
+            level = house_level(folder, name);
+            entry = control;
+            if (!level.upload_id.empty()) {
+                break;
+            }
+        }
+        ASSERT_FALSE(level.upload_id.empty()) << player.ask("look").dump();
+        player.run({"press " + entry});
         ASSERT_TRUE(waits_for(player, "start")) << player.log();
         player.run({"taps " + level.taps, "press start"});
         ASSERT_TRUE(waits_for(player, "like")) << player.log();
@@ -98,16 +147,23 @@ TEST(CommunityPlay, ANewPlayerOpensExplorePlaysALevelAndLikesIt) {
     }
 }
 
-// A level deleted since its list came says so when its tile is pressed, and explore still takes presses.
-TEST(CommunityPlay, ADeletedLevelsTileSaysSo) {
+// A level deleted after its list came says so when its stale tile is pressed, and explore still takes presses.
+TEST(CommunityPlay, ADeletedLevelsStaleTileSaysSo) {
     const TemporaryFolder folder;
     Journey player(folder.path());
-    player.run({"frames 20", "press accept", "frames 450", "press explore", "frames 200", "type Wren", "frames 2",
-                "press confirm", "frames 30", "press yes", "frames 200", "explore-list NEW 3 Gone|Zuv", "frames 120",
-                "press beside", "frames 30", "press entry 2", "frames 60"});
-    EXPECT_TRUE(player.sees("deleted")) << player.ask("look").dump();
-    player.run({"press beside", "frames 30", "press entry 1", "frames 60"});
-    EXPECT_TRUE(player.sees("deleted")) << "the menu still takes presses";
+    player.run({"frames 20", "press accept", "frames 450", "press explore", "frames 30", "press display name",
+                "type Wren", "frames 5", "press confirm", "frames 60", "press yes", "frames 500", "press beside",
+                "frames 60"});
+    const auto entries = playable_entries(player);
+    ASSERT_GE(entries.size(), 2U) << player.ask("look").dump();
+    {
+        soci::session sql("sqlite3", community_database(folder));
+        sql << "UPDATE levels SET deleted = 1 WHERE level_name = :n", soci::use(entries[0].second);
+    }
+    player.run({"press " + entries[0].first, "frames 60"});
+    EXPECT_TRUE(player.sees("this level has been deleted")) << player.ask("look").dump();
+    player.run({"press beside", "frames 30", "press " + entries[1].first});
+    EXPECT_TRUE(waits_for(player, "start")) << "the menu still takes presses";
 }
 
 } // namespace

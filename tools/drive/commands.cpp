@@ -4,7 +4,6 @@
 #include "drive/button_sheet.h"
 #include "drive/cloud_commands.h"
 #include "drive/community_level_commands.h"
-#include "drive/community_play_commands.h"
 #include "drive/editor_commands.h"
 #include "drive/explore_list_commands.h"
 #include "drive/input_commands.h"
@@ -141,17 +140,11 @@ constexpr Command commands[] = {
      download_community_level},
     {"level-text", "", "tell the edited level's name and its text as an upload sends it", describe_level_text},
     {"new-uploads", "", "open the screen of the newly uploaded levels over what is open", open_new_uploads},
-    {"play-community", "UPLOAD_ID CREATOR NAME",
-     "play that community level, named NAME by CREATOR, as a press on its entry in the open sub-menu does",
-     play_community_level},
     {"explore-list", "SUFFIX N [NAME|CREATOR]",
      "fill the community list of that suffix (NEW, PROMOTED, TOP_med...) with N made-up levels of that name and "
      "creator, differing in likes, difficulty and badges, the second and fifth played, the seventh needing the "
      "second world; the explore wedge waiting for its lists moves on, an open page is built again",
      fill_explore_list},
-    {"explore-level", "SUFFIX N UPLOAD_ID",
-     "let entry N, from 1, of the community list of that suffix stand for the service's level of that upload id",
-     point_entry_at_level},
 };
 
 void carry_out(Request request) {

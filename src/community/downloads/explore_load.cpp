@@ -2,8 +2,8 @@
 #include "community/lists/level_lists.h"
 #include "community/lists/people_lists.h"
 #include "community/lists/search_settings.h"
+#include "community/play/creator_quality.h"
 #include "core/status/open_menu.h"
-#include "engine/pending.h"
 #include "menu/main_menu.h"
 #include "menu/page_maps.h"
 #include "online/actions/following.h"
@@ -33,10 +33,6 @@ constexpr LevelFamily explore_families[] = {
     LevelFamily::TOP_auto,    LevelFamily::TOP_med, LevelFamily::TOP_hard, LevelFamily::TOP_harder,
     LevelFamily::TOP_extreme, LevelFamily::NEW_PRO,
 };
-
-void calculate_likes() {
-    PENDING("count the likes of the player's levels into the store (Explore_Manager::calculate_likes)");
-}
 
 std::string support_details() {
     const auto address = build_settings.addresses.find("support_mail");
