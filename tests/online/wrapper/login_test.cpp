@@ -274,8 +274,10 @@ TEST_F(Login, ALogInAsAnotherAccountGoesStraightToItsPassword) {
 }
 
 // The reconnect after a failed operation logs the same player in again but keeps her cloud check, which a restore
-// may be running; a login of hers that follows no such reconnect checks again.
-TEST_F(Login, AFailedOperationsReconnectKeepsTheCloudCheck) {
+// may be running. When a step of the cloud save itself is what failed, that login checks once more, so that what the
+// step carried still goes up in this run; a second such failure waits for the next launch. A login that follows no
+// such reconnect checks again.
+TEST_F(Login, AReconnectAfterAFailureChecksAgainOnlyForAFailedCloudStep) {
     ASSERT_NO_FATAL_FAILURE(register_mira());
     LogPlayerIn_as_this_player("Mira", password);
     ASSERT_TRUE(until([] { return CLOUD_SAVE::INCREMENT_CHECKS_COMPLETE; }));
@@ -287,45 +289,29 @@ TEST_F(Login, AFailedOperationsReconnectKeepsTheCloudCheck) {
             checks_complete_at_login.push_back(CLOUD_SAVE::INCREMENT_CHECKS_COMPLETE);
         }
     });
-    auto operation = std::make_shared<NetworkPrompt::Operation>();
-    operation->type = NETWORK_OPERATIONS::DOWNLOAD_CLOUD_SAVE_GENERAL_DATA;
-    NetworkPrompt::failed(operation);
-    ASSERT_TRUE(until([&] { return !checks_complete_at_login.empty(); }));
-    EXPECT_TRUE(checks_complete_at_login.front()) << "the check went on untouched";
+    // Whether the checks stood complete at the login that the failure's reconnect brought.
+    const auto complete_after_failing = [&](NETWORK_OPERATIONS type, bool cloud_step) {
+        checks_complete_at_login.clear();
+        if (cloud_step) {
+            CLOUD_SAVE::step_failed();
+        }
+        auto operation = std::make_shared<NetworkPrompt::Operation>();
+        operation->type = type;
+        NetworkPrompt::failed(operation);
+        EXPECT_TRUE(until([&] { return !checks_complete_at_login.empty(); }));
+        const bool complete = !checks_complete_at_login.empty() && checks_complete_at_login.front();
+        EXPECT_TRUE(until([] { return CLOUD_SAVE::INCREMENT_CHECKS_COMPLETE; }));
+        return complete;
+    };
+    EXPECT_TRUE(complete_after_failing(NETWORK_OPERATIONS::DOWNLOAD_ALL_LEVELS, false))
+        << "the check went on untouched";
+    EXPECT_FALSE(complete_after_failing(NETWORK_OPERATIONS::UPLOAD_CLOUD_SAVE_DATA_OFFLINE, true)) << "checked again";
+    EXPECT_TRUE(complete_after_failing(NETWORK_OPERATIONS::UPLOAD_CLOUD_SAVE_DATA_OFFLINE, true)) << "only once";
 
     checks_complete_at_login.clear();
     LogPlayerIn();
     ASSERT_TRUE(until([&] { return !checks_complete_at_login.empty(); }));
-    EXPECT_FALSE(checks_complete_at_login.front()) << "checked again";
-}
-
-// When a step of the cloud save is what failed, the same account's login after the reconnect checks once more, so
-// that what the step carried still goes up in this run; a second failure waits for the next launch.
-TEST_F(Login, AFailedCloudStepGetsOneMoreCheckAfterTheReconnect) {
-    ASSERT_NO_FATAL_FAILURE(register_mira());
-    LogPlayerIn_as_this_player("Mira", password);
-    ASSERT_TRUE(until([] { return CLOUD_SAVE::INCREMENT_CHECKS_COMPLETE; }));
-    game.frames(120);
-    std::vector<bool> checks_complete_at_login;
-    const Object listener;
-    onAuthenticationResponse.connect(listener, [&](bool success, const std::string&, const ScriptData&) {
-        if (success && playerLoggedIn) {
-            checks_complete_at_login.push_back(CLOUD_SAVE::INCREMENT_CHECKS_COMPLETE);
-        }
-    });
-    const auto fail_a_cloud_step = [&] {
-        checks_complete_at_login.clear();
-        CLOUD_SAVE::step_failed();
-        auto operation = std::make_shared<NetworkPrompt::Operation>();
-        operation->type = NETWORK_OPERATIONS::UPLOAD_CLOUD_SAVE_DATA_OFFLINE;
-        NetworkPrompt::failed(operation);
-        return until([&] { return !checks_complete_at_login.empty(); });
-    };
-    ASSERT_TRUE(fail_a_cloud_step());
-    EXPECT_FALSE(checks_complete_at_login.front()) << "checked again";
-    ASSERT_TRUE(until([] { return CLOUD_SAVE::INCREMENT_CHECKS_COMPLETE; }));
-    ASSERT_TRUE(fail_a_cloud_step());
-    EXPECT_TRUE(checks_complete_at_login.front()) << "only once a check";
+    EXPECT_FALSE(checks_complete_at_login.front()) << "a fresh login checks again";
 }
 
 // Another account than the last one on this device does not take over its count of cloud uploads.
