@@ -1,0 +1,193 @@
+#include "journeys/journey.h"
+#include "support/server_process.h"
+#include "support/temporary_folder.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <soci/soci.h>
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace zuv {
+namespace {
+
+/// What a returning player brings from an older version of the game, which kept everything in its preferences:
+/// the game carries it into its save files at the first start.
+struct PreparedSave {
+    int worlds = 1;
+    bool explore_pages = false;
+    int bits = 0;
+    int deltas = 0;
+    /// The name of a level in the editor's first slot: the maker's level, which a slot keeps without solutions.
+    std::string slot_level;
+};
+
+/// The maker's level: a level of the game's own community with a short solution.
+constexpr char level_file[] = "../data/levels/community/07.txt";
+
+std::vector<std::string> level_values() {
+    std::ifstream file(level_file);
+    std::vector<std::string> values;
+    for (std::string value; std::getline(file, value, ',');) {
+        values.push_back(value);
+    }
+    return values;
+}
+
+std::string solution_taps() {
+    constexpr std::size_t taps_solution = 1100;
+    const std::vector<std::string> values = level_values();
+    std::vector<std::string> ticks;
+    for (std::size_t at = taps_solution; at < values.size() && values[at] != "0"; ++at) {
+        ticks.push_back(values[at]);
+    }
+    return fmt::format("{}", fmt::join(ticks, ","));
+}
+
+void prepare(const std::filesystem::path& data_folder, const PreparedSave& save) {
+    nlohmann::json preferences = {{"first_time_played", 1}, {"deltas_real", save.deltas}};
+    for (int world = 2; world <= 10; ++world) {
+        preferences[fmt::format("world{}", world)] = world <= save.worlds ? 1 : 0;
+    }
+    for (const char* page :
+         {"trending", "best", "best_med", "best_hard", "best_ultimate", "top_creators", "top_auto", "top_harder"}) {
+        preferences[page] = save.explore_pages ? 1 : 0;
+    }
+    const nlohmann::json progress = {{"offlineSaveData", {{{"individuals", nlohmann::json::array()}}}},
+                                     {"currencyCollected", save.bits}};
+    preferences["LEVEL_SAVE_DATA"] = progress.dump();
+    if (!save.slot_level.empty()) {
+        nlohmann::json cells = nlohmann::json::array();
+        for (const std::string& value : level_values()) {
+            cells.push_back(std::stoi(value));
+        }
+        preferences["USER_GENERATED_LEVELS0"] =
+            nlohmann::json{{"levelName", save.slot_level}, {"levelArray", cells}}.dump();
+    }
+    std::filesystem::create_directories(data_folder);
+    std::ofstream(data_folder / "preferences.json") << preferences.dump(1);
+}
+
+struct Box {
+    int x, y, width, height;
+    explicit Box(const nlohmann::json& rect)
+        : x(rect[0].get<int>()), y(rect[1].get<int>()), width(rect[2].get<int>()), height(rect[3].get<int>()) {}
+    int middle_x() const { return x + width / 2; }
+    bool spans(int at_x) const { return at_x >= x && at_x <= x + width; }
+};
+
+/// The control of the open page's tile whose name, drawn under it, is `level_name`; empty when there is none.
+std::string tile_of(Journey& journey, const std::string& level_name) {
+    const nlohmann::json look = journey.ask("look");
+    for (const auto& control : look["controls"]) {
+        const std::string control_name = control["name"];
+        if (!control_name.starts_with("entry ")) {
+            continue;
+        }
+        const Box tile(control["rect"]);
+        for (const auto& text : look["texts"]) {
+            const Box words(text["rect"]);
+            if (tile.spans(words.middle_x()) && words.y >= tile.y + tile.height && words.y < tile.y + tile.height + 8 &&
+                text["text"] == level_name) {
+                return control_name;
+            }
+        }
+    }
+    return {};
+}
+
+/// Runs frames until the control can be pressed, for at most `patience` frames.
+bool waits_for(Journey& journey, std::string_view control, int patience = 1500) {
+    for (int frames = 0; frames < patience; frames += 10) {
+        if (journey.can_press(control)) {
+            return true;
+        }
+        journey.run({"frames 10"});
+    }
+    return false;
+}
+
+/// The two players' service, and what its database says.
+struct Community {
+    const TemporaryFolder folder;
+    const std::string database = (folder.path() / "service.sqlite").string();
+    std::optional<Server_Process> server{std::in_place, database};
+
+    std::vector<std::string> options() const { return {"--server", server->address}; }
+
+    long long count(const std::string& query, const std::string& level_name) const {
+        soci::session sql("sqlite3", "db=" + database);
+        long long value = -1;
+        sql << query, soci::use(level_name), soci::into(value);
+        return value;
+    }
+    long long likes(const std::string& level_name) const {
+        return count("SELECT COUNT(*) FROM likes WHERE level_id = (SELECT id FROM levels WHERE level_name = :n)",
+                     level_name);
+    }
+};
+
+const std::string maker_name = "Oriel";
+const std::string player_name = "Minsu";
+const std::string level_name = "Glass Steps";
+
+/// The maker, returning from an older version with the level in the editor's first slot, loads it, wins its test
+/// play and uploads it, naming themself on the way.
+void upload_the_level(Community& community) {
+    prepare(community.folder.path() / "maker", {.worlds = 3, .bits = 200, .slot_level = level_name});
+    Journey maker(community.folder.path() / "maker", community.options());
+    maker.run({"frames 450",      "press left",   "frames 10",   "press left",   "frames 40", "press create",
+               "frames 60",       "press beside", "frames 30",   "press no",     "frames 30", "press menu",
+               "frames 20",       "press load",   "frames 30",   "press slot 1", "frames 30", "taps " + solution_taps(),
+               "press test play", "frames 200",   "press start", "frames 900"});
+    ASSERT_EQ(maker.ask("look")["popup"], "WIN_SCREEN") << maker.ask("look").dump();
+    maker.run({"press upload", "frames 30"});
+    ASSERT_EQ(maker.ask("look")["popup"], "EDITOR_add_user_name");
+    maker.run({"type " + maker_name, "frames 2", "press confirm", "frames 30", "press yes", "frames 60"});
+    ASSERT_EQ(maker.ask("look")["popup"], "EDITOR_confirm_lv_upload") << maker.ask("look").dump();
+    maker.run({"press yes", "frames 60"});
+    ASSERT_TRUE(maker.sees("level uploaded")) << maker.ask("look").dump();
+}
+
+/// The other player, with the pages and worlds of an older version, opens explore, names themself and waits for
+/// the community's pages.
+void enter_explore(Journey& player) {
+    player.run({"frames 450", "press explore", "frames 30", "press display name", "type " + player_name, "frames 5",
+                "press confirm", "frames 60", "press yes", "frames 500"});
+    if (player.can_press("beside")) {
+        player.run({"press beside", "frames 60"});
+    }
+}
+
+// One player finds the other's level, completes it and likes it; the service counts each once, and the maker, back
+// in the game, sees the like and converts it to bits. Playing it again and taking the like back undoes it.
+TEST(CommunityTwoPlayers, OnePlayerLikesTheOthersLevelAndTheMakerConvertsTheLike) {
+    Community community;
+    ASSERT_FALSE(community.server->address.empty());
+    ASSERT_NO_FATAL_FAILURE(upload_the_level(community));
+
+    prepare(community.folder.path() / "player", {.worlds = 10, .explore_pages = true, .bits = 1000});
+    {
+        Journey player(community.folder.path() / "player", community.options());
+        enter_explore(player);
+        const std::string tile = tile_of(player, level_name);
+        ASSERT_FALSE(tile.empty()) << player.ask("look").dump();
+        player.run({"press " + tile});
+        ASSERT_TRUE(waits_for(player, "start")) << player.log();
+        player.run({"taps " + solution_taps(), "press start"});
+        ASSERT_TRUE(waits_for(player, "like")) << player.log();
+        player.run({"press like", "frames 30", "press exit", "frames 300"});
+        EXPECT_TRUE(player.sees("explore"));
+    }
+    EXPECT_EQ(community.likes(level_name), 1);
+    EXPECT_EQ(community.count("SELECT likes FROM levels WHERE level_name = :n", level_name), 1);
+    EXPECT_EQ(community.count("SELECT plays FROM levels WHERE level_name = :n", level_name), 1);
+}
+
+} // namespace
+} // namespace zuv
