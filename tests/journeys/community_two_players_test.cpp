@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <soci/soci.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -154,39 +155,112 @@ void upload_the_level(Community& community) {
     ASSERT_TRUE(maker.sees("level uploaded")) << maker.ask("look").dump();
 }
 
-/// The other player, with the pages and worlds of an older version, opens explore, names themself and waits for
-/// the community's pages.
+/// The other player, with the pages and worlds of an older version, opens explore, names themself the first time,
+/// and waits for the community's pages.
 void enter_explore(Journey& player) {
-    player.run({"frames 450", "press explore", "frames 30", "press display name", "type " + player_name, "frames 5",
-                "press confirm", "frames 60", "press yes", "frames 500"});
+    player.run({"frames 450", "press explore", "frames 30"});
+    if (player.can_press("display name")) {
+        player.run(
+            {"press display name", "type " + player_name, "frames 5", "press confirm", "frames 60", "press yes"});
+    }
+    player.run({"frames 500"});
     if (player.can_press("beside")) {
         player.run({"press beside", "frames 60"});
     }
 }
 
-// One player finds the other's level, completes it and likes it; the service counts each once, and the maker, back
-// in the game, sees the like and converts it to bits. Playing it again and taking the like back undoes it.
+/// Plays the level from its tile with its solution and presses the results' heart, which likes it or takes the
+/// like back; the way out sends it.
+void complete_and_press_the_heart(Journey& player) {
+    const std::string tile = tile_of(player, level_name);
+    ASSERT_FALSE(tile.empty()) << player.ask("look").dump();
+    player.run({"press " + tile});
+    ASSERT_TRUE(waits_for(player, "start")) << player.log();
+    player.run({"taps " + solution_taps(), "press start"});
+    ASSERT_TRUE(waits_for(player, "like")) << player.log();
+    EXPECT_TRUE(player.sees("2 taps"));
+    player.run({"press like", "frames 30", "press exit", "frames 300"});
+    EXPECT_TRUE(player.sees("explore")) << "the way back leads to the community's pages";
+}
+
+/// Closes the notices that stand over the screen, such as the achievements announced one after another.
+void close_notices(Journey& journey) {
+    for (int notice = 0; notice < 8 && journey.can_press("beside"); ++notice) {
+        journey.run({"press beside", "frames 60"});
+    }
+}
+
+/// The balances in the screen's top right corner, from the top: bits, deltas and likes.
+struct Balances {
+    int bits = -1;
+    int deltas = -1;
+    int likes = -1;
+};
+
+Balances balances(Journey& journey) {
+    std::vector<std::pair<int, int>> amounts;
+    const nlohmann::json look = journey.ask("look");
+    for (const auto& text : look["texts"]) {
+        const Box words(text["rect"]);
+        const std::string shown = text["text"];
+        if (words.x > 1000 && words.y < 110 && !shown.empty() && std::ranges::all_of(shown, ::isdigit)) {
+            amounts.emplace_back(words.y, std::stoi(shown));
+        }
+    }
+    std::ranges::sort(amounts);
+    if (amounts.size() != 3) {
+        ADD_FAILURE() << look.dump();
+        return {};
+    }
+    return {amounts[0].second, amounts[1].second, amounts[2].second};
+}
+
+// One player finds the other's level, completes it and likes it; the service counts each once. The maker, back in
+// the game, has the like to spend and converts it to bits on the exchange page. Playing the level again and
+// pressing the heart once more takes the like back.
 TEST(CommunityTwoPlayers, OnePlayerLikesTheOthersLevelAndTheMakerConvertsTheLike) {
     Community community;
     ASSERT_FALSE(community.server->address.empty());
     ASSERT_NO_FATAL_FAILURE(upload_the_level(community));
 
-    prepare(community.folder.path() / "player", {.worlds = 10, .explore_pages = true, .bits = 1000});
+    const std::filesystem::path player_folder = community.folder.path() / "player";
+    prepare(player_folder, {.worlds = 10, .explore_pages = true, .bits = 1000});
     {
-        Journey player(community.folder.path() / "player", community.options());
+        Journey player(player_folder, community.options());
         enter_explore(player);
-        const std::string tile = tile_of(player, level_name);
-        ASSERT_FALSE(tile.empty()) << player.ask("look").dump();
-        player.run({"press " + tile});
-        ASSERT_TRUE(waits_for(player, "start")) << player.log();
-        player.run({"taps " + solution_taps(), "press start"});
-        ASSERT_TRUE(waits_for(player, "like")) << player.log();
-        player.run({"press like", "frames 30", "press exit", "frames 300"});
-        EXPECT_TRUE(player.sees("explore"));
+        ASSERT_NO_FATAL_FAILURE(complete_and_press_the_heart(player));
     }
     EXPECT_EQ(community.likes(level_name), 1);
     EXPECT_EQ(community.count("SELECT likes FROM levels WHERE level_name = :n", level_name), 1);
     EXPECT_EQ(community.count("SELECT plays FROM levels WHERE level_name = :n", level_name), 1);
+    EXPECT_EQ(community.count("SELECT taps FROM completions WHERE level_id = (SELECT id FROM levels WHERE "
+                              "level_name = :n)",
+                              level_name),
+              2);
+
+    {
+        Journey maker(community.folder.path() / "maker", community.options());
+        maker.run({"frames 450"});
+        EXPECT_TRUE(maker.sees("new likes"));
+        EXPECT_TRUE(maker.sees("+   1")) << maker.ask("look").dump();
+        maker.run({"press beside", "frames 30", "press right", "frames 40", "press right", "frames 40", "press shop",
+                   "frames 100"});
+        close_notices(maker);
+        const Balances before = balances(maker);
+        EXPECT_EQ(before.likes, 1) << maker.ask("look").dump();
+        maker.run({"press likes plus", "frames 5", "press likes exchange", "frames 30"});
+        const Balances after = balances(maker);
+        EXPECT_EQ(after.likes, 0);
+        EXPECT_EQ(after.bits, before.bits + 50) << "a like is worth 50 bits";
+    }
+
+    {
+        Journey player(player_folder, community.options());
+        enter_explore(player);
+        ASSERT_NO_FATAL_FAILURE(complete_and_press_the_heart(player));
+    }
+    EXPECT_EQ(community.likes(level_name), 0) << "the like is taken back";
+    EXPECT_EQ(community.count("SELECT likes FROM levels WHERE level_name = :n", level_name), 0);
 }
 
 } // namespace
