@@ -263,5 +263,49 @@ TEST(CommunityTwoPlayers, OnePlayerLikesTheOthersLevelAndTheMakerConvertsTheLike
     EXPECT_EQ(community.count("SELECT likes FROM levels WHERE level_name = :n", level_name), 0);
 }
 
+// The service is killed while the player's game downloads the maker's level: the player sees an error, and the
+// explore wheel and the title wheel still take presses; once the service is back, the level downloads.
+TEST(CommunityTwoPlayers, AServiceKilledDuringADownloadShowsAnErrorAndTheMenusStillWork) {
+    Community community;
+    ASSERT_FALSE(community.server->address.empty());
+    ASSERT_NO_FATAL_FAILURE(upload_the_level(community));
+
+    const std::filesystem::path player_folder = community.folder.path() / "player";
+    prepare(player_folder, {.worlds = 10, .explore_pages = true});
+    Journey player(player_folder, community.options());
+    enter_explore(player);
+    const std::string tile = tile_of(player, level_name);
+    ASSERT_FALSE(tile.empty()) << player.ask("look").dump();
+    player.run({"press " + tile});
+    for (int frame = 0; frame < 60 && !player.ask("online state")["busy"].get<bool>(); ++frame) {
+        player.run({"frames 1"});
+    }
+    ASSERT_TRUE(player.ask("online state")["busy"].get<bool>()) << "the download is on its way";
+    community.server->stop();
+    player.run({"frames 120"});
+    EXPECT_TRUE(player.sees("no connection")) << player.ask("look").dump();
+    player.run({"press refresh", "frames 120"});
+    EXPECT_TRUE(player.sees("no connection")) << "a retry meets the same silence";
+    player.run({"press close", "frames 30"});
+    EXPECT_FALSE(player.can_press("start")) << "no level opens";
+    player.run({"press right", "frames 40", "press left", "frames 40"});
+    EXPECT_FALSE(tile_of(player, level_name).empty()) << "the explore wheel turns, and its new page is there";
+    player.run({"press back", "frames 200", "press right", "frames 40"});
+    EXPECT_TRUE(player.can_press("shop")) << "the title wheel turns";
+
+    const std::string address = community.server->address;
+    community.server.emplace(community.database, address.substr(std::string("http://").size()));
+    // The first press after the loss finds the game cut off: it logs in again and stays on the title wheel.
+    player.run({"press left", "frames 40", "press explore", "frames 300"});
+    if (!player.can_press("back")) {
+        player.run({"press explore", "frames 300"});
+    }
+    close_notices(player);
+    const std::string again = tile_of(player, level_name);
+    ASSERT_FALSE(again.empty()) << player.ask("look").dump();
+    player.run({"press " + again});
+    EXPECT_TRUE(waits_for(player, "start")) << "with the service back, the level downloads";
+}
+
 } // namespace
 } // namespace zuv
