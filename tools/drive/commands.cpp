@@ -15,6 +15,7 @@
 #include "drive/progress_commands.h"
 #include "drive/purchase_commands.h"
 #include "drive/question_commands.h"
+#include "drive/search_commands.h"
 #include "drive/upload_commands.h"
 #include "engine/engine.h"
 #include "gallery/gallery.h"
@@ -145,6 +146,10 @@ constexpr Command commands[] = {
      "creator, differing in likes, difficulty and badges, the second and fifth played, the seventh needing the "
      "second world; the explore wedge waiting for its lists moves on, an open page is built again",
      fill_explore_list},
+    {"search-results", "TYPE [TITLE]",
+     "show the community list SEARCHED (fill it with explore-list) as the results of a search of that type, under "
+     "that title",
+     open_search_results},
 };
 
 void carry_out(Request request) {

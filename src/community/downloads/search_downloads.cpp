@@ -1,6 +1,7 @@
 #include "community/downloads/explore_manager.h"
 #include "community/lists/level_lists.h"
 #include "community/lists/search_settings.h"
+#include "community/search/search_page.h"
 #include "core/status/community_search.h"
 #include "core/status/open_menu.h"
 #include "engine/pending.h"
@@ -60,8 +61,7 @@ void update_search_levels_ALL_data() {
         return;
     }
     if (search_ALL_type == 1) {
-        spdlog::info("search results titled {}", results_title(found->front()));
-        PENDING("open the search results pop-up under that title (POP_UP_generic::create_SEARCH_popup(title, false))");
+        POP_UP_generic::create_SEARCH_popup(results_title(found->front()), false);
     }
 }
 

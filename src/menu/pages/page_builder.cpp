@@ -1,6 +1,7 @@
 #include "menu/pages/page_builder.h"
 
 #include "community/entries/explore_list_page.h"
+#include "community/search/search_page.h"
 #include "engine/pending.h"
 #include "engine/widgets/rect.h"
 #include "menu/pages/account_page.h"
@@ -89,7 +90,9 @@ void fill_page(Node& content, MenuType type, Page sub, int index) {
         make_achievement_tiles(content, index);
         break;
     case MenuType::explore:
-        if (!BUTTONS::fill_explore_list(content, sub)) {
+        if (sub == Page::EXPLORE_SEARCH) {
+            Create_Buttons::build_search_page(content);
+        } else if (!BUTTONS::fill_explore_list(content, sub)) {
             PENDING("fill the creators, players, search or own-levels page");
         }
         break;
