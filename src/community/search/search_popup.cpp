@@ -74,6 +74,7 @@ void add_creator_buttons(Node& panel, const std::string& creator) {
     if (!GameServiceManager::check_following(creator)) {
         make_dynamic_button(panel, Width::half_label, Content::follow, Paint::explore, Across::right,
                             Height::superlarge_footer)
+            .named("follow")
             .does(while_open([] {
                 Explore_Manager::following_save_creator_index = -1;
                 PENDING("follow the creator of these results (follow_this_creator)");
@@ -81,6 +82,7 @@ void add_creator_buttons(Node& panel, const std::string& creator) {
     } else {
         make_dynamic_button(panel, Width::half_label, Content::unfollow, Paint::explore, Across::right,
                             Height::superlarge_footer, Face::wireframe)
+            .named("unfollow")
             .does(while_open([] { PENDING("unfollow the creator of these results (unfollow_this_creator)"); }));
     }
 }
@@ -88,7 +90,7 @@ void add_creator_buttons(Node& panel, const std::string& creator) {
 void add_palette_button(Node& panel) {
     Button& palette = make_dynamic_button(panel, Width::corner_square, Content::palette, Paint::plain, Across::right,
                                           Height::y_440, Face::wireframe);
-    palette.node().set_scale(0.75F);
+    palette.named("palette").node().set_scale(0.75F);
     const Vec3 place = palette.node().position();
     palette.node().set_position(place.x, place.y + 15);
     palette.does(while_open([] { create_my_level_colours_popup(false, false); }));
