@@ -1,5 +1,6 @@
 #include "menu/menu_scene.h"
 
+#include "community/search/search_page.h"
 #include "core/status/open_menu.h"
 #include "core/status/screen_shape.h"
 #include "editor/admin/admin_panel.h"
@@ -8,6 +9,7 @@
 #include "editor/temp_save.h"
 #include "effects/colours/colours.h"
 #include "engine/platform/platform.h"
+#include "engine/scene/routine.h"
 #include "engine/text/icons.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/group.h"
@@ -167,6 +169,7 @@ void build_main_menu(Node& scene) {
         // as after a flight, and the balances come back.
         Transitions::TRANSITIONING = true;
         fade_in_bits_counter();
+        after(canvas, next_frame, POP_UP_generic::reopen_search_after_level);
     }
     // Purchases on the menus end in their celebration, over the wheel.
     canvas.add_child("Celebration").add<Congratulations>(canvas);

@@ -33,5 +33,8 @@ inline std::string previous_title;
 /// Opens the results of the last search (the SEARCHED list) under `this_title`. `refreshing` builds it again in
 /// place, fully open and at the scroll position it had.
 void create_SEARCH_popup(const std::string& this_title, bool refreshing);
+/// Back on the menus after a level: the results it was chosen from open again where their list stood, when the page
+/// shown is one that opens them (the search and the creator pages) and they hold levels.
+void reopen_search_after_level();
 
 } // namespace zuv::POP_UP_generic

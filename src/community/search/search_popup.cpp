@@ -201,4 +201,15 @@ void create_SEARCH_popup(const std::string& this_title, bool refreshing) {
         .named("search title");
 }
 
+void reopen_search_after_level() {
+    const Page shown = MENUS::current_menu_sub;
+    const bool opens_results =
+        shown == Page::EXPLORE_SEARCH || shown == Page::EXPLORE_TOP_CREATORS || shown == Page::EXPLORE_FOLLOW;
+    if (Create_Main_Menu::menu_type != Create_Main_Menu::MenuType::explore || !opens_results ||
+        Explore_Manager::number_searched_levels <= 0) {
+        return;
+    }
+    create_SEARCH_popup(EXPLORE_SEARCH_TITLE, true);
+}
+
 } // namespace zuv::POP_UP_generic

@@ -1,3 +1,4 @@
+#include "community/downloads/explore_manager.h"
 #include "community/lists/level_lists.h"
 #include "community/lists/people_lists.h"
 #include "community/lists/search_settings.h"
@@ -285,6 +286,24 @@ TEST_F(SearchPage, RefreshingKeepsTheScrollAndTheCreatorPagesShowRanks) {
     frames(opening_frames);
     EXPECT_FLOAT_EQ(pop_up_canvas().get_below<ScrollView>()->position(), 0);
     EXPECT_FALSE(shows(fmt::format("{} 4", Text_Data::EXPLORE_creator_rank))) << "Ben is not in the list";
+}
+
+TEST_F(SearchPage, BackFromALevelTheResultsComeBackOnlyOnThePagesThatOpenThem) {
+    Explore_Manager::levels(LevelFamily::SEARCHED) = std::vector<LevelRecord>(40);
+    Explore_Manager::number_searched_levels = 40;
+    POP_UP_generic::EXPLORE_SEARCH_TITLE = "Kiln";
+    for (const Page shown : {Page::EXPLORE_NEW, Page::EXPLORE_MY_LEVELS}) {
+        MENUS::current_menu_sub = shown;
+        POP_UP_generic::reopen_search_after_level();
+        EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::EMPTY);
+    }
+    MENUS::current_menu_sub = Page::EXPLORE_FOLLOW;
+    POP_UP_generic::last_scroll_pos_SEARCH_EXPLORE = 1;
+    POP_UP_generic::reopen_search_after_level();
+    frames();
+    EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::EXPLORE_search_result_pop_up);
+    EXPECT_EQ(title(), "Kiln");
+    EXPECT_FLOAT_EQ(pop_up_canvas().get_below<ScrollView>()->position(), 1);
 }
 
 } // namespace
