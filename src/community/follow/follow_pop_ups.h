@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "engine/widgets/rect.h"
 
 #include <string>
 #include <string_view>
@@ -12,10 +12,15 @@ class Image;
 class Node;
 class Text;
 
+/// The reactions 0 to 19 that the service takes; 0 is none.
+inline constexpr int reaction_count = 20;
+
 /// The picture of a player's reaction on a row of a level's players: the emoji of that reaction, or for none the
 /// add-a-reaction picture. The reactions pop-up shows the chosen one on the row that opened it.
-class ReactionPicture final : public Component {
+class ReactionPicture final : public Widget, public Placeable<ReactionPicture> {
 public:
+    explicit ReactionPicture(float size) : size_(size) {}
+
     void on_create() override;
     /// Any number outside the reactions shows the add-a-reaction picture.
     void show(int reaction);
@@ -24,6 +29,7 @@ public:
 private:
     Ref<Image> add_picture_;
     Ref<Text> emoji_;
+    float size_;
     int reaction_ = 0;
 };
 
