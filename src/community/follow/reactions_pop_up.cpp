@@ -42,10 +42,15 @@ void create_level_reactions(bool refreshing, int /*previous_scroll_pos*/, Ref<Re
                                                 .y_height = 700});
     view.content()->node().set_name("this is the scroller");
     view.content()->set_size({450, static_cast<float>(150 * rows + 150)});
+    // The buttons begin under the list's top edge, where the list is shown from.
+    if (auto* grid = view.content()->node().get<GridLayout>()) {
+        grid->alignment = {0.5F, 1.0F};
+        grid->padding.top = 50;
+    }
 
     Button& close =
         make_dynamic_button(panel, Width::square, Content::close, Paint::white, Across::centre, Height::y_minus_440);
-    close.node().set_position(0, -450);
+    close.node().set_position(0, -430);
     close.does([] {
         if (Create_Main_Menu::play_button_active) {
             close_pop_up();
