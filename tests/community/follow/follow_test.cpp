@@ -5,6 +5,7 @@
 #include "engine/widgets/inspection.h"
 #include "online/actions/community_fixture.h"
 #include "online/actions/following.h"
+#include "popups/messages/notifications.h"
 #include "state/store/community.h"
 #include "state/store/statistics.h"
 #include "ui/popups/stack.h"
@@ -67,6 +68,20 @@ TEST_F(Follows, AFollowerIsFollowedBackAndUnfollowedFromTheList) {
     EXPECT_EQ(GameServiceManager::get_following_name(0), "Somebody");
     EXPECT_EQ(follows_stored(), 0);
     EXPECT_EQ(SaveDataManager::STATS_num_friends_added, 0);
+}
+
+// The community level's notice follows its creator, then offers to unfollow.
+TEST_F(Follows, TheLevelsNoticeFollowsAndUnfollowsItsCreator) {
+    SaveDataManager::CURRENT_ONLINE_LEVEL_PLAYER_NAME = "Zuv";
+    for (const bool following : {false, true}) {
+        POP_UP_generic::notifications("Level", "Zuv", POP_UP_generic::Message::community_level);
+        frames(opening_frames);
+        ASSERT_TRUE(press(following ? "unfollow" : "follow")) << following;
+        frames(6);
+        EXPECT_EQ(GameServiceManager::check_following("Zuv"), !following);
+        EXPECT_EQ(follows_stored(), following ? 0 : 1);
+        clear_pop_ups();
+    }
 }
 
 TEST_F(Follows, AnEmptyListShowsOnlyTheTitleAndTheCloseButton) {
