@@ -1,5 +1,6 @@
 #include "community/downloads/explore_manager.h"
 #include "community/entries/level_entry.h"
+#include "community/follow/follow_pop_ups.h"
 #include "community/lists/people_lists.h"
 #include "community/lists/search_settings.h"
 #include "community/search/search_page.h"
@@ -7,7 +8,6 @@
 #include "core/status/community_search.h"
 #include "core/status/open_menu.h"
 #include "effects/colours/colours.h"
-#include "engine/pending.h"
 #include "engine/render/picture.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect.h"
@@ -77,13 +77,13 @@ void add_creator_buttons(Node& panel, const std::string& creator) {
             .named("follow")
             .does(while_open([] {
                 Explore_Manager::following_save_creator_index = -1;
-                PENDING("follow the creator of these results (follow_this_creator)");
+                follow_this_creator();
             }));
     } else {
         make_dynamic_button(panel, Width::half_label, Content::unfollow, Paint::explore, Across::right,
                             Height::superlarge_footer, Face::wireframe)
             .named("unfollow")
-            .does(while_open([] { PENDING("unfollow the creator of these results (unfollow_this_creator)"); }));
+            .does(while_open(unfollow_this_creator));
     }
 }
 

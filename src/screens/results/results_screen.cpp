@@ -304,11 +304,7 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
                                 Height::below_large_top, Face::wireframe)
                 .named("leaderboard")
                 .scaled(0.8F)
-                .does([] {
-                    PENDING("fetch the level's scores and show its leaderboard");
-                    PENDING("on the player's own row, the reaction button opens the reactions pop-up, whose chosen "
-                            "emoji goes out with GameServiceManager::set_level_reaction(emoji_index)");
-                });
+                .does([] { PENDING("fetch the level's scores and show its leaderboard"); });
         }
         if (title_holder) {
             make_dynamic_button(panel, Width::corner_square, Content::blessings, Paint::white, Across::left,

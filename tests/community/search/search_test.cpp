@@ -252,8 +252,9 @@ TEST_F(SearchPage, ACreatorsResultsOfferTheFollowThatFits) {
     GameServiceManager::add_creator_to_follow(0, "Zuv");
     clear_pop_ups();
     search_and_open();
-    EXPECT_TRUE(pop_up_canvas().find("unfollow"));
-    GameServiceManager::unfollow_creator("Zuv");
+    press_control("unfollow");
+    EXPECT_FALSE(GameServiceManager::check_following("Zuv"));
+    EXPECT_NE(POP_UP_generic::current_popup, POPUP_TYPE::EXPLORE_search_result_pop_up) << "unfollowing closes it";
 }
 
 // Built again in place, the results keep where the list stood; a new search starts at the list's bottom.
