@@ -52,6 +52,7 @@ constexpr float confirm_scale = 0.6F;
 constexpr Vec2 field_place{0, 250};
 constexpr Vec2 field_size{400, 75};
 constexpr float field_scale = 0.5F;
+constexpr float field_text_size = 28;
 constexpr int most_characters = 12;
 constexpr int most_results = 360;
 constexpr int results_step = 90;
@@ -103,8 +104,12 @@ void set_field_for(Node& container, int type) {
     field.set_text("");
     current_EXPLORE_search_word.clear();
     if (const std::optional<FieldLabel> label = field_label(type)) {
-        const TextStyle style{
-            .size = 28, .colour = label->colour, .weight = Weight::bold, .wrap = false, .shrink_to = 14};
+        // As large as the field's own text, which is drawn at the field's scale.
+        const TextStyle style{.size = field_text_size * field_scale,
+                              .colour = label->colour,
+                              .weight = Weight::bold,
+                              .wrap = false,
+                              .shrink_to = field_text_size * field_scale / 2};
         add_text(container, label->text, style)
             .sized(field_size.x * field_scale, field_size.y * field_scale)
             .at(field_place.x, field_place.y)
@@ -229,7 +234,10 @@ void build_search_page(Node& page_centre) {
                      .sized(field_size.x, field_size.y)
                      .at(field_place.x, field_place.y)
                      .scaled(field_scale);
-    const TextStyle style{.size = 28, .colour = Colours::UI_explore, .weight = Weight::bold, .shrink_to = 14};
+    const TextStyle style{.size = field_text_size,
+                          .colour = Colours::UI_explore,
+                          .weight = Weight::bold,
+                          .shrink_to = field_text_size / 2};
     TextField& field = box.node().add<TextField>(style).limited(most_characters).named("search field");
     field.prompting(Text_Data::EDITOR_add_level_name);
     if (!current_EXPLORE_search_word.empty()) {
