@@ -61,6 +61,7 @@ void fill_hands(Node& canvas) {
         if (auto* menu = Main_menu::find()) {
             menu->refresh_this_paddle(0, true);
         }
+        POP_UP_generic::refresh_search_popup_if_open();
     });
     Congratulations::hands.canvas_unlock_world_parent = [&canvas] { return &canvas; };
     Congratulations::hands.set_can_swipe = [](bool can_swipe) { Menu_drag_to_rotate::can_swipe = can_swipe; };

@@ -36,5 +36,8 @@ void create_SEARCH_popup(const std::string& this_title, bool refreshing);
 /// Back on the menus after a level: the results it was chosen from open again where their list stood, when the page
 /// shown is one that opens them (the search and the creator pages) and they hold levels.
 void reopen_search_after_level();
+/// After a purchase's celebration: results on screen are built again in place, so that their tiles show what was
+/// bought. Nothing happens without them.
+void refresh_search_popup_if_open();
 
 } // namespace zuv::POP_UP_generic

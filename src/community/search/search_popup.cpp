@@ -201,6 +201,14 @@ void create_SEARCH_popup(const std::string& this_title, bool refreshing) {
         .named("search title");
 }
 
+void refresh_search_popup_if_open() {
+    if (!new_background_search_pop_up) {
+        return;
+    }
+    destroy_pop_up(static_cast<int>(PanelSlot::search));
+    create_SEARCH_popup(EXPLORE_SEARCH_TITLE, true);
+}
+
 void reopen_search_after_level() {
     const Page shown = MENUS::current_menu_sub;
     const bool opens_results =

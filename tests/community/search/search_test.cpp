@@ -305,6 +305,14 @@ TEST_F(SearchPage, BackFromALevelTheResultsComeBackOnlyOnThePagesThatOpenThem) {
     EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::EXPLORE_search_result_pop_up);
     EXPECT_EQ(title(), "Kiln");
     EXPECT_FLOAT_EQ(pop_up_canvas().get_below<ScrollView>()->position(), 1);
+
+    // A celebration's end builds them again in place: one pop-up, at the same place of the list.
+    POP_UP_generic::refresh_search_popup_if_open();
+    frames();
+    EXPECT_EQ(POP_UP_generic::popup_at(0), POPUP_TYPE::EXPLORE_search_result_pop_up);
+    EXPECT_NE(POP_UP_generic::popup_at(1), POPUP_TYPE::EXPLORE_search_result_pop_up);
+    EXPECT_FLOAT_EQ(pop_up_canvas().get_below<ScrollView>()->position(), 1);
+    EXPECT_EQ(std::ranges::count(texts_on_screen(), std::string("Kiln")), 1);
 }
 
 } // namespace
