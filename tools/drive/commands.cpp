@@ -11,6 +11,7 @@
 #include "drive/new_uploads_commands.h"
 #include "drive/online_commands.h"
 #include "drive/output_commands.h"
+#include "drive/people_page_commands.h"
 #include "drive/popup_commands.h"
 #include "drive/progress_commands.h"
 #include "drive/purchase_commands.h"
@@ -145,6 +146,10 @@ constexpr Command commands[] = {
      "creator, differing in likes, difficulty and badges, the second and fifth played, the seventh needing the "
      "second world; the explore wedge waiting for its lists moves on, an open page is built again",
      fill_explore_list},
+    {"people-page", "PAGE N [NAME]",
+     "fill the creators, the followed creators, the top players and the player's record with N made-up records "
+     "named NAME, and open the explore page my-levels, top-players, top-creators or following",
+     open_people_page},
 };
 
 void carry_out(Request request) {
