@@ -181,7 +181,10 @@ Node& create_creator_button(Node& button_parent, int type, int /*search_type*/, 
                                        : type == static_cast<int>(CreatorList::following) ? followed_creator(index)
                                                                                           : std::nullopt;
     if (!shown) {
-        return empty_button(button_parent);
+        // The level lists draw their empty tile larger; here the grid gives it the cell's size.
+        Node& empty = empty_button(button_parent);
+        empty.set_scale(1);
+        return empty;
     }
     const CreatorRecord& creator = *shown->record;
 

@@ -13,9 +13,9 @@ namespace zuv::Create_Buttons {
 namespace {
 
 constexpr float row_pitch = 20;
-/// The name's box starts here, left of the counts.
-constexpr float name_x = -75;
-constexpr float name_width = 140;
+/// The name's box starts here, and ends clear of the first count, which is set right aligned in a wider box.
+constexpr float name_left = -145;
+constexpr float name_width = 118;
 
 /// One count of finished levels per difficulty band, the hardest first.
 struct Column {
@@ -41,8 +41,8 @@ void add_row(Node& table, const TopPlayerRecord& player, int rank, float y) {
                            .wrap = false,
                            .shrink_to = 6})
                      .sized(name_width, 20)
-                     .at(name_x, y);
-    BUTTONS::add_creator_name_badges(table, player.player_name, name_x - name_width / 2 + name.width(), y);
+                     .at(name_left + name_width / 2, y);
+    BUTTONS::add_creator_name_badges(table, player.player_name, name_left + name.width(), y);
     for (const Column& column : columns) {
         add_text(table, fmt::format("{}", player.completed.*column.count),
                  {.size = size,

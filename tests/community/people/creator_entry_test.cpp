@@ -29,6 +29,8 @@ protected:
         ONLINE_LEVEL_HARD_THRESHOLD = 52;
         ONLINE_LEVEL_HARDER_THRESHOLD = 200;
         ONLINE_LEVEL_EXTREME_THRESHOLD = 500;
+        CREATOR_HIGH_QUALITY_THRESHOLD = 40;
+        CREATOR_HIGH_QUALITY_THRESHOLD_2 = 50;
         GameServiceManager::playerName = "Mira";
         SaveDataManager::online_levels_played.clear();
         Explore_Manager::TOP_CREATOR_.reset();
@@ -116,6 +118,31 @@ TEST_F(CreatorTile, TopCreatorsShowPlaceAndLevelsWithTheRankColouredByDifficulty
     Node& past_end = BUTTONS::create_creator_button(game.scene, 1, 0, 2);
     EXPECT_EQ(past_end.get<button_creators>(), nullptr);
     EXPECT_EQ(past_end.name(), "empty button");
+}
+
+TEST_F(CreatorTile, TheTitleHolderAndWinnersCarryTheirBadgesAndNobodyIsNamedByAnEmptyName) {
+    RemoteVariables::GOD_OF_OLYMPUS = "Oren";
+    RemoteVariables::WINNER = {"", "Oren"};
+    RemoteVariables::DISCORD_WINNER = {"Lux"};
+    Explore_Manager::TOP_CREATOR_ = {creator("Oren", 1, 0), creator("Lux", 1, 0), creator("", 1, 0)};
+    struct Badges {
+        int index;
+        int count;
+        Colour name_colour;
+    };
+    for (const Badges& expected :
+         {Badges{0, 2, Colours::white}, Badges{1, 1, Colours::UI_explore}, Badges{2, 0, Colours::UI_explore}}) {
+        Node& tile = BUTTONS::create_creator_button(game.scene, 1, 0, expected.index);
+        EXPECT_EQ(std::ssize(tile.children()) - 4, expected.count) << expected.index;
+        EXPECT_EQ(text_of(tile, 3).style.colour, expected.name_colour) << expected.index;
+    }
+    Node& holder = *game.scene.children().front();
+    const float name_end = text_of(holder, 3).width() * 1.1F / 2;
+    EXPECT_FLOAT_EQ(holder.child(4)->position().x, name_end + 10);
+    EXPECT_FLOAT_EQ(holder.child(5)->position().x, name_end + 24);
+    RemoteVariables::GOD_OF_OLYMPUS.reset();
+    RemoteVariables::WINNER = {};
+    RemoteVariables::DISCORD_WINNER = {};
 }
 
 TEST_F(CreatorTile, AFollowedCreatorShowsTheRankOnlyWithAHundredPlays) {
