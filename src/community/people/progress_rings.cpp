@@ -11,7 +11,7 @@ namespace zuv::progress_rings {
 namespace {
 
 constexpr float two_pi = 2 * std::numbers::pi_v<float>;
-constexpr float radius = 0.44F;
+constexpr float radius = 0.4F;
 constexpr float half_width = 0.045F;
 /// Between the endurance segments, along the ring, as a share of the radius.
 constexpr float segment_gap = 0.12F;
