@@ -12,6 +12,7 @@
 #include "drive/new_uploads_commands.h"
 #include "drive/online_commands.h"
 #include "drive/output_commands.h"
+#include "drive/people_page_commands.h"
 #include "drive/popup_commands.h"
 #include "drive/progress_commands.h"
 #include "drive/purchase_commands.h"
@@ -159,6 +160,10 @@ constexpr Command commands[] = {
      describe_following},
     {"reactions", "R", "open the reactions pop-up for a row picture showing reaction R, 0 for none, at the top left",
      open_reactions},
+    {"people-page", "PAGE N [NAME]",
+     "fill the creators, the followed creators, the top players and the player's record with N made-up records "
+     "named NAME, and open the explore page my-levels, top-players, top-creators or following",
+     open_people_page},
     {"search-results", "TYPE [TITLE]",
      "show the community list SEARCHED (fill it with explore-list) as the results of a search of that type, under "
      "that title",
