@@ -45,6 +45,9 @@ constexpr float row_height = 205;
 constexpr float beyond_rows = 100;
 constexpr float list_width = 560;
 constexpr float list_height = 750;
+/// With the creator's ranks under the title, the list starts below them.
+constexpr float ranked_list_height = 680;
+constexpr float ranked_list_y = -35;
 /// Ranks beyond this are not shown as numbers.
 constexpr int highest_shown_rank = 100000;
 
@@ -101,30 +104,37 @@ std::string rank_text(const std::string& label, int rank) {
     return rank > highest_shown_rank ? fmt::format("{} --", label) : fmt::format("{} {}", label, rank);
 }
 
-/// On the creator pages, the creator's two ranks stand under the title; a creator not in the page's list has none.
-void add_creator_ranks(Node& panel, const std::string& creator) {
+bool on_creator_page() {
     const Page shown = MENUS::current_menu_sub;
-    const auto& list =
-        shown == Page::EXPLORE_TOP_CREATORS ? Explore_Manager::TOP_CREATOR_ : Explore_Manager::FOLLOWING_CREATOR_;
+    return shown == Page::EXPLORE_TOP_CREATORS || shown == Page::EXPLORE_FOLLOW;
+}
+
+/// The creator of the results in the list of the creator page shown, if the page lists them.
+const CreatorRecord* ranked_creator(const std::string& creator) {
+    if (!on_creator_page()) {
+        return nullptr;
+    }
+    const auto& list = MENUS::current_menu_sub == Page::EXPLORE_TOP_CREATORS ? Explore_Manager::TOP_CREATOR_
+                                                                             : Explore_Manager::FOLLOWING_CREATOR_;
     if (!list) {
-        return;
+        return nullptr;
     }
     const auto found = std::ranges::find(*list, creator, &CreatorRecord::player_name);
-    if (found == list->end()) {
-        return;
-    }
+    return found == list->end() ? nullptr : &*found;
+}
+
+/// The creator's two ranks stand under the title.
+void add_creator_ranks(Node& panel, const CreatorRecord& found) {
     add_image(panel, shapes::rounded_box(12), Colours::background_darker).decorative().sized(550, 50).at(0, 360);
     const TextStyle style{.size = static_cast<float>(UI_layout::fontsize_small_medium_canvas),
                           .colour = Colours::white,
                           .weight = Weight::bold,
                           .wrap = false,
                           .shrink_to = 12};
-    add_text(panel, rank_text(Text_Data::EXPLORE_creator_rank, found->creator_ranking), style)
+    add_text(panel, rank_text(Text_Data::EXPLORE_creator_rank, found.creator_ranking), style)
         .sized(260, 50)
         .at(-150, 360);
-    add_text(panel, rank_text(Text_Data::EXPLORE_player_rank, found->player_ranking), style)
-        .sized(260, 50)
-        .at(150, 360);
+    add_text(panel, rank_text(Text_Data::EXPLORE_player_rank, found.player_ranking), style).sized(260, 50).at(150, 360);
 }
 
 /// The title by the kind of search that was sent: one level's scores keep the title they came from, the tiers and
@@ -156,6 +166,7 @@ void create_SEARCH_popup(const std::string& this_title, bool refreshing) {
     }
     hide_counters();
 
+    const CreatorRecord* ranked = ranked_creator(this_title);
     const int count = std::max(Explore_Manager::number_searched_levels, 0);
     ScrollView& view = scrolling_canvas(panel, {.num_levels_float = static_cast<float>(count),
                                                 .cell_size = cell,
@@ -164,7 +175,8 @@ void create_SEARCH_popup(const std::string& this_title, bool refreshing) {
                                                 .scroller_buttons_size_multiplier = static_cast<int>(row_height),
                                                 .scroller_constant = static_cast<int>(beyond_rows),
                                                 .start_corner = 1,
-                                                .y_height = list_height});
+                                                .y_pos = ranked ? ranked_list_y : 0,
+                                                .y_height = ranked ? ranked_list_height : list_height});
     const float rows = std::ceil(static_cast<float>(count) / columns);
     view.content()->set_size({list_width, row_height * rows + beyond_rows});
     view.set_position(last_scroll_pos_SEARCH_EXPLORE);
@@ -186,9 +198,11 @@ void create_SEARCH_popup(const std::string& this_title, bool refreshing) {
     }
     close_on_back_fade(pop_up);
 
-    if (MENUS::current_menu_sub == Page::EXPLORE_TOP_CREATORS || MENUS::current_menu_sub == Page::EXPLORE_FOLLOW) {
+    if (on_creator_page()) {
         previous_title = this_title;
-        add_creator_ranks(panel, this_title);
+    }
+    if (ranked) {
+        add_creator_ranks(panel, *ranked);
     }
     const TextStyle title_style{.size = 60,
                                 .colour = Colours::white,
