@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text.h"
+
+#include <cstddef>
+
+/// What the two pop-ups of a level's players share: the list of the players who completed it, one row each, and the
+/// level's targets above it.
+namespace zuv::level_details {
+
+/// The smallest taps and time of the list, each at most a million.
+struct Bests {
+    int taps = 1000000;
+    int time = 1000000;
+};
+Bests bests_of_players();
+
+enum class RowKind {
+    /// My own level: a liker's name carries the heart-eyes in place of its number.
+    details,
+    /// Someone's level being played: my row drops its number to make room for my heart.
+    leaderboard,
+};
+
+struct PlayerRow {
+    Node& row;
+    Text& name;
+    /// Its reaction, where the reactions list has an entry for it.
+    Image* reaction;
+    /// The row is mine.
+    bool mine;
+};
+
+/// Row `index` of the completing players, under the list's container.
+PlayerRow add_player_row(Node& container, std::size_t index, const Bests& bests, RowKind kind);
+
+/// The list of completing players centred at `y`, `height` high; it grows 50 a row and by `constant`.
+ScrollView& add_player_list(Node& panel, float y, int constant, float height);
+
+/// The targets label, the taps target and the time target in the row at `y`, over the list's columns.
+void add_targets(Node& panel, float y);
+
+/// The picture of a reaction on a row: the emoji, or for none the add-a-reaction sign on my row and nothing elsewhere.
+/// A number outside the reactions shows none.
+Image& add_reaction(Node& row, int reaction, bool mine);
+
+/// Makes my row's reaction a button to the reactions pop-up, whose choice it then shows.
+void open_reactions_from(Image& reaction);
+
+} // namespace zuv::level_details
