@@ -8,6 +8,7 @@
 #include "drive/explore_list_commands.h"
 #include "drive/input_commands.h"
 #include "drive/level_commands.h"
+#include "drive/level_players_commands.h"
 #include "drive/new_uploads_commands.h"
 #include "drive/online_commands.h"
 #include "drive/output_commands.h"
@@ -145,6 +146,10 @@ constexpr Command commands[] = {
      "creator, differing in likes, difficulty and badges, the second and fifth played, the seventh needing the "
      "second world; the explore wedge waiting for its lists moves on, an open page is built again",
      fill_explore_list},
+    {"level-players", "details|leaderboard N [NAME|CREATOR]",
+     "open the details of my level or the leaderboard of a level over what is shown, with N made-up players of "
+     "that name, the second of them me and the fourth nameless, and the level named NAME by CREATOR",
+     open_level_players},
 };
 
 void carry_out(Request request) {

@@ -88,14 +88,16 @@ void add_buttons(Node& panel) {
     const bool following = GameServiceManager::check_following(CURRENT_ONLINE_LEVEL_PLAYER_NAME);
     if (following) {
         once_open(make_dynamic_button(panel, Width::half_label, Content::unfollow, Paint::explore, Across::right,
-                                      Height::y_minus_440, Face::wireframe),
+                                      Height::y_minus_440, Face::wireframe)
+                      .named("unfollow"),
                   [] {
                       PENDING("close this pop-up and unfollow the level's creator "
                               "(POP_UP_generic::unfollow_this_creator())");
                   });
     } else {
         once_open(make_dynamic_button(panel, Width::half_label, Content::follow, Paint::explore, Across::right,
-                                      Height::y_minus_440),
+                                      Height::y_minus_440)
+                      .named("follow"),
                   [] {
                       Explore_Manager::following_save_creator_index = -1;
                       PENDING("close this pop-up and follow the level's creator into the first free slot "
@@ -104,6 +106,7 @@ void add_buttons(Node& panel) {
     }
     once_open(make_dynamic_button(panel, Width::corner_square, Content::promote, Paint::explore, Across::right,
                                   Height::y_440, Face::wireframe)
+                  .named("promote")
                   .scaled(0.75F),
               [] {
                   // Another creator's level, promoted at once when there is room; my own is offered the same way.
@@ -113,6 +116,7 @@ void add_buttons(Node& panel) {
     if (ONLINE_LEVEL_VERIFIED_VERSION > 0) {
         make_dynamic_button(panel, Width::corner_square, Content::verified, Paint::verified, Across::left,
                             Height::y_440)
+            .named("verified")
             .scaled(0.55F)
             .plain();
     }

@@ -46,10 +46,12 @@ void delete_level() {
 void add_buttons(Node& panel) {
     once_open(make_dynamic_button(panel, Width::corner_square, Content::dustbin, Paint::delete_level, Across::left,
                                   Height::y_440, Face::wireframe)
+                  .named("delete")
                   .scaled(0.75F),
               delete_level);
     once_open(make_dynamic_button(panel, Width::corner_square, Content::promote, Paint::explore, Across::right,
                                   Height::y_440, Face::wireframe)
+                  .named("promote")
                   .scaled(0.75F),
               [] {
                   GameServiceManager::get_promoted_level_numbers_CHECK_(
@@ -100,7 +102,7 @@ void add_header(Node& panel) {
     if (ONLINE_LEVEL_VERIFIED_VERSION > 0) {
         add_right(panel, 235, fmt::format("ver. {:.2f}", ONLINE_LEVEL_VERIFIED_VERSION * 0.01), medium - 5,
                   Colours::verified_green);
-        BUTTONS::add_verified_tick_to_level_name(panel, 120, 235);
+        BUTTONS::add_verified_tick_to_level_name(panel, 120, 235).sized(24, 24);
     }
     details::add_targets(panel, 165);
 
