@@ -124,11 +124,13 @@ void my_level_details() {
     register_panel(PanelSlot::my_level_details, panel);
     close_on_back_fade(pop_up);
 
-    ScrollView& list = details::add_player_list(panel, -85, 230, 550);
+    const std::vector<std::size_t> players = details::listed_players();
+    ScrollView& list = details::add_player_list(panel, players.size(), -85, 230, 550);
     Node& container = list.content()->node();
     const details::Bests bests = details::bests_of_players();
-    for (std::size_t index = 0; index < CURRENT_PLAYERS_COMPLETED.size(); ++index) {
-        const details::PlayerRow row = details::add_player_row(container, index, bests, details::RowKind::details);
+    for (std::size_t position = 1; position <= players.size(); ++position) {
+        const details::PlayerRow row =
+            details::add_player_row(container, players[position - 1], position, bests, details::RowKind::details);
         if (row.mine && row.reaction) {
             details::open_reactions_from(*row.reaction);
         }

@@ -78,13 +78,25 @@ int quality(int likes, int completions) {
     return static_cast<int>(std::nearbyint(static_cast<double>(likes) / completions * 100));
 }
 
+std::vector<std::size_t> listed_players() {
+    std::vector<std::size_t> listed;
+    for (std::size_t index = 0; index < CURRENT_PLAYERS_COMPLETED.size(); ++index) {
+        if (!CURRENT_PLAYERS_COMPLETED[index].empty()) {
+            listed.push_back(index);
+        }
+    }
+    return listed;
+}
+
 Bests bests_of_players() {
     Bests bests;
-    for (const int taps : CURRENT_PLAYERS_TAPS) {
-        bests.taps = std::min(bests.taps, taps);
-    }
-    for (const int time : CURRENT_PLAYERS_TIME) {
-        bests.time = std::min(bests.time, time);
+    for (const std::size_t index : listed_players()) {
+        if (const int* taps = entry(CURRENT_PLAYERS_TAPS, index)) {
+            bests.taps = std::min(bests.taps, *taps);
+        }
+        if (const int* time = entry(CURRENT_PLAYERS_TIME, index)) {
+            bests.time = std::min(bests.time, *time);
+        }
     }
     return bests;
 }
@@ -117,13 +129,13 @@ void open_reactions_from(Image& reaction) {
     });
 }
 
-PlayerRow add_player_row(Node& container, std::size_t index, const Bests& bests, RowKind kind) {
+PlayerRow add_player_row(Node& container, std::size_t index, std::size_t position, const Bests& bests, RowKind kind) {
     const std::string& player = CURRENT_PLAYERS_COMPLETED[index];
     const bool mine = !GameServiceManager::playerName.empty() && player == GameServiceManager::playerName;
     Node& row = add_rect(container, {115, 20}).named("player_details").node();
 
     const bool own_place = kind == RowKind::leaderboard && mine;
-    Text& name = add_text(row, own_place ? player : fmt::format("{}. {}", index + 1, player), row_style(Align::left))
+    Text& name = add_text(row, own_place ? player : fmt::format("{}. {}", position, player), row_style(Align::left))
                      .sized(own_place ? my_name_box.x : name_box.x, name_box.y)
                      .at(own_place ? my_name_x : name_x, 0);
     name.coloured(player == nameless ? Colours::default_button : Colours::white);
@@ -160,8 +172,8 @@ PlayerRow add_player_row(Node& container, std::size_t index, const Bests& bests,
     return {row, name, reaction_face, mine};
 }
 
-ScrollView& add_player_list(Node& panel, float y, int constant, float height) {
-    return BUTTONS::scrolling_canvas(panel, {.num_levels_float = static_cast<float>(CURRENT_PLAYERS_COMPLETED.size()),
+ScrollView& add_player_list(Node& panel, std::size_t players, float y, int constant, float height) {
+    return BUTTONS::scrolling_canvas(panel, {.num_levels_float = static_cast<float>(players),
                                              .cell_size = {115, 20},
                                              .spacing = {0, 30},
                                              .num_columns = 1,
