@@ -51,6 +51,15 @@ void set_up_level_leaderboard_info() {
     SaveDataManager::REACTION_MODE = first.reaction_mode;
 }
 
+void clear_level_leaderboard_info() {
+    SaveDataManager::CURRENT_PLAYERS_COMPLETED.clear();
+    SaveDataManager::CURRENT_PLAYERS_LIKED.clear();
+    SaveDataManager::CURRENT_PLAYERS_TIME.clear();
+    SaveDataManager::CURRENT_PLAYERS_TAPS.clear();
+    SaveDataManager::CURRENT_PLAYERS_REACTIONS.clear();
+    SaveDataManager::REACTION_MODE = 0;
+}
+
 void update_search_levels_ALL_data() {
     GameServiceManager::GetDataFromDataSet(LevelFamily::SEARCHED);
     const LevelList& found = levels(LevelFamily::SEARCHED);
@@ -78,9 +87,11 @@ void update_search_level_leaderboard_scores() {
         set_up_level_leaderboard_info();
         POP_UP_generic::level_leaderboard(1, SaveDataManager::CURRENT_ONLINE_LEVEL_UPLOAD_ID);
     } else if (level_leaderboard_type == 2) {
-        // Without a record the details show what the store last held.
         if (has_record) {
             set_up_level_leaderboard_info();
+        } else {
+            // The lists the store holds are of the level shown before: without a record nobody is listed.
+            clear_level_leaderboard_info();
         }
         POP_UP_generic::my_level_details();
     }

@@ -203,6 +203,16 @@ TEST_F(Downloads, ALevelsScoresFillTheLeaderboardsLists) {
     frames(30);
     EXPECT_TRUE(shows(Text_Data::EXPLORE_no_results)) << testing::PrintToString(texts_on_screen());
     EXPECT_EQ(SaveDataManager::CURRENT_PLAYERS_COMPLETED, (std::vector<std::string>{"Minsu"}));
+
+    // My level's details without a record list nobody, rather than the players of the level shown before.
+    clear_pop_ups();
+    MENUS::current_menu_sub = MENUS::CURRENT_SUB::EXPLORE_MY_LEVELS;
+    Explore_Manager::level_leaderboard_type = 2;
+    Explore_Manager::download_SEARCH_level_scores("no level");
+    answers();
+    MENUS::current_menu_sub = MENUS::CURRENT_SUB::EMPTY;
+    EXPECT_EQ(POP_UP_generic::popup_at(0), POP_UP_generic::POPUP_TYPE::MY_LEVELS);
+    EXPECT_TRUE(SaveDataManager::CURRENT_PLAYERS_COMPLETED.empty());
 }
 
 // The own record's counters go to the store, the extreme completions from the harder band; a blocked account is told
