@@ -30,7 +30,7 @@ using namespace SaveDataManager;
 constexpr float name_x = -125;
 constexpr float my_name_x = -92;
 constexpr Vec2 name_box{200, 40};
-constexpr Vec2 my_name_box{170, 40};
+constexpr Vec2 my_name_box{185, 40};
 constexpr float taps_right = 50;
 constexpr float time_right = 175;
 constexpr float number_width = 150;
