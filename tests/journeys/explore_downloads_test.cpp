@@ -28,5 +28,22 @@ TEST(ExploreDownloads, TheExploreWheelOpensOnceItsListsHaveLoaded) {
     EXPECT_TRUE(journey.can_press("back"));
 }
 
+// After a restart the registered player goes straight to the explore pages, which hold what the service stored in
+// the earlier run, although the headless clock starts again at the same noon.
+TEST(ExploreDownloads, ARestartedGameShowsTheLevelsOfTheEarlierRun) {
+    TemporaryFolder folder;
+    {
+        Journey first(folder.path());
+        first.run({"frames 20", "press accept", "frames 450", "press right", "frames 40", "press explore", "frames 30",
+                   "press display name", "type Minsu", "frames 5", "press confirm", "frames 60", "press yes",
+                   "frames 500"});
+        ASSERT_TRUE(first.sees("play levels made by other players")) << first.log();
+    }
+    Journey again(folder.path());
+    again.run({"frames 470", "press right", "frames 40", "press explore", "frames 400"});
+    EXPECT_TRUE(again.sees("new"));
+    EXPECT_TRUE(again.sees("Zuv")) << again.log();
+}
+
 } // namespace
 } // namespace zuv

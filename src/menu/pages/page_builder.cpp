@@ -1,6 +1,7 @@
 #include "menu/pages/page_builder.h"
 
 #include "community/entries/explore_list_page.h"
+#include "community/people/people_pages.h"
 #include "engine/pending.h"
 #include "engine/widgets/rect.h"
 #include "menu/pages/account_page.h"
@@ -89,8 +90,8 @@ void fill_page(Node& content, MenuType type, Page sub, int index) {
         make_achievement_tiles(content, index);
         break;
     case MenuType::explore:
-        if (!BUTTONS::fill_explore_list(content, sub)) {
-            PENDING("fill the creators, players, search or own-levels page");
+        if (!BUTTONS::fill_explore_list(content, sub) && !Create_Buttons::fill_people_page(content, sub)) {
+            PENDING("fill the search page");
         }
         break;
     case MenuType::competitions:

@@ -13,7 +13,6 @@
 #include "effects/colours/colour_tables.h"
 #include "effects/colours/colours.h"
 #include "effects/effects_manager.h"
-#include "engine/pending.h"
 #include "engine/scene/events.h"
 #include "engine/text/icons.h"
 #include "engine/widgets/button.h"
@@ -309,8 +308,6 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
                 .does([] {
                     Explore_Manager::level_leaderboard_type = 1;
                     Explore_Manager::download_SEARCH_level_scores(POP_UP_generic::EXPLORE_SEARCH_TITLE);
-                    PENDING("on the player's own row, the reaction button opens the reactions pop-up, whose chosen "
-                            "emoji goes out with GameServiceManager::set_level_reaction(emoji_index)");
                 });
         }
         if (title_holder) {

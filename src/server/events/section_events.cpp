@@ -158,10 +158,11 @@ nlohmann::ordered_json competition_record(soci::session& sql, const Competition&
 
 nlohmann::ordered_json new_levels(Event_Context& event) {
     return section(ONLINE_LEVEL_MODE::NEW,
+                   // Every stored level counts, whatever its date: a clock set back must not hide the newest.
                    tile_records(event, ids(event.context.sql,
-                                           "SELECT id FROM levels WHERE deleted = 0 AND created <= :n "
+                                           "SELECT id FROM levels WHERE deleted = 0 "
                                            "ORDER BY created DESC, id DESC LIMIT :l",
-                                           {std::nullopt, event.context.now_ms}, list_length)));
+                                           {}, list_length)));
 }
 
 nlohmann::ordered_json promoted_levels(Event_Context& event) {
