@@ -1,11 +1,11 @@
 #include "community/details/level_details.h"
 #include "community/details/player_rows.h"
+#include "community/follow/follow_pop_ups.h"
 #include "community/lists/search_settings.h"
 #include "community/play/pending_like_sending.h"
 #include "core/status/open_menu.h"
 #include "core/status/play_modes.h"
 #include "effects/colours/colours.h"
-#include "engine/pending.h"
 #include "engine/text/icons.h"
 #include "engine/widgets/button.h"
 #include "online/actions/following.h"
@@ -90,18 +90,14 @@ void add_buttons(Node& panel) {
         once_open(make_dynamic_button(panel, Width::half_label, Content::unfollow, Paint::explore, Across::right,
                                       Height::y_minus_440, Face::wireframe)
                       .named("unfollow"),
-                  [] {
-                      PENDING("close this pop-up and unfollow the level's creator "
-                              "(POP_UP_generic::unfollow_this_creator())");
-                  });
+                  unfollow_this_creator);
     } else {
         once_open(make_dynamic_button(panel, Width::half_label, Content::follow, Paint::explore, Across::right,
                                       Height::y_minus_440)
                       .named("follow"),
                   [] {
                       Explore_Manager::following_save_creator_index = -1;
-                      PENDING("close this pop-up and follow the level's creator into the first free slot "
-                              "(POP_UP_generic::follow_this_creator())");
+                      follow_this_creator();
                   });
     }
     once_open(make_dynamic_button(panel, Width::corner_square, Content::promote, Paint::explore, Across::right,
@@ -137,13 +133,9 @@ void level_leaderboard(int /*type*/, const std::string& /*level_id*/) {
     for (std::size_t position = 1; position <= players.size(); ++position) {
         const details::PlayerRow row =
             details::add_player_row(container, players[position - 1], position, bests, details::RowKind::leaderboard);
-        if (!row.mine) {
-            continue;
+        if (row.mine) {
+            add_heart(row);
         }
-        if (row.reaction) {
-            details::open_reactions_from(*row.reaction);
-        }
-        add_heart(row);
     }
     // The newest scores are at the end of the list.
     list.set_position(0);

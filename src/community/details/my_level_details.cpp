@@ -1,10 +1,10 @@
 #include "community/details/level_details.h"
 #include "community/details/player_rows.h"
 #include "community/entries/level_entry.h"
+#include "community/follow/follow_pop_ups.h"
 #include "community/play/play_level.h"
 #include "core/status/open_menu.h"
 #include "effects/colours/colours.h"
-#include "engine/pending.h"
 #include "engine/render/picture.h"
 #include "engine/text/icons.h"
 #include "engine/widgets/button.h"
@@ -17,7 +17,6 @@
 #include "ui/layout/ui_layout.h"
 #include "ui/popups/panels.h"
 #include "ui/texts/text_data.h"
-#include "ui/widgets/emojis.h"
 
 #include <fmt/format.h>
 
@@ -106,9 +105,8 @@ void add_header(Node& panel) {
     }
     details::add_targets(panel, 165);
 
-    const auto mode = static_cast<std::size_t>(REACTION_MODE - 1);
-    if (REACTION_MODE > 0 && mode < emojis.size()) {
-        add_text(panel, std::string(emojis[mode]), styles::plain(40, Colours::pure_white))
+    if (const std::string_view mode = reaction_emoji(REACTION_MODE); !mode.empty()) {
+        add_text(panel, std::string(mode), styles::plain(40, Colours::pure_white))
             .sized(60, 60)
             .at(0, 272)
             .named("reaction mode");
@@ -129,11 +127,7 @@ void my_level_details() {
     Node& container = list.content()->node();
     const details::Bests bests = details::bests_of_players();
     for (std::size_t position = 1; position <= players.size(); ++position) {
-        const details::PlayerRow row =
-            details::add_player_row(container, players[position - 1], position, bests, details::RowKind::details);
-        if (row.mine && row.reaction) {
-            details::open_reactions_from(*row.reaction);
-        }
+        details::add_player_row(container, players[position - 1], position, bests, details::RowKind::details);
     }
     add_header(panel);
     add_buttons(panel);

@@ -1,9 +1,9 @@
 #include "community/details/player_rows.h"
 
 #include "community/details/level_details.h"
+#include "community/follow/follow_pop_ups.h"
 #include "core/status/open_menu.h"
 #include "effects/colours/colours.h"
-#include "engine/pending.h"
 #include "engine/text/icons.h"
 #include "engine/widgets/button.h"
 #include "state/store/account.h"
@@ -12,7 +12,6 @@
 #include "ui/layout/styles.h"
 #include "ui/layout/ui_layout.h"
 #include "ui/texts/text_data.h"
-#include "ui/widgets/emojis.h"
 
 #include <fmt/format.h>
 
@@ -106,27 +105,23 @@ Image& add_reaction(Node& row, int reaction, bool mine) {
                       .sized(reaction_size, reaction_size)
                       .at(reaction_x, 0)
                       .named("reaction");
-    if (!mine) {
-        // Only my own reaction can be changed; the others let a drag of the list through.
-        face.decorative();
+    if (mine) {
+        // My own reaction is changed here: the reactions pop-up shows the chosen one on this picture.
+        Ref<ReactionPicture> picture = &add_reaction_picture(face.node(), reaction, reaction_size);
+        make_button(face, "reaction").does([picture] {
+            if (Create_Main_Menu::play_button_active && picture) {
+                POP_UP_generic::create_level_reactions(false, 0, picture);
+            }
+        });
+        return face;
     }
-    const auto at = static_cast<std::size_t>(reaction - 1);
-    if (reaction > 0 && at < POP_UP_generic::emojis.size()) {
-        add_text(face.node(), std::string(POP_UP_generic::emojis[at]), styles::plain(36, Colours::pure_white))
-            .stretched();
-    } else if (reaction == 0 && mine) {
-        add_image(face.node(), icon("add_reaction"), Colours::default_button).decorative().stretched();
+    // The others' let a drag of the list through.
+    face.decorative();
+    const std::string_view emoji = reaction_emoji(reaction);
+    if (!emoji.empty()) {
+        add_text(face.node(), std::string(emoji), styles::plain(36, Colours::pure_white)).stretched();
     }
     return face;
-}
-
-void open_reactions_from(Image& reaction) {
-    make_button(reaction, "reaction").does([] {
-        if (Create_Main_Menu::play_button_active) {
-            PENDING("open the reactions pop-up for my row's picture, which then shows the chosen reaction "
-                    "(POP_UP_generic::create_level_reactions(false, 0, picture))");
-        }
-    });
 }
 
 PlayerRow add_player_row(Node& container, std::size_t index, std::size_t position, const Bests& bests, RowKind kind) {
@@ -140,9 +135,8 @@ PlayerRow add_player_row(Node& container, std::size_t index, std::size_t positio
                      .at(own_place ? my_name_x : name_x, 0);
     name.coloured(player == nameless ? Colours::default_button : Colours::white);
 
-    Image* reaction_face = nullptr;
     if (const int* reaction = entry(CURRENT_PLAYERS_REACTIONS, index)) {
-        reaction_face = &add_reaction(row, *reaction, mine);
+        add_reaction(row, *reaction, mine);
     }
     if (const int* taps = entry(CURRENT_PLAYERS_TAPS, index)) {
         Text& shown = add_number(row, std::to_string(*taps), taps_right, row_style(Align::right));
@@ -169,7 +163,7 @@ PlayerRow add_player_row(Node& container, std::size_t index, std::size_t positio
         name.set_text(fmt::format("😍 {}", player));
         name.coloured(Colours::UI_explore);
     }
-    return {row, name, reaction_face, mine};
+    return {row, name, mine};
 }
 
 ScrollView& add_player_list(Node& panel, std::size_t players, float y, int constant, float height) {

@@ -33,8 +33,6 @@ enum class RowKind {
 struct PlayerRow {
     Node& row;
     Text& name;
-    /// Its reaction, where the reactions list has an entry for it.
-    Image* reaction;
     /// The row is mine.
     bool mine;
 };
@@ -49,10 +47,7 @@ ScrollView& add_player_list(Node& panel, std::size_t players, float y, int const
 void add_targets(Node& panel, float y);
 
 /// The picture of a reaction on a row: the emoji, or for none the add-a-reaction sign on my row and nothing elsewhere.
-/// A number outside the reactions shows none.
+/// A number outside the reactions shows none. Mine opens the reactions pop-up.
 Image& add_reaction(Node& row, int reaction, bool mine);
-
-/// Makes my row's reaction a button to the reactions pop-up, whose choice it then shows.
-void open_reactions_from(Image& reaction);
 
 } // namespace zuv::level_details

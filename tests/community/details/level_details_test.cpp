@@ -235,6 +235,11 @@ TEST_F(LevelPlayers, TheLeaderboardPutsMyHeartOnMyRow) {
     EXPECT_EQ(colour_of(texts, "Maker"), Colours::UI_explore_creator_quality_1);
     ASSERT_TRUE(heart());
     EXPECT_EQ(heart()->colour, Colours::white);
+    // Only my row's reaction is a button, and it opens the reactions over the leaderboard.
+    ASSERT_TRUE(press("reaction"));
+    settle();
+    EXPECT_EQ(POP_UP_generic::popup_at(0), POPUP_TYPE::REACTIONS);
+    EXPECT_EQ(POP_UP_generic::popup_at(1), POPUP_TYPE::LEVEL_LEADERBOARD);
 }
 
 // The heart starts from my like and the pending change, and each press moves the pending like one step, for a level
