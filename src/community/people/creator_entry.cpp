@@ -149,7 +149,7 @@ Colour creator_rank_colour(float difficulty) {
 }
 
 Colour creator_name_colour(std::string_view name, int quality) {
-    if (names(RemoteVariables::GOD_OF_OLYMPUS, name)) {
+    if (SaveDataManager::holds_the_title(name)) {
         return Colours::white;
     }
     if (quality >= RemoteVariables::CREATOR_HIGH_QUALITY_THRESHOLD) {
@@ -164,7 +164,7 @@ Colour creator_name_colour(std::string_view name, int quality) {
 void add_creator_name_badges(Node& parent, std::string_view name, float name_end, float y) {
     using Add = Image& (*)(Node&, float, float);
     const std::array<std::pair<bool, Add>, 3> badges{
-        std::pair{names(RemoteVariables::GOD_OF_OLYMPUS, name), &add_god_of_olympus_to_creator_name},
+        std::pair{SaveDataManager::holds_the_title(name), &add_god_of_olympus_to_creator_name},
         std::pair{names_any(RemoteVariables::WINNER, name), &add_leaderboard_winner_to_creator_name},
         std::pair{names_any(RemoteVariables::DISCORD_WINNER, name), &add_discord_winner_to_creator_name}};
     int n = 0;
