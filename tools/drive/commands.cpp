@@ -9,6 +9,7 @@
 #include "drive/follow_commands.h"
 #include "drive/input_commands.h"
 #include "drive/level_commands.h"
+#include "drive/level_players_commands.h"
 #include "drive/new_uploads_commands.h"
 #include "drive/online_commands.h"
 #include "drive/output_commands.h"
@@ -168,6 +169,10 @@ constexpr Command commands[] = {
      "show the community list SEARCHED (fill it with explore-list) as the results of a search of that type, under "
      "that title",
      open_search_results},
+    {"level-players", "details|leaderboard N [NAME|CREATOR]",
+     "open the details of my level or the leaderboard of a level over what is shown, with N made-up players of "
+     "that name, the second of them me and the fourth nameless, and the level named NAME by CREATOR",
+     open_level_players},
 };
 
 void carry_out(Request request) {
