@@ -1,11 +1,11 @@
 #include "menu/button_creators.h"
 
+#include "community/downloads/explore_manager.h"
+#include "community/people/page_scale.h"
 #include "core/status/community_search.h"
 #include "core/status/open_menu.h"
-#include "engine/pending.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
-#include "menu/list_position.h"
 #include "ui/screens/transitions.h"
 
 #include <utility>
@@ -38,13 +38,14 @@ void button_creators::TaskOnClick() {
     }
     Explore_Manager::current_search_type = search_by_creator;
     Explore_Manager::current_search_TERM = this_creator_ID_;
-    PENDING("fetch the creator's levels and show them in the search results under the creator's name");
-    if (const auto position = list_position(node())) {
+    if (const auto position = Create_Buttons::creators_list_position(node())) {
         Create_Main_Menu::last_scroll_pos_EXPLORE_CREATORS = *position;
     }
     Explore_Manager::current_EXPLORE_search_type = from_the_creators_lists;
     Explore_Manager::current_creator_search_index = this_index_;
     Explore_Manager::current_creator_colour_index = this_colour_;
+    // The results are titled by the search type set above, when they arrive.
+    Explore_Manager::download_SEARCH_ALL_info(this_creator_name_, 1);
 }
 
 } // namespace zuv

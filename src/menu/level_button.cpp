@@ -1,6 +1,8 @@
 #include "menu/level_button.h"
 
+#include "community/downloads/explore_manager.h"
 #include "community/lists/pending_like.h"
+#include "community/lists/search_settings.h"
 #include "core/status/current_popup.h"
 #include "core/status/play_modes.h"
 #include "engine/pending.h"
@@ -217,7 +219,8 @@ void Button_Controller_Play::TaskOnClick() {
         return;
     }
     if (shown == Page::EXPLORE_MY_LEVELS) {
-        PENDING("download the leaderboard of the player's own level and show its details");
+        Explore_Manager::level_leaderboard_type = 2;
+        Explore_Manager::download_SEARCH_level_scores(POP_UP_generic::EXPLORE_SEARCH_TITLE);
     } else if (shown == Page::EXPLORE_PROMOTED) {
         if (POP_UP_generic::current_popup == POP_UP_generic::POPUP_TYPE::EMPTY) {
             play_online_level(record_.uploadId);

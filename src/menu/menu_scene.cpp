@@ -1,5 +1,6 @@
 #include "menu/menu_scene.h"
 
+#include "community/search/search_page.h"
 #include "core/status/open_menu.h"
 #include "core/status/screen_shape.h"
 #include "editor/admin/admin_panel.h"
@@ -8,6 +9,7 @@
 #include "editor/temp_save.h"
 #include "effects/colours/colours.h"
 #include "engine/platform/platform.h"
+#include "engine/scene/routine.h"
 #include "engine/text/icons.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/group.h"
@@ -59,6 +61,7 @@ void fill_hands(Node& canvas) {
         if (auto* menu = Main_menu::find()) {
             menu->refresh_this_paddle(0, true);
         }
+        POP_UP_generic::refresh_search_popup_if_open();
     });
     Congratulations::hands.canvas_unlock_world_parent = [&canvas] { return &canvas; };
     Congratulations::hands.set_can_swipe = [](bool can_swipe) { Menu_drag_to_rotate::can_swipe = can_swipe; };
@@ -167,6 +170,7 @@ void build_main_menu(Node& scene) {
         // as after a flight, and the balances come back.
         Transitions::TRANSITIONING = true;
         fade_in_bits_counter();
+        after(canvas, next_frame, POP_UP_generic::reopen_search_after_level);
     }
     // Purchases on the menus end in their celebration, over the wheel.
     canvas.add_child("Celebration").add<Congratulations>(canvas);

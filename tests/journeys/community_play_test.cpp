@@ -166,5 +166,36 @@ TEST(CommunityPlay, ADeletedLevelsStaleTileSaysSo) {
     EXPECT_TRUE(waits_for(player, "start")) << "the menu still takes presses";
 }
 
+// After a completed level the results' leaderboard lists me, unnumbered beside my heart, and my heart there is the
+// like that goes out once the level is left.
+TEST(CommunityPlay, TheResultsLeaderboardListsMeAndLikesWithMyHeart) {
+    const TemporaryFolder folder;
+    Journey player(folder.path());
+    player.run({"frames 20", "press accept", "frames 450", "press explore", "frames 30", "press display name",
+                "type Wren", "frames 5", "press confirm", "frames 60", "press yes", "frames 500", "press beside",
+                "frames 60"});
+    HouseLevel level;
+    std::string entry;
+    for (const auto& [control, name] : playable_entries(player)) {
+        level = house_level(folder, name);
+        entry = control;
+        if (!level.upload_id.empty()) {
+            break;
+        }
+    }
+    ASSERT_FALSE(level.upload_id.empty()) << player.ask("look").dump();
+    player.run({"press " + entry});
+    ASSERT_TRUE(waits_for(player, "start")) << player.log();
+    player.run({"taps " + level.taps, "press start"});
+    ASSERT_TRUE(waits_for(player, "leaderboard")) << player.log();
+    player.run({"frames 30", "press leaderboard"});
+    ASSERT_TRUE(waits_for(player, "heart")) << player.ask("look").dump();
+    EXPECT_TRUE(player.sees("Wren"));
+    EXPECT_FALSE(player.sees("1. Wren"));
+    player.run({"frames 20", "press heart", "frames 5", "press close", "frames 60", "press exit", "frames 300"});
+    EXPECT_TRUE(player.sees("explore")) << player.ask("look").dump();
+    EXPECT_EQ(counted(folder, "SELECT likes FROM levels WHERE upload_id = :u", level.upload_id), 1);
+}
+
 } // namespace
 } // namespace zuv

@@ -41,7 +41,8 @@ TEST(CreatorEntry, SearchesForTheCreatorAndRemembersWhereItsListStood) {
         creator.TaskOnClick();
         EXPECT_EQ(Explore_Manager::current_search_TERM == "id-17", c.searches);
         EXPECT_EQ(Explore_Manager::current_search_type == 3, c.searches);
-        EXPECT_EQ(Create_Main_Menu::last_scroll_pos_EXPLORE_CREATORS == 0.25F, c.searches);
+        // Kept from the list's top, where a fresh build of the page starts it.
+        EXPECT_EQ(Create_Main_Menu::last_scroll_pos_EXPLORE_CREATORS == 0.75F, c.searches);
         if (c.searches) {
             EXPECT_EQ(Explore_Manager::current_EXPLORE_search_type, 2);
             EXPECT_EQ(Explore_Manager::current_creator_search_index, 4);

@@ -6,15 +6,19 @@
 #include "drive/community_level_commands.h"
 #include "drive/editor_commands.h"
 #include "drive/explore_list_commands.h"
+#include "drive/follow_commands.h"
 #include "drive/input_commands.h"
 #include "drive/level_commands.h"
+#include "drive/level_players_commands.h"
 #include "drive/new_uploads_commands.h"
 #include "drive/online_commands.h"
 #include "drive/output_commands.h"
+#include "drive/people_page_commands.h"
 #include "drive/popup_commands.h"
 #include "drive/progress_commands.h"
 #include "drive/purchase_commands.h"
 #include "drive/question_commands.h"
+#include "drive/search_commands.h"
 #include "drive/upload_commands.h"
 #include "engine/engine.h"
 #include "gallery/gallery.h"
@@ -145,6 +149,30 @@ constexpr Command commands[] = {
      "creator, differing in likes, difficulty and badges, the second and fifth played, the seventh needing the "
      "second world; the explore wedge waiting for its lists moves on, an open page is built again",
      fill_explore_list},
+    {"followers", "N [NAME]",
+     "open the followers pop-up listing N followers, every other one named NAME, the rest \"Follower 2\" and so on; "
+     "every third is followed back, in the first follow slots",
+     open_followers},
+    {"follow", "NAME", "follow that creator into the first free slot, as a follow button of the community pop-ups does",
+     follow_creator},
+    {"unfollow", "NAME", "unfollow that creator, as an unfollow button of the community pop-ups does",
+     unfollow_creator},
+    {"following", "", "tell the 30 followed-creator slots, the count of friends added and the player's followers",
+     describe_following},
+    {"reactions", "R", "open the reactions pop-up for a row picture showing reaction R, 0 for none, at the top left",
+     open_reactions},
+    {"people-page", "PAGE N [NAME]",
+     "fill the creators, the followed creators, the top players and the player's record with N made-up records "
+     "named NAME, and open the explore page my-levels, top-players, top-creators or following",
+     open_people_page},
+    {"search-results", "TYPE [TITLE]",
+     "show the community list SEARCHED (fill it with explore-list) as the results of a search of that type, under "
+     "that title",
+     open_search_results},
+    {"level-players", "details|leaderboard N [NAME|CREATOR]",
+     "open the details of my level or the leaderboard of a level over what is shown, with N made-up players of "
+     "that name, the second of them me and the fourth nameless, and the level named NAME by CREATOR",
+     open_level_players},
 };
 
 void carry_out(Request request) {

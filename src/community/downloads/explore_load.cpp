@@ -110,7 +110,17 @@ void check_creator_exists_complete() {
         return;
     }
     const std::string found = CHECKED_CREATOR_->front().player_name;
-    GameServiceManager::follow_creator_with_follow_button(found, following_save_creator_index);
+    // Under the service's spelling the creator may be followed already, or the slots may all be taken by now: such a
+    // follow is neither sent nor counted.
+    const bool already = GameServiceManager::check_following(found);
+    if (already) {
+        POP_UP_generic::notifications("", found, POP_UP_generic::Message::done, 1);
+    }
+    if ((already || !GameServiceManager::follow_creator_with_follow_button(found, following_save_creator_index)) &&
+        POP_UP_generic::add_follower_type > 0) {
+        POP_UP_generic::add_follower_type = -1;
+        SaveDataManager::num_friends_added_add_one(-1);
+    }
     SaveDataManager::FOLLOW_CREATOR_NAME_CHECK = found;
     get_following_creators();
 }

@@ -1,6 +1,8 @@
+#include "community/details/level_details.h"
 #include "community/downloads/explore_manager.h"
 #include "community/lists/level_lists.h"
 #include "community/lists/search_settings.h"
+#include "community/search/search_page.h"
 #include "core/status/community_search.h"
 #include "core/status/open_menu.h"
 #include "engine/pending.h"
@@ -50,6 +52,15 @@ void set_up_level_leaderboard_info() {
     SaveDataManager::REACTION_MODE = first.reaction_mode;
 }
 
+void clear_level_leaderboard_info() {
+    SaveDataManager::CURRENT_PLAYERS_COMPLETED.clear();
+    SaveDataManager::CURRENT_PLAYERS_LIKED.clear();
+    SaveDataManager::CURRENT_PLAYERS_TIME.clear();
+    SaveDataManager::CURRENT_PLAYERS_TAPS.clear();
+    SaveDataManager::CURRENT_PLAYERS_REACTIONS.clear();
+    SaveDataManager::REACTION_MODE = 0;
+}
+
 void update_search_levels_ALL_data() {
     GameServiceManager::GetDataFromDataSet(LevelFamily::SEARCHED);
     const LevelList& found = levels(LevelFamily::SEARCHED);
@@ -60,8 +71,7 @@ void update_search_levels_ALL_data() {
         return;
     }
     if (search_ALL_type == 1) {
-        spdlog::info("search results titled {}", results_title(found->front()));
-        PENDING("open the search results pop-up under that title (POP_UP_generic::create_SEARCH_popup(title, false))");
+        POP_UP_generic::create_SEARCH_popup(results_title(found->front()), false);
     }
 }
 
@@ -75,13 +85,15 @@ void update_search_level_leaderboard_scores() {
             return;
         }
         set_up_level_leaderboard_info();
-        PENDING("open the level's leaderboard (POP_UP_generic::level_leaderboard(1, CURRENT_ONLINE_LEVEL_UPLOAD_ID))");
+        POP_UP_generic::level_leaderboard(1, SaveDataManager::CURRENT_ONLINE_LEVEL_UPLOAD_ID);
     } else if (level_leaderboard_type == 2) {
-        // Without a record the details show what the store last held.
         if (has_record) {
             set_up_level_leaderboard_info();
+        } else {
+            // The lists the store holds are of the level shown before: without a record nobody is listed.
+            clear_level_leaderboard_info();
         }
-        PENDING("open the details of the player's own level (POP_UP_generic::my_level_details)");
+        POP_UP_generic::my_level_details();
     }
 }
 

@@ -17,6 +17,7 @@
 #include "online/actions/promotion.h"
 #include "state/remote/remote_variables.h"
 #include "state/store/account.h"
+#include "state/store/competition.h"
 #include "state/store/played_levels.h"
 #include "state/store/statistics.h"
 #include "ui/layout/ui_layout.h"
@@ -179,7 +180,7 @@ void add_badges(Node& tile, const LevelRecord& level, bool mine, Text& name_text
         add(tile, creator_half + 12 * static_cast<float>(m) + 12 - 2, creator_y);
         ++m;
     };
-    if (names(RemoteVariables::GOD_OF_OLYMPUS, level.creatorName)) {
+    if (SaveDataManager::holds_the_title(level.creatorName)) {
         creator_text.colour = Colours::white;
         next_on_creator(add_god_of_olympus_to_creator_name);
     }
@@ -251,7 +252,7 @@ EntryColours set_explore_button_colours_and_likes_image(const LevelRecord& level
     } else if (level.creator_quality >= RemoteVariables::CREATOR_HIGH_QUALITY_THRESHOLD_2) {
         colours.creator_name_colour = Colours::UI_explore_creator_quality_2;
     }
-    if (names(RemoteVariables::GOD_OF_OLYMPUS, level.creatorName)) {
+    if (SaveDataManager::holds_the_title(level.creatorName)) {
         colours.creator_name_colour = Colours::white;
     }
     if (level.upload_taps == 0) {

@@ -1,6 +1,8 @@
 #include "menu/pages/page_builder.h"
 
 #include "community/entries/explore_list_page.h"
+#include "community/people/people_pages.h"
+#include "community/search/search_page.h"
 #include "engine/pending.h"
 #include "engine/widgets/rect.h"
 #include "menu/pages/account_page.h"
@@ -89,8 +91,10 @@ void fill_page(Node& content, MenuType type, Page sub, int index) {
         make_achievement_tiles(content, index);
         break;
     case MenuType::explore:
-        if (!BUTTONS::fill_explore_list(content, sub)) {
-            PENDING("fill the creators, players, search or own-levels page");
+        if (sub == Page::EXPLORE_SEARCH) {
+            Create_Buttons::build_search_page(content);
+        } else if (!BUTTONS::fill_explore_list(content, sub)) {
+            Create_Buttons::fill_people_page(content, sub);
         }
         break;
     case MenuType::competitions:

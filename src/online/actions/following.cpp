@@ -48,30 +48,30 @@ bool check_following(std::string_view creator_to_check) {
     return std::ranges::find(names, creator_to_check) != names.end();
 }
 
-void follow_creator_with_follow_button(const std::string& creator_to_check, int slot_index) {
+bool follow_creator_with_follow_button(const std::string& creator_to_check, int slot_index) {
     if (slot_index != first_free_slot) {
-        add_creator_to_follow(slot_index, creator_to_check);
-        return;
+        return add_creator_to_follow(slot_index, creator_to_check);
     }
     for (int slot = 0; slot < following_slots; ++slot) {
         if (SaveDataManager::get_following_creator_name(slot).empty()) {
-            add_creator_to_follow(slot, creator_to_check);
-            return;
+            return add_creator_to_follow(slot, creator_to_check);
         }
     }
     POP_UP_generic::notifications("!", Text_Data::EXPLORE_no_follow_slots_available, Message::error);
+    return false;
 }
 
-void add_creator_to_follow(int index, const std::string& name) {
+bool add_creator_to_follow(int index, const std::string& name) {
     // The store would pass over the write, and the player would be told of a follow that did not happen.
     if (index < 0 || index >= following_slots) {
         spdlog::warn("there is no follow slot {}: nothing is followed", index);
-        return;
+        return false;
     }
     SaveDataManager::set_following_creator_slot_state(index, true);
     SaveDataManager::set_following_creator_name(index, name);
     POP_UP_generic::notifications("", name, Message::done, 1);
     copy_following_data();
+    return true;
 }
 
 void unfollow_creator(const std::string& creator_to_check) {

@@ -17,10 +17,11 @@ std::string get_following_name(int index);
 bool check_following(std::string_view creator_to_check);
 
 /// Puts the creator in follow slot `slot_index`, whatever it held, or with -1 in the first empty slot. With every
-/// slot taken, the player is told and nothing changes; so does any other slot than 0 to 29, without a word.
-void follow_creator_with_follow_button(const std::string& creator_to_check, int slot_index);
-/// Follows in slot `index`, 0 to 29, and says so.
-void add_creator_to_follow(int index, const std::string& name);
+/// slot taken, the player is told and nothing changes; so does any other slot than 0 to 29, without a word. Whether
+/// a slot took the creator.
+bool follow_creator_with_follow_button(const std::string& creator_to_check, int slot_index);
+/// Follows in slot `index`, 0 to 29, and says so; whether that slot exists.
+bool add_creator_to_follow(int index, const std::string& name);
 /// Empties every slot that holds the creator, and says so.
 void unfollow_creator(const std::string& creator_to_check);
 

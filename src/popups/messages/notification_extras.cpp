@@ -3,10 +3,11 @@
 
 #include "popups/messages/notification_extras.h"
 
+#include "community/follow/follow_pop_ups.h"
+#include "community/lists/search_settings.h"
 #include "core/status/play_modes.h"
 #include "effects/colours/colour_tables.h"
 #include "effects/colours/colours.h"
-#include "engine/pending.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/node.h"
 #include "engine/storage/files.h"
@@ -156,12 +157,10 @@ void add_follow_button(const MessageFrame& frame) {
             .named(following ? "unfollow" : "follow");
     once_open(button, [following] {
         if (following) {
-            PENDING("unfollow the level's creator: the community pages' unfollow_this_creator, which ends in "
-                    "GameServiceManager::unfollow_creator and on_follow_pressed(0)");
+            unfollow_this_creator();
         } else {
-            PENDING("follow the level's creator into the first free slot: the community pages' follow_this_creator, "
-                    "which asks whether the creator exists and ends in "
-                    "GameServiceManager::follow_creator_with_follow_button and on_follow_pressed(1)");
+            Explore_Manager::following_save_creator_index = -1;
+            follow_this_creator();
         }
     });
 }

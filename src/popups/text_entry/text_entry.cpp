@@ -1,10 +1,11 @@
 #include "popups/text_entry/text_entry.h"
 
+#include "community/follow/follow_pop_ups.h"
+#include "community/lists/search_settings.h"
 #include "editor/level_options.h"
 #include "editor/name_prompt.h"
 #include "editor/upload/upload_manager.h"
 #include "effects/colours/colours.h"
-#include "engine/pending.h"
 #include "engine/scene/component.h"
 #include "engine/text/icons.h"
 #include "engine/widgets/text_field.h"
@@ -172,11 +173,13 @@ void follow_confirm() {
     if (raw.empty()) {
         return;
     }
+    if (!accepts(entry_panel)) {
+        return;
+    }
     SaveDataManager::CURRENT_ONLINE_LEVEL_PLAYER_NAME = raw;
-    leave_entry(CloseAction::plain);
-    PENDING("follow the creator of that name into the chosen slot: the community pages' follow_this_creator, which "
-            "counts the friend added, asks whether the creator exists and ends in "
-            "GameServiceManager::follow_creator_with_follow_button and on_follow_pressed(1)");
+    Explore_Manager::following_save_creator_index = follow_button_index;
+    // It closes the entry itself, as the pop-up on top.
+    follow_this_creator();
 }
 
 bool both_long_enough() {
@@ -504,7 +507,9 @@ void create_add_user_popup(bool error) {
 }
 
 void search_for_a_different_friend() {
-    create_add_lv_name_popup(static_cast<int>(TextEntry::follow_other_creator), follow_button_index);
+    // The slot that the follow was for: a follow into the first free slot asks again for the first free slot.
+    create_add_lv_name_popup(static_cast<int>(TextEntry::follow_other_creator),
+                             Explore_Manager::following_save_creator_index);
 }
 
 void close_friend_pop_up() {

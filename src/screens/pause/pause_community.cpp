@@ -1,9 +1,10 @@
 // The pause pop-up's buttons for a community level: report it, see who has completed it, copy it to the editor, and
 // the title holder's blessing.
 
+#include "community/downloads/explore_manager.h"
+#include "community/lists/search_settings.h"
 #include "core/status/play_modes.h"
 #include "editor/level_options.h"
-#include "engine/pending.h"
 #include "popups/messages/notifications.h"
 #include "popups/questions/questions.h"
 #include "screens/pause/pause_pop_up.h"
@@ -51,7 +52,8 @@ void PausePopUp::build_community_buttons(Node& panel) {
                                               SaveDataManager::CURRENT_ONLINE_LEVEL_PLAYER_NAME,
                                               Message::community_level);
             } else {
-                PENDING("fetch the level's scores and show its leaderboard");
+                Explore_Manager::level_leaderboard_type = 1;
+                Explore_Manager::download_SEARCH_level_scores(POP_UP_generic::EXPLORE_SEARCH_TITLE);
             }
         });
     }

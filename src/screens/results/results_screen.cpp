@@ -1,5 +1,7 @@
 #include "screens/results/results_screen.h"
 
+#include "community/downloads/explore_manager.h"
+#include "community/lists/search_settings.h"
 #include "core/disc/level_generator.h"
 #include "core/game/score.h"
 #include "core/level/global_settings.h"
@@ -11,7 +13,6 @@
 #include "effects/colours/colour_tables.h"
 #include "effects/colours/colours.h"
 #include "effects/effects_manager.h"
-#include "engine/pending.h"
 #include "engine/scene/events.h"
 #include "engine/text/icons.h"
 #include "engine/widgets/button.h"
@@ -305,9 +306,8 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
                 .named("leaderboard")
                 .scaled(0.8F)
                 .does([] {
-                    PENDING("fetch the level's scores and show its leaderboard");
-                    PENDING("on the player's own row, the reaction button opens the reactions pop-up, whose chosen "
-                            "emoji goes out with GameServiceManager::set_level_reaction(emoji_index)");
+                    Explore_Manager::level_leaderboard_type = 1;
+                    Explore_Manager::download_SEARCH_level_scores(POP_UP_generic::EXPLORE_SEARCH_TITLE);
                 });
         }
         if (title_holder) {

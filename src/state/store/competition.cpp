@@ -39,6 +39,10 @@ bool title_holder_named() {
     return holder && !holder->empty() && *holder != no_title_holder;
 }
 
+bool holds_the_title(std::string_view name) {
+    return title_holder_named() && *RemoteVariables::GOD_OF_OLYMPUS == name;
+}
+
 bool player_holds_the_title() {
     const auto& holder = RemoteVariables::GOD_OF_OLYMPUS;
     return holder && !GameServiceManager::playerName.empty() && *holder == GameServiceManager::playerName;

@@ -25,6 +25,8 @@ inline constexpr std::string_view no_title_holder = "..?..";
 bool title_holder_named();
 /// Whether the player, under the name of the account, is the title holder that the service named.
 bool player_holds_the_title();
+/// Whether that name is the title holder's; the placeholder names nobody.
+bool holds_the_title(std::string_view name);
 
 /// Seconds; 0 while there is no time yet.
 using SpeedrunTimes = std::array<float, 6>;

@@ -3,11 +3,15 @@
 #include "core/status/open_menu.h"
 #include "effects/effects_manager.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/group.h"
+#include "engine/widgets/rect.h"
+#include "engine/widgets/scroll_view.h"
 #include "music/music_clock.h"
 #include "ui/layout/ui_layout.h"
 #include "ui/screens/transitions.h"
 #include "ui/widgets/intro.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zuv {
@@ -261,12 +265,24 @@ void Active_Inactive::on_frame() {
 }
 
 void button_offscreen::on_frame() {
-    const float y = node().world_position().y;
-    if (Group* group = node().get<Group>()) {
-        group->shown = y >= 0 && y <= 1000;
-    } else {
-        node().add<Group>().shown = y >= 0 && y <= 1000;
+    if (!window_) {
+        auto* view = node().get_above<ScrollView>();
+        if (!view) {
+            return;
+        }
+        window_ = view->node().get<Rect>();
     }
+    if (!window_) {
+        return;
+    }
+    // The band of the list's window, and a row's height beyond either edge so that a row coming in is already drawn.
+    const Node& window = window_->node();
+    const float half = window_->size().y / 2;
+    const float top = window.to_world({0, half + margin, 0}).y;
+    const float bottom = window.to_world({0, -half - margin, 0}).y;
+    const float y = node().world_position().y;
+    const bool near = y >= std::min(bottom, top) && y <= std::max(bottom, top);
+    node().get_or_add<Group>().shown = near;
 }
 
 void animated_PC_screen::on_frame() {

@@ -5,6 +5,7 @@
 #include "engine/scene/singleton.h"
 #include "engine/widgets/group.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/rect.h"
 
 #include <vector>
 
@@ -171,11 +172,15 @@ private:
     bool setup_GAME_ = false;
 };
 
-/// Draws its node only while it stands in the band from 0 to 1000 units up the list, so long lists draw only what is
-/// near the screen.
+/// Draws its node only while it stands within the window of the scrolling list that holds it, or a row beyond, so
+/// long lists draw only what can be seen.
 class button_offscreen final : public Component {
 public:
     void on_frame() override;
+
+private:
+    static constexpr float margin = 250;
+    Ref<Rect> window_;
 };
 
 /// A flip-book: the next picture every 10 frames.

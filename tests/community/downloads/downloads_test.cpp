@@ -4,6 +4,7 @@
 #include "community/lists/search_settings.h"
 #include "core/level/global_settings.h"
 #include "core/status/current_popup.h"
+#include "core/status/open_menu.h"
 #include "menu/menu_titles.h"
 #include "online/actions/community_fixture.h"
 #include "online/actions/following.h"
@@ -183,12 +184,35 @@ TEST_F(Downloads, ALevelsScoresFillTheLeaderboardsLists) {
     answers();
     EXPECT_EQ(SaveDataManager::CURRENT_PLAYERS_COMPLETED, (std::vector<std::string>{"Minsu"}));
     EXPECT_EQ(SaveDataManager::CURRENT_PLAYERS_TAPS, (std::vector<int>{7}));
+    EXPECT_EQ(POP_UP_generic::popup_at(0), POP_UP_generic::POPUP_TYPE::LEVEL_LEADERBOARD);
+    // From my levels, the same scores open my level's details.
+    clear_pop_ups();
+    MENUS::current_menu_sub = MENUS::CURRENT_SUB::EXPLORE_MY_LEVELS;
+    Explore_Manager::level_leaderboard_type = 2;
+    Explore_Manager::download_SEARCH_level_scores("my level");
+    answers();
+    MENUS::current_menu_sub = MENUS::CURRENT_SUB::EMPTY;
+    EXPECT_EQ(POP_UP_generic::popup_at(0), POP_UP_generic::POPUP_TYPE::MY_LEVELS);
+    EXPECT_EQ(SaveDataManager::CURRENT_PLAYERS_COMPLETED, (std::vector<std::string>{"Minsu"}));
+    clear_pop_ups();
+    POP_UP_generic::current_popup = POP_UP_generic::POPUP_TYPE::PAUSE;
 
+    Explore_Manager::level_leaderboard_type = 1;
     SaveDataManager::CURRENT_ONLINE_LEVEL_UPLOAD_ID = "no such level";
     Explore_Manager::download_SEARCH_level_scores("no level");
     frames(30);
     EXPECT_TRUE(shows(Text_Data::EXPLORE_no_results)) << testing::PrintToString(texts_on_screen());
     EXPECT_EQ(SaveDataManager::CURRENT_PLAYERS_COMPLETED, (std::vector<std::string>{"Minsu"}));
+
+    // My level's details without a record list nobody, rather than the players of the level shown before.
+    clear_pop_ups();
+    MENUS::current_menu_sub = MENUS::CURRENT_SUB::EXPLORE_MY_LEVELS;
+    Explore_Manager::level_leaderboard_type = 2;
+    Explore_Manager::download_SEARCH_level_scores("no level");
+    answers();
+    MENUS::current_menu_sub = MENUS::CURRENT_SUB::EMPTY;
+    EXPECT_EQ(POP_UP_generic::popup_at(0), POP_UP_generic::POPUP_TYPE::MY_LEVELS);
+    EXPECT_TRUE(SaveDataManager::CURRENT_PLAYERS_COMPLETED.empty());
 }
 
 // The own record's counters go to the store, the extreme completions from the harder band; a blocked account is told

@@ -13,6 +13,7 @@
 #include "menu/level_button.h"
 #include "state/remote/remote_variables.h"
 #include "state/store/account.h"
+#include "state/store/competition.h"
 #include "state/store/played_levels.h"
 #include "state/store/statistics.h"
 #include "support/test_engine.h"
@@ -226,6 +227,14 @@ TEST_F(LevelEntry, BadgesStandInTheirOrderAndNoNameMatchesNone) {
     Node& nameless = BUTTONS::create_explore_level_button(game.scene, 1, Page::EXPLORE_NEW);
     EXPECT_EQ(nameless.child_count(), 7);
     EXPECT_FALSE(BUTTONS::check_if_my_level(""));
+
+    // Until the service names a holder, its placeholder names nobody, even a creator who chose it as a name.
+    RemoteVariables::GOD_OF_OLYMPUS = std::string(SaveDataManager::no_title_holder);
+    Explore_Manager::levels(LevelFamily::NEW) =
+        std::vector<LevelRecord>{{.creatorName = std::string(SaveDataManager::no_title_holder)}};
+    Node& placeholder = BUTTONS::create_explore_level_button(game.scene, 0, Page::EXPLORE_NEW);
+    EXPECT_EQ(placeholder.child_count(), 7);
+    EXPECT_NE(text_child(placeholder, 5).colour, Colours::white);
 }
 
 // The player's own level on the new page marks that achievement at each build; another's does not.
