@@ -169,6 +169,20 @@ void enter_explore(Journey& player) {
     }
 }
 
+/// Searches for the level by its name on the explore wheel's search page, two pages left of the new page, where the
+/// way back from a level found there leads.
+void search_for_the_level(Journey& player) {
+    if (!player.can_press("search field")) {
+        player.run({"press left", "frames 40", "press left", "frames 40"});
+    }
+    player.run({"press search field"});
+    // The field keeps the last search's words.
+    for (std::size_t letter = 0; letter < level_name.size(); ++letter) {
+        player.run({"key Backspace"});
+    }
+    player.run({"type " + level_name, "frames 5", "press confirm search", "frames 100"});
+}
+
 /// Plays the level from its tile with its solution and presses the results' heart, which likes it or takes the
 /// like back; the way out sends it.
 void complete_and_press_the_heart(Journey& player) {
@@ -203,16 +217,17 @@ Balances balances(Journey& journey) {
     for (const auto& text : look["texts"]) {
         const Box words(text["rect"]);
         const std::string shown = text["text"];
-        if (words.x > 1000 && words.y < 110 && !shown.empty() && std::ranges::all_of(shown, ::isdigit)) {
+        if (words.x > 1100 && words.y < 110 && !shown.empty() && std::ranges::all_of(shown, ::isdigit)) {
             amounts.emplace_back(words.y, std::stoi(shown));
         }
     }
     std::ranges::sort(amounts);
-    if (amounts.size() != 3) {
+    // The likes are shown only while there are some.
+    if (amounts.size() < 2) {
         ADD_FAILURE() << look.dump();
         return {};
     }
-    return {amounts[0].second, amounts[1].second, amounts[2].second};
+    return {amounts[0].second, amounts[1].second, amounts.size() > 2 ? amounts[2].second : 0};
 }
 
 // One player finds the other's level, completes it and likes it; the service counts each once. The maker, back in
@@ -228,6 +243,7 @@ TEST(CommunityTwoPlayers, OnePlayerLikesTheOthersLevelAndTheMakerConvertsTheLike
     {
         Journey player(player_folder, community.options());
         enter_explore(player);
+        search_for_the_level(player);
         ASSERT_NO_FATAL_FAILURE(complete_and_press_the_heart(player));
     }
     EXPECT_EQ(community.likes(level_name), 1);
@@ -305,6 +321,213 @@ TEST(CommunityTwoPlayers, AServiceKilledDuringADownloadShowsAnErrorAndTheMenusSt
     ASSERT_FALSE(again.empty()) << player.ask("look").dump();
     player.run({"press " + again});
     EXPECT_TRUE(waits_for(player, "start")) << "with the service back, the level downloads";
+}
+
+/// The texts of the open pop-up's panel on the line of the text `words`, from the left; empty when no text is
+/// `words`.
+std::vector<std::string> line_of(Journey& journey, const std::string& words) {
+    const nlohmann::json look = journey.ask("look");
+    std::optional<Box> panel;
+    for (const auto& control : look["controls"]) {
+        if (control["name"] == "panel") {
+            panel.emplace(control["rect"]);
+        }
+    }
+    std::optional<Box> found;
+    for (const auto& text : look["texts"]) {
+        if (text["text"] == words) {
+            found.emplace(text["rect"]);
+        }
+    }
+    if (!found) {
+        return {};
+    }
+    std::vector<std::pair<int, std::string>> line;
+    for (const auto& text : look["texts"]) {
+        const Box box(text["rect"]);
+        const int middle = box.y + box.height / 2;
+        if (middle > found->y && middle < found->y + found->height && (!panel || panel->spans(box.middle_x()))) {
+            line.emplace_back(box.x, text["text"]);
+        }
+    }
+    std::ranges::sort(line);
+    std::vector<std::string> texts;
+    for (auto& [x, text] : line) {
+        texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
+/// The texts on screen that end with the name, as a row of players shows it, behind a reaction.
+std::vector<std::string> rows_named(Journey& journey, const std::string& name) {
+    std::vector<std::string> rows;
+    const nlohmann::json look = journey.ask("look");
+    for (const auto& text : look["texts"]) {
+        if (const std::string shown = text["text"]; shown.ends_with(name)) {
+            rows.push_back(shown);
+        }
+    }
+    return rows;
+}
+
+/// How many texts on screen are `words`.
+long seen(Journey& journey, const std::string& words) {
+    return std::ranges::count(journey.ask("look")["texts"], words,
+                              [](const nlohmann::json& text) { return text["text"].get<std::string>(); });
+}
+
+/// The number drawn on a control, such as the price on a purchase's buy button; -1 when there is none.
+int number_on(Journey& journey, std::string_view control) {
+    const nlohmann::json look = journey.ask("look");
+    for (const auto& found : look["controls"]) {
+        if (found["name"] != control) {
+            continue;
+        }
+        const Box button(found["rect"]);
+        for (const auto& text : look["texts"]) {
+            const Box words(text["rect"]);
+            const std::string shown = text["text"];
+            if (button.spans(words.middle_x()) && words.y >= button.y && words.y < button.y + button.height &&
+                !shown.empty() && std::ranges::all_of(shown, ::isdigit)) {
+                return std::stoi(shown);
+            }
+        }
+    }
+    return -1;
+}
+
+long long level_count(const Community& community, const std::string& table, const std::string& condition = "") {
+    return community.count(fmt::format("SELECT COUNT(*) FROM {} WHERE level_id = (SELECT id FROM levels WHERE "
+                                       "level_name = :n){}",
+                                       table, condition),
+                           level_name);
+}
+
+long long follows_of_the_maker(const Community& community) {
+    return community.count("SELECT COUNT(*) FROM follows WHERE creator_id = (SELECT id FROM players WHERE "
+                           "display_name = :n)",
+                           maker_name);
+}
+
+/// Opens the level from its search result and completes it with its solution, up to its results.
+void complete_from_search(Journey& player) {
+    search_for_the_level(player);
+    const std::string tile = tile_of(player, level_name);
+    ASSERT_FALSE(tile.empty()) << player.ask("look").dump();
+    player.run({"press " + tile});
+    ASSERT_TRUE(waits_for(player, "start")) << player.log();
+    player.run({"taps " + solution_taps(), "press start"});
+    ASSERT_TRUE(waits_for(player, "leaderboard")) << player.log();
+}
+
+// The player finds the maker's level by search, completes it, likes it, reacts to it and follows its maker from its
+// leaderboard, and promotes it from the pause menu's leaderboard, paying the price shown once; the service holds
+// each once. Taking the like and the follow back undoes them.
+TEST(CommunityTwoPlayers, ThePlayerReactsFollowsAndPromotesFromTheLeaderboard) {
+    Community community;
+    ASSERT_FALSE(community.server->address.empty());
+    ASSERT_NO_FATAL_FAILURE(upload_the_level(community));
+
+    const std::filesystem::path player_folder = community.folder.path() / "player";
+    prepare(player_folder, {.worlds = 10, .explore_pages = true, .bits = 25000});
+    {
+        Journey player(player_folder, community.options());
+        enter_explore(player);
+        ASSERT_NO_FATAL_FAILURE(complete_from_search(player));
+        player.run({"press like", "frames 30", "press leaderboard", "frames 100"});
+        EXPECT_TRUE(player.sees(player_name)) << "the player's own row";
+        player.run({"press reaction", "frames 60", "press emoji 15", "frames 60", "press follow", "frames 60"});
+        close_notices(player);
+        player.run({"press leaderboard", "frames 100"});
+        EXPECT_TRUE(player.sees("following"));
+        EXPECT_TRUE(player.sees("🔥")) << "the row shows the reaction chosen";
+        player.run({"press close", "frames 30", "press exit", "frames 300"});
+        close_notices(player);
+        EXPECT_EQ(community.likes(level_name), 1);
+        EXPECT_EQ(level_count(community, "reactions", " AND emoji = 15"), 1);
+        EXPECT_EQ(follows_of_the_maker(community), 1);
+
+        const int bits = balances(player).bits;
+        search_for_the_level(player);
+        player.run({"press " + tile_of(player, level_name)});
+        ASSERT_TRUE(waits_for(player, "start")) << player.log();
+        player.run({"key escape", "frames 60", "press leaderboard", "frames 100", "press promote", "frames 60"});
+        ASSERT_EQ(player.ask("look")["popup"], "CONFIRM_PURCHASE");
+        EXPECT_TRUE(player.sees("promote for 3 days"));
+        const int price = number_on(player, "buy");
+        EXPECT_GT(price, 0);
+        player.run({"press buy", "frames 100"});
+        close_notices(player);
+        // The way out leads back to the search's results; the achievement of a first promotion comes once they
+        // close, and pays its own reward as it closes in turn.
+        player.run({"press exit", "frames 300", "press close", "frames 60"});
+        EXPECT_EQ(balances(player).bits, bits - price) << "the price shown, once";
+        EXPECT_TRUE(player.sees("patron"));
+        EXPECT_EQ(level_count(community, "promotion_slots"), 1);
+    }
+
+    {
+        Journey maker(community.folder.path() / "maker", community.options());
+        maker.run({"frames 450"});
+        close_notices(maker);
+        maker.run({"press explore", "frames 300"});
+        close_notices(maker);
+        maker.run({"press left", "frames 40", "press followers", "frames 100"});
+        ASSERT_EQ(maker.ask("look")["popup"], "EXPLORE_followers");
+        EXPECT_EQ(seen(maker, "1. " + player_name), 1);
+        EXPECT_TRUE(maker.can_press("follow 1")) << "the maker may follow the follower back";
+        EXPECT_FALSE(maker.can_press("follow 2")) << "the follower is listed once";
+        maker.run({"press close", "frames 60", "press my levels", "frames 100", "press entry 1", "frames 100"});
+        ASSERT_EQ(maker.ask("look")["popup"], "MY_LEVELS");
+        const std::vector<std::string> rows = rows_named(maker, player_name);
+        ASSERT_THAT(rows, testing::ElementsAre("😍 " + player_name)) << "the player, once, marked as a liker";
+        EXPECT_THAT(line_of(maker, rows.front()), testing::IsSupersetOf({"2", "00:05:05", "🔥"}))
+            << "the player's row, with taps, time and reaction";
+    }
+
+    {
+        Journey player(player_folder, community.options());
+        enter_explore(player);
+        ASSERT_NO_FATAL_FAILURE(complete_from_search(player));
+        player.run({"press like", "frames 30", "press leaderboard", "frames 100", "press unfollow", "frames 60"});
+        close_notices(player);
+        player.run({"press exit", "frames 300"});
+    }
+    EXPECT_EQ(community.likes(level_name), 0) << "the like is taken back";
+    EXPECT_EQ(follows_of_the_maker(community), 0) << "the follow is taken back";
+    EXPECT_EQ(level_count(community, "reactions"), 1) << "the reaction stays";
+}
+
+// The maker deletes the level from its details while the player's new page still shows it: the player's stale tile
+// says so, and the page still takes presses.
+TEST(CommunityTwoPlayers, ALevelTheMakerDeletedSaysSoOnTheOtherPlayersStaleTile) {
+    Community community;
+    ASSERT_FALSE(community.server->address.empty());
+    ASSERT_NO_FATAL_FAILURE(upload_the_level(community));
+
+    const std::filesystem::path player_folder = community.folder.path() / "player";
+    prepare(player_folder, {.worlds = 10, .explore_pages = true});
+    Journey player(player_folder, community.options());
+    enter_explore(player);
+    const std::string tile = tile_of(player, level_name);
+    ASSERT_FALSE(tile.empty()) << player.ask("look").dump();
+    {
+        Journey maker(community.folder.path() / "maker", community.options());
+        maker.run({"frames 450"});
+        close_notices(maker);
+        maker.run({"press explore", "frames 300"});
+        close_notices(maker);
+        maker.run({"press left", "frames 40", "press my levels", "frames 100", "press entry 1", "frames 100",
+                   "press delete", "frames 60"});
+        EXPECT_TRUE(maker.sees("delete")) << maker.ask("look").dump();
+        maker.run({"press yes", "frames 100"});
+    }
+    EXPECT_EQ(community.count("SELECT deleted FROM levels WHERE level_name = :n", level_name), 1);
+    player.run({"press " + tile, "frames 60"});
+    EXPECT_TRUE(player.sees("this level has been deleted")) << player.ask("look").dump();
+    close_notices(player);
+    player.run({"press right", "frames 40", "press left", "frames 40"});
+    EXPECT_TRUE(player.can_press(tile)) << "the page still takes presses";
 }
 
 } // namespace
