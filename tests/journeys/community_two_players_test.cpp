@@ -230,9 +230,9 @@ Balances balances(Journey& journey) {
     return {amounts[0].second, amounts[1].second, amounts.size() > 2 ? amounts[2].second : 0};
 }
 
-// One player finds the other's level, completes it and likes it; the service counts each once. The maker, back in
-// the game, has the like to spend and converts it to bits on the exchange page. Playing the level again and
-// pressing the heart once more takes the like back.
+// One player finds the other's level by search, completes it and likes it; the service counts each once. The maker,
+// back in the game, has the like to spend and converts it to bits on the exchange page. Playing the level again
+// from the new page and pressing the heart once more takes the like back.
 TEST(CommunityTwoPlayers, OnePlayerLikesTheOthersLevelAndTheMakerConvertsTheLike) {
     Community community;
     ASSERT_FALSE(community.server->address.empty());
@@ -421,8 +421,9 @@ void complete_from_search(Journey& player) {
 }
 
 // The player finds the maker's level by search, completes it, likes it, reacts to it and follows its maker from its
-// leaderboard, and promotes it from the pause menu's leaderboard, paying the price shown once; the service holds
-// each once. Taking the like and the follow back undoes them.
+// leaderboard, and promotes it from the pause menu's leaderboard, paying the price shown once and offered no second
+// promotion; the service holds each once, and the maker sees the follower and the player's row once. Taking the like
+// and the follow back undoes them.
 TEST(CommunityTwoPlayers, ThePlayerReactsFollowsAndPromotesFromTheLeaderboard) {
     Community community;
     ASSERT_FALSE(community.server->address.empty());
@@ -457,6 +458,9 @@ TEST(CommunityTwoPlayers, ThePlayerReactsFollowsAndPromotesFromTheLeaderboard) {
         const int price = number_on(player, "buy");
         EXPECT_GT(price, 0);
         player.run({"press buy", "frames 100"});
+        close_notices(player);
+        player.run({"press leaderboard", "frames 100", "press promote", "frames 60"});
+        EXPECT_TRUE(player.sees("this level is already promoted")) << "a second promotion is not offered";
         close_notices(player);
         // The way out leads back to the search's results; the achievement of a first promotion comes once they
         // close, and pays its own reward as it closes in turn.
