@@ -169,11 +169,17 @@ void enter_explore(Journey& player) {
     }
 }
 
+/// Turns the wheel one page to the left: by its arrow on the desktop, by a swipe on a phone, which has none.
+void turn_left(Journey& journey) {
+    journey.run({journey.can_press("left") ? "press left" : "drag 60 850 520 850 20", "frames 60"});
+}
+
 /// Searches for the level by its name on the explore wheel's search page, two pages left of the new page, where the
 /// way back from a level found there leads.
 void search_for_the_level(Journey& player) {
     if (!player.can_press("search field")) {
-        player.run({"press left", "frames 40", "press left", "frames 40"});
+        turn_left(player);
+        turn_left(player);
     }
     player.run({"press search field"});
     // The field keeps the last search's words.
@@ -211,13 +217,15 @@ struct Balances {
     int likes = -1;
 };
 
-Balances balances(Journey& journey) {
+Balances balances(Journey& journey, bool phone = false) {
+    const int right = phone ? 400 : 1100;
+    const int top = phone ? 150 : 110;
     std::vector<std::pair<int, int>> amounts;
     const nlohmann::json look = journey.ask("look");
     for (const auto& text : look["texts"]) {
         const Box words(text["rect"]);
         const std::string shown = text["text"];
-        if (words.x > 1100 && words.y < 110 && !shown.empty() && std::ranges::all_of(shown, ::isdigit)) {
+        if (words.x > right && words.y < top && !shown.empty() && std::ranges::all_of(shown, ::isdigit)) {
             amounts.emplace_back(words.y, std::stoi(shown));
         }
     }
@@ -409,6 +417,14 @@ long long follows_of_the_maker(const Community& community) {
                            maker_name);
 }
 
+std::vector<std::string> player_options(const Community& community, bool phone) {
+    std::vector<std::string> options = community.options();
+    if (phone) {
+        options.emplace_back("--phone");
+    }
+    return options;
+}
+
 /// Opens the level from its search result and completes it with its solution, up to its results.
 void complete_from_search(Journey& player) {
     search_for_the_level(player);
@@ -425,81 +441,84 @@ void complete_from_search(Journey& player) {
 // promotion; the service holds each once, and the maker sees the follower and the player's row once. Taking the like
 // and the follow back undoes them.
 TEST(CommunityTwoPlayers, ThePlayerReactsFollowsAndPromotesFromTheLeaderboard) {
-    Community community;
-    ASSERT_FALSE(community.server->address.empty());
-    ASSERT_NO_FATAL_FAILURE(upload_the_level(community));
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "the player on a phone" : "the player on the desktop");
+        Community community;
+        ASSERT_FALSE(community.server->address.empty());
+        ASSERT_NO_FATAL_FAILURE(upload_the_level(community));
 
-    const std::filesystem::path player_folder = community.folder.path() / "player";
-    prepare(player_folder, {.worlds = 10, .explore_pages = true, .bits = 25000});
-    {
-        Journey player(player_folder, community.options());
-        enter_explore(player);
-        ASSERT_NO_FATAL_FAILURE(complete_from_search(player));
-        player.run({"press like", "frames 30", "press leaderboard", "frames 100"});
-        EXPECT_TRUE(player.sees(player_name)) << "the player's own row";
-        player.run({"press reaction", "frames 60", "press emoji 15", "frames 60", "press follow", "frames 60"});
-        close_notices(player);
-        player.run({"press leaderboard", "frames 100"});
-        EXPECT_TRUE(player.sees("following"));
-        EXPECT_TRUE(player.sees("🔥")) << "the row shows the reaction chosen";
-        player.run({"press close", "frames 30", "press exit", "frames 300"});
-        close_notices(player);
-        EXPECT_EQ(community.likes(level_name), 1);
-        EXPECT_EQ(level_count(community, "reactions", " AND emoji = 15"), 1);
-        EXPECT_EQ(follows_of_the_maker(community), 1);
+        const std::filesystem::path player_folder = community.folder.path() / "player";
+        prepare(player_folder, {.worlds = 10, .explore_pages = true, .bits = 25000});
+        {
+            Journey player(player_folder, player_options(community, phone));
+            enter_explore(player);
+            ASSERT_NO_FATAL_FAILURE(complete_from_search(player));
+            player.run({"press like", "frames 30", "press leaderboard", "frames 100"});
+            EXPECT_TRUE(player.sees(player_name)) << "the player's own row";
+            player.run({"press reaction", "frames 60", "press emoji 15", "frames 60", "press follow", "frames 60"});
+            close_notices(player);
+            player.run({"press leaderboard", "frames 100"});
+            EXPECT_TRUE(player.sees("following"));
+            EXPECT_TRUE(player.sees("🔥")) << "the row shows the reaction chosen";
+            player.run({"press close", "frames 30", "press exit", "frames 300"});
+            close_notices(player);
+            EXPECT_EQ(community.likes(level_name), 1);
+            EXPECT_EQ(level_count(community, "reactions", " AND emoji = 15"), 1);
+            EXPECT_EQ(follows_of_the_maker(community), 1);
 
-        const int bits = balances(player).bits;
-        search_for_the_level(player);
-        player.run({"press " + tile_of(player, level_name)});
-        ASSERT_TRUE(waits_for(player, "start")) << player.log();
-        player.run({"key escape", "frames 60", "press leaderboard", "frames 100", "press promote", "frames 60"});
-        ASSERT_EQ(player.ask("look")["popup"], "CONFIRM_PURCHASE");
-        EXPECT_TRUE(player.sees("promote for 3 days"));
-        const int price = number_on(player, "buy");
-        EXPECT_GT(price, 0);
-        player.run({"press buy", "frames 100"});
-        close_notices(player);
-        player.run({"press leaderboard", "frames 100", "press promote", "frames 60"});
-        EXPECT_TRUE(player.sees("this level is already promoted")) << "a second promotion is not offered";
-        close_notices(player);
-        // The way out leads back to the search's results; the achievement of a first promotion comes once they
-        // close, and pays its own reward as it closes in turn.
-        player.run({"press exit", "frames 300", "press close", "frames 60"});
-        EXPECT_EQ(balances(player).bits, bits - price) << "the price shown, once";
-        EXPECT_TRUE(player.sees("patron"));
-        EXPECT_EQ(level_count(community, "promotion_slots"), 1);
+            const int bits = balances(player, phone).bits;
+            search_for_the_level(player);
+            player.run({"press " + tile_of(player, level_name)});
+            ASSERT_TRUE(waits_for(player, "start")) << player.log();
+            player.run({"key escape", "frames 60", "press leaderboard", "frames 100", "press promote", "frames 60"});
+            ASSERT_EQ(player.ask("look")["popup"], "CONFIRM_PURCHASE");
+            EXPECT_TRUE(player.sees("promote for 3 days"));
+            const int price = number_on(player, "buy");
+            EXPECT_GT(price, 0);
+            player.run({"press buy", "frames 100"});
+            close_notices(player);
+            player.run({"press leaderboard", "frames 100", "press promote", "frames 60"});
+            EXPECT_TRUE(player.sees("this level is already promoted")) << "a second promotion is not offered";
+            close_notices(player);
+            // The way out leads back to the search's results; the achievement of a first promotion comes once they
+            // close, and pays its own reward as it closes in turn.
+            player.run({"press exit", "frames 300", "press close", "frames 60"});
+            EXPECT_EQ(balances(player, phone).bits, bits - price) << "the price shown, once";
+            EXPECT_TRUE(player.sees("patron"));
+            EXPECT_EQ(level_count(community, "promotion_slots"), 1);
+        }
+
+        {
+            Journey maker(community.folder.path() / "maker", community.options());
+            maker.run({"frames 450"});
+            close_notices(maker);
+            maker.run({"press explore", "frames 300"});
+            close_notices(maker);
+            maker.run({"press left", "frames 40", "press followers", "frames 100"});
+            ASSERT_EQ(maker.ask("look")["popup"], "EXPLORE_followers");
+            EXPECT_EQ(seen(maker, "1. " + player_name), 1);
+            EXPECT_TRUE(maker.can_press("follow 1")) << "the maker may follow the follower back";
+            EXPECT_FALSE(maker.can_press("follow 2")) << "the follower is listed once";
+            maker.run({"press close", "frames 60", "press my levels", "frames 100", "press entry 1", "frames 100"});
+            ASSERT_EQ(maker.ask("look")["popup"], "MY_LEVELS");
+            const std::vector<std::string> rows = rows_named(maker, player_name);
+            ASSERT_THAT(rows, testing::ElementsAre("😍 " + player_name)) << "the player, once, marked as a liker";
+            EXPECT_THAT(line_of(maker, rows.front()), testing::IsSupersetOf({"2", "00:05:05", "🔥"}))
+                << "the player's row, with taps, time and reaction";
+        }
+
+        {
+            Journey player(player_folder, player_options(community, phone));
+            enter_explore(player);
+            ASSERT_NO_FATAL_FAILURE(complete_from_search(player));
+            player.run({"press like", "frames 30", "press leaderboard", "frames 100", "press unfollow", "frames 60"});
+            close_notices(player);
+            player.run({"press exit", "frames 300"});
+        }
+        EXPECT_EQ(community.likes(level_name), 0) << "the like is taken back";
+        EXPECT_EQ(follows_of_the_maker(community), 0) << "the follow is taken back";
+        EXPECT_EQ(level_count(community, "reactions"), 1) << "the reaction stays";
     }
-
-    {
-        Journey maker(community.folder.path() / "maker", community.options());
-        maker.run({"frames 450"});
-        close_notices(maker);
-        maker.run({"press explore", "frames 300"});
-        close_notices(maker);
-        maker.run({"press left", "frames 40", "press followers", "frames 100"});
-        ASSERT_EQ(maker.ask("look")["popup"], "EXPLORE_followers");
-        EXPECT_EQ(seen(maker, "1. " + player_name), 1);
-        EXPECT_TRUE(maker.can_press("follow 1")) << "the maker may follow the follower back";
-        EXPECT_FALSE(maker.can_press("follow 2")) << "the follower is listed once";
-        maker.run({"press close", "frames 60", "press my levels", "frames 100", "press entry 1", "frames 100"});
-        ASSERT_EQ(maker.ask("look")["popup"], "MY_LEVELS");
-        const std::vector<std::string> rows = rows_named(maker, player_name);
-        ASSERT_THAT(rows, testing::ElementsAre("😍 " + player_name)) << "the player, once, marked as a liker";
-        EXPECT_THAT(line_of(maker, rows.front()), testing::IsSupersetOf({"2", "00:05:05", "🔥"}))
-            << "the player's row, with taps, time and reaction";
-    }
-
-    {
-        Journey player(player_folder, community.options());
-        enter_explore(player);
-        ASSERT_NO_FATAL_FAILURE(complete_from_search(player));
-        player.run({"press like", "frames 30", "press leaderboard", "frames 100", "press unfollow", "frames 60"});
-        close_notices(player);
-        player.run({"press exit", "frames 300"});
-    }
-    EXPECT_EQ(community.likes(level_name), 0) << "the like is taken back";
-    EXPECT_EQ(follows_of_the_maker(community), 0) << "the follow is taken back";
-    EXPECT_EQ(level_count(community, "reactions"), 1) << "the reaction stays";
 }
 
 // The maker deletes the level from its details while the player's new page still shows it: the player's stale tile
