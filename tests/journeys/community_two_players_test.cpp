@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -319,7 +318,8 @@ TEST(CommunityTwoPlayers, AServiceKilledDuringADownloadShowsAnErrorAndTheMenusSt
 
     const std::string address = community.server->address;
     community.server.emplace(community.database, address.substr(std::string("http://").size()));
-    // The first press after the loss finds the game cut off: it logs in again and stays on the title wheel.
+    // The first press after the loss finds the game cut off: it says there is no connection while it logs in again,
+    // and stays on the title wheel.
     player.run({"press left", "frames 40", "press explore", "frames 300"});
     if (!player.can_press("back")) {
         player.run({"press explore", "frames 300"});
