@@ -22,7 +22,6 @@ struct PreparedSave {
     int worlds = 1;
     bool explore_pages = false;
     int bits = 0;
-    int deltas = 0;
     /// The name of a level in the editor's first slot: the maker's level, which a slot keeps without solutions.
     std::string slot_level;
 };
@@ -50,7 +49,7 @@ std::string solution_taps() {
 }
 
 void prepare(const std::filesystem::path& data_folder, const PreparedSave& save) {
-    nlohmann::json preferences = {{"first_time_played", 1}, {"deltas_real", save.deltas}};
+    nlohmann::json preferences = {{"first_time_played", 1}};
     for (int world = 2; world <= 10; ++world) {
         preferences[fmt::format("world{}", world)] = world <= save.worlds ? 1 : 0;
     }
@@ -139,7 +138,7 @@ const std::string level_name = "Glass Steps";
 /// The maker, returning from an older version with the level in the editor's first slot, loads it, wins its test
 /// play and uploads it, naming themself on the way.
 void upload_the_level(Community& community) {
-    prepare(community.folder.path() / "maker", {.worlds = 3, .bits = 200, .slot_level = level_name});
+    prepare(community.folder.path() / "maker", {.bits = 200, .slot_level = level_name});
     Journey maker(community.folder.path() / "maker", community.options());
     maker.run({"frames 450",      "press left",   "frames 10",   "press left",   "frames 40", "press create",
                "frames 60",       "press beside", "frames 30",   "press no",     "frames 30", "press menu",
@@ -156,11 +155,10 @@ void upload_the_level(Community& community) {
 
 /// The other player, with the pages and worlds of an older version, opens explore, names themself the first time,
 /// and waits for the community's pages.
-void enter_explore(Journey& player) {
+void enter_explore(Journey& player, const std::string& name = player_name) {
     player.run({"frames 450", "press explore", "frames 30"});
     if (player.can_press("display name")) {
-        player.run(
-            {"press display name", "type " + player_name, "frames 5", "press confirm", "frames 60", "press yes"});
+        player.run({"press display name", "type " + name, "frames 5", "press confirm", "frames 60", "press yes"});
     }
     player.run({"frames 500"});
     if (player.can_press("beside")) {
@@ -443,6 +441,8 @@ void complete_from_search(Journey& player) {
 TEST(CommunityTwoPlayers, ThePlayerReactsFollowsAndPromotesFromTheLeaderboard) {
     for (const bool phone : {false, true}) {
         SCOPED_TRACE(phone ? "the player on a phone" : "the player on the desktop");
+        // Names of the most letters a name may have.
+        const std::string name = phone ? "가나다라마바사아자차카타" : "Wrenfieldian";
         Community community;
         ASSERT_FALSE(community.server->address.empty());
         ASSERT_NO_FATAL_FAILURE(upload_the_level(community));
@@ -451,10 +451,10 @@ TEST(CommunityTwoPlayers, ThePlayerReactsFollowsAndPromotesFromTheLeaderboard) {
         prepare(player_folder, {.worlds = 10, .explore_pages = true, .bits = 25000});
         {
             Journey player(player_folder, player_options(community, phone));
-            enter_explore(player);
+            enter_explore(player, name);
             ASSERT_NO_FATAL_FAILURE(complete_from_search(player));
             player.run({"press like", "frames 30", "press leaderboard", "frames 100"});
-            EXPECT_TRUE(player.sees(player_name)) << "the player's own row";
+            EXPECT_TRUE(player.sees(name)) << "the player's own row";
             player.run({"press reaction", "frames 60", "press emoji 15", "frames 60", "press follow", "frames 60"});
             close_notices(player);
             player.run({"press leaderboard", "frames 100"});
@@ -496,20 +496,20 @@ TEST(CommunityTwoPlayers, ThePlayerReactsFollowsAndPromotesFromTheLeaderboard) {
             close_notices(maker);
             maker.run({"press left", "frames 40", "press followers", "frames 100"});
             ASSERT_EQ(maker.ask("look")["popup"], "EXPLORE_followers");
-            EXPECT_EQ(seen(maker, "1. " + player_name), 1);
+            EXPECT_EQ(seen(maker, "1. " + name), 1);
             EXPECT_TRUE(maker.can_press("follow 1")) << "the maker may follow the follower back";
             EXPECT_FALSE(maker.can_press("follow 2")) << "the follower is listed once";
             maker.run({"press close", "frames 60", "press my levels", "frames 100", "press entry 1", "frames 100"});
             ASSERT_EQ(maker.ask("look")["popup"], "MY_LEVELS");
-            const std::vector<std::string> rows = rows_named(maker, player_name);
-            ASSERT_THAT(rows, testing::ElementsAre("😍 " + player_name)) << "the player, once, marked as a liker";
+            const std::vector<std::string> rows = rows_named(maker, name);
+            ASSERT_THAT(rows, testing::ElementsAre("😍 " + name)) << "the player, once, marked as a liker";
             EXPECT_THAT(line_of(maker, rows.front()), testing::IsSupersetOf({"2", "00:05:05", "🔥"}))
                 << "the player's row, with taps, time and reaction";
         }
 
         {
             Journey player(player_folder, player_options(community, phone));
-            enter_explore(player);
+            enter_explore(player, name);
             ASSERT_NO_FATAL_FAILURE(complete_from_search(player));
             player.run({"press like", "frames 30", "press leaderboard", "frames 100", "press unfollow", "frames 60"});
             close_notices(player);
