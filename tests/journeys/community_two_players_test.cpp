@@ -274,6 +274,11 @@ TEST(CommunityTwoPlayers, OnePlayerLikesTheOthersLevelAndTheMakerConvertsTheLike
         EXPECT_EQ(after.likes, 0);
         EXPECT_EQ(after.bits, before.bits + 50) << "a like is worth 50 bits";
     }
+    {
+        Journey maker(community.folder.path() / "maker", community.options());
+        maker.run({"frames 450"});
+        EXPECT_FALSE(maker.sees("new likes")) << "the like is told once";
+    }
 
     {
         Journey player(player_folder, community.options());
