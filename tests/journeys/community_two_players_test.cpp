@@ -441,8 +441,9 @@ void complete_from_search(Journey& player) {
 
 // The player finds the maker's level by search, completes it, likes it, reacts to it and follows its maker from its
 // leaderboard, and promotes it from the pause menu's leaderboard, paying the price shown once and offered no second
-// promotion; the service holds each once, and the maker sees the follower and the player's row once. Taking the like
-// and the follow back undoes them.
+// promotion; the service holds each once. The maker sees the follower once, and the player's row once with its
+// taps, time, like and reaction. Taking the like and the follow back undoes them. The player plays on the desktop
+// and on a phone.
 TEST(CommunityTwoPlayers, ThePlayerReactsFollowsAndPromotesFromTheLeaderboard) {
     for (const bool phone : {false, true}) {
         SCOPED_TRACE(phone ? "the player on a phone" : "the player on the desktop");
