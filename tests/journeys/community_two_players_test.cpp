@@ -131,15 +131,23 @@ struct Community {
     }
 };
 
+std::vector<std::string> player_options(const Community& community, bool phone) {
+    std::vector<std::string> options = community.options();
+    if (phone) {
+        options.emplace_back("--phone");
+    }
+    return options;
+}
+
 const std::string maker_name = "Oriel";
 const std::string player_name = "Minsu";
 const std::string level_name = "Glass Steps";
 
 /// The maker, returning from an older version with the level in the editor's first slot, loads it, wins its test
-/// play and uploads it, naming themself on the way.
-void upload_the_level(Community& community) {
+/// play and uploads it, naming themself on the way; on the desktop unless `phone`.
+void upload_the_level(Community& community, bool phone = false) {
     prepare(community.folder.path() / "maker", {.bits = 200, .slot_level = level_name});
-    Journey maker(community.folder.path() / "maker", community.options());
+    Journey maker(community.folder.path() / "maker", player_options(community, phone));
     maker.run({"frames 450",      "press left",   "frames 10",   "press left",   "frames 40", "press create",
                "frames 60",       "press beside", "frames 30",   "press no",     "frames 30", "press menu",
                "frames 20",       "press load",   "frames 30",   "press slot 1", "frames 30", "taps " + solution_taps(),
@@ -420,14 +428,6 @@ long long follows_of_the_maker(const Community& community) {
                            maker_name);
 }
 
-std::vector<std::string> player_options(const Community& community, bool phone) {
-    std::vector<std::string> options = community.options();
-    if (phone) {
-        options.emplace_back("--phone");
-    }
-    return options;
-}
-
 /// Opens the level from its search result and completes it with its solution, up to its results.
 void complete_from_search(Journey& player) {
     search_for_the_level(player);
@@ -527,12 +527,12 @@ TEST(CommunityTwoPlayers, ThePlayerReactsFollowsAndPromotesFromTheLeaderboard) {
     }
 }
 
-// The maker deletes the level from its details while the player's new page still shows it: the player's stale tile
-// says so, and the page still takes presses.
+// The maker, on a phone, uploads the level and deletes it from its details while the other player's new page still
+// shows it: the player's stale tile says so, and the page still takes presses.
 TEST(CommunityTwoPlayers, ALevelTheMakerDeletedSaysSoOnTheOtherPlayersStaleTile) {
     Community community;
     ASSERT_FALSE(community.server->address.empty());
-    ASSERT_NO_FATAL_FAILURE(upload_the_level(community));
+    ASSERT_NO_FATAL_FAILURE(upload_the_level(community, true));
 
     const std::filesystem::path player_folder = community.folder.path() / "player";
     prepare(player_folder, {.worlds = 10, .explore_pages = true});
@@ -541,13 +541,13 @@ TEST(CommunityTwoPlayers, ALevelTheMakerDeletedSaysSoOnTheOtherPlayersStaleTile)
     const std::string tile = tile_of(player, level_name);
     ASSERT_FALSE(tile.empty()) << player.ask("look").dump();
     {
-        Journey maker(community.folder.path() / "maker", community.options());
+        Journey maker(community.folder.path() / "maker", player_options(community, true));
         maker.run({"frames 450"});
         close_notices(maker);
         maker.run({"press explore", "frames 300"});
         close_notices(maker);
-        maker.run({"press left", "frames 40", "press my levels", "frames 100", "press entry 1", "frames 100",
-                   "press delete", "frames 60"});
+        turn_left(maker);
+        maker.run({"press my levels", "frames 100", "press entry 1", "frames 100", "press delete", "frames 60"});
         EXPECT_TRUE(maker.sees("delete")) << maker.ask("look").dump();
         maker.run({"press yes", "frames 100"});
     }
