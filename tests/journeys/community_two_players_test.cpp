@@ -131,7 +131,7 @@ struct Community {
     }
 };
 
-std::vector<std::string> player_options(const Community& community, bool phone) {
+std::vector<std::string> edition_options(const Community& community, bool phone) {
     std::vector<std::string> options = community.options();
     if (phone) {
         options.emplace_back("--phone");
@@ -147,11 +147,11 @@ const std::string level_name = "Glass Steps";
 /// play and uploads it, naming themself on the way; on the desktop unless `phone`.
 void upload_the_level(Community& community, bool phone = false) {
     prepare(community.folder.path() / "maker", {.bits = 200, .slot_level = level_name});
-    Journey maker(community.folder.path() / "maker", player_options(community, phone));
-    maker.run({"frames 450",      "press left",   "frames 10",   "press left",   "frames 40", "press create",
-               "frames 60",       "press beside", "frames 30",   "press no",     "frames 30", "press menu",
-               "frames 20",       "press load",   "frames 30",   "press slot 1", "frames 30", "taps " + solution_taps(),
-               "press test play", "frames 200",   "press start", "frames 900"});
+    Journey maker(community.folder.path() / "maker", edition_options(community, phone));
+    maker.run({"frames 450", "press left", "frames 10", "press left", "frames 40", "press create", "frames 60",
+               "press beside", "frames 30", "press no", "frames 30"});
+    maker.run({"press menu", "frames 20", "press load", "frames 30", "press slot 1", "frames 30"});
+    maker.run({"taps " + solution_taps(), "press test play", "frames 200", "press start", "frames 900"});
     ASSERT_EQ(maker.ask("look")["popup"], "WIN_SCREEN") << maker.ask("look").dump();
     maker.run({"press upload", "frames 30"});
     ASSERT_EQ(maker.ask("look")["popup"], "EDITOR_add_user_name");
@@ -456,7 +456,7 @@ TEST(CommunityTwoPlayers, ThePlayerReactsFollowsAndPromotesFromTheLeaderboard) {
         const std::filesystem::path player_folder = community.folder.path() / "player";
         prepare(player_folder, {.worlds = 10, .explore_pages = true, .bits = 25000});
         {
-            Journey player(player_folder, player_options(community, phone));
+            Journey player(player_folder, edition_options(community, phone));
             enter_explore(player, name);
             ASSERT_NO_FATAL_FAILURE(complete_from_search(player));
             player.run({"press like", "frames 30", "press leaderboard", "frames 100"});
@@ -514,7 +514,7 @@ TEST(CommunityTwoPlayers, ThePlayerReactsFollowsAndPromotesFromTheLeaderboard) {
         }
 
         {
-            Journey player(player_folder, player_options(community, phone));
+            Journey player(player_folder, edition_options(community, phone));
             enter_explore(player, name);
             ASSERT_NO_FATAL_FAILURE(complete_from_search(player));
             player.run({"press like", "frames 30", "press leaderboard", "frames 100", "press unfollow", "frames 60"});
@@ -541,7 +541,7 @@ TEST(CommunityTwoPlayers, ALevelTheMakerDeletedSaysSoOnTheOtherPlayersStaleTile)
     const std::string tile = tile_of(player, level_name);
     ASSERT_FALSE(tile.empty()) << player.ask("look").dump();
     {
-        Journey maker(community.folder.path() / "maker", player_options(community, true));
+        Journey maker(community.folder.path() / "maker", edition_options(community, true));
         maker.run({"frames 450"});
         close_notices(maker);
         maker.run({"press explore", "frames 300"});
