@@ -146,7 +146,7 @@ const std::string level_name = "Glass Steps";
 /// The maker, returning from an older version with the level in the editor's first slot, loads it, wins its test
 /// play and uploads it, naming themself on the way; on the desktop unless `phone`.
 void upload_the_level(Community& community, bool phone = false) {
-    prepare(community.folder.path() / "maker", {.bits = 200, .slot_level = level_name});
+    prepare(community.folder.path() / "maker", {.bits = 25000, .slot_level = level_name});
     Journey maker(community.folder.path() / "maker", edition_options(community, phone));
     maker.run({"frames 450", "press left", "frames 10", "press left", "frames 40", "press create", "frames 60",
                "press beside", "frames 30", "press no", "frames 30"});
@@ -415,6 +415,8 @@ int number_on(Journey& journey, std::string_view control) {
     return -1;
 }
 
+/// The rows of a table of the service that name the level and meet the condition, such as a promotion slot that
+/// is held.
 long long level_count(const Community& community, const std::string& table, const std::string& condition = "") {
     return community.count(fmt::format("SELECT COUNT(*) FROM {} WHERE level_id = (SELECT id FROM levels WHERE "
                                        "level_name = :n){}",
@@ -491,7 +493,7 @@ TEST(CommunityTwoPlayers, ThePlayerReactsFollowsAndPromotesFromTheLeaderboard) {
             player.run({"press exit", "frames 300", "press close", "frames 60"});
             EXPECT_EQ(balances(player, phone).bits, bits - price) << "the price shown, once";
             EXPECT_TRUE(player.sees("patron"));
-            EXPECT_EQ(level_count(community, "promotion_slots"), 1);
+            EXPECT_EQ(level_count(community, "promotion_slots", " AND until > 0"), 1);
         }
 
         {
@@ -527,9 +529,10 @@ TEST(CommunityTwoPlayers, ThePlayerReactsFollowsAndPromotesFromTheLeaderboard) {
     }
 }
 
-// The maker, on a phone, uploads the level and deletes it from its details while the other player's new page still
-// shows it: the player's stale tile says so, and the page still takes presses.
-TEST(CommunityTwoPlayers, ALevelTheMakerDeletedSaysSoOnTheOtherPlayersStaleTile) {
+// The maker, on a phone, uploads the level, promotes it from its details for the price shown, once, and deletes it,
+// which gives up the promotion, while the other player's new page still shows it: the player's stale tile says so,
+// and the page still takes presses.
+TEST(CommunityTwoPlayers, TheMakerPromotesAndDeletesTheLevelAndTheOtherPlayersStaleTileSaysSo) {
     Community community;
     ASSERT_FALSE(community.server->address.empty());
     ASSERT_NO_FATAL_FAILURE(upload_the_level(community, true));
@@ -547,11 +550,22 @@ TEST(CommunityTwoPlayers, ALevelTheMakerDeletedSaysSoOnTheOtherPlayersStaleTile)
         maker.run({"press explore", "frames 300"});
         close_notices(maker);
         turn_left(maker);
+        const int bits = balances(maker, true).bits;
+        maker.run({"press my levels", "frames 100", "press entry 1", "frames 100", "press promote", "frames 60"});
+        ASSERT_EQ(maker.ask("look")["popup"], "CONFIRM_PURCHASE");
+        const int price = number_on(maker, "buy");
+        EXPECT_GT(price, 0);
+        maker.run({"press buy", "frames 100"});
+        close_notices(maker);
+        EXPECT_EQ(balances(maker, true).bits, bits - price) << "the price shown, once";
+        EXPECT_EQ(level_count(community, "promotion_slots", " AND until > 0"), 1);
         maker.run({"press my levels", "frames 100", "press entry 1", "frames 100", "press delete", "frames 60"});
         EXPECT_TRUE(maker.sees("delete")) << maker.ask("look").dump();
         maker.run({"press yes", "frames 100"});
     }
     EXPECT_EQ(community.count("SELECT deleted FROM levels WHERE level_name = :n", level_name), 1);
+    EXPECT_EQ(level_count(community, "promotion_slots", " AND until > 0"), 0)
+        << "the deleted level gives up its promotion";
     player.run({"press " + tile, "frames 60"});
     EXPECT_TRUE(player.sees("this level has been deleted")) << player.ask("look").dump();
     close_notices(player);
