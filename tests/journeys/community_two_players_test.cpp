@@ -513,6 +513,7 @@ TEST(CommunityTwoPlayers, ThePlayerReactsFollowsAndPromotesFromTheLeaderboard) {
             ASSERT_THAT(rows, testing::ElementsAre("😍 " + name)) << "the player, once, marked as a liker";
             EXPECT_THAT(line_of(maker, rows.front()), testing::IsSupersetOf({"2", "00:05:05", "🔥"}))
                 << "the player's row, with taps, time and reaction";
+            EXPECT_EQ(seen(maker, "🔥"), 2) << "the row's reaction, and the level's: the one given most";
         }
 
         {
