@@ -17,7 +17,9 @@
 namespace zuv::FOCUS_first_to_finish {
 
 void start_first_to_finish() {
-    if (!FOCUS_main::run_levels_ready(Explore_Manager::LevelFamily::FIRST_TO_FINISH, level_count)) {
+    // Nine kept texts came from a list of nine; otherwise the list must hold a level for each file to fetch.
+    const bool kept = !SaveDataManager::CURRENT_ONLINE_LEVEL_KEY_ENDURANCE[level_count - 1].empty();
+    if (!kept && !FOCUS_main::run_levels_ready(Explore_Manager::LevelFamily::FIRST_TO_FINISH, level_count)) {
         return;
     }
     FOCUS_main::FOCUS_sequential_active = true;
@@ -31,7 +33,7 @@ void start_first_to_finish() {
     if (auto* counters = currency_alpha::find()) {
         counters->hide_currency_deltas();
     }
-    if (SaveDataManager::CURRENT_ONLINE_LEVEL_KEY_ENDURANCE[level_count - 1].empty()) {
+    if (!kept) {
         // The last file's arrival plays the first level.
         Explore_Manager::download_all_endurance_levels();
         return;
