@@ -35,6 +35,8 @@ RunFiles endurance() {
 void failed_file() {
     spdlog::error("level binaries FAILED");
     Create_Main_Menu::play_button_active = true;
+    // Otherwise the back key would stay deaf, waiting for a chain that has ended.
+    network_busy_popup::loading_olympus_levels = false;
 }
 
 void download_slot(RunFiles (*run)()) {
