@@ -39,14 +39,17 @@ TEST(LevelDetailsFigures, TimesAndQualityRoundAsShown) {
     for (const TimeCase& time : {TimeCase{75.456F, "01:15:46"}, TimeCase{0, "00:00:00"}, TimeCase{12.5F, "00:12:50"},
                                  TimeCase{3599.99F, "59:59:99"},
                                  // Just short of a minute rounds up to it, rather than to 100 hundredths.
-                                 TimeCase{59.999F, "01:00:00"}}) {
+                                 TimeCase{59.999F, "01:00:00"},
+                                 // A mangled answer's time stops at a billion hundredths rather than overflowing.
+                                 TimeCase{1e12F, "166666:40:00"}}) {
         EXPECT_EQ(level_details::format_time(time.seconds), time.shown) << time.seconds;
     }
     struct QualityCase {
         int likes, completions, quality;
     };
-    for (const QualityCase& row : {QualityCase{3, 0, 0}, QualityCase{0, 4, 0}, QualityCase{1, 2, 50},
-                                   QualityCase{1, 8, 12}, QualityCase{3, 8, 38}, QualityCase{5, 4, 125}}) {
+    for (const QualityCase& row :
+         {QualityCase{3, 0, 0}, QualityCase{0, 4, 0}, QualityCase{1, 2, 50}, QualityCase{1, 8, 12},
+          QualityCase{3, 8, 38}, QualityCase{5, 4, 125}, QualityCase{2000000000, 1, 1000000000}}) {
         EXPECT_EQ(level_details::quality(row.likes, row.completions), row.quality)
             << row.likes << " of " << row.completions << ", halves to even";
     }
