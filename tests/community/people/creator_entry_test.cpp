@@ -174,8 +174,14 @@ TEST_F(CreatorTile, AFollowedCreatorWhoIsGoneOrHasNoLevelsLosesTheSlot) {
     for (const int slot : {1, 2}) {
         EXPECT_EQ(BUTTONS::create_creator_button(game.scene, 2, 0, slot).name(), "empty button") << slot;
         EXPECT_FALSE(SaveDataManager::check_following_creator_slot_active(slot)) << slot;
+        EXPECT_EQ(SaveDataManager::get_following_creator_name(slot), "") << slot;
+        EXPECT_EQ(GameServiceManager::get_following_name(slot), "") << slot;
     }
     EXPECT_TRUE(SaveDataManager::check_following_creator_slot_active(0));
+    // A freed slot follows nobody, so the player can follow the creator again, here or elsewhere.
+    EXPECT_FALSE(GameServiceManager::check_following("Lux"));
+    EXPECT_FALSE(GameServiceManager::check_following("Gone"));
+    EXPECT_TRUE(GameServiceManager::check_following("Oren"));
 }
 
 TEST_F(CreatorTile, TheCompetitionTileIsRingedWithTheRunsProgress) {
