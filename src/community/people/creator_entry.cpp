@@ -239,13 +239,16 @@ Node& create_creator_button(Node& button_parent, int type, int /*search_type*/, 
         .style.weight = Weight::bold;
     add_tile_text(tile, fmt::format("{}", creator.player_number_levels), levels_y,
                   static_cast<float>(UI_layout::button_exp_all_font_size), Colours::white, name_scale);
-    // The name is centred and its badges follow it: both stay within the name's box, clear of the next column.
-    const int badges = creator_name_badge_count(creator.player_name);
+    // The name gives its badges their room and moves over by half of it, so that the name and its badges stand
+    // centred under the tile, within the name's box and clear of the next column.
+    const float badges_room =
+        creator_name_badge_pitch * static_cast<float>(creator_name_badge_count(creator.player_name));
     Text& name_text =
         add_tile_text(tile, creator.player_name, name_y, static_cast<float>(UI_layout::button_exp_all_font_size),
                       creator_name_colour(creator.player_name, creator.player_quality), name_scale,
-                      name_width - 2 * creator_name_badge_pitch * static_cast<float>(badges) / name_scale);
-    add_creator_name_badges(tile, creator.player_name, name_text.width() * name_scale / 2, name_y);
+                      name_width - badges_room / name_scale)
+            .at(-badges_room / 2, name_y);
+    add_creator_name_badges(tile, creator.player_name, -badges_room / 2 + name_text.width() * name_scale / 2, name_y);
 
     make_button(face, fmt::format("creator {}", index + 1));
     tile.add<button_creators>().set_up(index, creator.player_ID, creator.player_name, type, creator.colour);
