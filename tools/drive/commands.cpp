@@ -5,6 +5,7 @@
 #include "drive/cloud_commands.h"
 #include "drive/community_level_commands.h"
 #include "drive/editor_commands.h"
+#include "drive/endurance_commands.h"
 #include "drive/explore_list_commands.h"
 #include "drive/follow_commands.h"
 #include "drive/input_commands.h"
@@ -163,7 +164,8 @@ constexpr Command commands[] = {
      open_reactions},
     {"people-page", "PAGE N [NAME]",
      "fill the creators, the followed creators, the top players and the player's record with N made-up records "
-     "named NAME, and open the explore page my-levels, top-players, top-creators or following",
+     "named NAME, and open the explore page my-levels, top-players, top-creators or following, on the explore wheel or "
+     "from its wedge waiting for its lists",
      open_people_page},
     {"search-results", "TYPE [TITLE]",
      "show the community list SEARCHED (fill it with explore-list) as the results of a search of that type, under "
@@ -173,6 +175,10 @@ constexpr Command commands[] = {
      "open the details of my level or the leaderboard of a level over what is shown, with N made-up players of "
      "that name, the second of them me and the fourth nameless, and the level named NAME by CREATOR",
      open_level_players},
+    {"endurance-start", "[fresh]",
+     "start the endurance run as its page's start button does, from the lists held; 'fresh' forgets the kept level "
+     "files first",
+     start_endurance_run},
 };
 
 void carry_out(Request request) {
