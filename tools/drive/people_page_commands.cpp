@@ -86,6 +86,8 @@ void fill_lists(int count, const std::string& name) {
                       .creator_level_total_plays = 60 * count,
                       .completed = {1, 2, 3, 4, 5, 6}};
     me.followers.assign(static_cast<std::size_t>(count), name);
+    // As the record's arrival does: the followers pop-up reads the store's copy.
+    SaveDataManager::CURRENT_FOLLOWERS = me.followers;
     Explore_Manager::MY_ = std::vector{me};
     SaveDataManager::STATS_total_level_plays = 60 * count;
     SaveDataManager::EXPLORE_creator_quality = count == 0 ? 0 : 53;
