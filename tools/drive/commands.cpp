@@ -4,6 +4,7 @@
 #include "drive/button_sheet.h"
 #include "drive/cloud_commands.h"
 #include "drive/community_level_commands.h"
+#include "drive/competition_page_commands.h"
 #include "drive/editor_commands.h"
 #include "drive/explore_list_commands.h"
 #include "drive/follow_commands.h"
@@ -173,6 +174,11 @@ constexpr Command commands[] = {
      "open the details of my level or the leaderboard of a level over what is shown, with N made-up players of "
      "that name, the second of them me and the fourth nameless, and the level named NAME by CREATOR",
      open_level_players},
+    {"competition-page", "PAGE N [NAME]",
+     "fill both leaderboards with N made-up rows (the fourth the player's), and the past winners and title holders "
+     "with N of them, every other one named NAME, and open the competition page speedrun, speedrun-practice, "
+     "endurance, endurance-practice, collection, winners, buy-title, title, past-titles or blessed",
+     open_competition_page},
 };
 
 void carry_out(Request request) {
