@@ -26,6 +26,10 @@ constexpr float row_font_size = 14;
 /// The names stand this far either side of the middle, the first starting there and the second ending there.
 constexpr float column_edge = 130;
 constexpr float column_width = 110;
+/// A title holder's name has the row to itself, up to the days.
+constexpr float holder_width = 210;
+/// The tables stand below the page's centre, their headings clear of the menu's name.
+constexpr float history_shift = -60;
 
 /// The scrolled table of one history page, its top at the top of the window, and the separators above and below it.
 struct Table {
@@ -57,10 +61,10 @@ TextStyle column_style(float size, Colour colour, Align align) {
             .shrink_to = size * 0.6F};
 }
 
-Text& add_left(Node& parent, std::string text, float y, const TextStyle& style) {
+Text& add_left(Node& parent, std::string text, float y, const TextStyle& style, float width = column_width) {
     return add_text(parent, std::move(text), column_style(style.size, style.colour, Align::left))
-        .sized(column_width, 24)
-        .at(-column_edge + column_width / 2, y);
+        .sized(width, 24)
+        .at(-column_edge + width / 2, y);
 }
 
 Text& add_right(Node& parent, std::string text, float y, const TextStyle& style) {
@@ -96,14 +100,14 @@ void previous_goo_text(Node& rows, int index, float /*canvas_height*/) {
     const auto& days = FOCUS_main::PREVIOUS_GODS_DAYS;
     const float y = -50 - row_pitch * static_cast<float>(index);
     const TextStyle style{.size = row_font_size, .colour = index == 0 ? Colours::white : Colours::UI_olympus};
-    add_left(rows, fmt::format("{}. {}", index + 1, FOCUS_main::PREVIOUS_GODS[at]), y, style);
+    add_left(rows, fmt::format("{}. {}", index + 1, FOCUS_main::PREVIOUS_GODS[at]), y, style, holder_width);
     add_right(rows, at < days.size() ? fmt::format("{}", days[at]) : std::string(), y, style);
 }
 
 } // namespace
 
 void make_previous_winners(Node& this_parent) {
-    Node& page = page_in_units(this_parent);
+    Node& page = page_in_units(this_parent, history_shift);
     const int competitions = static_cast<int>(
         std::max(FOCUS_main::PREVIOUS_WINNERS_SPEEDRUN.size(), FOCUS_main::PREVIOUS_WINNERS_ENDURANCE.size()));
     const Table table = add_table(page, 40, 380, competitions);
@@ -121,10 +125,10 @@ void make_previous_winners(Node& this_parent) {
 }
 
 void make_previous_goo(Node& this_parent) {
-    Node& page = page_in_units(this_parent);
+    Node& page = page_in_units(this_parent, history_shift);
     const int holders = static_cast<int>(FOCUS_main::PREVIOUS_GODS.size());
     const Table table = add_table(page, 30, 360, holders);
-    add_image(page, icon("bolt"), Colours::white).decorative().sized(44, 44).at(0, 240);
+    add_image(page, icon("bolt"), Colours::white).decorative().sized(44, 44).at(0, 252);
     const TextStyle heading{.size = static_cast<float>(UI_layout::button_generic_name_world_font_size + 1),
                             .colour = Colours::white};
     add_left(page, Text_Data::FOCUS_god, 230, heading);

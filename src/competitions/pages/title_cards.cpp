@@ -47,14 +47,14 @@ std::string holder_name() {
 
 Node& create_god_of_olympus_icon(Node& button_parent) {
     Node& card = card_root(button_parent, "title holder");
-    card.set_position(0, -80);
+    card.set_position(0, -110);
     add_image(card, icon("bolt"), Colours::white).decorative().sized(220, 220).at(0, 285);
     TextStyle heading = card_text(55, Colours::UI_olympus, 20);
     heading.wrap = false;
     add_text(card, Text_Data::SHOP_god_of_olympus, heading).sized(400, 100).at(0, 170);
     TextStyle name = card_text(90, Colours::white, 24);
     name.wrap = false;
-    add_text(card, holder_name(), name).sized(400, 120).at(0, 100).named("title holder name");
+    add_text(card, holder_name(), name).sized(400, 120).at(0, 80).named("title holder name");
     return card;
 }
 
