@@ -60,24 +60,26 @@ Node& create_god_of_olympus_icon(Node& button_parent) {
 
 Node& create_god_of_olympus_button(Node& button_parent) {
     Node& card = card_root(button_parent, "title sale");
-    add_image(card, shapes::rounded_box(40), Colours::background_light_shop).decorative().sized(450, 700).at(0, -50);
-    add_image(card, icon("bolt"), Colours::white).decorative().sized(170, 170).at(0, 170);
+    add_image(card, shapes::rounded_box(40), Colours::background_light_shop).decorative().sized(450, 700);
+    // The card's rectangle is its background, which stands lower than the middle of what is on it.
+    Node& face = add_rect(card, {450, 700}).at(0, 50).node();
+    add_image(face, icon("bolt"), Colours::white).decorative().sized(170, 170).at(0, 170);
     TextStyle heading = card_text(45, Colours::UI_olympus, 20);
     heading.wrap = false;
-    add_text(card, Text_Data::SHOP_god_of_olympus, heading).sized(400, 100).at(0, 60);
+    add_text(face, Text_Data::SHOP_god_of_olympus, heading).sized(400, 100).at(0, 60);
     TextStyle only_one = card_text(25, Colours::UI_god_of_olympus, 14);
     only_one.weight = Weight::medium;
     only_one.line_spacing = -5;
-    add_text(card, Text_Data::FOCUS_there_can_only_be_one, only_one).sized(380, 120).at(0, -30);
+    add_text(face, Text_Data::FOCUS_there_can_only_be_one, only_one).sized(380, 120).at(0, -30);
     TextStyle feature = card_text(30, Colours::white, 16);
     feature.weight = Weight::medium;
     feature.line_spacing = -5;
-    add_text(card, fmt::format("• {}", Text_Data::SHOP_god_features_.at(1)), feature).sized(400, 90).at(0, -170);
+    add_text(face, fmt::format("• {}", Text_Data::SHOP_god_features_.at(1)), feature).sized(400, 90).at(0, -170);
 
     POP_UP_generic::CURRENT_CURRENCY = static_cast<int>(Currency::deltas);
     POP_UP_generic::this_coin_cost = RemoteVariables::GOD_OF_OLYMPUS_COST;
     Button& price =
-        make_dynamic_button(card, Width::long_400, Content::price, Paint::olympus, Across::centre, Height::y_minus_315)
+        make_dynamic_button(face, Width::long_400, Content::price, Paint::olympus, Across::centre, Height::y_minus_315)
             .named("buy title");
     price.rect().set_size({345, 76});
     price.does([&price] {
