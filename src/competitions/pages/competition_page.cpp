@@ -9,6 +9,13 @@ namespace {
 
 using Page = MENUS::CURRENT_SUB;
 
+/// The list's entries count its finished levels as they are built, and the wheel builds a page again each time it
+/// turns to it or beside it: the count starts afresh with every build.
+void build_list(Node& this_parent, Page sub) {
+    PENDING("start this list's count of finished levels afresh (the reset of its practice or collection counter)");
+    BUTTONS::fill_explore_list(this_parent, sub);
+}
+
 /// How many levels of the list on page `sub` the player has finished, as its entries counted them while built.
 int finished_on(Page sub) {
     switch (sub) {
@@ -40,15 +47,15 @@ void fill_competition_page(Node& this_parent, Page sub) {
         make_endurance_page(this_parent);
         break;
     case Page::FOCUS_SPEEDRUN_PRACTICE:
-        BUTTONS::fill_explore_list(this_parent, sub);
+        build_list(this_parent, sub);
         make_speedrun_practice_page(this_parent, finished_on(sub));
         break;
     case Page::FOCUS_FIRST_TO_FINISH_PRACTICE:
-        BUTTONS::fill_explore_list(this_parent, sub);
+        build_list(this_parent, sub);
         make_endurance_practice_page(this_parent, finished_on(sub));
         break;
     case Page::FOCUS_COLLECTIONS:
-        BUTTONS::fill_explore_list(this_parent, sub);
+        build_list(this_parent, sub);
         make_collections_page(this_parent, finished_on(sub));
         break;
     case Page::FOCUS_PREVIOUS_WINNERS:

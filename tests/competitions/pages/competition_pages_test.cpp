@@ -8,6 +8,8 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect.h"
 #include "engine/widgets/text.h"
+#include "menu/menu_drag.h"
+#include "popups/purchases/purchase_types.h"
 #include "state/date_time.h"
 #include "state/remote/remote_variables.h"
 #include "state/start_up.h"
@@ -256,6 +258,22 @@ TEST_F(CompetitionPages, BeforeAnySettingsArriveTheCardsShowThePlaceholderAndThe
     RemoteVariables::GOD_OF_OLYMPUS_COST = 250;
     EXPECT_TRUE(find(build(BUTTONS::create_god_of_olympus_icon), "Mira"));
     EXPECT_TRUE(find(build(BUTTONS::create_god_of_olympus_button), "250"));
+}
+
+TEST_F(CompetitionPages, ThePriceButtonOffersTheTitleAtItsPriceUnlessTheMenuTurns) {
+    RemoteVariables::GOD_OF_OLYMPUS_COST = 350;
+    Node& sale = build(BUTTONS::create_god_of_olympus_button);
+    const Button* buy = named(sale, "buy title")->get<Button>();
+    Menu_drag_to_rotate::swiping = true;
+    buy->clicked();
+    Menu_drag_to_rotate::swiping = false;
+    frames(2);
+    EXPECT_EQ(POP_UP_generic::current_popup, POP_UP_generic::POPUP_TYPE::EMPTY);
+    buy->clicked();
+    frames(opening_frames + 3);
+    EXPECT_EQ(POP_UP_generic::current_popup, POP_UP_generic::POPUP_TYPE::CONFIRM_PURCHASE);
+    EXPECT_EQ(POP_UP_generic::current_purchase_type, static_cast<int>(POP_UP_generic::PurchaseType::title));
+    EXPECT_EQ(POP_UP_generic::this_coin_cost, 350);
 }
 
 TEST_F(CompetitionPages, TheRewardCodesNameTheirRemoteAmounts) {
