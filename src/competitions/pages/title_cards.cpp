@@ -2,6 +2,7 @@
 
 #include "effects/colours/colours.h"
 #include "engine/render/picture.h"
+#include "engine/scene/component.h"
 #include "engine/text/icons.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -43,6 +44,38 @@ std::string holder_name() {
     return RemoteVariables::GOD_OF_OLYMPUS.value_or(std::string(SaveDataManager::no_title_holder));
 }
 
+std::string price_text() {
+    return fmt::format("{}", RemoteVariables::GOD_OF_OLYMPUS_COST);
+}
+
+/// A sale of the title, here or by the settings, shows on the card that is open: the new holder and price.
+class follows_the_title final : public Component {
+public:
+    follows_the_title(Text* name, Text* price) : name_(name), price_(price) {}
+
+    void on_frame() override {
+        if (name_ && name_->text() != holder_name()) {
+            name_->set_text(holder_name());
+        }
+        if (price_ && price_->text() != price_text()) {
+            price_->set_text(price_text());
+        }
+    }
+
+private:
+    Ref<Text> name_;
+    Ref<Text> price_;
+};
+
+Text* first_text(const Node& node) {
+    for (int index = 0; index < node.child_count(); ++index) {
+        if (Text* text = node.child(index)->get<Text>()) {
+            return text;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 Node& create_god_of_olympus_icon(Node& button_parent) {
@@ -54,7 +87,8 @@ Node& create_god_of_olympus_icon(Node& button_parent) {
     add_text(card, Text_Data::SHOP_god_of_olympus, heading).sized(400, 100).at(0, 170);
     TextStyle name = card_text(90, Colours::white, 24);
     name.wrap = false;
-    add_text(card, holder_name(), name).sized(400, 120).at(0, 80).named("title holder name");
+    Text& shown = add_text(card, holder_name(), name).sized(400, 120).at(0, 80).named("title holder name");
+    card.add<follows_the_title>(&shown, nullptr);
     return card;
 }
 
@@ -82,6 +116,7 @@ Node& create_god_of_olympus_button(Node& button_parent) {
         make_dynamic_button(face, Width::long_400, Content::price, Paint::olympus, Across::centre, Height::y_minus_315)
             .named("buy title");
     price.rect().set_size({345, 76});
+    card.add<follows_the_title>(nullptr, first_text(price.node()));
     price.does([&price] {
         if (Menu_drag_to_rotate::swiping) {
             return;

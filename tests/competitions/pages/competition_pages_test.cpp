@@ -254,10 +254,13 @@ TEST_F(CompetitionPages, BeforeAnySettingsArriveTheCardsShowThePlaceholderAndThe
     EXPECT_EQ(POP_UP_generic::CURRENT_CURRENCY, static_cast<int>(Currency::deltas));
     EXPECT_TRUE(find(sale, "200"));
 
+    // A sale while the cards are open shows on them.
     RemoteVariables::GOD_OF_OLYMPUS = std::string("Mira");
     RemoteVariables::GOD_OF_OLYMPUS_COST = 250;
-    EXPECT_TRUE(find(build(BUTTONS::create_god_of_olympus_icon), "Mira"));
-    EXPECT_TRUE(find(build(BUTTONS::create_god_of_olympus_button), "250"));
+    frames(1);
+    EXPECT_TRUE(find(holder, "Mira"));
+    EXPECT_TRUE(find(sale, "250"));
+    EXPECT_FALSE(find(sale, "200"));
 }
 
 TEST_F(CompetitionPages, ThePriceButtonOffersTheTitleAtItsPriceUnlessTheMenuTurns) {
