@@ -6,6 +6,7 @@
 #include "drive/community_level_commands.h"
 #include "drive/competition_page_commands.h"
 #include "drive/editor_commands.h"
+#include "drive/endurance_commands.h"
 #include "drive/explore_list_commands.h"
 #include "drive/follow_commands.h"
 #include "drive/input_commands.h"
@@ -179,6 +180,10 @@ constexpr Command commands[] = {
      "with N of them, every other one named NAME, and open the competition page speedrun, speedrun-practice, "
      "endurance, endurance-practice, collection, winners, buy-title, title, past-titles or blessed",
      open_competition_page},
+    {"endurance-start", "[fresh]",
+     "start the endurance run as its page's start button does, from the lists held; 'fresh' forgets the kept level "
+     "files first",
+     start_endurance_run},
 };
 
 void carry_out(Request request) {

@@ -2,36 +2,44 @@
 #include "community/lists/search_settings.h"
 #include "competitions/pages/competition_pages.h"
 #include "competitions/pages/title_cards.h"
-#include "engine/pending.h"
+#include "competitions/state/practice_counters.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace zuv::Create_Buttons {
 namespace {
 
 using Page = MENUS::CURRENT_SUB;
 
-/// The list's entries count its finished levels as they are built, and the wheel builds a page again each time it
-/// turns to it or beside it: the count starts afresh with every build.
-void build_list(Node& this_parent, Page sub) {
-    PENDING("start this list's count of finished levels afresh (the reset of its practice or collection counter)");
-    BUTTONS::fill_explore_list(this_parent, sub);
-}
+/// A list page of the competition: its entries, then its header. The entries count the list's finished levels as
+/// they are built, and the wheel builds a page again each time it turns to it or beside it, so the count starts
+/// afresh with every build and is complete when the header reads it.
+struct ListPage {
+    Page page;
+    void (*reset_count)();
+    int (*finished)();
+    void (*header)(Node&, int);
+};
 
-/// How many levels of the list on page `sub` the player has finished, as its entries counted them while built.
-int finished_on(Page sub) {
-    switch (sub) {
-    case Page::FOCUS_SPEEDRUN_PRACTICE:
-        PENDING("read the speedrun practice count (FOCUS_speedrun::get_number_speedrun_practice_complete)");
-        break;
-    case Page::FOCUS_FIRST_TO_FINISH_PRACTICE:
-        PENDING("read the endurance practice count (FOCUS_first_to_finish::get_number_endurance_practice_complete)");
-        break;
-    case Page::FOCUS_COLLECTIONS:
-        PENDING("read the collection count (FOCUS_collection::get_number_collection_complete)");
-        break;
-    default:
-        break;
+constexpr ListPage list_pages[] = {
+    {Page::FOCUS_SPEEDRUN_PRACTICE, FOCUS_speedrun::reset_speedrun_practice_count,
+     FOCUS_speedrun::get_number_speedrun_practice_complete, make_speedrun_practice_page},
+    {Page::FOCUS_FIRST_TO_FINISH_PRACTICE, FOCUS_first_to_finish::reset_endurance_practice_count,
+     FOCUS_first_to_finish::get_number_endurance_practice_complete, make_endurance_practice_page},
+    {Page::FOCUS_COLLECTIONS, FOCUS_collection::reset_collection_count,
+     FOCUS_collection::get_number_collection_complete, make_collections_page},
+};
+
+bool fill_list_page(Node& this_parent, Page sub) {
+    const auto* found = std::ranges::find(list_pages, sub, &ListPage::page);
+    if (found == std::end(list_pages)) {
+        return false;
     }
-    return 0;
+    found->reset_count();
+    BUTTONS::fill_explore_list(this_parent, sub);
+    found->header(this_parent, found->finished());
+    return true;
 }
 
 } // namespace
@@ -39,24 +47,15 @@ int finished_on(Page sub) {
 void fill_competition_page(Node& this_parent, Page sub) {
     // The competition wheel opens only once its lists have come, so its list pages build their entries at once.
     Explore_Manager::load_explore_buttons = 1;
+    if (fill_list_page(this_parent, sub)) {
+        return;
+    }
     switch (sub) {
     case Page::FOCUS_SPEEDRUN:
         make_speedrun_page(this_parent);
         break;
     case Page::FOCUS_FIRST_TO_FINISH:
         make_endurance_page(this_parent);
-        break;
-    case Page::FOCUS_SPEEDRUN_PRACTICE:
-        build_list(this_parent, sub);
-        make_speedrun_practice_page(this_parent, finished_on(sub));
-        break;
-    case Page::FOCUS_FIRST_TO_FINISH_PRACTICE:
-        build_list(this_parent, sub);
-        make_endurance_practice_page(this_parent, finished_on(sub));
-        break;
-    case Page::FOCUS_COLLECTIONS:
-        build_list(this_parent, sub);
-        make_collections_page(this_parent, finished_on(sub));
         break;
     case Page::FOCUS_PREVIOUS_WINNERS:
         make_previous_winners(this_parent);

@@ -1,6 +1,7 @@
 #include "community/entries/level_entry.h"
 #include "community/lists/people_lists.h"
 #include "community/people/creator_entry.h"
+#include "competitions/endurance/endurance_run.h"
 #include "competitions/pages/competition_pages.h"
 #include "competitions/pages/leaderboard_resend.h"
 #include "competitions/pages/page_units.h"
@@ -170,8 +171,8 @@ void start_run(FocusRun run) {
         PENDING("start the speedrun (FOCUS_speedrun::start_speedrun)");
         return;
     }
+    FOCUS_first_to_finish::start_first_to_finish();
     FOCUS_first_to_finish::FURTHEST_LEVEL_ACHIEVED = false;
-    PENDING("start the endurance run (FOCUS_first_to_finish::start_first_to_finish)");
 }
 
 void make_board_page(Node& this_parent, const Board& board) {

@@ -1,12 +1,11 @@
 #include "screens/results/run_levels.h"
 
-#include "community/play/competition_files.h"
+#include "competitions/endurance/endurance_run.h"
 #include "core/game/game_manager.h"
 #include "core/status/play_modes.h"
 #include "core/status/scene_names.h"
 #include "engine/pending.h"
 #include "engine/scene/world.h"
-#include "online/dispatcher/busy_indicator.h"
 #include "state/store/competition.h"
 #include "state/store/competition_run.h"
 #include "state/store/current_online_level.h"
@@ -34,28 +33,17 @@ bool play_next_level_pre_loaded(int slot) {
         spdlog::warn("the run's level {} has not been kept", slot + 1);
         return false;
     }
-    PENDING("copy the run's level from the competition's lists into the current community level");
+    if (FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE) {
+        FOCUS_first_to_finish::update_level_data();
+    } else {
+        PENDING("copy the speedrun's level into the current community level (FOCUS_speedrun::update_level_data)");
+    }
     SaveDataManager::CURRENT_ONLINE_LEVEL_KEY = texts[static_cast<std::size_t>(slot)];
     // A run's level is a community level; the run's flags stay on.
     GameManager::GAME_MODE = GAMEMODE::ONLINE;
     Explore_Manager::my_level = false;
     world().load_scene(scene_names::game);
     return true;
-}
-
-void start_first_to_finish() {
-    FOCUS_main::FOCUS_sequential_active = true;
-    FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE = true;
-    FOCUS_main::current_level_number = 0;
-    if (SaveDataManager::CURRENT_ONLINE_LEVEL_KEY_ENDURANCE[FOCUS_first_to_finish::level_count - 1].empty()) {
-        // The last file's arrival plays the first level.
-        FOCUS_first_to_finish::ENDURANCE_level_num_download = 0;
-        network_busy_popup::loading_olympus_levels = true;
-        Explore_Manager::download_all_endurance_levels();
-        return;
-    }
-    spdlog::info("FULL level binaries");
-    play_next_level_pre_loaded(0);
 }
 
 } // namespace zuv::competition_runs

@@ -1,6 +1,8 @@
+#include "community/lists/level_lists.h"
 #include "community/lists/people_lists.h"
 #include "competitions/pages/competition_pages.h"
 #include "competitions/pages/title_cards.h"
+#include "competitions/state/practice_counters.h"
 #include "core/status/open_menu.h"
 #include "core/status/play_modes.h"
 #include "effects/colours/colours.h"
@@ -17,6 +19,7 @@
 #include "state/store/competition.h"
 #include "state/store/competition_run.h"
 #include "state/store/currencies.h"
+#include "state/store/played_levels.h"
 #include "support/pop_up_stage.h"
 #include "support/test_engine.h"
 #include "ui/buttons/button_content.h"
@@ -226,6 +229,33 @@ TEST_F(CompetitionPages, TheHeadersMarkTheFinishedLevelsUpToTheirReward) {
         EXPECT_EQ(count_named(page, "open mark"), c.open) << c.finished;
         EXPECT_TRUE(find(page, std::to_string(c.reward))) << c.finished;
     }
+}
+
+TEST_F(CompetitionPages, AListPageCountsItsFinishedLevelsAfreshEachTimeItIsBuilt) {
+    std::vector<LevelRecord> levels(9);
+    for (int index = 0; index < 9; ++index) {
+        levels[static_cast<std::size_t>(index)].uploadId = "level-" + std::to_string(index);
+        levels[static_cast<std::size_t>(index)].levelName = "Level";
+    }
+    Explore_Manager::levels(Explore_Manager::LevelFamily::FIRST_TO_FINISH) = levels;
+    // Seven finished with both targets, one with only its taps target.
+    for (int index = 0; index < 8; ++index) {
+        SaveDataManager::save_levels(PlayedList::competition, "level-" + std::to_string(index), true, index < 7, 20, 10,
+                                     0, 0);
+    }
+    Create_Main_Menu::menu_type = Create_Main_Menu::MenuType::competitions;
+    for (int build_count = 1; build_count <= 2; ++build_count) {
+        Node& page = build([](Node& parent) {
+            Create_Buttons::fill_competition_page(parent, MENUS::CURRENT_SUB::FOCUS_FIRST_TO_FINISH_PRACTICE);
+        });
+        EXPECT_EQ(FOCUS_first_to_finish::get_number_endurance_practice_complete(), 7) << build_count;
+        EXPECT_EQ(count_named(page, "finished mark"), 6) << "six of the nine earn the reward";
+        page.destroy();
+    }
+    Create_Main_Menu::menu_type = Create_Main_Menu::MenuType::title;
+    Explore_Manager::levels(Explore_Manager::LevelFamily::FIRST_TO_FINISH).reset();
+    SaveDataManager::olympus_levels_played.clear();
+    SaveDataManager::olympus_levels_played_details.clear();
 }
 
 TEST_F(CompetitionPages, TheHistoryPagesReadUnevenListsNoFurtherThanTheyGo) {
