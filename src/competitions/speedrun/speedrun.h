@@ -1,0 +1,27 @@
+#pragma once
+
+// The speedrun's run through its six levels, from the page's start button to the refreshed leaderboard, and its
+// practice list. The times that play, the pause pop-up and the results screen show are in
+// state/store/competition_run.h.
+
+namespace zuv::FOCUS_speedrun {
+
+/// The speedrun page's start: the run's clock starts afresh, and its first level opens once all six level files
+/// are held, fetched one after another when they are not. A competition that lists fewer than six levels cannot
+/// be run: the player is told so and nothing starts.
+void start_speedrun();
+/// Makes the run's level at the current place the current community level: name, id, creator, date, likes and
+/// the creator's quality.
+void update_level_data();
+/// After the run's last level the competition's pages are fetched again, so that the leaderboard shows the run.
+void refresh_after_the_run();
+
+/// A new competition: the level bests, the best total, the run's times and the held level files all go.
+void wipe_best_times();
+
+/// Speedrun practice levels finished with both targets, counted while the practice list is built.
+int get_number_speedrun_practice_complete();
+void add_up_speedrun_practice_completed();
+void reset_speedrun_practice_count();
+
+} // namespace zuv::FOCUS_speedrun
