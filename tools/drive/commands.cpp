@@ -19,6 +19,7 @@
 #include "drive/purchase_commands.h"
 #include "drive/question_commands.h"
 #include "drive/search_commands.h"
+#include "drive/speedrun_commands.h"
 #include "drive/upload_commands.h"
 #include "engine/engine.h"
 #include "gallery/gallery.h"
@@ -173,6 +174,10 @@ constexpr Command commands[] = {
      "open the details of my level or the leaderboard of a level over what is shown, with N made-up players of "
      "that name, the second of them me and the fourth nameless, and the level named NAME by CREATOR",
      open_level_players},
+    {"speedrun", "start|state",
+     "start the speedrun as its page's start button does, or tell the run's level, times and bests, the held level "
+     "files and the finished practice levels",
+     speedrun_step},
 };
 
 void carry_out(Request request) {

@@ -13,8 +13,6 @@ void start_speedrun();
 /// Makes the run's level at the current place the current community level: name, id, creator, date, likes and
 /// the creator's quality.
 void update_level_data();
-/// After the run's last level the competition's pages are fetched again, so that the leaderboard shows the run.
-void refresh_after_the_run();
 
 /// A new competition: the level bests, the best total, the run's times and the held level files all go.
 void wipe_best_times();

@@ -1,11 +1,11 @@
 #include "screens/results/run_levels.h"
 
 #include "community/play/competition_files.h"
+#include "competitions/speedrun/speedrun.h"
 #include "core/game/game_manager.h"
 #include "core/status/play_modes.h"
-#include "core/status/scene_names.h"
 #include "engine/pending.h"
-#include "engine/scene/world.h"
+#include "menu/level_start.h"
 #include "online/dispatcher/busy_indicator.h"
 #include "state/store/competition.h"
 #include "state/store/competition_run.h"
@@ -34,12 +34,17 @@ bool play_next_level_pre_loaded(int slot) {
         spdlog::warn("the run's level {} has not been kept", slot + 1);
         return false;
     }
-    PENDING("copy the run's level from the competition's lists into the current community level");
+    if (FOCUS_speedrun::SPEEDRUN_ACTIVE) {
+        FOCUS_speedrun::update_level_data();
+    } else {
+        PENDING("copy the endurance run's level into the current community level "
+                "(FOCUS_first_to_finish::update_level_data)");
+    }
     SaveDataManager::CURRENT_ONLINE_LEVEL_KEY = texts[static_cast<std::size_t>(slot)];
     // A run's level is a community level; the run's flags stay on.
     GameManager::GAME_MODE = GAMEMODE::ONLINE;
     Explore_Manager::my_level = false;
-    world().load_scene(scene_names::game);
+    level_start::open_level_in_its_modes();
     return true;
 }
 
