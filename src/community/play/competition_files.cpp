@@ -35,6 +35,8 @@ RunFiles endurance() {
 void failed_file() {
     spdlog::error("level binaries FAILED");
     Create_Main_Menu::play_button_active = true;
+    // The back key waits while the run's files load; a chain that has stopped holds nothing up.
+    network_busy_popup::loading_olympus_levels = false;
 }
 
 void download_slot(RunFiles (*run)()) {

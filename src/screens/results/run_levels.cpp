@@ -1,15 +1,18 @@
 #include "screens/results/run_levels.h"
 
 #include "community/play/competition_files.h"
+#include "community/play/play_level.h"
 #include "competitions/speedrun/speedrun.h"
 #include "core/game/game_manager.h"
 #include "core/status/play_modes.h"
 #include "engine/pending.h"
 #include "menu/level_start.h"
 #include "online/dispatcher/busy_indicator.h"
+#include "online/dispatcher/network_prompt.h"
 #include "state/store/competition.h"
 #include "state/store/competition_run.h"
 #include "state/store/current_online_level.h"
+#include "ui/screens/transitions.h"
 
 #include <spdlog/spdlog.h>
 
@@ -44,7 +47,13 @@ bool play_next_level_pre_loaded(int slot) {
     // A run's level is a community level; the run's flags stay on.
     GameManager::GAME_MODE = GAMEMODE::ONLINE;
     Explore_Manager::my_level = false;
-    level_start::open_level_in_its_modes();
+    if (Transition_Manager::MENU_LEVEL_GLOBAL_2 && Transition_Manager::find()) {
+        // From the competition's page the menu flies into the level and shows its place in the run on the way.
+        NetworkPrompt::level_download_completed = true;
+        Explore_Manager::OnDownloadComplete_onlinelvl();
+    } else {
+        level_start::open_level_in_its_modes();
+    }
     return true;
 }
 

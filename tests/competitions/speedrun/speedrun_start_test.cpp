@@ -124,6 +124,19 @@ TEST_F(SpeedrunStart, TheRunOpensItsFirstLevelOnceAllSixFilesAreHeld) {
     EXPECT_EQ(opened_with[1], first.uploadId + " " + texts[0]);
 }
 
+// A file that cannot be fetched ends the run before it opens: the start button and the back key act again.
+TEST_F(SpeedrunStart, AFileThatFailsEndsTheRunAndGivesTheMenuBack) {
+    list_run(FOCUS_speedrun::level_count);
+    (*Explore_Manager::levels(LevelFamily::SPEEDRUN))[2].uploadId = "0000000000deleted";
+    FOCUS_speedrun::start_speedrun();
+    frames(30);
+    EXPECT_TRUE(opened_with.empty());
+    EXPECT_FALSE(FOCUS_speedrun::SPEEDRUN_ACTIVE);
+    EXPECT_FALSE(FOCUS_main::FOCUS_sequential_active);
+    EXPECT_TRUE(Create_Main_Menu::play_button_active);
+    EXPECT_FALSE(network_busy_popup::loading_olympus_levels);
+}
+
 // A new competition takes the bests, the run's times and the held files, so the next complete run is a first.
 TEST_F(SpeedrunStart, ANewCompetitionWipesTheBestsAndTheHeldFiles) {
     SaveDataManager::save_best_speedrun_level_times({10, 10, 10, 10, 10, 10});

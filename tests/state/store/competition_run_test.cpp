@@ -34,6 +34,13 @@ TEST_F(SpeedrunTimes, FailedTriesAddUpFromTheSecondLevelToAnHourAtMost) {
     EXPECT_FLOAT_EQ(current_time(30), longest_level_time);
 }
 
+// Times are whole hundredths of single-precision products, a half going to the even hundredth.
+TEST_F(SpeedrunTimes, HalvesGoToTheEvenHundredth) {
+    EXPECT_EQ(A_get_current_time(12.345F), "00:12:34");
+    EXPECT_EQ(A_get_current_time(12.355F), "00:12:36");
+    EXPECT_EQ(A_get_current_time(0.125F), "00:00:12");
+}
+
 TEST_F(SpeedrunTimes, AMissingBestReadsAsDashesAndIsNeverBehind) {
     EXPECT_EQ(B_get_best_time(), no_time);
     EXPECT_EQ(D_get_cumulative_best(), no_time);
