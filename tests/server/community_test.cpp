@@ -245,6 +245,23 @@ TEST_P(Community, actions_count_once_and_only_the_owner_or_an_administrator_dele
     EXPECT_EQ(event(tom, std::string(event::delete_level), {{"level_ID", running}}).status, 409);
 }
 
+// A level's reaction summary is the emoji given most, the lower one of a tie, and none before the first.
+TEST_P(Community, a_levels_reaction_summary_is_its_most_given_emoji) {
+    const std::string mira = named_player("Mira", "device-one");
+    const std::string level_id = upload_level(mira, "Mine");
+    EXPECT_EQ(level(mira, level_id)["reaction_mode"], 0);
+    const struct {
+        const char* name;
+        int emoji;
+        int summary;
+    } steps[] = {{"Tom", 7, 7}, {"Kim", 3, 3}, {"Lee", 7, 7}, {"Ann", 0, 7}};
+    for (const auto& step : steps) {
+        const std::string player = named_player(step.name, std::string("device-") + step.name);
+        script(player, event::set_reaction, {{"level_id", level_id}, {"emoji_int", step.emoji}});
+        EXPECT_EQ(level(mira, level_id)["reaction_mode"], step.summary) << step.name;
+    }
+}
+
 TEST_P(Community, reactions_and_the_title_holders_colour_keep_their_ranges) {
     const std::string mira = named_player("Mira", "device-one");
     const std::string tom = named_player("Tom", "device-two");

@@ -104,8 +104,14 @@ void on_explore_download_success() {
 
 void check_creator_exists_complete() {
     // The found creator is kept apart: the followed list and its slots stay as they were, found or not.
+    // A creator without a name is nobody to follow. Not found, the follow that was counted at the press is taken
+    // back.
     if (!GameServiceManager::GetDataFromDataSet_CREATORS(ONLINE_LEVEL_MODE::CHECK_CREATOR_EXISTS) ||
-        CHECKED_CREATOR_->empty()) {
+        CHECKED_CREATOR_->empty() || CHECKED_CREATOR_->front().player_name.empty()) {
+        if (POP_UP_generic::add_follower_type > 0) {
+            POP_UP_generic::add_follower_type = -1;
+            SaveDataManager::num_friends_added_add_one(-1);
+        }
         POP_UP_generic::search_for_a_different_friend();
         return;
     }

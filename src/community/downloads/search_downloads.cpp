@@ -62,7 +62,10 @@ void clear_level_leaderboard_info() {
 }
 
 void update_search_levels_ALL_data() {
-    GameServiceManager::GetDataFromDataSet(LevelFamily::SEARCHED);
+    // An answer that cannot be read found nothing: the results of the search before are not this one's.
+    if (!GameServiceManager::GetDataFromDataSet(LevelFamily::SEARCHED)) {
+        levels(LevelFamily::SEARCHED) = std::vector<LevelRecord>{};
+    }
     const LevelList& found = levels(LevelFamily::SEARCHED);
     number_searched_levels = found ? static_cast<int>(found->size()) : 0;
     if (number_searched_levels == 0) {
@@ -76,7 +79,10 @@ void update_search_levels_ALL_data() {
 }
 
 void update_search_level_leaderboard_scores() {
-    GameServiceManager::GetDataFromDataSet(LevelFamily::SCORES);
+    // Nor are the players of the level before this one's.
+    if (!GameServiceManager::GetDataFromDataSet(LevelFamily::SCORES)) {
+        levels(LevelFamily::SCORES) = std::vector<LevelRecord>{};
+    }
     const LevelList& scores = levels(LevelFamily::SCORES);
     const bool has_record = scores && !scores->empty();
     if (level_leaderboard_type == 1) {

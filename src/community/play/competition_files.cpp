@@ -35,7 +35,7 @@ RunFiles endurance() {
 void failed_file() {
     spdlog::error("level binaries FAILED");
     Create_Main_Menu::play_button_active = true;
-    // The back key waits while the run's files load; a chain that has stopped holds nothing up.
+    // Otherwise the back key would stay deaf, waiting for a chain that has ended.
     network_busy_popup::loading_olympus_levels = false;
 }
 

@@ -5,10 +5,10 @@
 #include "core/status/open_menu.h"
 #include "core/status/play_modes.h"
 #include "menu/level_button.h"
-#include "menu/menu_scene.h"
 #include "music/menu/volume_controller.h"
 #include "online/dispatcher/network_prompt.h"
 #include "ui/screens/transitions.h"
+#include "ui/widgets/amounts.h"
 
 #include <spdlog/spdlog.h>
 
@@ -40,7 +40,11 @@ void close_after_button_pressed() {
         volumes->change_background_vol(AUDIO_master_volume_controller::background_drone_volume_game);
     }
     // The level's screen has no room for the balances; the menu brings them back on the way out.
-    fade_out_bits_counter();
+    if (auto* counters = currency_alpha::find()) {
+        counters->hide_currency_coins();
+        counters->hide_currency_likes();
+        counters->hide_currency_deltas();
+    }
 }
 
 void connect_community_play() {

@@ -154,6 +154,25 @@ std::vector<std::int64_t> level_ids(soci::session& sql, const std::string& query
     return ids;
 }
 
+/// Each level's summary of its reactions: the emoji given most, the lower one of a tie; levels without any are absent.
+std::map<std::int64_t, int> reaction_modes(soci::session& sql, const std::string& ids) {
+    std::map<std::int64_t, int> modes;
+    std::int64_t level = 0;
+    int emoji = 0;
+    int given = 0;
+    soci::statement rows = (sql.prepare << "SELECT level_id, emoji, COUNT(*) AS given FROM reactions WHERE level_id "
+                                           "IN " +
+                                               ids +
+                                               " AND emoji > 0 GROUP BY level_id, emoji "
+                                               "ORDER BY level_id, given DESC, emoji",
+                            soci::into(level), soci::into(emoji), soci::into(given));
+    rows.execute();
+    while (rows.fetch()) {
+        modes.try_emplace(level, emoji);
+    }
+    return modes;
+}
+
 nlohmann::ordered_json level_records(soci::session& sql, const std::vector<std::int64_t>& levels, PLAYER_LISTS lists) {
     nlohmann::ordered_json records = nlohmann::ordered_json::array();
     if (levels.empty()) {
@@ -165,6 +184,7 @@ nlohmann::ordered_json level_records(soci::session& sql, const std::vector<std::
     const auto rows = level_rows(sql, ids, competition);
     const auto players =
         lists == PLAYER_LISTS::carried ? level_players(sql, ids) : std::map<std::int64_t, Level_Players>{};
+    const auto modes = reaction_modes(sql, ids);
     static const Level_Players nobody;
     for (const std::int64_t id : levels) {
         const auto found = rows.find(id);
@@ -201,7 +221,8 @@ nlohmann::ordered_json level_records(soci::session& sql, const std::vector<std::
             record[key::tog] = 1;
         }
         record[key::verified] = level.verified;
-        record[key::reaction_mode] = 0;
+        const auto mode = modes.find(id);
+        record[key::reaction_mode] = mode == modes.end() ? 0 : mode->second;
         record[key::difficulty] = static_cast<double>(level.starts) / std::max(1, level.plays);
         records.push_back(std::move(record));
     }

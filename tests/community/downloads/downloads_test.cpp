@@ -99,6 +99,7 @@ TEST_F(Downloads, CheckingACreatorLeavesTheFollowedListAlone) {
     clear_pop_ups();
     SaveDataManager::FOLLOW_CREATOR_NAME_CHECK = "zuv";
     Explore_Manager::following_save_creator_index = -1;
+    POP_UP_generic::add_follower_type = 1;
     Explore_Manager::check_creator_exists();
     frames(4);
     EXPECT_EQ(GameServiceManager::get_following_name(0), "Somebody");

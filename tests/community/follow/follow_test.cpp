@@ -152,8 +152,8 @@ TEST_F(Follows, UnfollowingFreesEverySlotOfTheCreatorForTheNextFollow) {
     EXPECT_EQ(follows_stored(), 1);
 }
 
-// A name the service does not know asks for another; the one typed then goes to the first free slot, as the first
-// follow would have, not over a creator already followed.
+// A name the service does not know adds nobody and asks for another; the one typed then goes to the first free slot,
+// as the first follow would have, not over a creator already followed.
 TEST_F(Follows, ASecondNameTypedAfterAnUnknownOneTakesTheFirstFreeSlot) {
     follow_in_slot(0, "Somebody");
     SaveDataManager::CURRENT_ONLINE_LEVEL_PLAYER_NAME = "nobody at all";
@@ -162,6 +162,7 @@ TEST_F(Follows, ASecondNameTypedAfterAnUnknownOneTakesTheFirstFreeSlot) {
     frames(opening_frames + 4);
     ASSERT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::EDITOR_add_level_name);
     EXPECT_EQ(follows_stored(), 0);
+    EXPECT_EQ(SaveDataManager::STATS_num_friends_added, 0) << "nobody was found, so nobody was added";
 
     type("zuv");
     ASSERT_TRUE(press("confirm"));
@@ -169,7 +170,7 @@ TEST_F(Follows, ASecondNameTypedAfterAnUnknownOneTakesTheFirstFreeSlot) {
     EXPECT_EQ(GameServiceManager::get_following_name(0), "Somebody");
     EXPECT_EQ(GameServiceManager::get_following_name(1), "Zuv");
     EXPECT_EQ(follows_stored(), 1);
-    EXPECT_EQ(SaveDataManager::STATS_num_friends_added, 2) << "each press counts, as the unknown name did";
+    EXPECT_EQ(SaveDataManager::STATS_num_friends_added, 1);
 }
 
 TEST(EmojiPositions, AreTheReactionsAndNoneOutsideThem) {
