@@ -176,7 +176,7 @@ constexpr Command commands[] = {
      open_level_players},
     {"speedrun", "start|state",
      "start the speedrun as its page's start button does, or tell the run's level, times and bests, the held level "
-     "files and the finished practice levels",
+     "files and the taps that win the open level",
      speedrun_step},
 };
 

@@ -43,7 +43,6 @@ void speedrun_step(Request& request) {
     if (const auto level = Level::from_text(CURRENT_ONLINE_LEVEL_KEY)) {
         request.answer["taps"] = fmt::format("{}", fmt::join(taps_of(level->solution(SolutionKind::taps)), ","));
     }
-    request.answer["practice_complete"] = FOCUS_speedrun::get_number_speedrun_practice_complete();
 }
 
 } // namespace zuv::drive

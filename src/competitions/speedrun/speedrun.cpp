@@ -18,8 +18,6 @@
 namespace zuv::FOCUS_speedrun {
 namespace {
 
-int number_speedrun_practice_complete = 0;
-
 const LevelRecord* run_level(int place) {
     const Explore_Manager::LevelList& list = Explore_Manager::levels(Explore_Manager::LevelFamily::SPEEDRUN);
     if (!list || place < 0 || place >= std::ssize(*list)) {
@@ -38,7 +36,7 @@ void start_speedrun() {
     // Held files are a whole run's; without them every place of the list must name a level to fetch.
     if (!all_files_held() && !run_level(level_count - 1)) {
         spdlog::warn("the speedrun lists fewer than {} levels", level_count);
-        POP_UP_generic::notifications("!", Text_Data::FOCUS_not_enough_levels, POP_UP_generic::Message::error);
+        POP_UP_generic::notifications("!", Text_Data::FOCUS_run_levels_missing, POP_UP_generic::Message::error);
         return;
     }
     FOCUS_main::FOCUS_sequential_active = true;
@@ -85,18 +83,6 @@ void wipe_best_times() {
     SaveDataManager::CURRENT_ONLINE_LEVEL_KEY_SPEEDRUN = {};
     SaveDataManager::save_best_speedrun_level_times({});
     SaveDataManager::save_best_speedrun_total_time(0);
-}
-
-int get_number_speedrun_practice_complete() {
-    return number_speedrun_practice_complete;
-}
-
-void add_up_speedrun_practice_completed() {
-    ++number_speedrun_practice_complete;
-}
-
-void reset_speedrun_practice_count() {
-    number_speedrun_practice_complete = 0;
 }
 
 } // namespace zuv::FOCUS_speedrun

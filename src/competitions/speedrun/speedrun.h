@@ -1,8 +1,7 @@
 #pragma once
 
-// The speedrun's run through its six levels, from the page's start button to the refreshed leaderboard, and its
-// practice list. The times that play, the pause pop-up and the results screen show are in
-// state/store/competition_run.h.
+// The speedrun's run through its six levels, from the page's start button on. The times that play, the pause pop-up and
+// the results screen show are in state/store/competition_run.h.
 
 namespace zuv::FOCUS_speedrun {
 
@@ -16,10 +15,5 @@ void update_level_data();
 
 /// A new competition: the level bests, the best total, the run's times and the held level files all go.
 void wipe_best_times();
-
-/// Speedrun practice levels finished with both targets, counted while the practice list is built.
-int get_number_speedrun_practice_complete();
-void add_up_speedrun_practice_completed();
-void reset_speedrun_practice_count();
 
 } // namespace zuv::FOCUS_speedrun

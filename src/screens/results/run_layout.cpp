@@ -1,9 +1,9 @@
-#include "community/downloads/explore_manager.h"
 #include "core/game/score.h"
 #include "core/status/current_popup.h"
 #include "core/status/open_menu.h"
 #include "core/status/play_modes.h"
 #include "effects/colours/colours.h"
+#include "engine/pending.h"
 #include "engine/text/icons.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -30,8 +30,6 @@ namespace {
 using namespace BUTTONS;
 
 constexpr float column_x = 235;
-/// The competition's refresh that closes the results once the data have come.
-constexpr int refresh_and_close = 2;
 
 int run_parts() {
     return FOCUS_speedrun::SPEEDRUN_ACTIVE ? FOCUS_speedrun::level_count : FOCUS_first_to_finish::level_count;
@@ -138,9 +136,7 @@ void Win_Menu_Manager_2::run_close() {
     const bool endurance_news =
         MENUS::current_menu_sub == CURRENT_SUB::FOCUS_FIRST_TO_FINISH && FOCUS_first_to_finish::FURTHEST_LEVEL_ACHIEVED;
     if (speedrun_news || endurance_news) {
-        // The refresh closes the results once the new leaderboards have come.
-        Explore_Manager::download_focus_data(refresh_and_close);
-        return;
+        PENDING("fetch the competition's data again, then close the results");
     }
     POP_UP_generic::close_pop_up();
 }
@@ -189,7 +185,7 @@ void Win_Menu_Manager_2::add_run_win_segment() {
 void Win_Menu_Manager_2::OnNextLevelPressed_SPEEDRUN_FIRST_TO_FINISH() {
     const int next = FOCUS_main::current_level_number;
     if (next >= run_parts()) {
-        Explore_Manager::download_focus_data(refresh_and_close);
+        PENDING("fetch the competition's data again, then close the results");
         return;
     }
     if (FOCUS_speedrun::SPEEDRUN_ACTIVE) {

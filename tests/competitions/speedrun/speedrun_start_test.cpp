@@ -80,7 +80,7 @@ TEST_F(SpeedrunStart, TooFewLevelsAreRefusedWithAMessage) {
         EXPECT_FALSE(FOCUS_main::FOCUS_sequential_active);
         EXPECT_FALSE(network_busy_popup::loading_olympus_levels);
         EXPECT_TRUE(Create_Main_Menu::play_button_active) << "the start button still takes presses";
-        EXPECT_TRUE(shows(Text_Data::FOCUS_not_enough_levels)) << testing::PrintToString(texts_on_screen());
+        EXPECT_TRUE(shows(Text_Data::FOCUS_run_levels_missing)) << testing::PrintToString(texts_on_screen());
         EXPECT_TRUE(opened_with.empty());
         clear_pop_ups();
     }

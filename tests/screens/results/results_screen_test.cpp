@@ -513,12 +513,7 @@ TEST_F(BuiltInWin, TheActionKeyMovesOnOnlyWhereTheNextButtonWould) {
             POP_UP_generic::close_pop_up();
             game.frames(30);
         }
-        if (row.setup == Setup::run_at_its_end) {
-            // No level follows: the competition's data are asked for, and with no service the door offers a retry.
-            EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::REFRESH_NETWORK);
-        } else {
-            EXPECT_EQ(POP_UP_generic::current_popup != POPUP_TYPE::WIN_SCREEN, row.moves);
-        }
+        EXPECT_EQ(POP_UP_generic::current_popup != POPUP_TYPE::WIN_SCREEN, row.moves);
         if (!run) {
             EXPECT_EQ(currentLvlIndex, row.moves ? 1 : 0);
         }
