@@ -124,17 +124,28 @@ TEST_F(SpeedrunStart, TheRunOpensItsFirstLevelOnceAllSixFilesAreHeld) {
     EXPECT_EQ(opened_with[1], first.uploadId + " " + texts[0]);
 }
 
-// A file that cannot be fetched ends the run before it opens: the start button and the back key act again.
-TEST_F(SpeedrunStart, AFileThatFailsEndsTheRunAndGivesTheMenuBack) {
-    list_run(FOCUS_speedrun::level_count);
-    (*Explore_Manager::levels(LevelFamily::SPEEDRUN))[2].uploadId = "0000000000deleted";
-    FOCUS_speedrun::start_speedrun();
-    frames(30);
-    EXPECT_TRUE(opened_with.empty());
-    EXPECT_FALSE(FOCUS_speedrun::SPEEDRUN_ACTIVE);
-    EXPECT_FALSE(FOCUS_main::FOCUS_sequential_active);
-    EXPECT_TRUE(Create_Main_Menu::play_button_active);
-    EXPECT_FALSE(network_busy_popup::loading_olympus_levels);
+// A file that cannot be fetched, or a list cut short while the files come, ends the run before it opens: the start
+// button and the back key act again, and the next level the menus open is a plain one.
+TEST_F(SpeedrunStart, AStoppedChainEndsTheRunAndGivesTheMenuBack) {
+    for (const bool cut_short : {false, true}) {
+        SCOPED_TRACE(cut_short ? "list cut short" : "file deleted");
+        list_run(FOCUS_speedrun::level_count);
+        SaveDataManager::CURRENT_ONLINE_LEVEL_KEY_SPEEDRUN = {};
+        if (!cut_short) {
+            (*Explore_Manager::levels(LevelFamily::SPEEDRUN))[2].uploadId = "0000000000deleted";
+        }
+        FOCUS_speedrun::start_speedrun();
+        if (cut_short) {
+            Explore_Manager::levels(LevelFamily::SPEEDRUN)->resize(3);
+        }
+        frames(30);
+        EXPECT_TRUE(opened_with.empty());
+        EXPECT_FALSE(FOCUS_speedrun::SPEEDRUN_ACTIVE);
+        EXPECT_FALSE(FOCUS_main::FOCUS_sequential_active);
+        EXPECT_TRUE(Create_Main_Menu::play_button_active);
+        EXPECT_FALSE(network_busy_popup::loading_olympus_levels);
+        clear_pop_ups();
+    }
 }
 
 // A new competition takes the bests, the run's times and the held files, so the next complete run is a first.
