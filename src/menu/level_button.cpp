@@ -1,5 +1,6 @@
 #include "menu/level_button.h"
 
+#include "community/details/level_details.h"
 #include "community/downloads/explore_manager.h"
 #include "community/lists/pending_like.h"
 #include "community/lists/search_settings.h"
@@ -261,11 +262,7 @@ void Button_Controller_Play::store_current_online_level() const {
     constexpr float difficulty_limit = 1e9F;
     CURRENT_ONLINE_LEVEL_DIFFICULTY =
         static_cast<int>(std::nearbyint(std::clamp(record_.difficulty, -difficulty_limit, difficulty_limit)));
-    CURRENT_PLAYERS_COMPLETED = record_.players_completed;
-    CURRENT_PLAYERS_LIKED = record_.players_liked;
-    CURRENT_PLAYERS_TIME = record_.players_time;
-    CURRENT_PLAYERS_TAPS = record_.players_taps;
-    CURRENT_PLAYERS_REACTIONS = record_.players_reactions;
+    level_details::store_players_lists(record_);
     CURRENT_ONLINE_LEVEL_PERFECT_TAPS = record_.upload_taps;
     CURRENT_ONLINE_LEVEL_PERFECT_TIME = record_.upload_time;
     ONLINE_LEVEL_UPLOAD_DATE = record_.upload_date;

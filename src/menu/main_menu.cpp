@@ -2,6 +2,7 @@
 
 #include "community/lists/pending_like.h"
 #include "community/lists/search_settings.h"
+#include "competitions/state/practice_counters.h"
 #include "core/game/game_manager.h"
 #include "core/status/open_menu.h"
 #include "core/status/screen_shape.h"
@@ -346,7 +347,7 @@ void Main_menu::refresh_this_paddle(int index_to_refresh, bool /*unlocking*/) {
         refresh_page(type == MenuType::explore || type == MenuType::competitions);
     }
     if (type == MenuType::competitions) {
-        PENDING("zero the competition's practice and collection counters");
+        practice_rewards::reset_counts();
     }
 }
 
@@ -401,7 +402,7 @@ void Main_menu::press_wedge(int wedge) {
     }
     if (wedge + 2 == static_cast<int>(MenuType::competitions)) {
         LogInScreen::login_checks(LogInScreen::focus_check);
-        PENDING("reset the practice counts of the speedrun, the endurance run and the collections");
+        practice_rewards::reset_counts();
     }
     AnalyticsManager::SendEvent(AnalyticsManager::ANALYTIC_ID::MENU_type_entered,
                                 {{"menu_type", wedge_labels.at(static_cast<std::size_t>(wedge))}});

@@ -1,4 +1,5 @@
 #include "app/state_connections.h"
+#include "competitions/state/practice_counters.h"
 #include "core/game/game_manager.h"
 #include "core/level/global_settings.h"
 #include "core/solutions/solution_manager.h"
@@ -184,6 +185,27 @@ TEST_F(AutomaticPopUps, ClosingTheNewDeltasMessageShowsTheNextPopUpOfTheMoment) 
     ASSERT_TRUE(press("beside"));
     frames(30);
     EXPECT_EQ(shown_type(), 6);
+}
+
+// A finished practice list pays its reward with the new-deltas message on the competition wheel, once.
+TEST_F(AutomaticPopUps, AFinishedPracticeListIsPaidOnceOnTheCompetitionWheel) {
+    practice_rewards::reset_counts();
+    for (int level = 0; level < 6; ++level) {
+        practice_rewards::count_finished_level(MENUS::CURRENT_SUB::FOCUS_SPEEDRUN_PRACTICE);
+    }
+    COLLECTED_SPEEDRUN_PRACTICE = false;
+    RemoteVariables::FOCUS_REWARD_speedrun_training = 2;
+    const int deltas = DELTAS;
+    for (const int expected : {20, 0}) {
+        reach_wheel(5);
+        EXPECT_EQ(shown_type(), expected);
+        EXPECT_EQ(DELTAS, deltas + RemoteVariables::FOCUS_REWARD_speedrun_training);
+        POP_UP_generic::reset_stack();
+        POP_UP_generic::fill_standard_close_rules();
+        POP_UP_generic::fill_notification_close_rule();
+    }
+    EXPECT_TRUE(COLLECTED_SPEEDRUN_PRACTICE);
+    practice_rewards::reset_counts();
 }
 
 // The offer is made once in a level's scene; the next level's scene, with a scheduler of its own, makes it again.

@@ -5,6 +5,7 @@
 #include "drive/cloud_commands.h"
 #include "drive/community_level_commands.h"
 #include "drive/editor_commands.h"
+#include "drive/endurance_commands.h"
 #include "drive/explore_list_commands.h"
 #include "drive/follow_commands.h"
 #include "drive/input_commands.h"
@@ -174,6 +175,10 @@ constexpr Command commands[] = {
      "open the details of my level or the leaderboard of a level over what is shown, with N made-up players of "
      "that name, the second of them me and the fourth nameless, and the level named NAME by CREATOR",
      open_level_players},
+    {"endurance-start", "[fresh]",
+     "start the endurance run as its page's start button does, from the lists held; 'fresh' forgets the kept level "
+     "files first",
+     start_endurance_run},
     {"speedrun", "start|state",
      "start the speedrun as its page's start button does, or tell the run's level, times and bests, the held level "
      "files and the taps that win the open level",

@@ -28,6 +28,9 @@ using namespace SaveDataManager;
 namespace details = level_details;
 
 constexpr float panel_height = 1040;
+/// The largest the titles grow; longer names shrink to fit their boxes.
+constexpr float level_name_size = 50;
+constexpr float creator_name_size = 35;
 
 /// My heart on my row, and my name that takes its colour.
 struct MyLike {
@@ -69,9 +72,11 @@ void add_texts(Node& panel) {
     add_image(panel, {}, Colours::background_light_25).decorative().sized(540, 60).at(0, 275);
 
     TextStyle title = styles::title;
+    title.size = level_name_size;
     title.shrink_to = 20;
     add_text(panel, CURRENT_ONLINE_LEVEL_NAME, title).sized(260, 70).at(0, 440);
     TextStyle creator = title;
+    creator.size = creator_name_size;
     creator.colour =
         CURRENT_ONLINE_CREATOR_QUALITY >= static_cast<float>(RemoteVariables::CREATOR_HIGH_QUALITY_THRESHOLD)
             ? Colours::UI_explore_creator_quality_1
@@ -105,7 +110,8 @@ void add_buttons(Node& panel) {
                   .named("promote")
                   .scaled(0.75F),
               [] {
-                  // Another creator's level, promoted at once when there is room; my own is offered the same way.
+                  // When there is room, any level, mine too, is offered at its shown price, charged once on the
+                  // player's confirmation.
                   GameServiceManager::get_promoted_level_numbers_CHECK_(
                       static_cast<int>(GameServiceManager::PromotionCheck::other_level), 0);
               });

@@ -57,7 +57,8 @@ void add_buttons(Node& panel) {
                       static_cast<int>(GameServiceManager::PromotionCheck::my_level), 0);
               });
     once_open(
-        make_dynamic_button(panel, Width::half, Content::play, Paint::watch_ad, Across::right, Height::y_minus_440),
+        make_dynamic_button(panel, Width::half, Content::play, Paint::watch_ad, Across::right, Height::y_minus_440)
+            .named("play"),
         [] { Explore_Manager::play_online_level(CURRENT_ONLINE_LEVEL_UPLOAD_ID); });
     once_open(make_dynamic_button(panel, Width::half, Content::close, Paint::white, Across::left, Height::y_minus_440),
               close_pop_up);

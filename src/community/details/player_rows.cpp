@@ -2,6 +2,7 @@
 
 #include "community/details/level_details.h"
 #include "community/follow/follow_pop_ups.h"
+#include "community/lists/level_record.h"
 #include "core/status/open_menu.h"
 #include "effects/colours/colours.h"
 #include "engine/text/icons.h"
@@ -58,15 +59,21 @@ bool liked(const std::string& name) {
     return std::ranges::find(CURRENT_PLAYERS_LIKED, name) != CURRENT_PLAYERS_LIKED.end();
 }
 
+/// The service's numbers may be anything in a mangled answer, and one beyond an int's range has no int to become.
+int whole(double value) {
+    constexpr double limit = 1e9;
+    return static_cast<int>(std::nearbyint(std::clamp(value, -limit, limit)));
+}
+
 int target_time_hundredths() {
-    return static_cast<int>(std::nearbyint(CURRENT_ONLINE_LEVEL_PERFECT_TIME * 100));
+    return whole(static_cast<double>(CURRENT_ONLINE_LEVEL_PERFECT_TIME) * 100);
 }
 
 } // namespace
 
 std::string format_time(float seconds) {
     // Split from whole hundredths, so that a time just short of a second never shows 100 hundredths.
-    const auto hundredths = static_cast<long long>(std::nearbyint(static_cast<double>(seconds) * 100));
+    const int hundredths = whole(static_cast<double>(seconds) * 100);
     return fmt::format("{:02}:{:02}:{:02}", hundredths / 6000, hundredths / 100 % 60, hundredths % 100);
 }
 
@@ -74,7 +81,15 @@ int quality(int likes, int completions) {
     if (completions < 1) {
         return 0;
     }
-    return static_cast<int>(std::nearbyint(static_cast<double>(likes) / completions * 100));
+    return whole(static_cast<double>(likes) / completions * 100);
+}
+
+void store_players_lists(const LevelRecord& level) {
+    CURRENT_PLAYERS_COMPLETED = level.players_completed;
+    CURRENT_PLAYERS_LIKED = level.players_liked;
+    CURRENT_PLAYERS_TIME = values_sent(level.players_time, level.players_time_sent);
+    CURRENT_PLAYERS_TAPS = values_sent(level.players_taps, level.players_taps_sent);
+    CURRENT_PLAYERS_REACTIONS = level.players_reactions;
 }
 
 std::vector<std::size_t> listed_players() {

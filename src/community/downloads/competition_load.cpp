@@ -1,6 +1,7 @@
 #include "community/downloads/explore_manager.h"
 #include "community/lists/level_lists.h"
 #include "community/lists/search_settings.h"
+#include "competitions/state/competition_index.h"
 #include "engine/pending.h"
 #include "online/dispatcher/network_prompt.h"
 #include "online/parsers/parsers.h"
@@ -29,10 +30,7 @@ void Load_FOCUS_Data() {
         GameServiceManager::GetDataFromDataSet(family);
     }
     // A new competition wipes the local progress once: afterwards the saved index equals the service's.
-    if (SaveDataManager::OLYMPUS_CURRENT_INDEX != SaveDataManager::OLYMPUS_CURRENT_INDEX_ONLINE) {
-        SaveDataManager::set_current_olympus_index(SaveDataManager::OLYMPUS_CURRENT_INDEX_ONLINE);
-        PENDING("reset the competition's best times and progress (FOCUS_main::reset_best_times_and_progress)");
-    }
+    FOCUS_main::check_competition_index();
     if (focus_download_type == 1) {
         if (Transition_Manager* transitions = Transition_Manager::find()) {
             transitions->go_to_menu_from_title();

@@ -44,11 +44,7 @@ std::string results_title(const LevelRecord& first) {
 void set_up_level_leaderboard_info() {
     spdlog::info("setting up level leaderboard info");
     const LevelRecord& first = levels(LevelFamily::SCORES)->front();
-    SaveDataManager::CURRENT_PLAYERS_COMPLETED = first.players_completed;
-    SaveDataManager::CURRENT_PLAYERS_LIKED = first.players_liked;
-    SaveDataManager::CURRENT_PLAYERS_TIME = first.players_time;
-    SaveDataManager::CURRENT_PLAYERS_TAPS = first.players_taps;
-    SaveDataManager::CURRENT_PLAYERS_REACTIONS = first.players_reactions;
+    level_details::store_players_lists(first);
     SaveDataManager::REACTION_MODE = first.reaction_mode;
 }
 

@@ -2,6 +2,7 @@
 
 #include "community/lists/level_lists.h"
 #include "community/lists/pending_like.h"
+#include "competitions/state/practice_counters.h"
 #include "core/status/community_search.h"
 #include "core/status/current_popup.h"
 #include "core/status/play_modes.h"
@@ -102,18 +103,6 @@ Colour played_colour() {
         return Colours::get_button_colour(index);
     }
     return Colours::UI_explore;
-}
-
-void count_finished_practice(Page page) {
-    switch (page) {
-    case Page::FOCUS_COLLECTIONS:
-    case Page::FOCUS_FIRST_TO_FINISH_PRACTICE:
-    case Page::FOCUS_SPEEDRUN_PRACTICE:
-        PENDING("count one finished level of this competition page");
-        break;
-    default:
-        break;
-    }
 }
 
 void record_achievements(const LevelRecord& level, LevelFamily family, bool mine, int likes) {
@@ -240,7 +229,7 @@ EntryColours set_explore_button_colours_and_likes_image(const LevelRecord& level
                 get_online_level_data(PlayedList::community, get_level_index(PlayedList::community, id)).rating == 1;
             colours.butt_colour = Colours::UI_olympus;
             if (run.taps_complete && run.time_complete) {
-                count_finished_practice(this_sub_menu);
+                practice_rewards::count_finished_level(this_sub_menu);
             }
         } else {
             colours.butt_colour = colours.taps_colour = colours.time_colour = Colours::default_button;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,10 @@ struct LevelRecord {
     std::vector<int> players_time;
     std::vector<int> players_taps;
     std::vector<int> players_reactions;
+    /// How many of the first players the service sent a time and taps for; those of the others are padding, which
+    /// is no entry: a padded 0 would read as a real time or taps.
+    std::size_t players_time_sent = 0;
+    std::size_t players_taps_sent = 0;
     /// "dd-MM-yyyy".
     std::string upload_date;
     int num_retries = 0;
@@ -54,6 +59,11 @@ struct LevelRecord {
     /// 0 for none, otherwise an emoji number.
     int reaction_mode = 0;
 };
+
+/// The values the service sent, without the padding after them.
+inline std::vector<int> values_sent(const std::vector<int>& values, std::size_t sent) {
+    return {values.begin(), values.begin() + static_cast<std::ptrdiff_t>(std::min(sent, values.size()))};
+}
 
 /// The players a list of names holds: none for the one empty name that stands for a list not read.
 inline std::size_t player_count(const std::vector<std::string>& players) {

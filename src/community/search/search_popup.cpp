@@ -10,6 +10,7 @@
 #include "effects/colours/colours.h"
 #include "engine/render/picture.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/rect.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
@@ -97,7 +98,6 @@ void add_palette_button(Node& panel) {
     const Vec3 place = palette.node().position();
     palette.node().set_position(place.x, place.y + 15);
     palette.does(while_open([] { create_my_level_colours_popup(false, false); }));
-    previous_title = GameServiceManager::playerName;
 }
 
 std::string rank_text(const std::string& label, int rank) {
@@ -137,20 +137,21 @@ void add_creator_ranks(Node& panel, const CreatorRecord& found) {
     add_text(panel, rank_text(Text_Data::EXPLORE_player_rank, found.player_ranking), style).sized(260, 50).at(150, 360);
 }
 
-/// The title by the kind of search that was sent: one level's scores keep the title they came from, the tiers and
-/// the other fixed lists have their own.
+/// The title by the kind of search that was sent: the tiers and the other fixed lists have their own. One level's
+/// scores, downloaded since for its leaderboard, replaced the search sent, so the results keep the title they last
+/// showed.
 std::string results_title(const std::string& this_title) {
-    std::string title =
-        MENUS::current_menu_sub == Page::EXPLORE_SEARCH ? Explore_Manager::current_search_TERM : this_title;
     const int sent = Explore_Manager::current_search_type;
     if (sent == 10) {
         return previous_title;
     }
     if (std::optional<std::string> fixed = Create_Buttons::fixed_results_title(sent)) {
         previous_title = *fixed;
-        return *fixed;
+    } else {
+        previous_title =
+            MENUS::current_menu_sub == Page::EXPLORE_SEARCH ? Explore_Manager::current_search_TERM : this_title;
     }
-    return title;
+    return previous_title;
 }
 
 } // namespace
@@ -163,6 +164,8 @@ void create_SEARCH_popup(const std::string& this_title, bool refreshing) {
     new_background_search_pop_up = &pop_up.animator;
     if (!refreshing) {
         last_scroll_pos_SEARCH_EXPLORE = 0;
+        // Opened again, the results are those of this title: the creator found, not the term typed for them.
+        EXPLORE_SEARCH_TITLE = this_title;
     }
     hide_counters();
 
@@ -182,6 +185,9 @@ void create_SEARCH_popup(const std::string& this_title, bool refreshing) {
     view.set_position(last_scroll_pos_SEARCH_EXPLORE);
     view.node().get<Rect>()->named("explore controller canvas");
     Node& grid = view.content()->node();
+    if (auto* layout = grid.get<GridLayout>()) {
+        layout->keeps_columns = true;
+    }
     for (int index = 0; index < count; ++index) {
         create_explore_level_button(grid, index, Page::EXPLORE_SEARCH_POP_UP);
     }
@@ -198,9 +204,6 @@ void create_SEARCH_popup(const std::string& this_title, bool refreshing) {
     }
     close_on_back_fade(pop_up);
 
-    if (on_creator_page()) {
-        previous_title = this_title;
-    }
     if (ranked) {
         add_creator_ranks(panel, *ranked);
     }

@@ -1,30 +1,19 @@
 #include "competitions/speedrun/speedrun.h"
 
-#include "community/lists/level_lists.h"
 #include "community/play/competition_files.h"
+#include "competitions/state/competition_index.h"
 #include "core/status/open_menu.h"
 #include "core/status/play_modes.h"
 #include "online/dispatcher/busy_indicator.h"
-#include "popups/messages/notifications.h"
 #include "screens/results/run_levels.h"
 #include "state/store/competition.h"
 #include "state/store/competition_run.h"
-#include "state/store/current_online_level.h"
-#include "ui/texts/text_data.h"
 #include "ui/widgets/amounts.h"
 
 #include <spdlog/spdlog.h>
 
 namespace zuv::FOCUS_speedrun {
 namespace {
-
-const LevelRecord* run_level(int place) {
-    const Explore_Manager::LevelList& list = Explore_Manager::levels(Explore_Manager::LevelFamily::SPEEDRUN);
-    if (!list || place < 0 || place >= std::ssize(*list)) {
-        return nullptr;
-    }
-    return &(*list)[static_cast<std::size_t>(place)];
-}
 
 bool all_files_held() {
     return !SaveDataManager::CURRENT_ONLINE_LEVEL_KEY_SPEEDRUN[level_count - 1].empty();
@@ -33,10 +22,8 @@ bool all_files_held() {
 } // namespace
 
 void start_speedrun() {
-    // Held files are a whole run's; without them every place of the list must name a level to fetch.
-    if (!all_files_held() && !run_level(level_count - 1)) {
-        spdlog::warn("the speedrun lists fewer than {} levels", level_count);
-        POP_UP_generic::notifications("!", Text_Data::FOCUS_run_levels_missing, POP_UP_generic::Message::error);
+    // Six held texts came from a list of six; otherwise the list must hold a level for each file to fetch.
+    if (!all_files_held() && !FOCUS_main::run_levels_ready(Explore_Manager::LevelFamily::SPEEDRUN, level_count)) {
         return;
     }
     FOCUS_main::FOCUS_sequential_active = true;
@@ -64,17 +51,7 @@ void start_speedrun() {
 }
 
 void update_level_data() {
-    const LevelRecord* level = run_level(FOCUS_main::current_level_number);
-    if (!level) {
-        return;
-    }
-    using namespace SaveDataManager;
-    CURRENT_ONLINE_LEVEL_NAME = level->levelName;
-    CURRENT_ONLINE_LEVEL_UPLOAD_ID = level->uploadId;
-    CURRENT_ONLINE_LEVEL_PLAYER_NAME = level->creatorName;
-    ONLINE_LEVEL_UPLOAD_DATE = level->upload_date;
-    CURRENT_ONLINE_LEVEL_RATING = level->ratings;
-    CURRENT_ONLINE_CREATOR_QUALITY = static_cast<float>(level->creator_quality);
+    FOCUS_main::copy_run_level(Explore_Manager::LevelFamily::SPEEDRUN);
 }
 
 void wipe_best_times() {

@@ -31,7 +31,7 @@ void Layout::place(Rect& member, const Box& cell) {
 void GridLayout::arrange() {
     const std::vector<Rect*> cells = members();
     const int count = static_cast<int>(cells.size());
-    const int across = std::clamp(columns, 1, std::max(count, 1));
+    const int across = keeps_columns ? std::max(columns, 1) : std::clamp(columns, 1, std::max(count, 1));
     const int rows = (count + across - 1) / across;
     const Vec2 pitch = cell + spacing;
     const Box block = place_block(Vec2(across, rows) * pitch - spacing);

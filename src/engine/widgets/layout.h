@@ -42,6 +42,9 @@ public:
     int columns = 1;
     /// Where the first child goes.
     Corner start = Corner::upper_left;
+    /// Fewer children than columns still stand in the columns from the start corner, as the rows above them do,
+    /// rather than as a narrower block of their own.
+    bool keeps_columns = false;
 
     void arrange() override;
 };

@@ -131,6 +131,8 @@ void read_players_lists(const ScriptData& data, LevelRecord& level) {
     // player is dropped, a player without one gets 0, and the empty name that stands for no list gets a 0 beside it.
     const std::size_t players = level.players_completed.size();
     const bool nobody = player_count(level.players_completed) == 0;
+    level.players_time_sent = nobody ? 0 : std::min(level.players_time.size(), players);
+    level.players_taps_sent = nobody ? 0 : std::min(level.players_taps.size(), players);
     for (std::vector<int>* values : {&level.players_time, &level.players_taps, &level.players_reactions}) {
         if (nobody) {
             values->assign(players, 0);

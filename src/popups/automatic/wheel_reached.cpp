@@ -1,4 +1,5 @@
 #include "competitions/achievements/achievement_check.h"
+#include "competitions/state/practice_counters.h"
 #include "core/status/open_menu.h"
 #include "engine/net/service_client.h"
 #include "engine/pending.h"
@@ -156,7 +157,9 @@ bool check_to_show_new_deltas_popup() {
     if (!on_wheel(Wheel::competitions)) {
         return false;
     }
-    PENDING("pay the first practice reward that is due: six speedrun, six endurance or nine collection levels");
+    if (const std::optional<int> paid = practice_rewards::collect_due_reward()) {
+        notify(Text_Data::FOCUS_new_deltas, Text_Data::FOCUS_exchange_deltas_in_shop, 20, *paid);
+    }
     return true;
 }
 

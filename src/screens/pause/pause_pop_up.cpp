@@ -1,6 +1,7 @@
 #include "screens/pause/pause_pop_up.h"
 
 #include "competitions/daily/daily_texts.h"
+#include "competitions/endurance/endurance_run.h"
 #include "core/disc/level_generator.h"
 #include "core/events/events.h"
 #include "core/game/game_manager.h"
@@ -190,11 +191,9 @@ void PausePopUp::build_pop_up() {
                 return;
             }
             // A run that has gone further than any before refreshes the competition's page on the way out.
-            if (MENUS::current_menu_sub == MENUS::CURRENT_SUB::FOCUS_FIRST_TO_FINISH &&
-                FOCUS_first_to_finish::FURTHEST_LEVEL_ACHIEVED) {
-                PENDING("download the competition's data again before leaving the level");
+            if (!FOCUS_first_to_finish::refresh_page_on_leaving()) {
+                POP_UP_generic::close_pop_up();
             }
-            POP_UP_generic::close_pop_up();
         });
     make_dynamic_button(panel, Width::edge_square_2, Content::retry, Paint::white, Across::left, Height::y_minus_290)
         .does([this] { RETRY_LEVEL(true); });
@@ -307,7 +306,7 @@ void PausePopUp::RETRY_LEVEL(bool from_pause_menu) {
         FOCUS_speedrun::add_cumulative_for_just_this_level(ScoreManager::Timer());
     } else if (FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE && FOCUS_main::get_current_level_num() >= 1) {
         POP_UP_generic::pause_restart_endurance();
-        competition_runs::start_first_to_finish();
+        FOCUS_first_to_finish::start_first_to_finish();
         return;
     }
     OnRetryPressed(from_pause_menu);

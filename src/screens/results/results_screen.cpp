@@ -2,6 +2,7 @@
 
 #include "community/downloads/explore_manager.h"
 #include "community/lists/search_settings.h"
+#include "competitions/state/competition_index.h"
 #include "core/disc/level_generator.h"
 #include "core/game/score.h"
 #include "core/level/global_settings.h"
@@ -182,7 +183,7 @@ void Win_Menu_Manager_2::Activate(const OnLevelCompleteEvent& evt) {
             FOCUS_first_to_finish::check_if_furthest_level_and_upload();
             update_furthest_level_text();
         }
-        FOCUS_main::current_level_number += 1;
+        FOCUS_main::increase_current_level_num();
     } else if (mode_ == GAMEMODE::LEVEL_EDITOR) {
         result_.completed_time = play_time::rounded(time);
         base_buttons_and_text_EDITOR();

@@ -1,3 +1,5 @@
+#include "community/downloads/explore_manager.h"
+#include "competitions/endurance/endurance_run.h"
 #include "core/game/score.h"
 #include "core/status/current_popup.h"
 #include "core/status/open_menu.h"
@@ -131,12 +133,12 @@ void Win_Menu_Manager_2::speedrun_times() {
 /// After a run's last speedrun levels, or a new furthest level, the competition's leaderboards have news.
 void Win_Menu_Manager_2::run_close() {
     using MENUS::CURRENT_SUB;
-    const bool speedrun_news =
-        MENUS::current_menu_sub == CURRENT_SUB::FOCUS_SPEEDRUN && FOCUS_main::current_level_number > 4;
-    const bool endurance_news =
-        MENUS::current_menu_sub == CURRENT_SUB::FOCUS_FIRST_TO_FINISH && FOCUS_first_to_finish::FURTHEST_LEVEL_ACHIEVED;
-    if (speedrun_news || endurance_news) {
-        PENDING("fetch the competition's data again, then close the results");
+    if (FOCUS_first_to_finish::refresh_page_on_leaving()) {
+        return;
+    }
+    if (MENUS::current_menu_sub == CURRENT_SUB::FOCUS_SPEEDRUN && FOCUS_main::current_level_number > 4) {
+        Explore_Manager::download_focus_data(2);
+        return;
     }
     POP_UP_generic::close_pop_up();
 }
@@ -185,7 +187,8 @@ void Win_Menu_Manager_2::add_run_win_segment() {
 void Win_Menu_Manager_2::OnNextLevelPressed_SPEEDRUN_FIRST_TO_FINISH() {
     const int next = FOCUS_main::current_level_number;
     if (next >= run_parts()) {
-        PENDING("fetch the competition's data again, then close the results");
+        // The run is over: its leaderboard has news, and the answer closes the results.
+        Explore_Manager::download_focus_data(2);
         return;
     }
     if (FOCUS_speedrun::SPEEDRUN_ACTIVE) {

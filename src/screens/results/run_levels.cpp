@@ -1,13 +1,11 @@
 #include "screens/results/run_levels.h"
 
-#include "community/play/competition_files.h"
 #include "community/play/play_level.h"
+#include "competitions/endurance/endurance_run.h"
 #include "competitions/speedrun/speedrun.h"
 #include "core/game/game_manager.h"
 #include "core/status/play_modes.h"
-#include "engine/pending.h"
 #include "menu/level_start.h"
-#include "online/dispatcher/busy_indicator.h"
 #include "online/dispatcher/network_prompt.h"
 #include "state/store/competition.h"
 #include "state/store/competition_run.h"
@@ -39,9 +37,8 @@ bool play_next_level_pre_loaded(int slot) {
     }
     if (FOCUS_speedrun::SPEEDRUN_ACTIVE) {
         FOCUS_speedrun::update_level_data();
-    } else {
-        PENDING("copy the endurance run's level into the current community level "
-                "(FOCUS_first_to_finish::update_level_data)");
+    } else if (FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE) {
+        FOCUS_first_to_finish::update_level_data();
     }
     SaveDataManager::CURRENT_ONLINE_LEVEL_KEY = texts[static_cast<std::size_t>(slot)];
     // A run's level is a community level; the run's flags stay on.
@@ -55,21 +52,6 @@ bool play_next_level_pre_loaded(int slot) {
         level_start::open_level_in_its_modes();
     }
     return true;
-}
-
-void start_first_to_finish() {
-    FOCUS_main::FOCUS_sequential_active = true;
-    FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE = true;
-    FOCUS_main::current_level_number = 0;
-    if (SaveDataManager::CURRENT_ONLINE_LEVEL_KEY_ENDURANCE[FOCUS_first_to_finish::level_count - 1].empty()) {
-        // The last file's arrival plays the first level.
-        FOCUS_first_to_finish::ENDURANCE_level_num_download = 0;
-        network_busy_popup::loading_olympus_levels = true;
-        Explore_Manager::download_all_endurance_levels();
-        return;
-    }
-    spdlog::info("FULL level binaries");
-    play_next_level_pre_loaded(0);
 }
 
 } // namespace zuv::competition_runs

@@ -5,7 +5,5 @@ namespace zuv::competition_runs {
 
 /// Plays level `slot` of the running speedrun or endurance run; false when its text has not been kept.
 bool play_next_level_pre_loaded(int slot);
-/// After a death past the first level: the endurance run begins again with its first level.
-void start_first_to_finish();
 
 } // namespace zuv::competition_runs

@@ -1,7 +1,11 @@
 #include "state/records/general_record.h"
 
 #include "state/files/array_packer.h"
+#include "state/store/competition.h"
+#include "state/store/competition_run.h"
 #include "state/store/played_levels.h"
+
+#include <algorithm>
 
 namespace zuv::GENERAL_DATA_CLASS {
 
@@ -42,6 +46,8 @@ bool get_general_data_to_LOAD(std::string_view text) {
     const PlayedLevelTexts played{PrefsArrayPacker::get_string_array(competition.ids),
                                   PrefsArrayPacker::get_string_array(competition.details)};
     played.read_into(olympus_levels_played, olympus_levels_played_details);
+    // The run has nine levels; a file that claims more would have the pages read past their lists.
+    ENDURANCE_FURTHEST_LEVEL = std::clamp(ENDURANCE_FURTHEST_LEVEL, 0, FOCUS_first_to_finish::level_count);
     return true;
 }
 

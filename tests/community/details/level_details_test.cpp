@@ -1,4 +1,5 @@
 #include "community/details/level_details.h"
+#include "community/lists/level_lists.h"
 #include "core/status/current_popup.h"
 #include "core/status/open_menu.h"
 #include "core/status/play_modes.h"
@@ -7,6 +8,8 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
+#include "online/parsers/parsers.h"
+#include "online/sections/section_data.h"
 #include "state/remote/remote_variables.h"
 #include "state/start_up.h"
 #include "state/store/account.h"
@@ -36,14 +39,17 @@ TEST(LevelDetailsFigures, TimesAndQualityRoundAsShown) {
     for (const TimeCase& time : {TimeCase{75.456F, "01:15:46"}, TimeCase{0, "00:00:00"}, TimeCase{12.5F, "00:12:50"},
                                  TimeCase{3599.99F, "59:59:99"},
                                  // Just short of a minute rounds up to it, rather than to 100 hundredths.
-                                 TimeCase{59.999F, "01:00:00"}}) {
+                                 TimeCase{59.999F, "01:00:00"},
+                                 // A mangled answer's time stops at a billion hundredths rather than overflowing.
+                                 TimeCase{1e12F, "166666:40:00"}}) {
         EXPECT_EQ(level_details::format_time(time.seconds), time.shown) << time.seconds;
     }
     struct QualityCase {
         int likes, completions, quality;
     };
-    for (const QualityCase& row : {QualityCase{3, 0, 0}, QualityCase{0, 4, 0}, QualityCase{1, 2, 50},
-                                   QualityCase{1, 8, 12}, QualityCase{3, 8, 38}, QualityCase{5, 4, 125}}) {
+    for (const QualityCase& row :
+         {QualityCase{3, 0, 0}, QualityCase{0, 4, 0}, QualityCase{1, 2, 50}, QualityCase{1, 8, 12},
+          QualityCase{3, 8, 38}, QualityCase{5, 4, 125}, QualityCase{2000000000, 1, 1000000000}}) {
         EXPECT_EQ(level_details::quality(row.likes, row.completions), row.quality)
             << row.likes << " of " << row.completions << ", halves to even";
     }
@@ -244,6 +250,31 @@ TEST_F(LevelPlayers, TheLeaderboardPutsMyHeartOnMyRow) {
 
 // The heart starts from my like and the pending change, and each press moves the pending like one step, for a level
 // I have played; for one I have not, only the heart changes.
+// The service may send fewer taps or times than names. A player without one shows none, rather than the 0 the
+// parsed lists are padded with, which would also have been the best.
+TEST_F(LevelPlayers, APlayerSentNoTapsOrTimeShowsNone) {
+    MENUS::current_menu_sub = MENUS::CURRENT_SUB::EXPLORE_MY_LEVELS;
+    GameServiceManager::onlineLevelData[static_cast<int>(protocol::ONLINE_LEVEL_MODE::SEARCH_ALL)] =
+        std::vector<ScriptData>{ScriptData::parse(R"({"completed_by":{"player_names":["Ana","Bo","Cy"]},
+            "taps_completed":{"taps":[18,25]},"time_completed":{"time":[1400]}})")};
+    ASSERT_TRUE(GameServiceManager::GetDataFromDataSet(Explore_Manager::LevelFamily::SCORES));
+    MENUS::current_menu_sub = MENUS::CURRENT_SUB::EMPTY;
+    level_details::store_players_lists(Explore_Manager::levels(Explore_Manager::LevelFamily::SCORES)->front());
+    GameServiceManager::onlineLevelData = {};
+    Explore_Manager::level_lists = {};
+    POP_UP_generic::level_leaderboard(1, CURRENT_ONLINE_LEVEL_UPLOAD_ID);
+    settle();
+    const auto shown = rows();
+    ASSERT_EQ(shown.size(), 3U);
+    EXPECT_EQ(colour_of(shown[0], "18"), Colours::UI_explore_better_than_perfect);
+    EXPECT_EQ(colour_of(shown[0], "00:14:00"), Colours::white);
+    EXPECT_EQ(colour_of(shown[1], "25"), Colours::default_button);
+    EXPECT_FALSE(colour_of(shown[1], "00:00:00"));
+    EXPECT_EQ(colour_of(shown[2], "3. Cy"), Colours::white);
+    EXPECT_FALSE(colour_of(shown[2], "0"));
+    EXPECT_FALSE(colour_of(shown[2], "00:00:00"));
+}
+
 TEST_F(LevelPlayers, MyHeartLikesAndTakesBackOneStepAtATime) {
     online_levels_played.push_back(CURRENT_ONLINE_LEVEL_UPLOAD_ID);
     online_levels_played_details.emplace_back();

@@ -131,13 +131,16 @@ TEST_F(Downloads, TheStartTakesTheTitleHoldersColourFromAnyoneElse) {
     EXPECT_EQ(SaveDataManager::MY_LEVELS_COLOUR_INDEX, 0);
 }
 
-// A new competition resets the saved index to the service's; the lists of its levels arrive.
+// A new competition resets the saved index to the service's and wipes the progress held; the lists of its levels
+// arrive.
 TEST_F(Downloads, TheCompetitionLoadTakesTheServicesIndex) {
     SaveDataManager::OLYMPUS_CURRENT_INDEX = 0;
     SaveDataManager::OLYMPUS_CURRENT_INDEX_ONLINE = 1;
+    SaveDataManager::ENDURANCE_FURTHEST_LEVEL = 4;
     Explore_Manager::download_focus_data(2);
     answers();
     EXPECT_EQ(SaveDataManager::OLYMPUS_CURRENT_INDEX, 1);
+    EXPECT_EQ(SaveDataManager::ENDURANCE_FURTHEST_LEVEL, 0);
     EXPECT_TRUE(Explore_Manager::SPEEDRUN_);
     EXPECT_TRUE(Explore_Manager::levels(LevelFamily::SPEEDRUN));
     EXPECT_TRUE(Explore_Manager::levels(LevelFamily::COLLECTION));

@@ -257,6 +257,35 @@ TEST_F(SearchPage, ACreatorsResultsOfferTheFollowThatFits) {
     EXPECT_NE(POP_UP_generic::current_popup, POPUP_TYPE::EXPLORE_search_result_pop_up) << "unfollowing closes it";
 }
 
+// Opened again after a level, the results keep the title they first showed and the creator they were found for,
+// not what was typed for them; after the level's scores were downloaded too.
+TEST_F(SearchPage, ReopenedResultsKeepTheirTitleAndTheirCreator) {
+    press_control("search 2");
+    press_control("search field");
+    type("zu");
+    search_and_open();
+    ASSERT_EQ(SaveDataManager::CURRENT_ONLINE_LEVEL_PLAYER_NAME, "Zuv");
+    GameServiceManager::add_creator_to_follow(0, "Zuv");
+    clear_pop_ups();
+
+    POP_UP_generic::reopen_search_after_level();
+    frames(opening_frames);
+    EXPECT_EQ(SaveDataManager::CURRENT_ONLINE_LEVEL_PLAYER_NAME, "Zuv");
+    EXPECT_TRUE(pop_up_canvas().find("unfollow"));
+    EXPECT_EQ(title(), "zu");
+    clear_pop_ups();
+
+    Explore_Manager::level_leaderboard_type = 1;
+    SaveDataManager::CURRENT_ONLINE_LEVEL_UPLOAD_ID = "no such level";
+    Explore_Manager::download_SEARCH_level_scores(POP_UP_generic::EXPLORE_SEARCH_TITLE);
+    answers();
+    clear_pop_ups();
+    POP_UP_generic::reopen_search_after_level();
+    frames(opening_frames);
+    EXPECT_EQ(title(), "zu");
+    EXPECT_TRUE(pop_up_canvas().find("unfollow"));
+}
+
 // Built again in place, the results keep where the list stood; a new search starts at the list's bottom.
 TEST_F(SearchPage, RefreshingKeepsTheScrollAndTheCreatorPagesShowRanks) {
     MENUS::current_menu_sub = Page::EXPLORE_TOP_CREATORS;

@@ -1,4 +1,5 @@
 #include "app/scenes/direct_play.h"
+#include "community/lists/level_lists.h"
 #include "core/game/score.h"
 #include "core/player/player_controller.h"
 #include "core/solutions/solution_manager.h"
@@ -220,6 +221,8 @@ TEST_F(PauseExtras, AnEnduranceRetryPastTheFirstLevelStartsTheRunAgain) {
     const Level level = floor_level();
     open(level);
     SaveDataManager::CURRENT_ONLINE_LEVEL_KEY_ENDURANCE.fill(level.text());
+    Explore_Manager::levels(Explore_Manager::LevelFamily::FIRST_TO_FINISH) =
+        std::vector<LevelRecord>(FOCUS_first_to_finish::level_count, LevelRecord{.levelName = "first of nine"});
     for (const int number : {1, 3}) {
         open_in_run(false, number);
         play(100);
@@ -229,6 +232,9 @@ TEST_F(PauseExtras, AnEnduranceRetryPastTheFirstLevelStartsTheRunAgain) {
         game.frames(200);
         EXPECT_TRUE(FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE) << number;
         EXPECT_EQ(FOCUS_main::current_level_number, 0) << number;
+        if (number > 1) {
+            EXPECT_EQ(SaveDataManager::CURRENT_ONLINE_LEVEL_NAME, "first of nine");
+        }
         ASSERT_NE(PlayerController::find(), nullptr) << number;
         EXPECT_FALSE(PlayerController::find()->is_playing()) << number;
         EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::INGAME) << number;

@@ -513,7 +513,13 @@ TEST_F(BuiltInWin, TheActionKeyMovesOnOnlyWhereTheNextButtonWould) {
             POP_UP_generic::close_pop_up();
             game.frames(30);
         }
-        EXPECT_EQ(POP_UP_generic::current_popup != POPUP_TYPE::WIN_SCREEN, row.moves);
+        if (row.setup == Setup::run_at_its_end) {
+            // Without a service, the fetch at the run's end says so over the results, which stay.
+            EXPECT_EQ(POP_UP_generic::popup_at(1), POPUP_TYPE::WIN_SCREEN);
+            EXPECT_TRUE(POP_UP_generic::entry_at(1).panel);
+        } else {
+            EXPECT_EQ(POP_UP_generic::current_popup != POPUP_TYPE::WIN_SCREEN, row.moves);
+        }
         if (!run) {
             EXPECT_EQ(currentLvlIndex, row.moves ? 1 : 0);
         }

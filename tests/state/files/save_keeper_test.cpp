@@ -113,6 +113,7 @@ TEST_F(SaveFiles, EverySavedValueSurvivesARestartEvenWithoutAFrameBeforeQuitting
             std::visit(Distinct{next}, field.target);
         }
         // Values that start-up corrects or sets in any case.
+        ENDURANCE_FURTHEST_LEVEL = 9;
         unlock_effects();
         MY_LEVELS_COLOUR_INDEX = 3;
         save_levels(PlayedList::competition, "comp-1", false, true, 40, 9.75F, 0, 0);

@@ -57,6 +57,7 @@ TEST_F(GeneralRecord, CarriesEveryFieldAndNothingElse) {
     for (const Field& field : GENERAL_DATA_CLASS::fields()) {
         std::visit(Distinct{next}, field.target);
     }
+    ENDURANCE_FURTHEST_LEVEL = 9; // the load keeps it within the run's levels
     olympus_levels_played = {"c1", "c2"};
     olympus_levels_played_details = {played("c1"), played("c2")};
     worlds_unlocked_int[0] = 1;
@@ -146,6 +147,17 @@ TEST_F(GeneralRecord, PlayedLevelsFileKeepsCompletePairsOnly) {
     const auto saved = nlohmann::json::parse(played_file.snapshot()());
     EXPECT_EQ(saved["online_levels_completed"], nlohmann::json::array({"a"}));
     EXPECT_EQ(saved["online_levels_completed_details"], nlohmann::json::array({played("a").json()}));
+}
+
+// The run has nine levels: a file that claims more, or fewer than none, is read within them.
+TEST_F(GeneralRecord, AFurthestEnduranceLevelIsReadWithinTheRun) {
+    for (const auto& [stored, read] : {std::pair{42, 9}, std::pair{-3, 0}, std::pair{7, 7}}) {
+        ENDURANCE_FURTHEST_LEVEL = stored;
+        const std::string written = prepare_general_data_to_SAVE();
+        forget_state();
+        ASSERT_TRUE(get_general_data_to_LOAD(written));
+        EXPECT_EQ(ENDURANCE_FURTHEST_LEVEL, read) << stored;
+    }
 }
 
 } // namespace
