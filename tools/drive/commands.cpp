@@ -165,7 +165,8 @@ constexpr Command commands[] = {
      open_reactions},
     {"people-page", "PAGE N [NAME]",
      "fill the creators, the followed creators, the top players and the player's record with N made-up records "
-     "named NAME, and open the explore page my-levels, top-players, top-creators or following",
+     "named NAME, and open the explore page my-levels, top-players, top-creators or following, on the explore wheel or "
+     "from its wedge waiting for its lists",
      open_people_page},
     {"search-results", "TYPE [TITLE]",
      "show the community list SEARCHED (fill it with explore-list) as the results of a search of that type, under "

@@ -2,9 +2,9 @@
 
 #include "community/lists/level_lists.h"
 #include "community/lists/search_settings.h"
+#include "drive/explore_wheel.h"
 #include "menu/main_menu.h"
 #include "state/store/played_levels.h"
-#include "ui/screens/transitions.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -23,6 +23,7 @@ void fill_explore_list(Request& request) {
     if (place == families.end()) {
         throw std::runtime_error(fmt::format("there is no list '{}'", suffix));
     }
+    const bool from_title = explore_wedge_waits();
     const auto bar = names.find('|');
     const std::string level_name = names.empty() ? "Level" : names.substr(0, bar);
     const std::string creator = bar == std::string::npos ? "Maker" : names.substr(bar + 1);
@@ -50,11 +51,8 @@ void fill_explore_list(Request& request) {
     }
     Explore_Manager::levels(place->family) = std::move(records);
     Explore_Manager::load_explore_buttons = 1;
-    // The explore wedge that waits for its lists moves on to its wheel as their download would let it.
-    if (Create_Main_Menu::menu_type == Create_Main_Menu::MenuType::title) {
-        if (auto* transitions = Transition_Manager::Instance()) {
-            transitions->go_to_menu_from_title();
-        }
+    if (from_title) {
+        open_waiting_explore_wheel();
     } else if (auto* menu = Main_menu::find()) {
         menu->refresh_this_paddle(0, false);
     }

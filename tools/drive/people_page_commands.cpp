@@ -3,6 +3,7 @@
 #include "community/lists/people_lists.h"
 #include "community/lists/search_settings.h"
 #include "core/status/open_menu.h"
+#include "drive/explore_wheel.h"
 #include "menu/main_menu.h"
 #include "menu/menu_pages.h"
 #include "menu/page_maps.h"
@@ -11,7 +12,6 @@
 #include "state/store/played_levels.h"
 #include "state/store/statistics.h"
 #include "state/store/unlocks.h"
-#include "ui/screens/transitions.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -86,6 +86,8 @@ void fill_lists(int count, const std::string& name) {
                       .creator_level_total_plays = 60 * count,
                       .completed = {1, 2, 3, 4, 5, 6}};
     me.followers.assign(static_cast<std::size_t>(count), name);
+    // As the record's arrival does: the followers pop-up reads the store's copy.
+    SaveDataManager::CURRENT_FOLLOWERS = me.followers;
     Explore_Manager::MY_ = std::vector{me};
     SaveDataManager::STATS_total_level_plays = 60 * count;
     SaveDataManager::EXPLORE_creator_quality = count == 0 ? 0 : 53;
@@ -101,6 +103,7 @@ void open_people_page(Request& request) {
     }
     const int count = request.count();
     const std::string rest = request.rest();
+    const bool from_title = explore_wedge_waits();
     fill_lists(count, rest.empty() ? std::string("Maker") : rest);
     SaveDataManager::unlock_world_online_saved_data(Page::EXPLORE_TOP_CREATORS);
     Explore_Manager::load_explore_buttons = 1;
@@ -110,10 +113,8 @@ void open_people_page(Request& request) {
             Rotate_main_menus::sub_menu_index.at(explore) = paddle;
         }
     }
-    if (Create_Main_Menu::menu_type == Create_Main_Menu::MenuType::title) {
-        if (auto* transitions = Transition_Manager::Instance()) {
-            transitions->go_to_menu_from_title();
-        }
+    if (from_title) {
+        open_waiting_explore_wheel();
     } else if (auto* menu = Main_menu::find()) {
         menu->refresh_page();
     }

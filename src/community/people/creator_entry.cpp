@@ -24,7 +24,9 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <unordered_set>
+#include <vector>
 
 namespace zuv::BUTTONS {
 namespace {
@@ -35,6 +37,7 @@ constexpr float levels_y = -46;
 constexpr float name_y = -62;
 /// Names are set smaller to fit between the neighbouring column's badges.
 constexpr float name_width = 110;
+constexpr float name_scale = 1.1F;
 /// A followed creator's rank means little before this many plays of the creator's levels.
 constexpr int plays_for_a_rank = 100;
 
@@ -77,7 +80,11 @@ std::optional<Shown> followed_creator(int index) {
     }
     if (!found || found->player_number_levels == 0) {
         spdlog::info("PLAYER HAS NO LEVELS!");
+        // Freed as an unfollow frees it: a slot that kept the name would still count the creator as followed, so
+        // following them again would do nothing, and the name would go on being asked for.
+        SaveDataManager::set_following_creator_name(index, "");
         SaveDataManager::set_following_creator_slot_state(index, false);
+        GameServiceManager::copy_following_data();
         return std::nullopt;
     }
     std::string rank = found->creator_total_level_plays < plays_for_a_rank ? std::string("--")
@@ -100,14 +107,15 @@ Colour profile_colour(int index) {
     return Colours::UI_explore;
 }
 
-Text& add_tile_text(Node& tile, std::string text, float y, float size, Colour colour, float scale) {
+Text& add_tile_text(Node& tile, std::string text, float y, float size, Colour colour, float scale,
+                    float width = name_width) {
     return add_text(tile, std::move(text),
                     {.size = size,
                      .colour = colour,
                      .character_spacing = UI_layout::button_exp_all_font_kerning,
                      .wrap = false,
                      .shrink_to = 4})
-        .sized(name_width, size * 1.4F)
+        .sized(width, size * 1.4F)
         .scaled(scale)
         .at(0, y);
 }
@@ -161,18 +169,36 @@ Colour creator_name_colour(std::string_view name, int quality) {
     return Colours::UI_explore;
 }
 
-void add_creator_name_badges(Node& parent, std::string_view name, float name_end, float y) {
-    using Add = Image& (*)(Node&, float, float);
-    const std::array<std::pair<bool, Add>, 3> badges{
+namespace {
+
+using AddBadge = Image& (*)(Node&, float, float);
+
+/// The badges `name` carries, in the order they stand after it.
+std::vector<AddBadge> badges_of(std::string_view name) {
+    const std::array<std::pair<bool, AddBadge>, 3> badges{
         std::pair{SaveDataManager::holds_the_title(name), &add_god_of_olympus_to_creator_name},
         std::pair{names_any(RemoteVariables::WINNER, name), &add_leaderboard_winner_to_creator_name},
         std::pair{names_any(RemoteVariables::DISCORD_WINNER, name), &add_discord_winner_to_creator_name}};
-    int n = 0;
-    for (const auto& [shown, add] : badges) {
-        if (shown) {
-            add(parent, name_end + 14 * static_cast<float>(n) + 14 - 4, y);
-            ++n;
+    std::vector<AddBadge> shown;
+    for (const auto& [carried, add] : badges) {
+        if (carried) {
+            shown.push_back(add);
         }
+    }
+    return shown;
+}
+
+} // namespace
+
+int creator_name_badge_count(std::string_view name) {
+    return static_cast<int>(badges_of(name).size());
+}
+
+void add_creator_name_badges(Node& parent, std::string_view name, float name_end, float y) {
+    int n = 0;
+    for (const AddBadge add : badges_of(name)) {
+        add(parent, name_end + creator_name_badge_pitch * static_cast<float>(n) + 14 - 4, y);
+        ++n;
     }
 }
 
@@ -212,11 +238,17 @@ Node& create_creator_button(Node& button_parent, int type, int /*search_type*/, 
                   creator_rank_colour(creator.creator_difficulty), 1)
         .style.weight = Weight::bold;
     add_tile_text(tile, fmt::format("{}", creator.player_number_levels), levels_y,
-                  static_cast<float>(UI_layout::button_exp_all_font_size), Colours::white, 1.1F);
+                  static_cast<float>(UI_layout::button_exp_all_font_size), Colours::white, name_scale);
+    // The name gives its badges their room and moves over by half of it, so that the name and its badges stand
+    // centred under the tile, within the name's box and clear of the next column.
+    const float badges_room =
+        creator_name_badge_pitch * static_cast<float>(creator_name_badge_count(creator.player_name));
     Text& name_text =
         add_tile_text(tile, creator.player_name, name_y, static_cast<float>(UI_layout::button_exp_all_font_size),
-                      creator_name_colour(creator.player_name, creator.player_quality), 1.1F);
-    add_creator_name_badges(tile, creator.player_name, name_text.width() * 1.1F / 2, name_y);
+                      creator_name_colour(creator.player_name, creator.player_quality), name_scale,
+                      name_width - badges_room / name_scale)
+            .at(-badges_room / 2, name_y);
+    add_creator_name_badges(tile, creator.player_name, -badges_room / 2 + name_text.width() * name_scale / 2, name_y);
 
     make_button(face, fmt::format("creator {}", index + 1));
     tile.add<button_creators>().set_up(index, creator.player_ID, creator.player_name, type, creator.colour);

@@ -23,6 +23,10 @@ Colour creator_name_colour(std::string_view name, int quality);
 /// The title-holder, competition-winner and chat-winner badges of `name`, after its text, whose right end stands at
 /// `name_end` on `parent`, on the line `y`. A name that is absent or empty on the service's side names nobody.
 void add_creator_name_badges(Node& parent, std::string_view name, float name_end, float y);
+/// How many of those badges `name` carries.
+int creator_name_badge_count(std::string_view name);
+/// The room each badge takes after a name, on the parent.
+inline constexpr float creator_name_badge_pitch = 14;
 
 /// The tile of place `index` of the top creators (type 1), or of follow slot `index` (type 2), under `button_parent`;
 /// an empty tile past the top creators' end, or for a followed creator who is not in the followed list or has no

@@ -33,6 +33,9 @@ constexpr Column columns[] = {
 
 void add_row(Node& table, const TopPlayerRecord& player, int rank, float y) {
     const auto size = static_cast<float>(UI_layout::button_generic_name_world_font_size);
+    // The name gives up room for its badges, so that they too end clear of the first count.
+    const float width = name_width - BUTTONS::creator_name_badge_pitch *
+                                         static_cast<float>(BUTTONS::creator_name_badge_count(player.player_name));
     Text& name = add_text(table, fmt::format("{}. {}", rank, player.player_name),
                           {.size = rank == 1 ? size + 2 : size,
                            .colour = Colours::white,
@@ -40,8 +43,8 @@ void add_row(Node& table, const TopPlayerRecord& player, int rank, float y) {
                            .character_spacing = UI_layout::main_font_kerning,
                            .wrap = false,
                            .shrink_to = 6})
-                     .sized(name_width, 20)
-                     .at(name_left + name_width / 2, y);
+                     .sized(width, 20)
+                     .at(name_left + width / 2, y);
     BUTTONS::add_creator_name_badges(table, player.player_name, name_left + name.width(), y);
     for (const Column& column : columns) {
         add_text(table, fmt::format("{}", player.completed.*column.count),

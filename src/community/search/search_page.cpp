@@ -3,6 +3,7 @@
 #include "community/downloads/explore_manager.h"
 #include "community/lists/pending_like.h"
 #include "community/lists/search_settings.h"
+#include "community/people/people_pages.h"
 #include "community/search/search_types.h"
 #include "core/level/global_settings.h"
 #include "core/status/community_search.h"
@@ -243,7 +244,7 @@ void build_search_page(Node& page_centre) {
     if (!current_EXPLORE_search_word.empty()) {
         field.set_text(current_EXPLORE_search_word);
     }
-    field.changed.connect(field, [](const std::string& text) { current_EXPLORE_search_word = text; });
+    field.changed.connect(field, [](const std::string& text) { ValueChangeCheck_lv_name(text); });
     text_add = &field;
     page.add<search_enter_key>();
 

@@ -137,9 +137,24 @@ TEST_F(CreatorTile, TheTitleHolderAndWinnersCarryTheirBadgesAndNobodyIsNamedByAn
         EXPECT_EQ(text_of(tile, 3).style.colour, expected.name_colour) << expected.index;
     }
     Node& holder = *game.scene.children().front();
-    const float name_end = text_of(holder, 3).width() * 1.1F / 2;
+    const float name_end = text_of(holder, 3).node().position().x + text_of(holder, 3).width() * 1.1F / 2;
     EXPECT_FLOAT_EQ(holder.child(4)->position().x, name_end + 10);
     EXPECT_FLOAT_EQ(holder.child(5)->position().x, name_end + 24);
+
+    // A long name keeps itself and its badges within its own box, give or take a badge's edge, and so clear of the
+    // next column's name, whose box starts 135 - 60.5 along.
+    const std::string long_name = "WWWWWWWWWWWW";
+    RemoteVariables::GOD_OF_OLYMPUS = long_name;
+    RemoteVariables::DISCORD_WINNER = {long_name};
+    Explore_Manager::TOP_CREATOR_ = {creator(long_name, 1, 0)};
+    Node& tile = BUTTONS::create_creator_button(game.scene, 1, 0, 0);
+    const Text& name = text_of(tile, 3);
+    const float box_half = name.rect().size().x * 1.1F / 2;
+    for (const Node* badge : {tile.child(4), tile.child(5)}) {
+        EXPECT_LE(badge->position().x + badge->get<Image>()->rect().size().x / 2, 110 * 1.1F / 2 + 2);
+        EXPECT_GE(badge->position().x, name.node().position().x + box_half) << "a badge over the name";
+    }
+    EXPECT_GE(name.node().position().x - box_half, -110 * 1.1F / 2);
     RemoteVariables::GOD_OF_OLYMPUS.reset();
     RemoteVariables::WINNER = {};
     RemoteVariables::DISCORD_WINNER = {};
@@ -174,8 +189,14 @@ TEST_F(CreatorTile, AFollowedCreatorWhoIsGoneOrHasNoLevelsLosesTheSlot) {
     for (const int slot : {1, 2}) {
         EXPECT_EQ(BUTTONS::create_creator_button(game.scene, 2, 0, slot).name(), "empty button") << slot;
         EXPECT_FALSE(SaveDataManager::check_following_creator_slot_active(slot)) << slot;
+        EXPECT_EQ(SaveDataManager::get_following_creator_name(slot), "") << slot;
+        EXPECT_EQ(GameServiceManager::get_following_name(slot), "") << slot;
     }
     EXPECT_TRUE(SaveDataManager::check_following_creator_slot_active(0));
+    // A freed slot follows nobody, so the player can follow the creator again, here or elsewhere.
+    EXPECT_FALSE(GameServiceManager::check_following("Lux"));
+    EXPECT_FALSE(GameServiceManager::check_following("Gone"));
+    EXPECT_TRUE(GameServiceManager::check_following("Oren"));
 }
 
 TEST_F(CreatorTile, TheCompetitionTileIsRingedWithTheRunsProgress) {

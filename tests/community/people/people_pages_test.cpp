@@ -1,10 +1,12 @@
 #include "community/lists/people_lists.h"
 #include "community/people/people_pages.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/rect.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "online/actions/following.h"
+#include "state/remote/remote_variables.h"
 #include "state/store/community.h"
 #include "state/store/statistics.h"
 #include "support/test_engine.h"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace zuv {
@@ -133,6 +136,42 @@ TEST_F(PeoplePages, TheBestPlayerStandsInTheBottomRowInLargerType) {
     EXPECT_EQ(names[0]->text(), "1. Oren");
     EXPECT_GT(names[0]->style.size, names[1]->style.size);
     EXPECT_EQ(page.get_below<ScrollView>()->position(), 0);
+}
+
+TEST_F(PeoplePages, ALongNameLeavesRoomForItsBadgesBeforeTheFirstCount) {
+    const std::string name = "WWWWWWWWWWWW";
+    RemoteVariables::GOD_OF_OLYMPUS = name;
+    RemoteVariables::DISCORD_WINNER = {name};
+    Explore_Manager::TOP_PLAYER_ = {{.player_name = "Oren"}, {.player_name = name}};
+    Node& page = game.scene.add_child("page");
+    Create_Buttons::make_top_players_info(page);
+    Rect& table = *page.get_below<ScrollView>()->content();
+    RemoteVariables::GOD_OF_OLYMPUS.reset();
+    RemoteVariables::DISCORD_WINNER = {};
+
+    float counts_start = std::numeric_limits<float>::max();
+    std::vector<Text*> names;
+    for (Text* text : texts_under(table.node())) {
+        if (text->style.align == Align::right) {
+            counts_start = std::min(counts_start, text->node().position().x - text->rect().size().x / 2);
+        } else {
+            names.push_back(text);
+        }
+    }
+    ASSERT_EQ(names.size(), 2U);
+    Text& long_name = *names[1];
+    float name_end = long_name.node().position().x - long_name.rect().size().x / 2 + long_name.width();
+    int badges = 0;
+    for (Node* child : table.node().children()) {
+        if (Image* badge = child->get<Image>(); badge && child->position().y == long_name.node().position().y) {
+            const float half = badge->rect().size().x / 2;
+            EXPECT_GE(child->position().x - half, name_end - 1) << "a badge over the name";
+            EXPECT_LE(child->position().x + half, counts_start) << "a badge over the first count";
+            name_end = child->position().x + half;
+            ++badges;
+        }
+    }
+    EXPECT_EQ(badges, 2);
 }
 
 TEST_F(PeoplePages, FollowSlotsInUseShowTheirCreatorsAndTheRestAPlus) {
