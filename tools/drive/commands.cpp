@@ -21,6 +21,7 @@
 #include "drive/purchase_commands.h"
 #include "drive/question_commands.h"
 #include "drive/search_commands.h"
+#include "drive/speedrun_commands.h"
 #include "drive/upload_commands.h"
 #include "engine/engine.h"
 #include "gallery/gallery.h"
@@ -185,6 +186,10 @@ constexpr Command commands[] = {
      "start the endurance run as its page's start button does, from the lists held; 'fresh' forgets the kept level "
      "files first",
      start_endurance_run},
+    {"speedrun", "start|state",
+     "start the speedrun as its page's start button does, or tell the run's level, times and bests, the held level "
+     "files and the taps that win the open level",
+     speedrun_step},
 };
 
 void carry_out(Request request) {
