@@ -5,9 +5,9 @@
 #include "competitions/pages/competition_pages.h"
 #include "competitions/pages/leaderboard_resend.h"
 #include "competitions/pages/page_units.h"
+#include "competitions/speedrun/speedrun.h"
 #include "core/status/open_menu.h"
 #include "effects/colours/colours.h"
-#include "engine/pending.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/rect.h"
 #include "menu/menu_drag.h"
@@ -168,7 +168,7 @@ void start_run(FocusRun run) {
         return;
     }
     if (run == FocusRun::speedrun) {
-        PENDING("start the speedrun (FOCUS_speedrun::start_speedrun)");
+        FOCUS_speedrun::start_speedrun();
         return;
     }
     FOCUS_first_to_finish::start_first_to_finish();
