@@ -54,10 +54,20 @@ void start_built_in_level(int world, int level) {
 void open_level_scene() {
     // The level has started: the menus may take presses again once they are back.
     Create_Main_Menu::play_button_active = true;
-    // Today's daily level is the one special mode that the menus start.
+    // Today's daily level and the competition's runs are the special modes that the menus start. The page that
+    // started the level stays the page shown beneath it: the competition's practice is timed, and its lists are
+    // counted, by the page.
     const bool daily = DAILY_challenges::daily_challenge_gamemode;
+    const bool run = FOCUS_main::FOCUS_sequential_active;
+    const bool speedrun = FOCUS_speedrun::SPEEDRUN_ACTIVE;
+    const bool endurance = FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE;
+    const MENUS::CURRENT_SUB page = MENUS::current_menu_sub;
     open_plain_level(GameManager::GAME_MODE);
     DAILY_challenges::daily_challenge_gamemode = daily;
+    FOCUS_main::FOCUS_sequential_active = run;
+    FOCUS_speedrun::SPEEDRUN_ACTIVE = run && speedrun;
+    FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE = run && endurance;
+    MENUS::current_menu_sub = page;
 }
 
 void open_plain_level(GAMEMODE mode) {
@@ -67,9 +77,14 @@ void open_plain_level(GAMEMODE mode) {
     FOCUS_speedrun::SPEEDRUN_ACTIVE = false;
     FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE = false;
     MENUS::current_menu_sub = MENUS::CURRENT_SUB::EMPTY;
+    open_level_in_its_modes();
+}
+
+void open_level_in_its_modes() {
     POP_UP_generic::current_popup = POP_UP_generic::POPUP_TYPE::EMPTY;
     // In the level, the level is the layer that the back key acts on.
     Transition_Manager::MENU_LEVEL_GLOBAL_1 = false;
+    Transition_Manager::MENU_LEVEL_GLOBAL_2 = false;
     Transition_Manager::MENU_LEVEL_GLOBAL_3 = true;
     world().load_scene(scene_names::game);
 }

@@ -12,6 +12,8 @@ void start_built_in_level(int world, int level);
 void open_level_scene();
 /// Leaves whatever is open, at the end of the frame, for the level scene in that mode, with no special mode on.
 void open_plain_level(GAMEMODE mode);
+/// The same with the modes that are on kept, for the levels of a competition run, from the menus or a level.
+void open_level_in_its_modes();
 /// Leaves the open level for the menu it leads back to: the title wheel after the daily challenge, the create menu
 /// after a test play, and otherwise the pages that started it.
 void leave_level_for_menu();

@@ -342,12 +342,13 @@ void Main_menu::refresh_this_paddle(int index_to_refresh, bool /*unlocking*/) {
         // The page fills at once from the lists already downloaded rather than waiting for the next load.
         Explore_Manager::load_explore_buttons = 1;
     }
+    // The counts start again before the build that makes them, so that a rebuilt page does not count twice.
+    if (type == MenuType::competitions) {
+        practice_rewards::reset_counts();
+    }
     if (index_to_refresh == 0 || index_to_refresh == shown) {
         // The community and competition pages are built again with what is known, where their lists stood.
         refresh_page(type == MenuType::explore || type == MenuType::competitions);
-    }
-    if (type == MenuType::competitions) {
-        practice_rewards::reset_counts();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "drive/button_sheet.h"
 #include "drive/cloud_commands.h"
 #include "drive/community_level_commands.h"
+#include "drive/competition_page_commands.h"
 #include "drive/editor_commands.h"
 #include "drive/endurance_commands.h"
 #include "drive/explore_list_commands.h"
@@ -20,6 +21,7 @@
 #include "drive/purchase_commands.h"
 #include "drive/question_commands.h"
 #include "drive/search_commands.h"
+#include "drive/speedrun_commands.h"
 #include "drive/upload_commands.h"
 #include "engine/engine.h"
 #include "gallery/gallery.h"
@@ -175,10 +177,19 @@ constexpr Command commands[] = {
      "open the details of my level or the leaderboard of a level over what is shown, with N made-up players of "
      "that name, the second of them me and the fourth nameless, and the level named NAME by CREATOR",
      open_level_players},
+    {"competition-page", "PAGE N [NAME]",
+     "fill both leaderboards with N made-up rows (the fourth the player's), and the past winners and title holders "
+     "with N of them, every other one named NAME, and open the competition page speedrun, speedrun-practice, "
+     "endurance, endurance-practice, collection, winners, buy-title, title, past-titles or blessed",
+     open_competition_page},
     {"endurance-start", "[fresh]",
      "start the endurance run as its page's start button does, from the lists held; 'fresh' forgets the kept level "
      "files first",
      start_endurance_run},
+    {"speedrun", "start|state",
+     "start the speedrun as its page's start button does, or tell the run's level, times and bests, the held level "
+     "files and the taps that win the open level",
+     speedrun_step},
 };
 
 void carry_out(Request request) {

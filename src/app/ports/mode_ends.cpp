@@ -62,7 +62,7 @@ struct Competitions final : CompetitionPort {
         const bool practice = race == Race::practice;
         if (auto* pause = PausePopUp::find()) {
             const float timer = ScoreManager::Timer();
-            pause->in_game_text_left(FOCUS_speedrun::A_get_current_time(timer));
+            pause->in_game_text_left(FOCUS_speedrun::A_get_current_time(timer, practice));
             pause->in_game_text_right(FOCUS_speedrun::B_get_best_time(practice));
             pause->change_current_time_colour(FOCUS_speedrun::compare_times_during_level(timer, practice));
         }
@@ -70,9 +70,9 @@ struct Competitions final : CompetitionPort {
     void show_final_time(Race race) override {
         if (auto* pause = PausePopUp::find()) {
             const float timer = ScoreManager::Timer();
-            pause->change_current_time_colour(
-                FOCUS_speedrun::compare_times_at_end_of_level(timer, race == Race::practice));
-            pause->in_game_text_left(FOCUS_speedrun::A_get_current_time(timer));
+            const bool practice = race == Race::practice;
+            pause->change_current_time_colour(FOCUS_speedrun::compare_times_at_end_of_level(timer, practice));
+            pause->in_game_text_left(FOCUS_speedrun::A_get_current_time(timer, practice));
         }
     }
     void reset_time_texts() override {

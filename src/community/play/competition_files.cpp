@@ -2,6 +2,7 @@
 
 #include "community/lists/level_lists.h"
 #include "core/status/open_menu.h"
+#include "core/status/play_modes.h"
 #include "online/dispatcher/busy_indicator.h"
 #include "online/dispatcher/network_prompt.h"
 #include "screens/results/run_levels.h"
@@ -37,6 +38,10 @@ void failed_file() {
     Create_Main_Menu::play_button_active = true;
     // Otherwise the back key would stay deaf, waiting for a chain that has ended.
     network_busy_popup::loading_olympus_levels = false;
+    // Nor is the run under way: the next level that the menus open is a plain one.
+    FOCUS_main::FOCUS_sequential_active = false;
+    FOCUS_speedrun::SPEEDRUN_ACTIVE = false;
+    FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE = false;
 }
 
 void download_slot(RunFiles (*run)()) {

@@ -1,5 +1,6 @@
 #include "competitions/state/competition_index.h"
 
+#include "competitions/speedrun/speedrun.h"
 #include "core/status/play_modes.h"
 #include "popups/messages/notifications.h"
 #include "state/store/competition.h"
@@ -16,14 +17,6 @@ namespace {
 void wipe_endurance() {
     SaveDataManager::save_furthest_endurance_level(0);
     SaveDataManager::CURRENT_ONLINE_LEVEL_KEY_ENDURANCE = {};
-}
-
-void wipe_speedrun() {
-    spdlog::info("WIPING SPEEDRUN TIMES!!! !!!!! and resetting cumulative time");
-    SaveDataManager::CURRENT_ONLINE_LEVEL_KEY_SPEEDRUN = {};
-    SaveDataManager::save_best_speedrun_level_times({});
-    SaveDataManager::save_best_speedrun_total_time(0);
-    FOCUS_speedrun::clear_run();
 }
 
 } // namespace
@@ -44,7 +37,7 @@ void reset_best_times_and_progress() {
     using namespace SaveDataManager;
     spdlog::info("wiping times and resetting active state !!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
     wipe_endurance();
-    wipe_speedrun();
+    FOCUS_speedrun::wipe_best_times();
     change_olympus_show_winners_state(true);
     change_olympus_active_state(true);
     change_collected_speedrun_deltas_state(false);

@@ -3,7 +3,8 @@
 #include "community/entries/explore_list_page.h"
 #include "community/people/people_pages.h"
 #include "community/search/search_page.h"
-#include "engine/pending.h"
+#include "competitions/pages/competition_pages.h"
+#include "competitions/pages/title_cards.h"
 #include "engine/widgets/rect.h"
 #include "menu/pages/account_page.h"
 #include "menu/pages/achievement_tiles.h"
@@ -33,7 +34,7 @@ void fill_shop_page(Node& content, Page sub) {
         }
         break;
     case Page::SHOP_GOD_OF_OLYMPUS:
-        PENDING("offer the title holder's card");
+        BUTTONS::create_god_of_olympus_button(content);
         break;
     case Page::SHOP_STEAM:
         BUTTONS::create_STEAM_button(content);
@@ -98,7 +99,7 @@ void fill_page(Node& content, MenuType type, Page sub, int index) {
         }
         break;
     case MenuType::competitions:
-        PENDING("fill the competition page of this paddle");
+        Create_Buttons::fill_competition_page(content, sub);
         break;
     default:
         break;

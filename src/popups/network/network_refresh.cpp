@@ -1,7 +1,7 @@
 #include "popups/network/network_refresh.h"
 
+#include "competitions/pages/title_cards.h"
 #include "engine/net/service_client.h"
-#include "engine/pending.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/image.h"
@@ -92,11 +92,8 @@ void on_retry_pressed() {
 }
 
 void pro_steam_goo_pop_up(int type) {
-    if (static_cast<OfferCard>(type) == OfferCard::title_holder) {
-        PENDING("offer the title holder's card (BUTTONS::create_god_of_olympus_button) in the offer pop-up");
-        return;
-    }
-    if (static_cast<OfferCard>(type) != OfferCard::desktop_edition) {
+    const auto card_type = static_cast<OfferCard>(type);
+    if (card_type != OfferCard::title_holder && card_type != OfferCard::desktop_edition) {
         return;
     }
     // The card is the panel: the panel's own face stays clear, and catches the taps that land on the card.
@@ -104,8 +101,9 @@ void pro_steam_goo_pop_up(int type) {
     Image& face = *pop_up.panel.get<Image>();
     face.colour = Colours::background.with_alpha(0);
     face.takes_pointer = true;
-    Node& card = BUTTONS::create_STEAM_button(pop_up.panel);
-    pop_up.panel.get<Rect>()->set_size(card.get<Rect>()->size());
+    Node& card = card_type == OfferCard::title_holder ? BUTTONS::create_god_of_olympus_button(pop_up.panel)
+                                                      : BUTTONS::create_STEAM_button(pop_up.panel);
+    pop_up.panel.get<Rect>()->set_size(card.get<Rect>()->size() * card.scale().x);
     close_on_back_fade(pop_up);
 }
 

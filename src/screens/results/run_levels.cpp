@@ -1,14 +1,16 @@
 #include "screens/results/run_levels.h"
 
+#include "community/play/play_level.h"
 #include "competitions/endurance/endurance_run.h"
+#include "competitions/speedrun/speedrun.h"
 #include "core/game/game_manager.h"
 #include "core/status/play_modes.h"
-#include "core/status/scene_names.h"
-#include "engine/pending.h"
-#include "engine/scene/world.h"
+#include "menu/level_start.h"
+#include "online/dispatcher/network_prompt.h"
 #include "state/store/competition.h"
 #include "state/store/competition_run.h"
 #include "state/store/current_online_level.h"
+#include "ui/screens/transitions.h"
 
 #include <spdlog/spdlog.h>
 
@@ -33,16 +35,22 @@ bool play_next_level_pre_loaded(int slot) {
         spdlog::warn("the run's level {} has not been kept", slot + 1);
         return false;
     }
-    if (FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE) {
+    if (FOCUS_speedrun::SPEEDRUN_ACTIVE) {
+        FOCUS_speedrun::update_level_data();
+    } else if (FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE) {
         FOCUS_first_to_finish::update_level_data();
-    } else {
-        PENDING("copy the speedrun's level into the current community level (FOCUS_speedrun::update_level_data)");
     }
     SaveDataManager::CURRENT_ONLINE_LEVEL_KEY = texts[static_cast<std::size_t>(slot)];
     // A run's level is a community level; the run's flags stay on.
     GameManager::GAME_MODE = GAMEMODE::ONLINE;
     Explore_Manager::my_level = false;
-    world().load_scene(scene_names::game);
+    if (Transition_Manager::MENU_LEVEL_GLOBAL_2 && Transition_Manager::find()) {
+        // From the competition's page the menu flies into the level and shows its place in the run on the way.
+        NetworkPrompt::level_download_completed = true;
+        Explore_Manager::OnDownloadComplete_onlinelvl();
+    } else {
+        level_start::open_level_in_its_modes();
+    }
     return true;
 }
 

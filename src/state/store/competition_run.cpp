@@ -52,12 +52,13 @@ void add_cumulative_for_just_this_level(float attempt_seconds) {
     level = std::min(level + attempt_seconds, longest_level_time);
 }
 
-float current_time(float attempt_seconds) {
-    return std::min(play_time::rounded(level_times[level_place()] + attempt_seconds), longest_level_time);
+float current_time(float attempt_seconds, bool practice) {
+    const float failed_tries = practice ? 0 : level_times[level_place()];
+    return std::min(play_time::rounded(failed_tries + attempt_seconds), longest_level_time);
 }
 
-std::string A_get_current_time(float attempt_seconds) {
-    return play_time::text(current_time(attempt_seconds));
+std::string A_get_current_time(float attempt_seconds, bool practice) {
+    return play_time::text(current_time(attempt_seconds, practice));
 }
 
 std::string B_get_best_time(bool practice) {
@@ -77,8 +78,8 @@ std::string C_get_cumulative_time_to_this_level(float attempt_seconds) {
 }
 
 std::string D_get_cumulative_best() {
-    const float best = SaveDataManager::SPEEDRUN_BEST_TOTAL_TIME;
-    return best > 0 ? play_time::text(best) : std::string(no_time);
+    return check_total_best_is_zero() ? std::string(no_time)
+                                      : play_time::text(SaveDataManager::SPEEDRUN_BEST_TOTAL_TIME);
 }
 
 bool check_current_best_is_zero() {
@@ -89,19 +90,27 @@ bool check_current_best_is_zero_PRACTICE() {
     return practice_best_time <= 0;
 }
 
+bool check_total_best_is_zero() {
+    return SaveDataManager::SPEEDRUN_BEST_TOTAL_TIME <= 0;
+}
+
 int compare_times_during_level(float attempt_seconds, bool practice) {
     if (practice ? check_current_best_is_zero_PRACTICE() : check_current_best_is_zero()) {
         return 2;
     }
     const float best = practice ? practice_best_time : best_level_time();
-    return current_time(attempt_seconds) > best + tolerance ? 1 : 0;
+    const float time = current_time(attempt_seconds, practice);
+    if (time < best - tolerance) {
+        return 0;
+    }
+    return time > best + tolerance ? 1 : 2;
 }
 
 int compare_times_at_end_of_level(float attempt_seconds, bool practice) {
     if (practice ? check_current_best_is_zero_PRACTICE() : check_current_best_is_zero()) {
         return 0;
     }
-    const float time = current_time(attempt_seconds);
+    const float time = current_time(attempt_seconds, practice);
     if (practice) {
         return time < practice_best_time ? -1 : time > practice_best_time ? 1 : 2;
     }

@@ -21,17 +21,6 @@ inline std::vector<int> PREVIOUS_GODS_DAYS;
 
 } // namespace zuv::FOCUS_main
 
-namespace zuv::Explore_Manager {
-
-/// Columns of the two runs' level lists, one entry for each level: the competition's number, and the quality of
-/// the level's creator.
-inline std::vector<int> SPEEDRUN_NUM;
-inline std::vector<int> FIRST_TO_FINISH_NUM;
-inline std::vector<int> creator_quality_SPEEDRUN;
-inline std::vector<int> creator_quality_FIRST_TO_FINISH;
-
-} // namespace zuv::Explore_Manager
-
 namespace zuv::FOCUS_speedrun {
 
 inline constexpr int level_count = 6;
@@ -56,9 +45,10 @@ void reset_cumulative_for_just_this_level();
 /// may be tried again for free.
 void add_cumulative_for_just_this_level(float attempt_seconds);
 
-/// The level's time so far with this attempt, in whole hundredths and at most an hour.
-float current_time(float attempt_seconds);
-std::string A_get_current_time(float attempt_seconds);
+/// The level's time so far with this attempt, in whole hundredths and at most an hour. A practice level is timed
+/// by its attempt alone: a run's failed tries belong to the run.
+float current_time(float attempt_seconds, bool practice = false);
+std::string A_get_current_time(float attempt_seconds, bool practice = false);
 /// The level's best time, or the practice record on the practice page.
 std::string B_get_best_time(bool practice = false);
 /// The run's time up to and including this level.
@@ -67,9 +57,10 @@ std::string C_get_cumulative_time_to_this_level(float attempt_seconds);
 std::string D_get_cumulative_best();
 bool check_current_best_is_zero();
 bool check_current_best_is_zero_PRACTICE();
+bool check_total_best_is_zero();
 
-/// During play: 0 while ahead of the level's best, 1 while behind it by more than a thousandth, and 2 (no change)
-/// when there is no best.
+/// During play: 0 while ahead of the level's best by more than a thousandth, 1 while as far behind it, and 2 (no
+/// change) within a thousandth or when there is no best.
 int compare_times_during_level(float attempt_seconds, bool practice = false);
 /// At the level's end: -1 for a new best, 1 for a worse time, 0 otherwise or when there is no best. In practice an
 /// equal time gives 2, which changes nothing.

@@ -166,7 +166,7 @@ TEST_F(EditorPopUps, LockedThemesOfferThemselvesButTheTitleHoldersIsHis) {
     create_background_colour_popup(0, false, false);
     settle();
     ASSERT_TRUE(press("locked theme 54"));
-    EXPECT_EQ(current_popup, POPUP_TYPE::EDITOR_backgrounds) << "no purchase of the title holder's theme";
+    EXPECT_EQ(current_popup, POPUP_TYPE::OFFER_CARD) << "the title holder's theme offers the title, not itself";
     clear_pop_ups();
 
     GameServiceManager::playerName = "holder";

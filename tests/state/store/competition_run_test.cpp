@@ -34,6 +34,13 @@ TEST_F(SpeedrunTimes, FailedTriesAddUpFromTheSecondLevelToAnHourAtMost) {
     EXPECT_FLOAT_EQ(current_time(30), longest_level_time);
 }
 
+// Times are whole hundredths of single-precision products, a half going to the even hundredth.
+TEST_F(SpeedrunTimes, HalvesGoToTheEvenHundredth) {
+    EXPECT_EQ(A_get_current_time(12.345F), "00:12:34");
+    EXPECT_EQ(A_get_current_time(12.355F), "00:12:36");
+    EXPECT_EQ(A_get_current_time(0.125F), "00:00:12");
+}
+
 TEST_F(SpeedrunTimes, AMissingBestReadsAsDashesAndIsNeverBehind) {
     EXPECT_EQ(B_get_best_time(), no_time);
     EXPECT_EQ(D_get_cumulative_best(), no_time);
@@ -57,7 +64,7 @@ TEST_F(SpeedrunTimes, TheLevelAndTheTotalAreComparedWithAThousandthOfLeeway) {
     } cases[] = {
         {19, 0, -1, 0},    // 40 against 40
         {19.5F, 0, -1, 1}, // ahead on the level, behind in total
-        {20, 0, 0, 1},
+        {20, 2, 0, 1},     // level even with its best: the colour stays
         {20.5F, 1, 1, 1},
     };
     for (const auto& one : cases) {
@@ -69,8 +76,12 @@ TEST_F(SpeedrunTimes, TheLevelAndTheTotalAreComparedWithAThousandthOfLeeway) {
     EXPECT_EQ(D_get_cumulative_best(), "01:00:00");
 }
 
-// Practice compares with the practice record, and at its end an equal time changes nothing.
+// Practice compares with the practice record, and at its end an equal time changes nothing. A run's failed tries of
+// the level at the run's place are not the practice level's.
 TEST_F(SpeedrunTimes, PracticeIsTimedAgainstItsOwnRecord) {
+    FOCUS_main::current_level_number = 3;
+    add_cumulative_for_just_this_level(40);
+    EXPECT_EQ(A_get_current_time(2.5F, true), "00:02:50");
     practice_best_time = 0;
     EXPECT_EQ(B_get_best_time(true), no_time);
     practice_best_time = 15;
@@ -78,6 +89,7 @@ TEST_F(SpeedrunTimes, PracticeIsTimedAgainstItsOwnRecord) {
     EXPECT_EQ(compare_times_at_end_of_level(15, true), 2);
     EXPECT_EQ(compare_times_at_end_of_level(14.99F, true), -1);
     EXPECT_EQ(compare_times_during_level(15.5F, true), 1);
+    EXPECT_EQ(compare_times_during_level(14, true), 0);
 }
 
 } // namespace
