@@ -107,27 +107,45 @@ private:
     Server_Process server_;
 };
 
-std::vector<std::string> options_for(const Service& service) {
-    // The game's calendar starts on the service's day, so that the competition's countdown is the service's.
-    const std::string today = fmt::format("{:%Y-%m-%d}", fmt::gmtime(std::chrono::system_clock::now()));
-    return {"--server", service.address(), "--date", today, "--verbose"};
-}
+/// The service and the players' folders, in one edition of the game.
+struct Stage {
+    explicit Stage(bool phone_edition) : service(folder), phone(phone_edition) {}
 
-std::filesystem::path folder_of(const TemporaryFolder& folder, const Player& player) {
-    return folder.path() / player.user_name;
+    std::vector<std::string> options() const {
+        // The game's calendar starts on the service's day, so that the competition's countdown is the service's.
+        const std::string today = fmt::format("{:%Y-%m-%d}", fmt::gmtime(std::chrono::system_clock::now()));
+        std::vector<std::string> options = {"--server", service.address(), "--date", today, "--verbose"};
+        if (phone) {
+            options.emplace_back("--phone");
+        }
+        return options;
+    }
+    std::filesystem::path folder_of(const Player& player) const { return folder.path() / player.user_name; }
+
+    TemporaryFolder folder;
+    Service service;
+    bool phone;
+};
+
+/// The command that turns a wheel's pages one way (1) or the other (-1): the phone edition's pages are swiped.
+std::string turn(bool phone, int way) {
+    if (!phone) {
+        return way > 0 ? "press right" : "press left";
+    }
+    return way > 0 ? "drag 500 300 80 300 20" : "drag 80 300 500 300 20";
 }
 
 /// The player's save from before the competition: the core worlds open, which the competition asks for, and a
 /// stock of deltas. The player then chooses a name, a user name and a password on the account page.
-void prepare(const TemporaryFolder& folder, const Service& service, const Player& player) {
-    Journey setup(folder_of(folder, player), options_for(service));
+void prepare(const Stage& stage, const Player& player) {
+    Journey setup(stage.folder_of(player), stage.options());
     setup.run({"frames 20", "press accept", "frames 450"});
     for (int world = 1; world <= 7; ++world) {
         setup.run({fmt::format("unlock-world {}", world)});
     }
     setup.run({fmt::format("balance deltas {}", player.deltas)});
     setup.run({"press right", "frames 40", "press right", "frames 40", "press right", "frames 60", "press options",
-               "frames 80", "press right", "frames 20", "press right", "frames 40"});
+               "frames 80", turn(stage.phone, 1), "frames 20", turn(stage.phone, 1), "frames 40"});
     setup.run({"press create account", "frames 60", "type " + player.name, "frames 2", "press confirm", "frames 30",
                "press yes", "frames 90"});
     setup.run({"press choose login", "frames 40", "type " + player.user_name, "frames 2", "press password", "frames 2",
@@ -148,16 +166,26 @@ bool waits_for(Journey& journey, std::string_view control, int patience = 2000) 
     return false;
 }
 
-/// Closes the notices in the way, and answers every text that was on screen while one was open.
+/// Closes the notices in the way, and answers the texts that each showed on its panel.
 std::string close_notices(Journey& journey) {
     std::string seen;
     for (int notices = 0; notices < 10; ++notices) {
         const nlohmann::json look = journey.ask("look");
-        if (look["popup"] != "NOTIFICATION") {
+        const auto panel = std::ranges::find(look["controls"], "panel", [](const nlohmann::json& control) {
+            return control["name"].get<std::string>();
+        });
+        if (look["popup"] != "NOTIFICATION" || panel == look["controls"].end()) {
             break;
         }
+        const nlohmann::json& box = (*panel)["rect"];
         for (const auto& text : look["texts"]) {
-            seen += text["text"].get<std::string>() + "\n";
+            const nlohmann::json& at = text["rect"];
+            const int x = at[0].get<int>() + at[2].get<int>() / 2;
+            const int y = at[1].get<int>() + at[3].get<int>() / 2;
+            if (x >= box[0].get<int>() && x <= box[0].get<int>() + box[2].get<int>() && y >= box[1].get<int>() &&
+                y <= box[1].get<int>() + box[3].get<int>()) {
+                seen += text["text"].get<std::string>() + "\n";
+            }
         }
         journey.run({"press beside", "frames 60"});
     }
@@ -175,8 +203,7 @@ std::string enter_the_competition(Journey& journey) {
 
 /// A fresh run of the game on the player's folder, on the competition wheel.
 struct Visit {
-    Visit(const TemporaryFolder& folder, const Service& service, const Player& player)
-        : journey(folder_of(folder, player), options_for(service)) {
+    Visit(const Stage& stage, const Player& player) : journey(stage.folder_of(player), stage.options()) {
         journey.run({"frames 450"});
         notices = close_notices(journey);
         notices += enter_the_competition(journey);
@@ -186,9 +213,9 @@ struct Visit {
 };
 
 /// Turns the wheel to the right until the control can be pressed.
-void turn_to(Journey& journey, std::string_view control) {
+void turn_to(Journey& journey, bool phone, std::string_view control) {
     for (int page = 0; page < 10 && !journey.can_press(control); ++page) {
-        journey.run({"press right", "frames 60"});
+        journey.run({turn(phone, 1), "frames 60"});
     }
     ASSERT_TRUE(journey.can_press(control)) << journey.ask("look").dump();
 }
@@ -236,130 +263,138 @@ bool has_all(const std::string& seen, std::initializer_list<std::string_view> wo
 // competition's end, both hear who won, are paid their deltas once, and find their progress wiped. Mira buys the
 // title and blesses a level; Tomas, after a restart, sees her hold it at the raised price and takes it from her.
 TEST(CompetitionJourney, TwoPlayersCompeteAreRewardedAndTheTitleChangesHands) {
-    const TemporaryFolder folder;
-    Service service(folder);
-    ASSERT_FALSE(service.address().empty());
-    service.make_second_levels_deadly();
-    prepare(folder, service, mira);
-    prepare(folder, service, tomas);
-    std::string logs;
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "desktop");
+        Stage stage(phone);
+        Service& service = stage.service;
+        ASSERT_FALSE(service.address().empty());
+        service.make_second_levels_deadly();
+        prepare(stage, mira);
+        prepare(stage, tomas);
+        std::string logs;
 
-    {
-        Visit first(folder, service, mira);
-        Visit second(folder, service, tomas);
-        play_the_run(second.journey, 6, 0);
-        play_the_run(first.journey, 6, 2);
-        const float tomas_total = second.journey.ask("speedrun state")["best_total"];
-        const float mira_total = first.journey.ask("speedrun state")["best_total"];
-        EXPECT_LT(tomas_total, mira_total) << "the death's time counts";
-        EXPECT_EQ(service.score(1, tomas), std::lround(tomas_total * 100));
-        EXPECT_EQ(service.score(1, mira), std::lround(mira_total * 100));
+        {
+            Visit first(stage, mira);
+            Visit second(stage, tomas);
+            play_the_run(second.journey, 6, 0);
+            play_the_run(first.journey, 6, 2);
+            const float tomas_total = second.journey.ask("speedrun state")["best_total"];
+            const float mira_total = first.journey.ask("speedrun state")["best_total"];
+            EXPECT_LT(tomas_total, mira_total) << "the death's time counts";
+            EXPECT_EQ(service.score(1, tomas), std::lround(tomas_total * 100));
+            EXPECT_EQ(service.score(1, mira), std::lround(mira_total * 100));
 
-        turn_to(first.journey, "start");
-        first.journey.run({"press right", "frames 60"});
-        turn_to(first.journey, "start");
-        play_the_run(first.journey, 3, 0);
-        EXPECT_EQ(service.score(2, mira), 3);
+            turn_to(first.journey, stage.phone, "start");
+            first.journey.run({turn(stage.phone, 1), "frames 60"});
+            turn_to(first.journey, stage.phone, "start");
+            play_the_run(first.journey, 3, 0);
+            EXPECT_EQ(service.score(2, mira), 3);
 
-        second.journey.run({"press right", "frames 60"});
-        turn_to(second.journey, "start");
-        second.journey.run({"press start"});
-        ASSERT_EQ(play(second.journey, true), "won");
-        ASSERT_TRUE(waits_for(second.journey, "next"));
-        second.journey.run({"press next"});
-        ASSERT_EQ(play(second.journey, false), "died");
-        ASSERT_TRUE(waits_for(second.journey, "start"));
-        EXPECT_EQ(second.journey.ask("speedrun state")["level"], 0) << "the death sends him back to the first level";
-        ASSERT_EQ(play(second.journey, true), "won");
-        ASSERT_TRUE(waits_for(second.journey, "exit"));
-        second.journey.run({"press exit", "frames 300"});
-        close_notices(second.journey);
-        EXPECT_EQ(service.score(2, tomas), 1);
-        logs += first.journey.log() + second.journey.log();
-    }
-
-    {
-        // What another player sees after a restart: the runs' boards, each in its order.
-        Visit look(folder, service, tomas);
-        const std::string boards = [&] {
-            std::string seen;
-            for (int page = 0; page < 3; ++page) {
-                const nlohmann::json shown = look.journey.ask("look");
-                for (const auto& text : shown["texts"]) {
-                    seen += text["text"].get<std::string>() + "\n";
-                }
-                look.journey.run({"press right", "frames 60"});
-            }
-            return seen;
-        }();
-        EXPECT_TRUE(has_all(boards, {"1. Tomas", "2. Mira", "1. Mira", "2. Tomas"})) << boards;
-        logs += look.journey.log();
-    }
-
-    service.end_the_competition();
-    {
-        Visit tomas_hears(folder, service, tomas);
-        EXPECT_TRUE(has_all(tomas_hears.notices, {"winners", "Tomas", "Mira"})) << tomas_hears.notices;
-        Visit mira_hears(folder, service, mira);
-        EXPECT_THAT(mira_hears.notices, testing::HasSubstr("winners"));
-        for (const auto& [visit, player] : {std::pair{&tomas_hears, &tomas}, std::pair{&mira_hears, &mira}}) {
-            SCOPED_TRACE(player->name);
-            const nlohmann::json held = visit->journey.ask("competition");
-            EXPECT_EQ(held["index"], 2) << held.dump();
-            EXPECT_EQ(held["deltas"], player->deltas + paid_each);
-            EXPECT_EQ(held["speedrun_best_total"], 0.0) << "the progress of the last competition is wiped";
-            EXPECT_EQ(held["endurance_furthest"], 0);
-            EXPECT_EQ(held["endurance_files_held"], 0);
-            EXPECT_EQ(service.uncollected(*player), 0);
+            second.journey.run({turn(stage.phone, 1), "frames 60"});
+            turn_to(second.journey, stage.phone, "start");
+            second.journey.run({"press start"});
+            ASSERT_EQ(play(second.journey, true), "won");
+            ASSERT_TRUE(waits_for(second.journey, "next"));
+            second.journey.run({"press next"});
+            ASSERT_EQ(play(second.journey, false), "died");
+            ASSERT_TRUE(waits_for(second.journey, "start"));
+            EXPECT_EQ(second.journey.ask("speedrun state")["level"], 0)
+                << "the death sends him back to the first level";
+            ASSERT_EQ(play(second.journey, true), "won");
+            ASSERT_TRUE(waits_for(second.journey, "exit"));
+            second.journey.run({"press exit", "frames 300"});
+            close_notices(second.journey);
+            EXPECT_EQ(service.score(2, tomas), 1);
+            logs += first.journey.log() + second.journey.log();
         }
-        logs += tomas_hears.journey.log() + mira_hears.journey.log();
-    }
-    EXPECT_EQ(service.number("SELECT COUNT(*) FROM competitions WHERE settled = 1"), 1);
-    EXPECT_EQ(service.number("SELECT speedrun_wins FROM players WHERE display_name = :n", tomas.name), 1);
-    EXPECT_EQ(service.number("SELECT endurance_wins FROM players WHERE display_name = :n", mira.name), 1);
 
-    {
-        Visit again(folder, service, mira);
-        EXPECT_THAT(again.notices, testing::Not(testing::HasSubstr("winners")));
-        EXPECT_EQ(again.journey.ask("competition")["deltas"], mira.deltas + paid_each) << "the deltas come once";
+        {
+            // What another player sees after a restart: the runs' boards, each in its order.
+            Visit look(stage, tomas);
+            const std::string boards = [&] {
+                std::string seen;
+                for (int page = 0; page < 3; ++page) {
+                    const nlohmann::json shown = look.journey.ask("look");
+                    for (const auto& text : shown["texts"]) {
+                        seen += text["text"].get<std::string>() + "\n";
+                    }
+                    look.journey.run({turn(stage.phone, 1), "frames 60"});
+                }
+                return seen;
+            }();
+            EXPECT_TRUE(has_all(boards, {"1. Tomas", "2. Mira", "1. Mira", "2. Tomas"})) << boards;
+            logs += look.journey.log();
+        }
 
-        const long long price = service.title_cost();
-        turn_to(again.journey, "buy title");
-        again.journey.run({"press buy title", "frames 60", "press buy", "frames 200"});
-        close_notices(again.journey);
-        EXPECT_EQ(service.title_holder(), mira.name);
-        EXPECT_EQ(service.title_cost(), price + 50);
-        EXPECT_EQ(again.journey.ask("competition")["deltas"], mira.deltas + paid_each - price);
+        service.end_the_competition();
+        {
+            Visit tomas_hears(stage, tomas);
+            EXPECT_TRUE(has_all(tomas_hears.notices, {"winners", "Tomas", "Mira"})) << tomas_hears.notices;
+            Visit mira_hears(stage, mira);
+            EXPECT_TRUE(has_all(mira_hears.notices, {"winners", "Tomas", "Mira"})) << mira_hears.notices;
+            for (const auto& [visit, player] : {std::pair{&tomas_hears, &tomas}, std::pair{&mira_hears, &mira}}) {
+                SCOPED_TRACE(player->name);
+                const nlohmann::json held = visit->journey.ask("competition");
+                EXPECT_EQ(held["index"], 2) << held.dump();
+                EXPECT_EQ(held["deltas"], player->deltas + paid_each);
+                EXPECT_EQ(held["speedrun_best_total"], 0.0) << "the progress of the last competition is wiped";
+                EXPECT_EQ(held["endurance_furthest"], 0);
+                EXPECT_EQ(held["endurance_files_held"], 0);
+                EXPECT_EQ(service.uncollected(*player), 0);
+            }
+            logs += tomas_hears.journey.log() + mira_hears.journey.log();
+        }
+        EXPECT_EQ(service.number("SELECT COUNT(*) FROM competitions WHERE settled = 1"), 1);
+        EXPECT_EQ(service.number("SELECT speedrun_wins FROM players WHERE display_name = :n", tomas.name), 1);
+        EXPECT_EQ(service.number("SELECT endurance_wins FROM players WHERE display_name = :n", mira.name), 1);
 
-        // The collection's first level, won and blessed from its results.
-        again.journey.run({"press left", "frames 60", "press entry 1"});
-        ASSERT_EQ(play(again.journey, true), "won");
-        ASSERT_TRUE(waits_for(again.journey, "touch")) << again.journey.ask("look").dump();
-        again.journey.run({"press touch", "frames 30", "press yes", "frames 100"});
-        EXPECT_EQ(service.number("SELECT COUNT(*) FROM touches"), 1);
-        logs += again.journey.log();
-    }
+        {
+            Visit again(stage, mira);
+            EXPECT_THAT(again.notices, testing::Not(testing::HasSubstr("winners")));
+            EXPECT_EQ(again.journey.ask("competition")["deltas"], mira.deltas + paid_each) << "the deltas come once";
 
-    {
-        Visit rival(folder, service, tomas);
-        EXPECT_TRUE(has_all(rival.notices, {"new god of Olympus", mira.name})) << rival.notices;
-        turn_to(rival.journey, "buy title");
-        const long long price = service.title_cost();
-        EXPECT_TRUE(rival.journey.sees(mira.name)) << "the holder's badge";
-        EXPECT_TRUE(rival.journey.sees(std::to_string(price))) << rival.journey.ask("look").dump();
-        rival.journey.run({"press buy title", "frames 60", "press buy", "frames 200"});
-        close_notices(rival.journey);
-        EXPECT_EQ(service.title_holder(), tomas.name);
-        EXPECT_EQ(service.title_cost(), price + 50);
-        const nlohmann::json held = rival.journey.ask("competition");
-        EXPECT_EQ(held["title_holder"], tomas.name);
-        EXPECT_EQ(held["deltas"], tomas.deltas + paid_each - price);
-        logs += rival.journey.log();
-    }
+            const long long price = service.title_cost();
+            turn_to(again.journey, stage.phone, "buy title");
+            again.journey.run({"press buy title", "frames 60", "press buy", "frames 200"});
+            close_notices(again.journey);
+            EXPECT_EQ(service.title_holder(), mira.name);
+            EXPECT_EQ(service.title_cost(), price + 50);
+            EXPECT_EQ(again.journey.ask("competition")["deltas"], mira.deltas + paid_each - price);
 
-    logs += service.stop();
-    for (const Player& player : {mira, tomas}) {
-        EXPECT_THAT(logs, testing::Not(testing::HasSubstr(player.password)));
+            // The collection's first level, won and blessed from its results.
+            again.journey.run({turn(stage.phone, -1), "frames 60", "press entry 1"});
+            ASSERT_EQ(play(again.journey, true), "won");
+            ASSERT_TRUE(waits_for(again.journey, "touch")) << again.journey.ask("look").dump();
+            again.journey.run({"press touch", "frames 30", "press yes", "frames 100"});
+            EXPECT_EQ(service.number("SELECT COUNT(*) FROM touches"), 1);
+            logs += again.journey.log();
+        }
+
+        {
+            Visit rival(stage, tomas);
+            EXPECT_TRUE(has_all(rival.notices, {"new god of Olympus", mira.name})) << rival.notices;
+            turn_to(rival.journey, stage.phone, "buy title");
+            const long long price = service.title_cost();
+            EXPECT_TRUE(rival.journey.sees(std::to_string(price))) << rival.journey.ask("look").dump();
+            // The holder's card is the next page.
+            rival.journey.run({turn(stage.phone, 1), "frames 60"});
+            EXPECT_TRUE(rival.journey.sees(mira.name)) << rival.journey.ask("look").dump();
+            EXPECT_FALSE(rival.journey.sees("..?.."));
+            rival.journey.run({turn(stage.phone, -1), "frames 60"});
+            rival.journey.run({"press buy title", "frames 60", "press buy", "frames 200"});
+            close_notices(rival.journey);
+            EXPECT_EQ(service.title_holder(), tomas.name);
+            EXPECT_EQ(service.title_cost(), price + 50);
+            const nlohmann::json held = rival.journey.ask("competition");
+            EXPECT_EQ(held["title_holder"], tomas.name);
+            EXPECT_EQ(held["deltas"], tomas.deltas + paid_each - price);
+            logs += rival.journey.log();
+        }
+
+        logs += service.stop();
+        for (const Player& player : {mira, tomas}) {
+            EXPECT_THAT(logs, testing::Not(testing::HasSubstr(player.password)));
+        }
     }
 }
 
