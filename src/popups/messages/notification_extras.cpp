@@ -4,6 +4,8 @@
 #include "popups/messages/notification_extras.h"
 
 #include "community/follow/follow_pop_ups.h"
+#include "community/lists/level_lists.h"
+#include "community/lists/people_lists.h"
 #include "community/lists/search_settings.h"
 #include "core/status/play_modes.h"
 #include "effects/colours/colour_tables.h"
@@ -56,14 +58,14 @@ std::string support_text() {
 
 /// The creator of the competition level being played is of high quality.
 bool running_level_by_quality_creator() {
-    const int level = FOCUS_main::get_current_level_num();
-    const auto quality_of = [level](const std::vector<int>& column) {
-        const int* quality = zuv::entry_at(column, level);
-        return quality && *quality >= RemoteVariables::CREATOR_HIGH_QUALITY_THRESHOLD;
+    using Explore_Manager::LevelFamily;
+    const auto quality_of = [](LevelFamily family) {
+        const Explore_Manager::LevelList& run = Explore_Manager::levels(family);
+        const LevelRecord* level = run ? zuv::entry_at(*run, FOCUS_main::get_current_level_num()) : nullptr;
+        return level && level->creator_quality >= RemoteVariables::CREATOR_HIGH_QUALITY_THRESHOLD;
     };
-    return (FOCUS_speedrun::SPEEDRUN_ACTIVE && quality_of(Explore_Manager::creator_quality_SPEEDRUN)) ||
-           (FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE &&
-            quality_of(Explore_Manager::creator_quality_FIRST_TO_FINISH));
+    return (FOCUS_speedrun::SPEEDRUN_ACTIVE && quality_of(LevelFamily::SPEEDRUN)) ||
+           (FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE && quality_of(LevelFamily::FIRST_TO_FINISH));
 }
 
 /// Shows the saved share picture on its message once every picture asked for is on the disk, however soon after the
@@ -176,18 +178,19 @@ void add_winners(const MessageFrame& frame) {
     spdlog::info("FOCUS_main.PREVIOUS_WINNERS_SPEEDRUN.Length = {}", FOCUS_main::PREVIOUS_WINNERS_SPEEDRUN.size());
     const struct {
         int run;
-        const std::vector<int>& numbers;
+        const Explore_Manager::RecordList<CompetitionRecord>& board;
         const std::vector<std::string>& winners;
         float y;
     } runs[] = {
-        {0, Explore_Manager::SPEEDRUN_NUM, FOCUS_main::PREVIOUS_WINNERS_SPEEDRUN, 10},
-        {2, Explore_Manager::FIRST_TO_FINISH_NUM, FOCUS_main::PREVIOUS_WINNERS_ENDURANCE, -160},
+        {0, Explore_Manager::SPEEDRUN_, FOCUS_main::PREVIOUS_WINNERS_SPEEDRUN, 10},
+        {2, Explore_Manager::FIRST_TO_FINISH_, FOCUS_main::PREVIOUS_WINNERS_ENDURANCE, -160},
     };
     for (const auto& run : runs) {
         const std::string* name = zuv::entry_at(Text_Data::MENU_focus_title_, run.run);
         std::string heading = name ? *name : "";
-        if (!run.numbers.empty()) {
-            heading += fmt::format(" {}", run.numbers.front() - 1);
+        // The board is of the running competition; the winners are of the one before it.
+        if (run.board && !run.board->empty()) {
+            heading += fmt::format(" {}", run.board->front().NUM - 1);
         }
         add_line(frame.panel, heading, 45, Colours::white, {0, run.y}, {480, 60});
         // A competition without a winner yet shows no name.

@@ -21,17 +21,6 @@ inline std::vector<int> PREVIOUS_GODS_DAYS;
 
 } // namespace zuv::FOCUS_main
 
-namespace zuv::Explore_Manager {
-
-/// Columns of the two runs' level lists, one entry for each level: the competition's number, and the quality of
-/// the level's creator.
-inline std::vector<int> SPEEDRUN_NUM;
-inline std::vector<int> FIRST_TO_FINISH_NUM;
-inline std::vector<int> creator_quality_SPEEDRUN;
-inline std::vector<int> creator_quality_FIRST_TO_FINISH;
-
-} // namespace zuv::Explore_Manager
-
 namespace zuv::FOCUS_speedrun {
 
 inline constexpr int level_count = 6;

@@ -1,3 +1,5 @@
+#include "community/lists/level_lists.h"
+#include "community/lists/people_lists.h"
 #include "core/game/game_manager.h"
 #include "core/status/play_modes.h"
 #include "effects/colours/colours.h"
@@ -73,8 +75,8 @@ TEST_F(Layouts, TypesShowTheirAmountsListsAndIndicesOrNothingForWhatIsMissing) {
     const auto winners = [] {
         FOCUS_main::PREVIOUS_WINNERS_SPEEDRUN = {"first", "latest"};
         FOCUS_main::PREVIOUS_WINNERS_ENDURANCE = {};
-        Explore_Manager::SPEEDRUN_NUM = {8};
-        Explore_Manager::FIRST_TO_FINISH_NUM = {};
+        Explore_Manager::SPEEDRUN_ = std::vector{CompetitionRecord{.NUM = 8}};
+        Explore_Manager::FIRST_TO_FINISH_ = std::vector<CompetitionRecord>{};
     };
     const Case cases[] = {
         {Message::new_likes, 100, {}, Contains("+   100")},
@@ -138,7 +140,11 @@ TEST_F(Layouts, TitlesTakeTheColourOfTheirTypeAndTicksThatOfTheNumber) {
     for (const auto& [qualities, colour] : {std::pair{std::vector<int>{10, 45}, Colours::UI_explore_creator_quality_1},
                                             std::pair{std::vector<int>{45}, Colours::UI_explore}}) {
         FOCUS_main::current_level_number = 1;
-        Explore_Manager::creator_quality_SPEEDRUN = qualities;
+        std::vector<LevelRecord> run;
+        for (const int quality : qualities) {
+            run.push_back({.creator_quality = quality});
+        }
+        Explore_Manager::levels(Explore_Manager::LevelFamily::SPEEDRUN) = run;
         notifications("Spiral", "ringmaker", Message::community_level);
         EXPECT_EQ(panel().find("details")->get<Text>()->colour, Colour(colour));
         clear();
