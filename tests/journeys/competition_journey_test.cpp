@@ -68,6 +68,12 @@ public:
         sql << "UPDATE competitions SET ends = :e WHERE settled = 0", soci::use(past);
     }
 
+    /// As if the results had never arrived.
+    void forget_the_results() {
+        soci::session sql = open();
+        sql << "DELETE FROM leaderboard";
+    }
+
     long long number(const std::string& query) const {
         soci::session sql = open();
         long long value = -1;
@@ -396,6 +402,35 @@ TEST(CompetitionJourney, TwoPlayersCompeteAreRewardedAndTheTitleChangesHands) {
             EXPECT_THAT(logs, testing::Not(testing::HasSubstr(player.password)));
         }
     }
+}
+
+// On a small service, whose boards end in empty rows, results that the service lost are sent again from the saved
+// progress as soon as the player's boards show them missing.
+TEST(CompetitionJourney, ResultsTheServiceLostAreSentAgainFromTheBoards) {
+    Stage stage(false);
+    Service& service = stage.service;
+    ASSERT_FALSE(service.address().empty());
+    service.make_second_levels_deadly();
+    prepare(stage, mira);
+    long long time = -1;
+    {
+        Visit first(stage, mira);
+        play_the_run(first.journey, 6, 0);
+        turn_to(first.journey, stage.phone, "start");
+        first.journey.run({turn(stage.phone, 1), "frames 60"});
+        turn_to(first.journey, stage.phone, "start");
+        play_the_run(first.journey, 1, 0);
+        time = service.score(1, mira);
+        ASSERT_GT(time, 0);
+        ASSERT_EQ(service.score(2, mira), 1);
+    }
+    service.forget_the_results();
+    ASSERT_EQ(service.score(1, mira), -1) << "the service has lost both results";
+
+    Visit again(stage, mira);
+    EXPECT_EQ(service.score(1, mira), time) << "the speedrun's board is the first page";
+    again.journey.run({turn(stage.phone, 1), "frames 60", turn(stage.phone, 1), "frames 60"});
+    EXPECT_EQ(service.score(2, mira), 1);
 }
 
 } // namespace
