@@ -9,8 +9,6 @@
 #include <soci/soci.h>
 
 #include <chrono>
-#include <optional>
-#include <tuple>
 
 namespace zuv {
 namespace {
@@ -86,11 +84,14 @@ public:
         sql << query, soci::use(name), soci::into(value);
         return value;
     }
+    /// The player's score on the first competition's board (1 the speedrun, 2 the endurance run), -1 for none.
     long long score(int board, const Player& player) const {
-        return number("SELECT score FROM leaderboard JOIN players ON players.id = player_id WHERE competition = 1 AND "
-                      "board = " +
-                          std::to_string(board) + " AND display_name = :n",
-                      player.name);
+        soci::session sql = open();
+        long long value = -1;
+        sql << "SELECT score FROM leaderboard JOIN players ON players.id = player_id "
+               "WHERE competition = 1 AND board = :b AND display_name = :n",
+            soci::use(board), soci::use(player.name), soci::into(value);
+        return value;
     }
     long long uncollected(const Player& player) const {
         return number("SELECT uncollected_deltas FROM players WHERE display_name = :n", player.name);
@@ -98,9 +99,8 @@ public:
     std::string title_holder() const {
         soci::session sql = open();
         std::string name;
-        sql << "SELECT display_name FROM title_holders JOIN players ON players.id = player_id ORDER BY "
-               "title_holders.id "
-               "DESC LIMIT 1",
+        sql << "SELECT display_name FROM title_holders JOIN players ON players.id = player_id "
+               "ORDER BY title_holders.id DESC LIMIT 1",
             soci::into(name);
         return name;
     }
