@@ -4,6 +4,7 @@
 #include "drive/button_sheet.h"
 #include "drive/cloud_commands.h"
 #include "drive/community_level_commands.h"
+#include "drive/competition_commands.h"
 #include "drive/competition_page_commands.h"
 #include "drive/editor_commands.h"
 #include "drive/endurance_commands.h"
@@ -190,6 +191,10 @@ constexpr Command commands[] = {
      "start the speedrun as its page's start button does, or tell the run's level, times and bests, the held level "
      "files and the taps that win the open level",
      speedrun_step},
+    {"competition", "",
+     "tell which competition runs and which one the progress is for, the speedrun's best total, the furthest "
+     "endurance level and its held level files, the deltas, the title holder and the title's price",
+     describe_competition},
 };
 
 void carry_out(Request request) {
