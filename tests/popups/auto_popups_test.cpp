@@ -17,6 +17,7 @@
 #include "state/remote/remote_variables.h"
 #include "state/start_up.h"
 #include "state/store/competition.h"
+#include "state/store/competition_run.h"
 #include "state/store/currencies.h"
 #include "state/store/level_session.h"
 #include "state/store/progress.h"
@@ -148,6 +149,21 @@ TEST_F(AutomaticPopUps, TheCreateWheelGreetsThenOffersTheTutorialOnce) {
     for (const int expected : {2, 7, 0}) {
         reach_wheel(6);
         EXPECT_EQ(shown_type(), expected);
+        POP_UP_generic::reset_stack();
+        POP_UP_generic::fill_standard_close_rules();
+        POP_UP_generic::fill_notification_close_rule();
+    }
+}
+
+// The winners are announced once a competition has had some; a player new to the competitions hears of none.
+TEST_F(AutomaticPopUps, TheWinnersAreAnnouncedOnlyWhenThereAreSome) {
+    for (const bool winners : {false, true}) {
+        FOCUS_main::PREVIOUS_WINNERS_SPEEDRUN = winners ? std::vector<std::string>{"Mira"} : std::vector<std::string>{};
+        FOCUS_main::PREVIOUS_WINNERS_ENDURANCE.clear();
+        OLYMPUS_SHOW_WINNERS_POP_UP = true;
+        reach_wheel(5);
+        EXPECT_EQ(shown_type(), winners ? 19 : 0);
+        EXPECT_FALSE(OLYMPUS_SHOW_WINNERS_POP_UP);
         POP_UP_generic::reset_stack();
         POP_UP_generic::fill_standard_close_rules();
         POP_UP_generic::fill_notification_close_rule();

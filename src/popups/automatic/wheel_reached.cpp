@@ -11,6 +11,7 @@
 #include "state/remote/remote_variables.h"
 #include "state/store/account.h"
 #include "state/store/competition.h"
+#include "state/store/competition_run.h"
 #include "state/store/currencies.h"
 #include "state/store/offers.h"
 #include "state/store/prompts.h"
@@ -140,6 +141,11 @@ bool check_to_show_olympus_winners() {
         change_olympus_active_state(false);
     }
     if (!on_wheel(Wheel::competitions) || !OLYMPUS_SHOW_WINNERS_POP_UP) {
+        return false;
+    }
+    // A player new to the competitions, or a service whose first one is still running, has nobody to announce.
+    if (FOCUS_main::PREVIOUS_WINNERS_SPEEDRUN.empty() && FOCUS_main::PREVIOUS_WINNERS_ENDURANCE.empty()) {
+        change_olympus_show_winners_state(false);
         return false;
     }
     notify(Text_Data::FOCUS_winners, "", 19);

@@ -98,7 +98,7 @@ void PausePopUp::write_competition_board() {
         focus_current_level_left_->set_text(FOCUS_speedrun::A_get_current_time(timer));
         focus_current_level_right_->set_text(FOCUS_speedrun::B_get_best_time());
         if (time_speedrun_left_) {
-            focus_current_level_left_->coloured(time_speedrun_left_->style.colour);
+            focus_current_level_left_->coloured(time_speedrun_left_->colour);
         }
         if (speedrun_total_times_left_) {
             speedrun_total_times_left_->set_text(FOCUS_speedrun::C_get_cumulative_time_to_this_level(timer));

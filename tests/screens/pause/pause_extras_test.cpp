@@ -8,11 +8,14 @@
 #include "core/status/play_modes.h"
 #include "core/status/scene_names.h"
 #include "core/status/test_play.h"
+#include "effects/colours/colours.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/inspection.h"
+#include "engine/widgets/text.h"
 #include "screens/ads/adverts.h"
 #include "state/remote/remote_variables.h"
 #include "state/store/account.h"
+#include "state/store/competition.h"
 #include "state/store/competition_run.h"
 #include "state/store/current_online_level.h"
 #include "state/store/editor_copy.h"
@@ -34,6 +37,16 @@ using testing::UnorderedElementsAreArray;
 bool shows(std::string_view words) {
     const ScreenContents contents = inspect_screen();
     return std::ranges::any_of(contents.texts, [words](const auto& text) { return text.text == words; });
+}
+
+/// Every text under the node that reads these words.
+void texts_reading(const Node& node, std::string_view words, std::vector<const Text*>& found) {
+    if (const Text* text = node.get<Text>(); text && text->text() == words) {
+        found.push_back(text);
+    }
+    for (const Node* child : node.children()) {
+        texts_reading(*child, words, found);
+    }
 }
 
 std::vector<std::string> extra_buttons() {
@@ -214,6 +227,30 @@ TEST_F(PauseExtras, ASpeedrunRetryCountsTheTryFromTheSecondLevel) {
     game.frames(30);
     EXPECT_EQ(FOCUS_speedrun::level_times[0], 0);
     EXPECT_TRUE(shows("00:00:00"));
+}
+
+// Behind the level's best, the pause board's time takes the red that the clock over the level shows.
+TEST_F(PauseExtras, ThePauseBoardsTimeTakesTheColourOfTheClock) {
+    open(floor_level());
+    FOCUS_speedrun::clear_run();
+    SaveDataManager::SPEEDRUN_BEST_LEVEL_TIMES = {};
+    SaveDataManager::SPEEDRUN_BEST_LEVEL_TIMES[2] = 0.1F;
+    // The run's total then reads otherwise than the level's time.
+    FOCUS_speedrun::level_times[0] = 5;
+    open_in_run(true, 3);
+    play(100);
+    pause();
+    const std::string shown = FOCUS_speedrun::A_get_current_time(ScoreManager::Timer());
+    std::vector<const Text*> times;
+    for (const auto& scene : world().scenes()) {
+        texts_reading(*scene, shown, times);
+    }
+    ASSERT_EQ(times.size(), 2U) << "the clock and the board read " << shown;
+    for (const Text* time : times) {
+        EXPECT_EQ(time->colour, Colour(Colours::delete_level));
+    }
+    SaveDataManager::SPEEDRUN_BEST_LEVEL_TIMES = {};
+    FOCUS_speedrun::clear_run();
 }
 
 // An endurance run retried on its first level retries the level; past it, the run starts again from its first level.
