@@ -21,6 +21,7 @@ namespace zuv::level_start {
 namespace {
 
 bool returning = false;
+std::function<void()> step_on_menu;
 
 /// The menu camera's layers that a level leads back to.
 constexpr int title_wheel_layer = 1;
@@ -148,6 +149,14 @@ void open_menu_after_level() {
 
 bool take_return_from_level() {
     return std::exchange(returning, false);
+}
+
+void then_on_menu(std::function<void()> step) {
+    step_on_menu = returning ? std::move(step) : nullptr;
+}
+
+std::function<void()> take_step_on_menu() {
+    return std::exchange(step_on_menu, nullptr);
 }
 
 } // namespace zuv::level_start

@@ -2,6 +2,8 @@
 
 #include "core/game/game_mode.h"
 
+#include <functional>
+
 /// The way from a play page into a level, and back.
 namespace zuv::level_start {
 
@@ -23,5 +25,9 @@ bool choose_menu_after_level();
 void open_menu_after_level();
 /// Whether the menu scene that is being built is the way back from a level, and then forgets it.
 bool take_return_from_level();
+/// What the menu does once it stands again after the level now being left, and then forgets: a run that starts
+/// over flies from its page into its first level. Nothing is kept when no level is being left.
+void then_on_menu(std::function<void()> step);
+std::function<void()> take_step_on_menu();
 
 } // namespace zuv::level_start

@@ -33,6 +33,8 @@
 #include "ui/widgets/currency_badges.h"
 #include "ui/widgets/unlock_celebration.h"
 
+#include <utility>
+
 namespace zuv {
 namespace {
 
@@ -171,6 +173,9 @@ void build_main_menu(Node& scene) {
         Transitions::TRANSITIONING = true;
         fade_in_bits_counter();
         after(canvas, next_frame, POP_UP_generic::reopen_search_after_level);
+        if (auto step = level_start::take_step_on_menu()) {
+            after(canvas, next_frame, std::move(step));
+        }
     }
     // Purchases on the menus end in their celebration, over the wheel.
     canvas.add_child("Celebration").add<Congratulations>(canvas);

@@ -1,6 +1,5 @@
 #include "app/ports/connect_ports.h"
 #include "competitions/daily/daily_texts.h"
-#include "competitions/endurance/endurance_run.h"
 #include "core/game/score.h"
 #include "core/player/player_controller.h"
 #include "core/ports/mode_ports.h"
@@ -87,10 +86,7 @@ struct Competitions final : CompetitionPort {
         GameServiceManager::on_first_to_finish_completed(SaveDataManager::OLYMPUS_CURRENT_INDEX, level);
     }
     void count_failed_try() override { FOCUS_speedrun::add_cumulative_for_just_this_level(ScoreManager::Timer()); }
-    void restart_endurance() override {
-        POP_UP_generic::pause_restart_endurance();
-        FOCUS_first_to_finish::start_first_to_finish();
-    }
+    void restart_endurance() override { POP_UP_generic::pause_restart_endurance(); }
 };
 
 struct Community final : CommunityPort {

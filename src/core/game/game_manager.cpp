@@ -147,6 +147,8 @@ void GameManager::on_frame() {
         crew_.generator.disc().reduce_rotation_rate(death_slowing);
         if (++*reset_timer > death_frames) {
             if (!special_modes::on_restart_due()) {
+                // The run starts over through the menu: the dead level waits under the fade.
+                reset_timer.reset();
                 return;
             }
             Reset();

@@ -305,8 +305,9 @@ void PausePopUp::RETRY_LEVEL(bool from_pause_menu) {
     if (FOCUS_speedrun::SPEEDRUN_ACTIVE) {
         FOCUS_speedrun::add_cumulative_for_just_this_level(ScoreManager::Timer());
     } else if (FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE && FOCUS_main::get_current_level_num() >= 1) {
+        // A death has counted its attempt already; this one ends here. The menu starts the run again.
+        SaveDataManager::update_time_played_this_level_session(ScoreManager::Timer());
         POP_UP_generic::pause_restart_endurance();
-        FOCUS_first_to_finish::start_first_to_finish();
         return;
     }
     OnRetryPressed(from_pause_menu);
@@ -369,8 +370,7 @@ void PausePopUp::OnBackPressed() {
 
 void PausePopUp::pause_restart_endurance_limbo_area() {
     AUTO_POPUP_MANAGER::reset_online_retries();
-    // The run starts again from its first level at once: no fade waits to open the menu after it.
-    leave_scene(Leaving::at_once);
+    leave_scene(Leaving::restart_run);
     DAILY_challenges::daily_challenge_gamemode = false;
     FOCUS_main::FOCUS_sequential_active = false;
     FOCUS_speedrun::SPEEDRUN_ACTIVE = false;
@@ -391,13 +391,12 @@ void PausePopUp::leave_scene(Leaving how) {
         pauseUI_->set_active(false);
     }
     PauseManager::game_paused = false;
-    if (how == Leaving::at_once) {
-        game_time().set_scale(1);
-        level_start::leave_level_for_menu();
-        return;
-    }
     if (!level_start::choose_menu_after_level()) {
         return;
+    }
+    if (how == Leaving::restart_run) {
+        // The run's page flies into its first level again, as a start from it does.
+        level_start::then_on_menu(FOCUS_first_to_finish::start_first_to_finish);
     }
     if (auto* mask = game_mask_fadeout::find()) {
         mask->fade_in(game_mask_fadeout::FadeIn::leave_level);

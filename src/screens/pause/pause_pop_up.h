@@ -85,8 +85,8 @@ private:
     void report_pressed();
     void copy_to_editor();
     /// What leaving and restarting the endurance run share.
-    /// Leaving fades the game view before the menus open; restarting a run opens the menu at once.
-    enum class Leaving { fade_to_menu, at_once };
+    /// Leaving fades the game view before the menus open; restarting a run then starts it from the menu.
+    enum class Leaving { fade_to_menu, restart_run };
     void leave_scene(Leaving how);
 
     float previousTimeScale_ = 1;

@@ -185,6 +185,10 @@ void Win_Menu_Manager_2::add_run_win_segment() {
 
 /// No advert comes between the levels of a run.
 void Win_Menu_Manager_2::OnNextLevelPressed_SPEEDRUN_FIRST_TO_FINISH() {
+    // Once the player has left, the ring and the key stay live under the fade: the run is over for them.
+    if (!FOCUS_main::FOCUS_sequential_active) {
+        return;
+    }
     const int next = FOCUS_main::current_level_number;
     if (next >= run_parts()) {
         // The run is over: its leaderboard has news, and the answer closes the results.

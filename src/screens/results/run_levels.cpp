@@ -24,7 +24,10 @@ std::span<const std::string> kept_texts() {
     if (FOCUS_speedrun::SPEEDRUN_ACTIVE) {
         return std::span(CURRENT_ONLINE_LEVEL_KEY_SPEEDRUN).first(FOCUS_speedrun::level_count);
     }
-    return std::span(CURRENT_ONLINE_LEVEL_KEY_ENDURANCE).first(FOCUS_first_to_finish::level_count);
+    if (FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE) {
+        return std::span(CURRENT_ONLINE_LEVEL_KEY_ENDURANCE).first(FOCUS_first_to_finish::level_count);
+    }
+    return {};
 }
 
 } // namespace

@@ -68,11 +68,15 @@ TEST_F(SpecialModes, ALimitKillsOnceHoweverOftenItIsApplied) {
     EXPECT_EQ(deaths, 1);
 }
 
-TEST_F(SpecialModes, AnEnduranceRunRestartsAFrameBeforeTheLevelIsReset) {
+TEST_F(SpecialModes, AnEnduranceRunRestartsOnceAndLeavesTheDeadLevelAsItIs) {
     struct Competitions : CompetitionPort {
-        void restart_endurance() override { FOCUS_main::current_level_number = 0; }
+        int restarts = 0;
+        void restart_endurance() override {
+            ++restarts;
+            FOCUS_main::current_level_number = 0;
+        }
     };
-    ports::competitions.connect<Competitions>();
+    const Competitions& competitions = ports::competitions.connect<Competitions>();
     open(Level{});
     FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE = true;
     FOCUS_main::current_level_number = 2;
@@ -80,10 +84,11 @@ TEST_F(SpecialModes, AnEnduranceRunRestartsAFrameBeforeTheLevelIsReset) {
     start();
     play_to_the_end();
     frames(60);
-    EXPECT_EQ(FOCUS_main::current_level_number, 0);
+    EXPECT_EQ(competitions.restarts, 1);
+    // The level is left under a fade; no reset may bring the player back while it covers the view.
+    frames(30);
+    EXPECT_EQ(competitions.restarts, 1);
     EXPECT_EQ(resets, 0);
-    frames();
-    EXPECT_EQ(resets, 1);
 }
 
 TEST_F(SpecialModes, TheFirstTapOfAnAttemptInAnothersLevelIsReportedUpToTheLimit) {

@@ -19,6 +19,7 @@
 #include "state/store/competition_run.h"
 #include "state/store/current_online_level.h"
 #include "state/store/editor_copy.h"
+#include "state/store/level_session.h"
 #include "state/store/played_levels.h"
 #include "state/store/progress.h"
 #include "state/store/statistics.h"
@@ -253,7 +254,8 @@ TEST_F(PauseExtras, ThePauseBoardsTimeTakesTheColourOfTheClock) {
     FOCUS_speedrun::clear_run();
 }
 
-// An endurance run retried on its first level retries the level; past it, the run starts again from its first level.
+// An endurance run retried on its first level retries the level; past it, the run starts again from its first level,
+// by way of its page. Either way the attempt's time is played time.
 TEST_F(PauseExtras, AnEnduranceRetryPastTheFirstLevelStartsTheRunAgain) {
     const Level level = floor_level();
     open(level);
@@ -265,7 +267,9 @@ TEST_F(PauseExtras, AnEnduranceRetryPastTheFirstLevelStartsTheRunAgain) {
         play(100);
         pause();
         EXPECT_TRUE(shows(number == 1 ? "---" : "level 2"));
+        SaveDataManager::time_played_this_level_session = 0;
         ASSERT_TRUE(game.press("retry"));
+        EXPECT_GT(SaveDataManager::time_played_this_level_session, 0) << number;
         game.frames(200);
         EXPECT_TRUE(FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE) << number;
         EXPECT_EQ(FOCUS_main::current_level_number, 0) << number;

@@ -463,6 +463,35 @@ TEST_F(BuiltInWin, ASpeedrunGoesOnFromItsResultsToItsNextLevel) {
     FOCUS_main::FOCUS_sequential_active = FOCUS_speedrun::SPEEDRUN_ACTIVE = false;
 }
 
+// Leaving a run's results ends the run at once: the next button and the action key, still live under the fade, open
+// no level of either run, and the menu follows.
+TEST_F(BuiltInWin, NextAfterExitOpensNoLevelOfTheRun) {
+    const std::string first_level = GetLevelData().value();
+    SaveDataManager::CURRENT_ONLINE_LEVEL_KEY_SPEEDRUN.fill(first_level);
+    SaveDataManager::CURRENT_ONLINE_LEVEL_KEY_ENDURANCE.fill(first_level);
+    for (const bool speedrun : {false, true}) {
+        SCOPED_TRACE(speedrun ? "speedrun" : "endurance");
+        open_level_text(first_level);
+        game.frames(2);
+        Explore_Manager::my_level = false;
+        FOCUS_main::FOCUS_sequential_active = true;
+        FOCUS_speedrun::SPEEDRUN_ACTIVE = speedrun;
+        FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE = !speedrun;
+        FOCUS_main::current_level_number = 0;
+        Solution_Manager::driven_taps = {319};
+        win();
+        watch_the_reveal();
+        ASSERT_TRUE(game.press("exit"));
+        game.frames(2);
+        ASSERT_TRUE(game.press("next"));
+        game.key(Key::space);
+        game.frames(200);
+        EXPECT_EQ(PlayerController::find(), nullptr) << "a level opened after the exit";
+        EXPECT_FALSE(FOCUS_main::FOCUS_sequential_active || FOCUS_speedrun::SPEEDRUN_ACTIVE ||
+                     FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE);
+    }
+}
+
 // The action key acts only where the next button would: not past a solution only watched, not under another pop-up
 // and not while a run's end waits for the competition's data. Each row opens the first level again; the notice's row
 // completes it for the rows after.
