@@ -278,7 +278,7 @@ Node& create_focus_button(Node& button_parent, int type, int /*search_type*/, in
         }
     } else if (type == static_cast<int>(FocusRun::speedrun)) {
         // A best total exists once a whole run has been finished.
-        if (SaveDataManager::SPEEDRUN_BEST_TOTAL_TIME != 0) {
+        if (!FOCUS_speedrun::check_total_best_is_zero()) {
             ring.node().set_active(true);
         }
     }

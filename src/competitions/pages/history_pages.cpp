@@ -46,7 +46,7 @@ Table add_table(Node& page, float y, float view_height, int entries) {
     Rect& content = add_rect(window.node(), {content_width, height}).named("rows").pivoted({0.5F, 1});
     view.set_content(content);
     view.set_position(1);
-    for (const float edge : {view_height / 2 + 40, -view_height / 2 + 40}) {
+    for (const float edge : {y + view_height / 2, y - view_height / 2}) {
         add_image(page, {}, Colours::UI_focus_winners_dark).decorative().sized(view_width, 2).at(0, edge);
     }
     return {content.node(), height};

@@ -131,24 +131,26 @@ void add_own_row(Node& page, const Board& board) {
     add_result(page, board.own_result(), own_row_y, size, Colours::menu_green);
 }
 
-void add_countdown(Node& page) {
-    Text& timer = add_text(page, "02:13:53:35",
-                           {.size = static_cast<float>(UI_layout::fontsize_small_medium_canvas),
-                            .colour = Colours::UI_olympus,
-                            .weight = Weight::bold,
-                            .character_spacing = UI_layout::main_font_kerning,
-                            .wrap = false})
-                      .sized(300, 30)
-                      .at(0, 262);
-    Text& under = add_text(page, "",
-                           {.size = row_font_size,
-                            .colour = Colours::UI_olympus,
-                            .character_spacing = UI_layout::main_font_kerning,
-                            .wrap = false,
-                            .shrink_to = 8})
-                      .sized(300, 20)
-                      .at(0, 241);
-    page.add<olympus_countdown_completed>().set_countdown_text(1, timer, under);
+Text& reward_countdown_timer(Node& page) {
+    return add_text(page, "02:13:53:35",
+                    {.size = static_cast<float>(UI_layout::fontsize_small_medium_canvas),
+                     .colour = Colours::UI_olympus,
+                     .weight = Weight::bold,
+                     .character_spacing = UI_layout::main_font_kerning,
+                     .wrap = false})
+        .sized(300, 30)
+        .at(0, 262);
+}
+
+Text& reward_countdown_text(Node& page) {
+    return add_text(page, "",
+                    {.size = row_font_size,
+                     .colour = Colours::UI_olympus,
+                     .character_spacing = UI_layout::main_font_kerning,
+                     .wrap = false,
+                     .shrink_to = 8})
+        .sized(300, 20)
+        .at(0, 241);
 }
 
 /// The start of a run: refused while the menu turns, before the first worlds are open, and once the competition
@@ -179,7 +181,9 @@ void make_board_page(Node& this_parent, const Board& board) {
     Node& page = page_in_units(this_parent, board_shift);
     add_rows(page, board);
     add_own_row(page, board);
-    add_countdown(page);
+    Text& timer = reward_countdown_timer(page);
+    Text& under = reward_countdown_text(page);
+    page.add<olympus_countdown_completed>().set_countdown_text(1, timer, under);
     Node& start = BUTTONS::create_focus_button(page, static_cast<int>(board.run));
     // The tile is made for the canvas; on the page it stands smaller, clear of the own row.
     start.set_scale(1.05F);

@@ -29,6 +29,24 @@ const CompetitionRecord* board_of(const Explore_Manager::RecordList<CompetitionR
 
 } // namespace
 
+std::optional<float> compare_times(float time_to_compare, float saved_total, bool open_place) {
+    spdlog::info("name found in speedrun leaderboard or better than worst time: LOCAL = {} : ONLINE =  {}", saved_total,
+                 time_to_compare);
+    if (!open_place && !(saved_total < time_to_compare - 0.00001F)) {
+        return std::nullopt;
+    }
+    spdlog::info("uploading speedrun time again : {} : {}", saved_total, time_to_compare);
+    return saved_total;
+}
+
+std::optional<int> compare_level(int level_to_compare, int saved_level) {
+    if (level_to_compare >= saved_level) {
+        return std::nullopt;
+    }
+    spdlog::info("uploading furthest endurance level again : {} : {}", saved_level, level_to_compare);
+    return saved_level;
+}
+
 std::optional<float> speedrun_time_to_send_again(const CompetitionRecord& board, std::string_view player,
                                                  float saved_total) {
     if (saved_total <= 0) {
@@ -37,14 +55,7 @@ std::optional<float> speedrun_time_to_send_again(const CompetitionRecord& board,
     const auto row = static_cast<std::size_t>(row_to_compare(board, player));
     const float online = board.winner_time.at(row);
     // An empty last row means that the board has room: a player missing from it has lost the time.
-    const bool open_place = online <= 0 && board.winner_name.at(row) != player;
-    spdlog::info("name found in speedrun leaderboard or better than worst time: LOCAL = {} : ONLINE =  {}", saved_total,
-                 online);
-    if (!open_place && !(saved_total < online - 0.00001F)) {
-        return std::nullopt;
-    }
-    spdlog::info("uploading speedrun time again : {} : {}", saved_total, online);
-    return saved_total;
+    return compare_times(online, saved_total, online <= 0 && board.winner_name.at(row) != player);
 }
 
 std::optional<int> endurance_level_to_send_again(const CompetitionRecord& board, std::string_view player,
@@ -52,12 +63,8 @@ std::optional<int> endurance_level_to_send_again(const CompetitionRecord& board,
     if (saved_level <= 0) {
         return std::nullopt;
     }
-    const int online = board.winner_furthest.at(static_cast<std::size_t>(row_to_compare(board, player)));
-    if (online >= saved_level) {
-        return std::nullopt;
-    }
-    spdlog::info("uploading furthest endurance level again : {} : {}", saved_level, online);
-    return saved_level;
+    return compare_level(board.winner_furthest.at(static_cast<std::size_t>(row_to_compare(board, player))),
+                         saved_level);
 }
 
 void check_whether_to_upload_speedrun_time_again() {

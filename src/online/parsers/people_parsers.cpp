@@ -2,6 +2,7 @@
 #include "online/parsers/section_parse.h"
 #include "protocol/keys.h"
 #include "state/store/community.h"
+#include "state/store/competition_run.h"
 
 #include <fmt/format.h>
 
@@ -130,7 +131,9 @@ std::optional<CompetitionRecord> read_competition(const ScriptData& data, std::s
             missing = "a winner's time";
             return std::nullopt;
         }
-        board.winner_time[i] = *time;
+        // A time that no run can take, below zero or past an hour on each level, is no time: the row shows none.
+        const bool possible = *time >= 0 && *time <= FOCUS_speedrun::longest_total_time;
+        board.winner_time[i] = possible ? *time : 0;
     }
     for (int i = 0; i < CompetitionRecord::row_count; ++i) {
         const std::optional<int> furthest = data.int32("furthest_level_" + place(i));

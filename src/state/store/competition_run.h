@@ -28,6 +28,8 @@ inline constexpr int level_count = 6;
 inline constexpr std::string_view no_time = "--:--:--";
 /// No level of a run is counted above an hour.
 inline constexpr float longest_level_time = 3599;
+/// The longest total that a whole run can reach.
+inline constexpr float longest_total_time = level_count * longest_level_time;
 
 /// Seconds spent on each level of this run: failed tries, and the finished try once the level is won.
 inline SaveDataManager::SpeedrunTimes level_times{};

@@ -275,6 +275,36 @@ TEST_F(CompetitionPages, TheHistoryPagesReadUnevenListsNoFurtherThanTheyGo) {
     EXPECT_TRUE(find(gods, "4"));
 }
 
+// Each history table is framed by its two lines at the edges of its window, never through a row that shows.
+TEST_F(CompetitionPages, TheHistoryLinesStandAtTheTablesEdges) {
+    FOCUS_main::PREVIOUS_WINNERS_SPEEDRUN = {"Ana"};
+    FOCUS_main::PREVIOUS_GODS = {"Ana"};
+    const struct {
+        void (*make)(Node&);
+        std::vector<float> lines;
+    } cases[] = {
+        {Create_Buttons::make_previous_winners, {230, -150}},
+        {Create_Buttons::make_previous_goo, {210, -150}},
+    };
+    for (const auto& each : cases) {
+        const Node* window = named(build(each.make), "history");
+        ASSERT_NE(window, nullptr);
+        const Node& page = *window->parent();
+        const float half = window->get<Rect>()->size().y / 2;
+        EXPECT_EQ(window->position().y + half, each.lines.front()) << "the window's top";
+        EXPECT_EQ(window->position().y - half, each.lines.back()) << "the window's bottom";
+        std::vector<float> lines;
+        for (int index = 0; index < page.child_count(); ++index) {
+            const Node& child = *page.child(index);
+            const Image* image = child.get<Image>();
+            if (image && image->colour == Colours::UI_focus_winners_dark && child.get<Rect>()->size().y == 2) {
+                lines.push_back(child.position().y);
+            }
+        }
+        EXPECT_EQ(lines, each.lines);
+    }
+}
+
 TEST_F(CompetitionPages, BeforeAnySettingsArriveTheCardsShowThePlaceholderAndTheFirstPrice) {
     SaveDataManager::load_title_holder();
     Node& holder = build(BUTTONS::create_god_of_olympus_icon);

@@ -271,6 +271,25 @@ TEST_F(Parsers, ARecordThatCannotBeReadLeavesTheOldList) {
     EXPECT_EQ(Explore_Manager::SPEEDRUN_->front().winner_furthest[10], 11);
 }
 
+// A board time that no run can take reads as no time, so that it never reaches the clock's arithmetic; the longest
+// possible total stands.
+TEST_F(Parsers, ABoardTimeNoRunCanTakeIsNoTime) {
+    const float sent[CompetitionRecord::row_count] = {-5, 1e30F, 21594, 21594.5F, 61.25F};
+    std::string board = R"({"COLLECTION_NUM":4)";
+    for (int row = 1; row <= CompetitionRecord::row_count; ++row) {
+        board += fmt::format(R"(,"winner_{0:02}":"w{0}","winner_{0:02}_time":{1},"furthest_level_{0:02}":1)", row,
+                             sent[row - 1]);
+    }
+    board += "}";
+    answer(ONLINE_LEVEL_MODE::SPEEDRUN_DATA, {board.c_str()});
+    ASSERT_TRUE(GSM::GetDataFromDataSet_FOCUS(ONLINE_LEVEL_MODE::SPEEDRUN_DATA));
+    const auto& read = Explore_Manager::SPEEDRUN_->front().winner_time;
+    const float expected[] = {0, 0, 21594, 0, 61.25F};
+    for (std::size_t row = 0; row < std::size(expected); ++row) {
+        EXPECT_EQ(read.at(row), expected[row]) << "row " << row + 1 << " sent " << sent[row];
+    }
+}
+
 // A creator whose level ids were not sent, whichever way they are missing, has none.
 TEST_F(Parsers, ACreatorWithoutLevelIdsHasNone) {
     const struct {
