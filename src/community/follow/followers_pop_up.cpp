@@ -7,6 +7,7 @@
 #include "state/store/current_online_level.h"
 #include "ui/buttons/buttons.h"
 #include "ui/buttons/scrolling_canvas.h"
+#include "ui/layout/styles.h"
 #include "ui/layout/ui_layout.h"
 #include "ui/popups/panels.h"
 #include "ui/popups/stack.h"
@@ -97,12 +98,7 @@ void create_FOLLOWERS_popup(const std::string& this_title, bool refreshing) {
     make_dynamic_button(panel, Width::square, Content::close, Paint::white, Across::centre, Height::superlarge_footer)
         .does([] { close_pop_up(); });
     close_on_back_fade(pop_up);
-    const TextStyle title{.size = static_cast<float>(UI_layout::fontsize_large_canvas),
-                          .colour = Colours::white,
-                          .weight = Weight::bold,
-                          .character_spacing = UI_layout::main_font_kerning,
-                          .shrink_to = 24};
-    add_text(panel, this_title, title).sized(500, 90).at(0, UI_layout::title_largeback_y + 10);
+    add_text(panel, this_title, styles::large_title).sized(500, 90).at(0, UI_layout::title_largeback_y + 10);
 
     for (int index = 0; index < count; ++index) {
         add_follower_row(list.node(), index, followers[static_cast<std::size_t>(index)]);

@@ -5,6 +5,7 @@
 #include "online/actions/level_actions.h"
 #include "ui/buttons/buttons.h"
 #include "ui/buttons/scrolling_canvas.h"
+#include "ui/layout/styles.h"
 #include "ui/layout/ui_layout.h"
 #include "ui/popups/panel_animator.h"
 #include "ui/popups/panels.h"
@@ -58,12 +59,7 @@ void create_level_reactions(bool refreshing, int /*previous_scroll_pos*/, Ref<Re
     });
     close_on_back_fade(pop_up);
 
-    const TextStyle title{.size = static_cast<float>(UI_layout::fontsize_large_canvas),
-                          .colour = Colours::white,
-                          .weight = Weight::bold,
-                          .character_spacing = UI_layout::main_font_kerning,
-                          .shrink_to = 24};
-    add_text(panel, Text_Data::EXPLORE_reactions, title).sized(500, 90).at(0, 420);
+    add_text(panel, Text_Data::EXPLORE_reactions, styles::large_title).sized(500, 90).at(0, 420);
 
     create_emoji_buttons(reaction_count, view.content()->node(), parent_button_image);
 }

@@ -16,6 +16,7 @@
 #include "popups/purchases/purchase_execution.h"
 #include "ui/buttons/buttons.h"
 #include "ui/buttons/scrolling_canvas.h"
+#include "ui/layout/styles.h"
 #include "ui/layout/ui_layout.h"
 #include "ui/popups/close_actions.h"
 #include "ui/popups/stack.h"
@@ -92,12 +93,7 @@ PopUp open_option_panel(POPUP_TYPE type, const std::string& title, int pop_up_la
             }
             close_pop_up();
         });
-    const TextStyle style{.size = static_cast<float>(UI_layout::fontsize_large_canvas),
-                          .colour = Colours::white,
-                          .weight = Weight::bold,
-                          .character_spacing = UI_layout::main_font_kerning,
-                          .shrink_to = 24};
-    add_text(panel, title, style).sized(540, 90).at(0, static_cast<float>(UI_layout::title_largeback_y));
+    add_text(panel, title, styles::large_title).sized(540, 90).at(0, static_cast<float>(UI_layout::title_largeback_y));
     return pop_up;
 }
 

@@ -23,6 +23,7 @@
 #include "state/store/unlocks.h"
 #include "ui/buttons/buttons.h"
 #include "ui/buttons/scrolling_canvas.h"
+#include "ui/layout/styles.h"
 #include "ui/layout/ui_layout.h"
 #include "ui/popups/panels.h"
 #include "ui/popups/stack.h"
@@ -128,12 +129,7 @@ void create_my_level_colours_popup(bool refreshing, bool /*previous_scroll_pos*/
     });
     close_on_back_fade(pop_up);
 
-    const TextStyle title{.size = static_cast<float>(UI_layout::fontsize_large_canvas),
-                          .colour = Colours::white,
-                          .weight = Weight::bold,
-                          .character_spacing = UI_layout::main_font_kerning,
-                          .shrink_to = 24};
-    add_text(panel, Text_Data::EXPLORE_profile_colours, title).sized(540, 90).at(0, 430);
+    add_text(panel, Text_Data::EXPLORE_profile_colours, styles::large_title).sized(540, 90).at(0, 430);
 
     Node& grid = view.content()->node();
     auto& group = grid.add<ToggleGroup>();

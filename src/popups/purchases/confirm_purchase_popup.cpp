@@ -16,6 +16,7 @@
 #include "state/store/settings.h"
 #include "ui/buttons/button_content.h"
 #include "ui/buttons/buttons.h"
+#include "ui/layout/styles.h"
 #include "ui/layout/ui_layout.h"
 #include "ui/popups/panel_animator.h"
 #include "ui/popups/panels.h"
@@ -173,15 +174,10 @@ void create_confirm_purchase_popup(int purchase_type, int index_of_purchase_butt
     CURRENT_CURRENCY = static_cast<int>(offer->currency);
     build_buttons(panel, &pop_up.animator, offer);
 
-    const TextStyle title_style{.size = static_cast<float>(UI_layout::fontsize_large_canvas),
-                                .colour = Colours::white,
-                                .weight = Weight::bold,
-                                .character_spacing = UI_layout::main_font_kerning,
-                                .shrink_to = 24};
-    Text& title = add_text(panel, Text_Data::POPUPS_unlock, title_style)
+    Text& title = add_text(panel, Text_Data::POPUPS_unlock, styles::large_title)
                       .sized(480, 110)
                       .at(0, static_cast<float>(UI_layout::title_medback_y));
-    TextStyle subtitle_style = title_style;
+    TextStyle subtitle_style = styles::large_title;
     subtitle_style.size = static_cast<float>(UI_layout::fontsize_medium_canvas);
     subtitle_style.shrink_to = 16;
     Text& subtitle = add_text(panel, "", subtitle_style).sized(400, 100).at(0, -100);

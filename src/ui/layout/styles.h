@@ -13,6 +13,13 @@ inline constexpr TextStyle title{.size = static_cast<float>(UI_layout::fontsize_
                                  .character_spacing = UI_layout::main_font_kerning,
                                  .shrink_to = 24};
 
+/// The title of a pop-up with a large panel.
+inline constexpr TextStyle large_title{.size = static_cast<float>(UI_layout::fontsize_large_canvas),
+                                       .colour = Colours::white,
+                                       .weight = Weight::bold,
+                                       .character_spacing = UI_layout::main_font_kerning,
+                                       .shrink_to = 24};
+
 inline constexpr TextStyle details{.size = static_cast<float>(UI_layout::fontsize_medium_canvas),
                                    .colour = Colours::white,
                                    .weight = Weight::regular,
