@@ -52,11 +52,6 @@ struct BadgeLook {
     Colour colour;
 };
 
-/// A remote name that was never sent names nobody, and neither does an empty one.
-bool names(const RemoteVariables::Text& remote, std::string_view name) {
-    return remote && !remote->empty() && *remote == name;
-}
-
 Image& add_badge(Node& parent, float x, float y, const BadgeLook& look) {
     return add_image(parent, icon(look.sprite), look.colour).decorative().sized(look.size, look.size).at(x, y);
 }
@@ -147,8 +142,8 @@ void add_badges(Node& tile, const LevelRecord& level, bool mine, Text& name_text
     using RemoteVariables::DISCORD_WINNER_LEVEL;
     using RemoteVariables::DISCORD_WINNER_LEVEL_CREATOR;
     for (std::size_t winner = 0; winner < DISCORD_WINNER_LEVEL.size(); ++winner) {
-        if (names(DISCORD_WINNER_LEVEL[winner], level.levelName) &&
-            names(DISCORD_WINNER_LEVEL_CREATOR[winner], level.creatorName)) {
+        if (RemoteVariables::names(DISCORD_WINNER_LEVEL[winner], level.levelName) &&
+            RemoteVariables::names(DISCORD_WINNER_LEVEL_CREATOR[winner], level.creatorName)) {
             next_on_name(add_discord_winner_to_level_name);
             break;
         }
@@ -173,12 +168,10 @@ void add_badges(Node& tile, const LevelRecord& level, bool mine, Text& name_text
         creator_text.colour = Colours::white;
         next_on_creator(add_god_of_olympus_to_creator_name);
     }
-    if (std::ranges::any_of(RemoteVariables::WINNER,
-                            [&](const auto& name) { return names(name, level.creatorName); })) {
+    if (RemoteVariables::names_any(RemoteVariables::WINNER, level.creatorName)) {
         next_on_creator(add_leaderboard_winner_to_creator_name);
     }
-    if (std::ranges::any_of(RemoteVariables::DISCORD_WINNER,
-                            [&](const auto& name) { return names(name, level.creatorName); })) {
+    if (RemoteVariables::names_any(RemoteVariables::DISCORD_WINNER, level.creatorName)) {
         next_on_creator(add_discord_winner_to_creator_name);
     }
 }

@@ -41,15 +41,6 @@ constexpr float name_scale = 1.1F;
 /// A followed creator's rank means little before this many plays of the creator's levels.
 constexpr int plays_for_a_rank = 100;
 
-/// A remote name that was never sent names nobody, and neither does an empty one.
-bool names(const RemoteVariables::Text& remote, std::string_view name) {
-    return remote && !remote->empty() && *remote == name;
-}
-
-bool names_any(std::span<const RemoteVariables::Text> remote, std::string_view name) {
-    return std::ranges::any_of(remote, [name](const auto& one) { return names(one, name); });
-}
-
 /// What a creator tile shows of one record.
 struct Shown {
     const CreatorRecord* record;
@@ -177,8 +168,9 @@ using AddBadge = Image& (*)(Node&, float, float);
 std::vector<AddBadge> badges_of(std::string_view name) {
     const std::array<std::pair<bool, AddBadge>, 3> badges{
         std::pair{SaveDataManager::holds_the_title(name), &add_god_of_olympus_to_creator_name},
-        std::pair{names_any(RemoteVariables::WINNER, name), &add_leaderboard_winner_to_creator_name},
-        std::pair{names_any(RemoteVariables::DISCORD_WINNER, name), &add_discord_winner_to_creator_name}};
+        std::pair{RemoteVariables::names_any(RemoteVariables::WINNER, name), &add_leaderboard_winner_to_creator_name},
+        std::pair{RemoteVariables::names_any(RemoteVariables::DISCORD_WINNER, name),
+                  &add_discord_winner_to_creator_name}};
     std::vector<AddBadge> shown;
     for (const auto& [carried, add] : badges) {
         if (carried) {

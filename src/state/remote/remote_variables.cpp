@@ -7,10 +7,19 @@
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <variant>
 #include <vector>
 
 namespace zuv::RemoteVariables {
+
+bool names(const Text& remote, std::string_view name) {
+    return remote && !remote->empty() && *remote == name;
+}
+
+bool names_any(std::span<const Text> remote, std::string_view name) {
+    return std::ranges::any_of(remote, [name](const Text& one) { return names(one, name); });
+}
 
 namespace {
 

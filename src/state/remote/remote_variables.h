@@ -4,7 +4,9 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 /// The settings that the service can change without a new build. Read them where they are needed, so that an answer
 /// takes effect at once. Their keys and defaults are the table in remote_variables.cpp; a numbered family of keys is
@@ -13,6 +15,10 @@ namespace zuv::RemoteVariables {
 
 /// Absent when the last answer lacked it, and then equal to no name.
 using Text = std::optional<std::string>;
+
+/// Whether a remote name is this one: a name never sent, or an empty one, is nobody's.
+bool names(const Text& remote, std::string_view name);
+bool names_any(std::span<const Text> remote, std::string_view name);
 
 // Prices.
 
