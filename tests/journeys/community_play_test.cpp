@@ -89,6 +89,23 @@ std::vector<std::pair<std::string, std::string>> playable_entries(Journey& journ
     return entries;
 }
 
+/// A new player names themself at the explore wedge and closes its first notice, on the new page.
+void enter_explore_as_a_new_player(Journey& player) {
+    player.run({"frames 20", "press accept", "frames 450", "press explore", "frames 30", "press display name",
+                "type Wren", "frames 5", "press confirm", "frames 60", "press yes", "frames 500", "press beside",
+                "frames 60"});
+}
+
+/// The first playable entry of the open page that is one of the service's own levels, and that level.
+std::pair<std::string, HouseLevel> first_house_level(Journey& player, const TemporaryFolder& folder) {
+    for (const auto& [control, name] : playable_entries(player)) {
+        if (HouseLevel level = house_level(folder, name); !level.upload_id.empty()) {
+            return {control, level};
+        }
+    }
+    return {};
+}
+
 long long counted(const TemporaryFolder& folder, const std::string& query, const std::string& upload_id) {
     soci::session sql("sqlite3", community_database(folder));
     long long value = -1;
@@ -115,18 +132,8 @@ TEST(CommunityPlay, ANewPlayerOpensExplorePlaysALevelAndLikesIt) {
         SCOPED_TRACE(phone ? "phone" : "desktop");
         const TemporaryFolder folder;
         Journey player(folder.path(), phone ? std::vector<std::string>{"--phone"} : std::vector<std::string>{});
-        player.run({"frames 20", "press accept", "frames 450", "press explore", "frames 30", "press display name",
-                    "type Wren", "frames 5", "press confirm", "frames 60", "press yes", "frames 500", "press beside",
-                    "frames 60"});
-        HouseLevel level;
-        std::string entry;
-        for (const auto& [control, name] : playable_entries(player)) {
-            level = house_level(folder, name);
-            entry = control;
-            if (!level.upload_id.empty()) {
-                break;
-            }
-        }
+        enter_explore_as_a_new_player(player);
+        const auto [entry, level] = first_house_level(player, folder);
         ASSERT_FALSE(level.upload_id.empty()) << player.ask("look").dump();
         player.run({"press " + entry});
         ASSERT_TRUE(waits_for(player, "start")) << player.log();
@@ -151,9 +158,7 @@ TEST(CommunityPlay, ANewPlayerOpensExplorePlaysALevelAndLikesIt) {
 TEST(CommunityPlay, ADeletedLevelsStaleTileSaysSo) {
     const TemporaryFolder folder;
     Journey player(folder.path());
-    player.run({"frames 20", "press accept", "frames 450", "press explore", "frames 30", "press display name",
-                "type Wren", "frames 5", "press confirm", "frames 60", "press yes", "frames 500", "press beside",
-                "frames 60"});
+    enter_explore_as_a_new_player(player);
     const auto entries = playable_entries(player);
     ASSERT_GE(entries.size(), 2U) << player.ask("look").dump();
     {
@@ -171,18 +176,8 @@ TEST(CommunityPlay, ADeletedLevelsStaleTileSaysSo) {
 TEST(CommunityPlay, TheResultsLeaderboardListsMeAndLikesWithMyHeart) {
     const TemporaryFolder folder;
     Journey player(folder.path());
-    player.run({"frames 20", "press accept", "frames 450", "press explore", "frames 30", "press display name",
-                "type Wren", "frames 5", "press confirm", "frames 60", "press yes", "frames 500", "press beside",
-                "frames 60"});
-    HouseLevel level;
-    std::string entry;
-    for (const auto& [control, name] : playable_entries(player)) {
-        level = house_level(folder, name);
-        entry = control;
-        if (!level.upload_id.empty()) {
-            break;
-        }
-    }
+    enter_explore_as_a_new_player(player);
+    const auto [entry, level] = first_house_level(player, folder);
     ASSERT_FALSE(level.upload_id.empty()) << player.ask("look").dump();
     player.run({"press " + entry});
     ASSERT_TRUE(waits_for(player, "start")) << player.log();

@@ -105,16 +105,9 @@ void add_buttons(Node& panel) {
                       follow_this_creator();
                   });
     }
-    once_open(make_dynamic_button(panel, Width::corner_square, Content::promote, Paint::explore, Across::right,
-                                  Height::y_440, Face::wireframe)
-                  .named("promote")
-                  .scaled(0.75F),
-              [] {
-                  // When there is room, any level, mine too, is offered at its shown price, charged once on the
-                  // player's confirmation.
-                  GameServiceManager::get_promoted_level_numbers_CHECK_(
-                      static_cast<int>(GameServiceManager::PromotionCheck::other_level), 0);
-              });
+    // When there is room, any level, mine too, is offered at its shown price, charged once on the player's
+    // confirmation.
+    level_details::add_promote_button(panel, GameServiceManager::PromotionCheck::other_level);
     if (ONLINE_LEVEL_VERIFIED_VERSION > 0) {
         make_dynamic_button(panel, Width::corner_square, Content::verified, Paint::verified, Across::left,
                             Height::y_440)

@@ -48,14 +48,7 @@ void add_buttons(Node& panel) {
                   .named("delete")
                   .scaled(0.75F),
               delete_level);
-    once_open(make_dynamic_button(panel, Width::corner_square, Content::promote, Paint::explore, Across::right,
-                                  Height::y_440, Face::wireframe)
-                  .named("promote")
-                  .scaled(0.75F),
-              [] {
-                  GameServiceManager::get_promoted_level_numbers_CHECK_(
-                      static_cast<int>(GameServiceManager::PromotionCheck::my_level), 0);
-              });
+    level_details::add_promote_button(panel, GameServiceManager::PromotionCheck::my_level);
     once_open(
         make_dynamic_button(panel, Width::half, Content::play, Paint::watch_ad, Across::right, Height::y_minus_440)
             .named("play"),

@@ -9,9 +9,11 @@
 #include "engine/widgets/button.h"
 #include "state/store/account.h"
 #include "state/store/current_online_level.h"
+#include "ui/buttons/buttons.h"
 #include "ui/buttons/scrolling_canvas.h"
 #include "ui/layout/styles.h"
 #include "ui/layout/ui_layout.h"
+#include "ui/popups/panels.h"
 #include "ui/texts/text_data.h"
 
 #include <fmt/format.h>
@@ -204,6 +206,15 @@ void add_targets(Node& panel, float y) {
     add_text(panel, format_time(CURRENT_ONLINE_LEVEL_PERFECT_TIME), right)
         .sized(number_width, 40)
         .at(time_right - number_width / 2, y);
+}
+
+void add_promote_button(Node& panel, GameServiceManager::PromotionCheck check) {
+    using namespace BUTTONS;
+    once_open(make_dynamic_button(panel, Width::corner_square, Content::promote, Paint::explore, Across::right,
+                                  Height::y_440, Face::wireframe)
+                  .named("promote")
+                  .scaled(0.75F),
+              [check] { GameServiceManager::get_promoted_level_numbers_CHECK_(static_cast<int>(check), 0); });
 }
 
 } // namespace zuv::level_details

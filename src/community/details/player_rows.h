@@ -4,6 +4,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
+#include "online/actions/promotion.h"
 
 #include <cstddef>
 #include <vector>
@@ -49,5 +50,8 @@ void add_targets(Node& panel, float y);
 /// The picture of a reaction on a row: the emoji, or for none the add-a-reaction sign on my row and nothing elsewhere.
 /// A number outside the reactions shows none. Mine opens the reactions pop-up.
 Image& add_reaction(Node& row, int reaction, bool mine);
+
+/// The promote button in the panel's top right corner, which checks for room of that kind once the panel stands.
+void add_promote_button(Node& panel, GameServiceManager::PromotionCheck check);
 
 } // namespace zuv::level_details
