@@ -8,9 +8,9 @@
 #include "core/controls/control_manager.h"
 #include "core/level/global_settings.h"
 #include "core/status/scene_names.h"
-#include "engine/pending.h"
 #include "engine/scene/world.h"
 #include "menu/pages/shop_cards.h"
+#include "menu/select/select_scenes.h"
 #include "online/actions/action_connections.h"
 #include "popups/catalogue_connections.h"
 #include "popups/messages/notifications.h"
@@ -39,10 +39,6 @@ void apply_options(const Options& options) {
     SaveDataManager::STEAM_VERSION = !options.phone;
     input().set_mouse_as_touch(options.phone);
     choose_community_service(options.server);
-    // Accepted already, so that scripts can pass it, but said aloud until it does something.
-    if (options.carousel) {
-        PENDING("start in the scene-based select screens");
-    }
 }
 
 } // namespace
@@ -68,8 +64,10 @@ Game::Game(const Options& options, std::unique_ptr<Platform> platform) : engine_
     define_game_scene();
     define_menu_scene();
     define_new_uploads_scene();
+    define_select_scenes();
     world().persistent().add_child("Back key").add<android_back_button_controller>();
-    world().load_scene(scene_names::menu);
+    // The scene-based select screens have no way in from the wheel menu, so they stand alone.
+    world().load_scene(options.carousel ? scene_names::start_screen : scene_names::menu);
 }
 
 Game::~Game() {

@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "menu/menu_drag.h"
 #include "menu/menu_scene.h"
+#include "menu/select/level_select_manager.h"
 #include "music/menu/volume_controller.h"
 #include "state/levels/worlds.h"
 #include "state/store/current_online_level.h"
@@ -144,6 +145,9 @@ bool choose_menu_after_level() {
 }
 
 void open_menu_after_level() {
+    if (LevelSelectManager::return_from_level()) {
+        return;
+    }
     world().load_scene(scene_names::menu);
 }
 

@@ -6,10 +6,12 @@
 #include "engine/text/icons.h"
 #include "menu/menu_drag.h"
 #include "menu/play_pages.h"
+#include "menu/select/world_select_manager.h"
 #include "music/menu/volume_controller.h"
 #include "popups/messages/notifications.h"
 #include "popups/settings/settings_details.h"
 #include "state/build_settings.h"
+#include "state/levels/worlds.h"
 #include "state/store/settings.h"
 #include "state/store/statistics.h"
 #include "ui/popups/purchase_door.h"
@@ -17,6 +19,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <array>
 
 namespace zuv {
@@ -134,6 +137,11 @@ void Button_Controller_Settings::setup_object(Page this_paddle, int button_index
 
 void Button_Controller_Settings::OnLevelIndexDirection(int /*direction*/) {
     Create_Buttons::MINIMUM_LEVEL_UNLOCK_VALUE += GlobalSettings::NUMBER_LEVELS_PER_PLAY_WORLD;
+}
+
+void Button_Controller_Settings::OnWorldIndexDirection(int direction) {
+    WorldSelectManager::MINIMUM_WORLD_UNLOCK_VALUE =
+        std::clamp(WorldSelectManager::MINIMUM_WORLD_UNLOCK_VALUE + direction, 0, SaveDataManager::GetNumberOfWorlds());
 }
 
 void Button_Controller_Settings::check_audio_state() {

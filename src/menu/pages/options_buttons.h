@@ -23,6 +23,8 @@ public:
     /// A debug aid: a world's levels more show as playable on the world pages built afterwards, whichever way it is
     /// asked.
     static void OnLevelIndexDirection(int direction);
+    /// A debug aid for the world carousel: `direction` more or fewer worlds show unlocked there.
+    static void OnWorldIndexDirection(int direction);
 
 private:
     void press_settings();

@@ -2,12 +2,12 @@
 
 #include "editor/level_options.h"
 #include "effects/colours/colours.h"
-#include "engine/pending.h"
 #include "engine/text/icons.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/layout.h"
+#include "menu/select/snapping_carousel.h"
 #include "online/files/level_files.h"
 #include "online/files/new_uploads_scene.h"
 #include "protocol/events.h"
@@ -86,8 +86,10 @@ void FileDownloader::build_carousel() {
         return !upload || upload->text(key::upload_record_id).value_or("").empty();
     });
     const int count = static_cast<int>(data.size());
-    PENDING("ScrollRectSnapHelper.NumberOfScreens = count: the carousel snaps to its buttons");
-    normalizedDistanceBetweenObjects = 1.0F / static_cast<float>(count - 1);
+    if (auto* snapping = scrollRect_->node().get<ScrollRectSnapHelper>()) {
+        snapping->NumberOfScreens(count);
+    }
+    normalizedDistanceBetweenObjects = carousel_step(count);
     for (int i = 0; i < count; ++i) {
         const ScriptData& record = data[static_cast<std::size_t>(i)];
         const ScriptData upload = *record.record(key::uploaded_data);
@@ -150,6 +152,8 @@ void build_new_uploads_screen(Node& scene) {
     Rect& content = add_rect(carousel.node(), {0, button_size.y}).anchored({0, 0.5F}).pivoted({0, 0.5F});
     content.node().add<RowLayout>().spacing = button_spacing;
     carousel.set_content(content);
+    carousel.inertia = false;
+    carousel.node().add<ScrollRectSnapHelper>(carousel);
 
     Text& level_name = add_text(page.node(), "", styles::title).anchored({0.5F, 0.5F}, {0, level_name_y});
     level_name.sized(560, 70).named("level name");

@@ -7,6 +7,7 @@
 #include "effects/effects_manager.h"
 #include "engine/pending.h"
 #include "menu/level_start.h"
+#include "menu/select/level_select_manager.h"
 #include "music/menu/volume_controller.h"
 #include "screens/ads/adverts.h"
 #include "screens/analytics/analytics.h"
@@ -169,7 +170,8 @@ void Win_Menu_Manager_2::start_transition_to_next_level() {
 }
 
 void Win_Menu_Manager_2::OnNextLevelPressed() {
-    if (!at_the_worlds_last_level()) {
+    // A level started from the level select goes back there, where the next level stands open.
+    if (!at_the_worlds_last_level() && !LevelSelectManager::level_started_here()) {
         SaveDataManager::currentLvlIndex += 1;
         clear_reveal();
         ADVERTS_NEW::check_if_time_for_ads();

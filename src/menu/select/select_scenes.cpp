@@ -1,0 +1,230 @@
+#include "menu/select/select_scenes.h"
+
+#include "core/status/scene_names.h"
+#include "effects/colours/colour_tables.h"
+#include "effects/colours/colours.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/text/icons.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/layout.h"
+#include "menu/select/level_select_manager.h"
+#include "menu/select/main_menu_screen.h"
+#include "menu/select/world_select_manager.h"
+#include "ui/layout/styles.h"
+#include "ui/screens/screen_stack.h"
+#include "ui/texts/text_data.h"
+
+#include <array>
+#include <cstddef>
+
+namespace zuv {
+namespace {
+
+constexpr Vec2 reference_size{640, 1136};
+constexpr float match = 0.55F;
+constexpr Vec2 world_item{300, 400};
+constexpr Vec2 level_item{220, 220};
+/// The centred item grows by half: the carousel leaves it room.
+constexpr float grown = 1.5F;
+constexpr float bar_width = 200;
+constexpr float bar_height = 14;
+
+Colour world_colour(int world) {
+    const auto at = static_cast<std::size_t>(world) % Colours::PLAY_menu_colour_.size();
+    return Colours::PLAY_menu_colour_[at];
+}
+
+/// A full-screen page of its own canvas, which the screen's zoom scales from its middle.
+Rect& add_page(Node& scene, const char* name) {
+    Node& canvas = scene.add_child(name);
+    canvas.add<OverlayCanvas>(reference_size, match);
+    return add_rect(canvas).stretched().named("page");
+}
+
+Button& add_round_button(Node& parent, const char* icon_name, Colour colour, float diameter, std::string name) {
+    Image& face = add_image(parent, shapes::circle(), colour).sized(diameter, diameter);
+    add_image(face.node(), icon(icon_name), Colours::background).decorative().sized(diameter * 0.55F,
+                                                                                     diameter * 0.55F);
+    return make_button(face, std::move(name));
+}
+
+void add_back_button(Rect& page) {
+    Image& face = add_image(page.node(), shapes::circle(), Colours::default_button).sized(96, 96);
+    face.anchored({0, 1}, {80, -80});
+    add_image(face.node(), icon("chevron_left"), Colours::white).decorative().sized(64, 64);
+    make_button(face, "back").does([] {
+        back_button_pressed(false);
+        ScreenStackManager::OnBackButtonPressed();
+    });
+}
+
+struct Carousel {
+    ScrollRectSnapHelper& helper;
+    Rect& content;
+};
+
+Carousel add_carousel(Rect& page, Vec2 item, float spacing, const char* name) {
+    ScrollView& scroll = add_scroll_view(page.node(), Axis::horizontal).named(name);
+    scroll.inertia = false;
+    const float half_height = item.y * grown / 2;
+    scroll.rect().set_anchors({0, 0.5F}, {1, 0.5F});
+    scroll.rect().set_offsets({0, -half_height}, {0, half_height});
+    Rect& content = add_rect(scroll.node(), {0, item.y}).anchored({0, 0.5F}).pivoted({0, 0.5F});
+    content.node().add<RowLayout>().spacing = spacing;
+    scroll.set_content(content);
+    return {scroll.node().add<ScrollRectSnapHelper>(scroll), content};
+}
+
+Image& add_item_face(Node& content, Vec2 size, Colour colour) {
+    Image& face = add_image(content, shapes::rounded_box(36), colour).sized(size.x, size.y);
+    face.node().add<ScaleWhenCentred>();
+    return face;
+}
+
+UnlockedWorldSelectButton& make_unlocked_world(Node& content, int world, std::function<void()> pressed) {
+    Image& face = add_item_face(content, world_item, Colours::default_button);
+    Node& node = face.node();
+    add_image(node, shapes::ring(0.12F), world_colour(world)).decorative().sized(170, 170).at(0, 80);
+    Text& number = add_text(node, "", styles::plain(UI_layout::fontsize_large_canvas * 2, Colours::white));
+    number.sized(160, 120).at(0, 80);
+    Text& progress = add_text(node, "", styles::details).sized(240, 44).at(0, -40);
+    const ProgressBar levels = add_progress_bar(node, bar_width, bar_height, world_colour(world), -90);
+    const ProgressBar taps = add_progress_bar(node, bar_width, bar_height, Colours::UI_play, -125);
+    const ProgressBar time = add_progress_bar(node, bar_width, bar_height, Colours::UI_daily, -160);
+    make_button(face, "world").does(std::move(pressed));
+    return node.add<UnlockedWorldSelectButton>(UnlockedWorldSelectButton::Parts{.worldNumberText = number,
+                                                                                .worldProgress = progress,
+                                                                                .overallProgressImage = levels,
+                                                                                .backgroundTapsRing = taps,
+                                                                                .backgroundTimeRing = time});
+}
+
+LockedWorldSelectButton& make_locked_world(Node& content) {
+    Node& node = add_item_face(content, world_item, Colours::background_light_25).node();
+    add_image(node, icon("lock"), Colours::default_button_light).decorative().sized(120, 120).at(0, 80);
+    Text& number = add_text(node, "", styles::plain(UI_layout::fontsize_large_canvas, Colours::light_01));
+    number.sized(160, 80).at(0, -40);
+    Text& required = add_text(node, "", styles::hint).sized(100, 44).at(-20, -120);
+    add_image(node, icon("star"), Colours::light_01).decorative().sized(36, 36).at(50, -120);
+    return node.add<LockedWorldSelectButton>(number, required);
+}
+
+LevelSelectButton& make_level(Node& content, int level) {
+    Image& face = add_item_face(content, level_item, Colours::default_button);
+    Node& node = face.node();
+    add_text(node, std::to_string(level + 1), styles::plain(UI_layout::fontsize_large_canvas * 2, Colours::white))
+        .sized(180, 120)
+        .at(0, 20);
+    // Dim marks beneath the bright ones that a met target switches on.
+    const std::array<Colour, 2> mark_colours{Colours::UI_play, Colours::UI_daily};
+    std::array<Image*, 2> marks{};
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const float x = i == 0 ? -30.0F : 30.0F;
+        add_image(node, shapes::circle(), mark_colours[i].with_alpha(0.2F)).decorative().sized(28, 28).at(x, -60);
+        marks[i] = &add_image(node, shapes::circle(), mark_colours[i]).decorative().sized(28, 28).at(x, -60);
+    }
+    auto& button = node.add<LevelSelectButton>(marks[0], marks[1]);
+    Ref<LevelSelectButton> self = &button;
+    make_button(face, "level").does([self] {
+        if (self) {
+            self->OnSelected();
+        }
+    });
+    return button;
+}
+
+OfflineLevelSelectButtonBase& make_locked_level(Node& content) {
+    Node& node = add_item_face(content, level_item, Colours::background_light_25).node();
+    add_image(node, icon("lock"), Colours::default_button_light).decorative().sized(96, 96);
+    return node.add<OfflineLevelSelectButtonBase>();
+}
+
+void build_start_screen(Node& scene) {
+    Rect& page = add_page(scene, "Start screen canvas");
+    Group& fading = page.node().add<Group>();
+    add_text(page.node(), "zuv", styles::plain(UI_layout::fontsize_large_canvas * 3, Colours::white))
+        .sized(520, 200)
+        .at(0, 260);
+    Button& play = add_round_button(page.node(), "play_arrow", Colours::UI_play, 220, "play");
+    add_text(page.node(), Text_Data::MENU_main_subtitle_[0], styles::title).sized(400, 70).at(0, -170);
+    auto& screen = page.node().add<MainMenuScreen>(fading);
+    play.does([&screen] { screen.OnMainMenuButtonClicked(); });
+}
+
+void build_world_select(Node& scene) {
+    Rect& page = add_page(scene, "World select canvas");
+    add_back_button(page);
+    Text& number = add_text(page.node(), "", styles::large_title).sized(400, 90).anchored({0.5F, 1}, {0, -150});
+    const Carousel carousel = add_carousel(page, world_item, 60, "worlds");
+    auto& open = page.node().add<OpenScene>(scene_names::level_select, true);
+    auto& screen = page.node().add<WorldSelectManager>(WorldSelectManager::Scene{.unlockedWorldButton = make_unlocked_world,
+                                                                                .lockedWorldButton = make_locked_world,
+                                                                                .itemWidth = world_item.x,
+                                                                                .snapHelper = carousel.helper,
+                                                                                .scrollParent = carousel.content,
+                                                                                .parentRect = page,
+                                                                                .worldNumberText = number,
+                                                                                .openScene = open});
+    struct SideScreen {
+        const char* scene;
+        const char* icon;
+        Colour colour;
+    };
+    const std::array<SideScreen, 3> sides{{{scene_names::settings, "settings", Colours::UI_settings},
+                                           {scene_names::shop, "shopping_cart", Colours::UI_store},
+                                           {scene_names::profile, "account_circle", Colours::UI_explore}}};
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+        const SideScreen side = sides[i];
+        Button& button = add_round_button(page.node(), side.icon, side.colour, 110, side.scene);
+        button.anchored({0.5F, 0}, {(static_cast<float>(i) - 1) * 150, 130});
+        button.does([&screen, side] { screen.OpenSideScreen(side.scene); });
+    }
+}
+
+void build_level_select(Node& scene) {
+    Rect& page = add_page(scene, "Level select canvas");
+    Group& input = page.node().add<Group>();
+    add_back_button(page);
+    Text& progress = add_text(page.node(), "", styles::large_title).sized(400, 90).anchored({0.5F, 1}, {0, -150});
+    struct Counter {
+        const char* icon;
+        Colour colour;
+        float x;
+    };
+    for (const Counter counter : {Counter{"touch_app", Colours::UI_play, -90}, Counter{"timer", Colours::UI_daily, 90}}) {
+        add_image(page.node(), icon(counter.icon), counter.colour).decorative().sized(40, 40).anchored({0.5F, 1},
+                                                                                                    {counter.x - 50, -240});
+        Text& text = add_text(page.node(), "", styles::details).sized(100, 44).anchored({0.5F, 1}, {counter.x + 10, -240});
+        if (counter.x < 0) {
+            text.node().add<TapsForWorldUI>();
+        } else {
+            text.node().add<TimeForWorldUI>();
+        }
+    }
+    const Carousel carousel = add_carousel(page, level_item, 400, "levels");
+    Text& number = add_text(page.node(), "", styles::large_title).sized(300, 90).at(0, -300);
+    auto& open = page.node().add<OpenScene>(scene_names::game, true);
+    page.node().add<LevelSelectManager>(LevelSelectManager::Scene{.levelSelectButton = make_level,
+                                                                  .lockedLevelButton = make_locked_level,
+                                                                  .itemWidth = level_item.x,
+                                                                  .snapHelper = carousel.helper,
+                                                                  .scrollViewContent = carousel.content,
+                                                                  .pageCanvas = page,
+                                                                  .worldProgressText = progress,
+                                                                  .levelNumberText = number,
+                                                                  .input = input,
+                                                                  .openScene = open});
+}
+
+} // namespace
+
+void define_select_scenes() {
+    world().define_scene(scene_names::start_screen, build_start_screen);
+    world().define_scene(scene_names::world_select, build_world_select);
+    world().define_scene(scene_names::level_select, build_level_select);
+}
+
+} // namespace zuv
