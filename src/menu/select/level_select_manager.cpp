@@ -17,6 +17,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace zuv {
@@ -66,8 +67,10 @@ void LevelSelectManager::OnScreenReenabled() {
 }
 
 float LevelSelectManager::target() const {
-    return carousel_step(SaveDataManager::GetNumberOfLevelsInWorld(WORLD_INDEX)) *
-           static_cast<float>(lastCompletedLevel + 1);
+    const int n = SaveDataManager::GetNumberOfLevelsInWorld(WORLD_INDEX);
+    // In a finished world no level comes after the last completed one: the carousel rests on the last.
+    const int next = std::clamp(lastCompletedLevel + 1, 0, std::max(n - 1, 0));
+    return carousel_step(n) * static_cast<float>(next);
 }
 
 void LevelSelectManager::LoadScreen() {

@@ -17,6 +17,8 @@
 #include "ui/screens/screen_stack.h"
 #include "ui/texts/text_data.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cstddef>
 
@@ -94,7 +96,7 @@ UnlockedWorldSelectButton& make_unlocked_world(Node& content, int world, std::fu
     const ProgressBar levels = add_progress_bar(node, bar_width, bar_height, world_colour(world), -90);
     const ProgressBar taps = add_progress_bar(node, bar_width, bar_height, Colours::UI_play, -125);
     const ProgressBar time = add_progress_bar(node, bar_width, bar_height, Colours::UI_daily, -160);
-    make_button(face, "world").does(std::move(pressed));
+    make_button(face, fmt::format("world {}", world + 1)).does(std::move(pressed));
     return node.add<UnlockedWorldSelectButton>(UnlockedWorldSelectButton::Parts{.worldNumberText = number,
                                                                                 .worldProgress = progress,
                                                                                 .overallProgressImage = levels,
@@ -128,7 +130,7 @@ LevelSelectButton& make_level(Node& content, int level) {
     }
     auto& button = node.add<LevelSelectButton>(marks[0], marks[1]);
     Ref<LevelSelectButton> self = &button;
-    make_button(face, "level").does([self] {
+    make_button(face, fmt::format("level {}", level + 1)).does([self] {
         if (self) {
             self->OnSelected();
         }
@@ -158,7 +160,7 @@ void build_world_select(Node& scene) {
     Rect& page = add_page(scene, "World select canvas");
     add_back_button(page);
     Text& number = add_text(page.node(), "", styles::large_title).sized(400, 90).anchored({0.5F, 1}, {0, -150});
-    const Carousel carousel = add_carousel(page, world_item, 60, "worlds");
+    const Carousel carousel = add_carousel(page, world_item, 140, "worlds");
     auto& open = page.node().add<OpenScene>(scene_names::level_select, true);
     auto& screen = page.node().add<WorldSelectManager>(WorldSelectManager::Scene{.unlockedWorldButton = make_unlocked_world,
                                                                                 .lockedWorldButton = make_locked_world,
@@ -170,15 +172,16 @@ void build_world_select(Node& scene) {
                                                                                 .openScene = open});
     struct SideScreen {
         const char* scene;
+        const char* control;
         const char* icon;
         Colour colour;
     };
-    const std::array<SideScreen, 3> sides{{{scene_names::settings, "settings", Colours::UI_settings},
-                                           {scene_names::shop, "shopping_cart", Colours::UI_store},
-                                           {scene_names::profile, "account_circle", Colours::UI_explore}}};
+    const std::array<SideScreen, 3> sides{{{scene_names::settings, "settings", "settings", Colours::UI_settings},
+                                           {scene_names::shop, "shop", "shopping_cart", Colours::UI_store},
+                                           {scene_names::profile, "profile", "account_circle", Colours::UI_explore}}};
     for (std::size_t i = 0; i < sides.size(); ++i) {
         const SideScreen side = sides[i];
-        Button& button = add_round_button(page.node(), side.icon, side.colour, 110, side.scene);
+        Button& button = add_round_button(page.node(), side.icon, side.colour, 110, side.control);
         button.anchored({0.5F, 0}, {(static_cast<float>(i) - 1) * 150, 130});
         button.does([&screen, side] { screen.OpenSideScreen(side.scene); });
     }
