@@ -88,7 +88,8 @@ void LevelSelectManager::LoadScreen() {
         OfflineLevelSelectButtonBase* item = nullptr;
         if (open) {
             LevelSelectButton& button = scene_.levelSelectButton(content, i);
-            button.Unlock(WORLD_INDEX, i, [this](int index) { OnLevelSelected(index); }, focussed);
+            button.Unlock(
+                WORLD_INDEX, i, [this](int index) { OnLevelSelected(index); }, focussed);
             if (entry.completed) {
                 lastCompletedLevel = i;
             }
@@ -114,8 +115,8 @@ void LevelSelectManager::LoadScreen() {
         reset_scroll_rect(scene_.snapHelper, goal);
         previousUnlockScrollValue = goal;
     } else {
-        reset_scroll_rect(scene_.snapHelper, previousUnlockScrollValue != goal ? previousUnlockScrollValue
-                                                                                : lastScrollRectValue);
+        reset_scroll_rect(scene_.snapHelper,
+                          previousUnlockScrollValue != goal ? previousUnlockScrollValue : lastScrollRectValue);
     }
     const SaveDataManager::LevelCount progress = SaveDataManager::GetProgressInWorld(WORLD_INDEX);
     scene_.worldProgressText.set_text(fmt::format("{}/{}", progress.done, progress.total));

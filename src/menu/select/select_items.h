@@ -63,7 +63,8 @@ private:
 class LevelSelectButton final : public OfflineLevelSelectButtonBase {
 public:
     /// Either mark may be absent.
-    LevelSelectButton(Image* taps_taken, Image* time_taken) : tapsTakenImage_(taps_taken), timeTakenImage_(time_taken) {}
+    LevelSelectButton(Image* taps_taken, Image* time_taken)
+        : tapsTakenImage_(taps_taken), timeTakenImage_(time_taken) {}
 
     int index = 0;
     std::function<void(int)> onLevelSelectedFunction;

@@ -48,8 +48,7 @@ Rect& add_page(Node& scene, const char* name) {
 
 Button& add_round_button(Node& parent, const char* icon_name, Colour colour, float diameter, std::string name) {
     Image& face = add_image(parent, shapes::circle(), colour).sized(diameter, diameter);
-    add_image(face.node(), icon(icon_name), Colours::background).decorative().sized(diameter * 0.55F,
-                                                                                     diameter * 0.55F);
+    add_image(face.node(), icon(icon_name), Colours::background).decorative().sized(diameter * 0.55F, diameter * 0.55F);
     return make_button(face, std::move(name));
 }
 
@@ -162,14 +161,15 @@ void build_world_select(Node& scene) {
     Text& number = add_text(page.node(), "", styles::large_title).sized(400, 90).anchored({0.5F, 1}, {0, -150});
     const Carousel carousel = add_carousel(page, world_item, 140, "worlds");
     auto& open = page.node().add<OpenScene>(scene_names::level_select, true);
-    auto& screen = page.node().add<WorldSelectManager>(WorldSelectManager::Scene{.unlockedWorldButton = make_unlocked_world,
-                                                                                .lockedWorldButton = make_locked_world,
-                                                                                .itemWidth = world_item.x,
-                                                                                .snapHelper = carousel.helper,
-                                                                                .scrollParent = carousel.content,
-                                                                                .parentRect = page,
-                                                                                .worldNumberText = number,
-                                                                                .openScene = open});
+    auto& screen =
+        page.node().add<WorldSelectManager>(WorldSelectManager::Scene{.unlockedWorldButton = make_unlocked_world,
+                                                                      .lockedWorldButton = make_locked_world,
+                                                                      .itemWidth = world_item.x,
+                                                                      .snapHelper = carousel.helper,
+                                                                      .scrollParent = carousel.content,
+                                                                      .parentRect = page,
+                                                                      .worldNumberText = number,
+                                                                      .openScene = open});
     struct SideScreen {
         const char* scene;
         const char* control;
@@ -197,10 +197,14 @@ void build_level_select(Node& scene) {
         Colour colour;
         float x;
     };
-    for (const Counter counter : {Counter{"touch_app", Colours::UI_play, -90}, Counter{"timer", Colours::UI_daily, 90}}) {
-        add_image(page.node(), icon(counter.icon), counter.colour).decorative().sized(40, 40).anchored({0.5F, 1},
-                                                                                                    {counter.x - 50, -240});
-        Text& text = add_text(page.node(), "", styles::details).sized(100, 44).anchored({0.5F, 1}, {counter.x + 10, -240});
+    for (const Counter counter :
+         {Counter{"touch_app", Colours::UI_play, -90}, Counter{"timer", Colours::UI_daily, 90}}) {
+        add_image(page.node(), icon(counter.icon), counter.colour)
+            .decorative()
+            .sized(40, 40)
+            .anchored({0.5F, 1}, {counter.x - 50, -240});
+        Text& text =
+            add_text(page.node(), "", styles::details).sized(100, 44).anchored({0.5F, 1}, {counter.x + 10, -240});
         if (counter.x < 0) {
             text.node().add<TapsForWorldUI>();
         } else {

@@ -34,8 +34,8 @@ void WorldSelectManager::GenerateScreen(bool firstPlay) {
     const int n = SaveDataManager::GetNumberOfWorlds();
     scene_.snapHelper.NumberOfScreens(n);
     const float step = carousel_step(n);
-    const int furthest = std::min(std::max(SaveDataManager::GetFurthestWorldUnlocked(), MINIMUM_WORLD_UNLOCK_VALUE),
-                                  std::max(n - 1, 0));
+    const int furthest =
+        std::min(std::max(SaveDataManager::GetFurthestWorldUnlocked(), MINIMUM_WORLD_UNLOCK_VALUE), std::max(n - 1, 0));
     Node& content = scene_.scrollParent.node();
     for (int w = 0; w < n; ++w) {
         int threshold = 0;

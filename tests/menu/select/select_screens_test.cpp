@@ -1,0 +1,157 @@
+#include "core/game/game_manager.h"
+#include "core/status/scene_names.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "menu/pages/options_buttons.h"
+#include "menu/select/level_select_manager.h"
+#include "menu/select/world_select_manager.h"
+#include "state/levels/worlds.h"
+#include "state/store/progress.h"
+#include "support/pop_up_stage.h"
+#include "support/test_game.h"
+#include "ui/screens/screen_stack.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace zuv {
+namespace {
+
+Options carousel_options() {
+    Options options;
+    options.carousel = true;
+    return options;
+}
+
+/// The game started on the select screens.
+class SelectScreens : public testing::Test, public TestGame {
+protected:
+    SelectScreens() : TestGame(carousel_options()) { frames(20); }
+    ~SelectScreens() override {
+        WorldSelectManager::MINIMUM_WORLD_UNLOCK_VALUE = 0;
+        LevelSelectManager::MINIMUM_LEVEL_UNLOCK_VALUE = 0;
+        ScreenStackManager::ResetStack();
+    }
+
+    /// Waits until the screen in that scene has zoomed in.
+    Node& arrive(const char* scene_name) {
+        frames(200);
+        Node* scene = world().find_scene(scene_name);
+        EXPECT_TRUE(scene) << scene_name;
+        return *scene;
+    }
+
+    Node& open_world(int number) {
+        EXPECT_TRUE(press("play"));
+        const Node& worlds = arrive(scene_names::world_select);
+        carousel(worlds, "worlds")
+            .set_position(static_cast<float>(number - 1) /
+                          static_cast<float>(SaveDataManager::GetNumberOfWorlds() - 1));
+        frames(3);
+        EXPECT_TRUE(press(fmt::format("world {}", number)));
+        return arrive(scene_names::level_select);
+    }
+
+    /// Of the items of a carousel, "o" for an open one and "-" for a locked one.
+    template <typename Open>
+    static std::string openings(const Node& scene, const char* item, int count) {
+        std::string shown;
+        for (int i = 1; i <= count; ++i) {
+            const Node* node = scene.find(fmt::format("{} {}", item, i));
+            shown += !node ? "?" : node->get<Open>() ? "o" : "-";
+        }
+        return shown;
+    }
+
+    static bool sees(const std::string& text) {
+        const auto texts = texts_on_screen();
+        return std::ranges::find(texts, text) != texts.end();
+    }
+
+    static ScrollView& carousel(const Node& scene, const char* name) { return *scene.find(name)->get<ScrollView>(); }
+};
+
+// A fresh player has the first world and its first level open, the rest locked with what they need, and each
+// carousel stands on what is open.
+TEST_F(SelectScreens, AFreshPlayerHasTheFirstWorldAndItsFirstLevelOpen) {
+    ASSERT_TRUE(press("play"));
+    const Node& worlds = arrive(scene_names::world_select);
+    const int world_count = SaveDataManager::GetNumberOfWorlds();
+    EXPECT_EQ(openings<UnlockedWorldSelectButton>(worlds, "world", world_count),
+              "o" + std::string(static_cast<std::size_t>(world_count - 1), '-'));
+    EXPECT_TRUE(sees("10")) << "the second world names the completed levels it needs";
+    EXPECT_FLOAT_EQ(carousel(worlds, "worlds").position(), 0);
+
+    ASSERT_TRUE(press("world 1"));
+    const Node& levels = arrive(scene_names::level_select);
+    EXPECT_EQ(openings<LevelSelectButton>(levels, "level", 15), "o--------------");
+    EXPECT_FLOAT_EQ(carousel(levels, "levels").position(), 0);
+    EXPECT_TRUE(sees("0/15"));
+}
+
+// A finished world rests on its last level; in a world with one level left the carousel stands on that one, with
+// every completed level and it open.
+TEST_F(SelectScreens, TheLevelCarouselStandsOnTheFirstLevelNotCompleted) {
+    SaveDataManager::complete_levels_for_demo();
+    Node& finished = open_world(2);
+    EXPECT_EQ(openings<LevelSelectButton>(finished, "level", 15), "ooooooooooooooo");
+    const auto* screen = finished.find("page")->get<LevelSelectManager>();
+    EXPECT_FLOAT_EQ(screen->previousUnlockScrollValue, 1);
+    EXPECT_FLOAT_EQ(carousel(finished, "levels").position(), 1);
+
+    ASSERT_TRUE(press("back"));
+    const Node& worlds = arrive(scene_names::world_select);
+    EXPECT_NEAR(carousel(worlds, "worlds").position(),
+                1.0F / static_cast<float>(SaveDataManager::GetNumberOfWorlds() - 1), 1e-3F)
+        << "the worlds stay where they were left";
+    carousel(worlds, "worlds").set_position(0);
+    frames(3);
+    ASSERT_TRUE(press("world 1"));
+    const Node& almost = arrive(scene_names::level_select);
+    EXPECT_EQ(openings<LevelSelectButton>(almost, "level", 15), "ooooooooooooooo");
+    EXPECT_FLOAT_EQ(carousel(almost, "levels").position(), 1);
+    EXPECT_TRUE(sees("14/15"));
+}
+
+// The debug values open worlds and levels whatever the progress; a press on level 5 of world 2 plays it offline.
+TEST_F(SelectScreens, TheUnlockValuesOpenWorldsAndLevelsToPlay) {
+    WorldSelectManager::MINIMUM_WORLD_UNLOCK_VALUE = 1;
+    LevelSelectManager::MINIMUM_LEVEL_UNLOCK_VALUE = 5;
+    GameManager::GAME_MODE = GAMEMODE::ONLINE;
+    Node& levels = open_world(2);
+    EXPECT_EQ(openings<LevelSelectButton>(levels, "level", 15), "ooooo----------");
+    ScrollView& view = carousel(levels, "levels");
+    view.set_position(4.0F / 14);
+    frames(3);
+    EXPECT_TRUE(sees("5"));
+    ASSERT_TRUE(press("level 5"));
+    frames(200);
+    EXPECT_EQ(SaveDataManager::currentWorldIndex, 1);
+    EXPECT_EQ(SaveDataManager::currentLvlIndex, 4);
+    EXPECT_EQ(GameManager::GAME_MODE, GAMEMODE::OFFLINE);
+    EXPECT_TRUE(world().find_scene(scene_names::game));
+    EXPECT_TRUE(LevelSelectManager::level_started_here());
+
+    EXPECT_TRUE(LevelSelectManager::return_from_level());
+    frames(200);
+    EXPECT_FALSE(world().find_scene(scene_names::game));
+    EXPECT_TRUE(levels.find("page")->active());
+    EXPECT_FALSE(LevelSelectManager::return_from_level()) << "only once for each level started";
+}
+
+// The options page's debug step moves the world unlock value either way, within the worlds there are.
+TEST_F(SelectScreens, TheWorldStepStaysWithinTheWorlds) {
+    const int worlds = SaveDataManager::GetNumberOfWorlds();
+    struct Case {
+        int start, direction, result;
+    };
+    for (const Case& c : {Case{0, 1, 1}, Case{0, -1, 0}, Case{worlds, 1, worlds}, Case{3, -2, 1}}) {
+        WorldSelectManager::MINIMUM_WORLD_UNLOCK_VALUE = c.start;
+        Button_Controller_Settings::OnWorldIndexDirection(c.direction);
+        EXPECT_EQ(WorldSelectManager::MINIMUM_WORLD_UNLOCK_VALUE, c.result) << c.start << " " << c.direction;
+    }
+}
+
+} // namespace
+} // namespace zuv
