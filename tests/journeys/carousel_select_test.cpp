@@ -26,8 +26,8 @@ bool offers(Journey& journey, std::string_view control, int patience = 600) {
 }
 
 // From a fresh start on the select screens: a world is dragged to and back, the first level of the first world is
-// played to the win and left, the level select comes back with the second level open and glides to it, and the
-// world select behind it keeps its three ways to the settings, the shop and the profile.
+// played to the win and left by the results, the level select comes back with the second level open and glides to it,
+// and the world select behind it keeps its three ways to the settings, the shop and the profile.
 TEST(CarouselSelect, PickAWorldAndALevelPlayItAndComeBack) {
     for (const bool phone : {false, true}) {
         SCOPED_TRACE(phone ? "phone" : "desktop");
@@ -65,9 +65,12 @@ TEST(CarouselSelect, PickAWorldAndALevelPlayItAndComeBack) {
             journey.run({"frames 10"});
         }
         ASSERT_TRUE(journey.sees("complete"));
-        ASSERT_TRUE(offers(journey, "exit"));
-        journey.run({"press exit"});
+        // The phone edition goes on to the next level, the desktop edition leaves: both come back here.
+        const std::string way_out = phone ? "next" : "exit";
+        ASSERT_TRUE(offers(journey, way_out));
+        journey.run({"press " + way_out});
         ASSERT_TRUE(offers(journey, "level 2"));
+        EXPECT_EQ(journey.ask("look")["popup"], "EMPTY");
         EXPECT_EQ(count_of(journey, "1/15"), 3);
         journey.run({"frames 120"});
         EXPECT_EQ(count_of(journey, "2"), 2) << "the carousel has glided to the second level";

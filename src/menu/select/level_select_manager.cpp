@@ -13,6 +13,7 @@
 #include "menu/level_start.h"
 #include "state/levels/worlds.h"
 #include "state/store/progress.h"
+#include "ui/popups/stack.h"
 #include "ui/screens/transitions.h"
 
 #include <fmt/format.h>
@@ -185,6 +186,8 @@ bool LevelSelectManager::return_from_level() {
     if (Node* level = world().find_scene(scene_names::game)) {
         world().unload_scene(*level);
     }
+    // Whichever way the level was left, none of its panels is still counted as open over the screen.
+    POP_UP_generic::set_all_popups_to_empty();
     Transition_Manager::MENU_LEVEL_GLOBAL_1 = true;
     Transition_Manager::MENU_LEVEL_GLOBAL_2 = false;
     Transition_Manager::MENU_LEVEL_GLOBAL_3 = false;

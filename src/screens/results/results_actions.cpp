@@ -159,6 +159,11 @@ void Win_Menu_Manager_2::go_to_next_level() {
         POP_UP_generic::close_pop_up();
         return;
     }
+    // A level started from the level select goes back there, where the next level stands open.
+    if (LevelSelectManager::level_started_here()) {
+        exit_to_main_menu();
+        return;
+    }
     start_transition_to_next_level();
 }
 
@@ -170,7 +175,6 @@ void Win_Menu_Manager_2::start_transition_to_next_level() {
 }
 
 void Win_Menu_Manager_2::OnNextLevelPressed() {
-    // A level started from the level select goes back there, where the next level stands open.
     if (!at_the_worlds_last_level() && !LevelSelectManager::level_started_here()) {
         SaveDataManager::currentLvlIndex += 1;
         clear_reveal();
