@@ -7,6 +7,7 @@
 #include "state/levels/worlds.h"
 #include "support/test_engine.h"
 #include "ui/background/colour_fading.h"
+#include "ui/background/colour_tag.h"
 #include "ui/background/ui_level_generation.h"
 #include "ui/screens/screen_zoom.h"
 #include "ui/screens/shared_ui.h"
@@ -189,6 +190,16 @@ TEST_F(Background, AFadingFollowsItsScrollViewThroughItsTaggedColours) {
 
     fading.OnValueUpdated({1, 0}, true);
     expect_near(background.tint(), tagged("World 3", alpha));
+}
+
+TEST_F(Background, AColourTagPaintsItsElementWhenItStartsAndAMissingOneLeavesItsColour) {
+    Image& tagged_image = add_image(scene, {}, Colour{0.5F, 0.5F, 0.5F, 1});
+    tagged_image.node().add<ColorTag>("World 2");
+    Image& untagged = add_image(scene, {}, Colour{0.5F, 0.5F, 0.5F, 1});
+    untagged.node().add<ColorTag>("world 2");
+    frames();
+    EXPECT_EQ(tagged_image.colour, tagged("World 2", 1));
+    EXPECT_EQ(untagged.colour, (Colour{0.5F, 0.5F, 0.5F, 1}));
 }
 
 TEST_F(Background, SharedElementsParkUnderItBetweenTheirScreensOnly) {
