@@ -4,7 +4,6 @@
 #include "core/game/game_manager.h"
 #include "core/status/current_popup.h"
 #include "core/status/scene_names.h"
-#include "engine/pending.h"
 #include "engine/scene/events.h"
 #include "engine/scene/node.h"
 #include "engine/scene/routine.h"
@@ -13,6 +12,7 @@
 #include "menu/level_start.h"
 #include "state/levels/worlds.h"
 #include "state/store/progress.h"
+#include "ui/background/ui_level_generation.h"
 #include "ui/popups/stack.h"
 #include "ui/screens/transitions.h"
 
@@ -46,8 +46,9 @@ LevelSelectManager::LevelSelectManager(const Scene& scene) : scene_(scene) {}
 
 void LevelSelectManager::on_create() {
     PreGameUIScreen::on_create();
-    PENDING(fmt::format("UILevelGeneration::ChangeTint(\"World {}\"): the background takes the world's colours",
-                        WORLD_INDEX + 1));
+    if (auto* background = UILevelGeneration::find()) {
+        background->ChangeTint(fmt::format("World {}", WORLD_INDEX + 1));
+    }
     EventsManager::AddListener<OnNewScreenActiveEvent>(*this, [this](const OnNewScreenActiveEvent& event) {
         if (event.parent == &node()) {
             OnTransitionInFinished();
@@ -158,7 +159,9 @@ void LevelSelectManager::ReadyToRemoveScreen() {
         }
         waiting_screen() = this;
         scene_.openScene.OpenNewScene();
-        PENDING("UILevelGeneration::Unload(): the menu background goes while the level plays");
+        if (auto* background = UILevelGeneration::find()) {
+            background->Unload();
+        }
     }
     PreGameUIScreen::ReadyToRemoveScreen();
 }

@@ -1,14 +1,16 @@
 #include "menu/select/main_menu_screen.h"
 
 #include "core/status/scene_names.h"
-#include "engine/pending.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "ui/background/ui_level_generation.h"
 
 namespace zuv {
 
 void MainMenuScreen::on_create() {
-    PENDING("load the \"UI Background\" scene beside this one when the menu background is absent");
+    if (!UILevelGeneration::find()) {
+        world().load_scene(PreGameUIScreen::BACKGROUND_SCENE_NAME, World::Load::additive);
+    }
     scaleTransitionObject_ = &node().get_or_add<UniformScaleSetter>();
 }
 
