@@ -145,7 +145,9 @@ bool choose_menu_after_level() {
 }
 
 void open_menu_after_level() {
+    // A level started from the level select goes back there, and the menus never see the return.
     if (LevelSelectManager::return_from_level()) {
+        returning = false;
         return;
     }
     world().load_scene(scene_names::menu);
