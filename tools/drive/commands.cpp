@@ -6,6 +6,7 @@
 #include "drive/community_level_commands.h"
 #include "drive/competition_commands.h"
 #include "drive/competition_page_commands.h"
+#include "drive/debug_commands.h"
 #include "drive/editor_commands.h"
 #include "drive/endurance_commands.h"
 #include "drive/explore_list_commands.h"
@@ -195,6 +196,10 @@ constexpr Command commands[] = {
      "tell which competition runs and which one the progress is for, the speedrun's best total, the furthest "
      "endurance level and its held level files, the deltas, the title holder and the title's price",
      describe_competition},
+    {"debug-pop-up", "N", "choose the pop-up that the debug overlay's open button opens, and tell what it is",
+     choose_test_pop_up},
+    {"debug-note", "text1|text2|log1|log2 TEXT", "show a text in a free line of the debug overlay, or add it to a log",
+     write_debug_note},
 };
 
 void carry_out(Request request) {
