@@ -165,7 +165,7 @@ void add_debug_overlay(Node& scene, DebugOverlayPlace place) {
     auto& script = canvas.add<DEBUG_SCRIPT>();
 
     Rect& holder = add_rect(canvas, {panel_width, 1}).named("debug overlay");
-    Image& panel = add_image(holder.node(), shapes::rounded_box(16), Colours::background_dark.with_alpha(0.88F));
+    Image& panel = add_image(holder.node(), shapes::rounded_box(16), Colours::background_dark.with_alpha(0.94F));
     Rows rows(panel.node());
     for (Ref<Text>& line : script.debug_text) {
         line = &rows.line();
@@ -210,7 +210,7 @@ void add_debug_overlay(Node& scene, DebugOverlayPlace place) {
 
     // The tab folds the panel away, to leave the screen to the game.
     constexpr Vec2 tab_size{72, 26};
-    Image& tab = add_image(holder.node(), shapes::rounded_box(10), Colours::background_dark.with_alpha(0.88F))
+    Image& tab = add_image(holder.node(), shapes::rounded_box(10), Colours::background_dark.with_alpha(0.94F))
                      .sized(tab_size.x, tab_size.y)
                      .anchored({1, 1}, {tab_size.x / 2 + 4, -tab_size.y / 2});
     add_text(tab.node(), "debug", control_style).sized(tab_size.x - 8, tab_size.y - 4);
