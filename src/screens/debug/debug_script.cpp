@@ -39,7 +39,7 @@ std::array<std::string, 4> debug_overlay_lines() {
     return {
         fmt::format("current_popup  = {}", enum_name(POP_UP_generic::current_popup)),
         fmt::format("Create_Main_Menu.game_state = {}", Create_Main_Menu::game_state),
-        fmt::format("game_time().scale() = {}", game_time().scale()),
+        fmt::format("time scale = {}", game_time().scale()),
         fmt::format("EFFECTS_MANAGER.INSTANT_REPLAY_ACTIVE  = {}",
                     EFFECTS_MANAGER::INSTANT_REPLAY_ACTIVE ? "True" : "False"),
     };
