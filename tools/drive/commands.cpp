@@ -24,6 +24,7 @@
 #include "drive/search_commands.h"
 #include "drive/speedrun_commands.h"
 #include "drive/upload_commands.h"
+#include "drive/verification_commands.h"
 #include "engine/engine.h"
 #include "gallery/gallery.h"
 #include "popups/messages/notifications.h"
@@ -195,6 +196,10 @@ constexpr Command commands[] = {
      "tell which competition runs and which one the progress is for, the speedrun's best total, the furthest "
      "endurance level and its held level files, the deltas, the title holder and the title's price",
      describe_competition},
+    {"difficulty-run", "",
+     "tell where the difficulty run of the open level stands: the tap under test and its offset, each measured tap's "
+     "tolerance in ticks, the six figures and why a start was refused",
+     describe_difficulty_run},
 };
 
 void carry_out(Request request) {
