@@ -2,6 +2,7 @@
 
 #include "core/level/global_settings.h"
 #include "editor/verification/difficulty_run.h"
+#include "engine/time/game_time.h"
 
 #include <nlohmann/json.hpp>
 
@@ -28,6 +29,7 @@ void describe_difficulty_run(Request& request) {
     request.answer["tolerances"] = tolerances;
     request.answer["figures"] = run->figures();
     request.answer["refusal"] = run->refusal();
+    request.answer["time_scale"] = game_time().scale();
 }
 
 } // namespace zuv::drive

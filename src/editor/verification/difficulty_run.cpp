@@ -5,6 +5,7 @@
 #include "core/level/global_settings.h"
 #include "core/player/player_controller.h"
 #include "core/solutions/solution_manager.h"
+#include "core/status/current_popup.h"
 #include "core/status/open_menu.h"
 #include "core/status/test_play.h"
 #include "effects/colours/colours.h"
@@ -17,7 +18,6 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "online/actions/verified_value.h"
-#include "screens/pause/pause_pop_up.h"
 #include "state/store/current_online_level.h"
 #include "ui/layout/styles.h"
 
@@ -58,7 +58,7 @@ void DifficultyRun::on_create() {
     Image& face = add_image(controls, shapes::circle(), Colours::background_light).sized(76, 76).at(-160, 0);
     add_image(face.node(), icon("timer"), Colours::white).decorative().sized(46, 46);
     make_button(face, "measure difficulty").does([this] { START_VERIFICATION(); });
-    const TextStyle line = styles::plain(UI_layout::fontsize_small_medium_canvas, Colours::white, Align::left);
+    const TextStyle line = styles::plain(UI_layout::fontsize_medium_canvas, Colours::white, Align::left);
     current_jump_num_ = &add_text(controls, "", line).sized(320, 34).at(50, 22);
     offset_dist_ = &add_text(controls, "", line).sized(320, 34).at(50, -16);
     notice_ =
@@ -108,14 +108,11 @@ void DifficultyRun::START_VERIFICATION() {
 }
 
 void DifficultyRun::restart_level() {
-    // As the pause's taps solution plays: from a fresh start, with the player's own presses ignored.
-    if (auto* pause = PausePopUp::find()) {
-        pause->show_solution_taps();
-    } else {
-        Solution_Manager::show_taps_solution();
-        if (auto* game = GameManager::Instance()) {
-            game->Reset();
-        }
+    // As the pause's taps solution plays: from a fresh start, with the player's own presses ignored. The pause's own
+    // action also closes the pop-up in front, which over a level is the level's own.
+    Solution_Manager::show_taps_solution();
+    if (auto* game = GameManager::Instance()) {
+        game->Reset();
     }
 }
 
@@ -209,8 +206,10 @@ void DifficultyRun::stop() {
 }
 
 void DifficultyRun::on_frame() {
+    // Only over a community level being played: the results have their own ways on.
     if (controls_) {
-        controls_->set_active(GameManager::GAME_MODE == GAMEMODE::ONLINE);
+        controls_->set_active(GameManager::GAME_MODE == GAMEMODE::ONLINE &&
+                              POP_UP_generic::current_popup != POP_UP_generic::POPUP_TYPE::WIN_SCREEN);
     }
 }
 
