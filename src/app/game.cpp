@@ -21,6 +21,7 @@
 #include "state/build_settings.h"
 #include "state/start_up.h"
 #include "state/store/settings.h"
+#include "ui/background/ui_level_generation.h"
 #include "ui/popups/standard_rules.h"
 #include "ui/screens/back_key.h"
 
@@ -68,6 +69,7 @@ Game::Game(const Options& options, std::unique_ptr<Platform> platform) : engine_
     define_game_scene();
     define_menu_scene();
     define_new_uploads_scene();
+    define_ui_background_scene();
     world().persistent().add_child("Back key").add<android_back_button_controller>();
     world().load_scene(scene_names::menu);
 }

@@ -1,11 +1,13 @@
 #include "drive/commands.h"
 
 #include "drive/account_commands.h"
+#include "drive/background_commands.h"
 #include "drive/button_sheet.h"
 #include "drive/cloud_commands.h"
 #include "drive/community_level_commands.h"
 #include "drive/competition_commands.h"
 #include "drive/competition_page_commands.h"
+#include "drive/debug_commands.h"
 #include "drive/editor_commands.h"
 #include "drive/endurance_commands.h"
 #include "drive/explore_list_commands.h"
@@ -196,6 +198,14 @@ constexpr Command commands[] = {
      "tell which competition runs and which one the progress is for, the speedrun's best total, the furthest "
      "endurance level and its held level files, the deltas, the title holder and the title's price",
      describe_competition},
+    {"background", "[alone|online|offline|tint TAG|unload|state]",
+     "load the turning level behind the select screens when it is absent (alone: in place of every scene), switch "
+     "its mode, tint it with a colour tag or unload it, and tell its mode, tag, tint and the tint it moves to",
+     drive_background},
+    {"debug-pop-up", "N", "choose the pop-up that the debug overlay's open button opens, and tell what it is",
+     choose_test_pop_up},
+    {"debug-note", "text1|text2|log1|log2 TEXT", "show a text in a free line of the debug overlay, or add it to a log",
+     write_debug_note},
     {"difficulty-run", "",
      "tell where the difficulty run of the open level stands: the tap under test and its offset, each measured tap's "
      "tolerance in ticks, the six figures and why a start was refused",
