@@ -2,6 +2,7 @@
 
 #include "core/game/game_manager.h"
 #include "core/level/global_settings.h"
+#include "core/ports/mode_ports.h"
 #include "core/solutions/solution_manager.h"
 #include "core/status/play_modes.h"
 #include "effects/colours/colours.h"
@@ -90,25 +91,34 @@ void PausePopUp::build_solution_buttons(Node& panel) {
     }
 }
 
-namespace {
-
-/// Plays the chosen solution from a fresh start and closes the pop-up on it.
-void start_playback(PausePopUp& pause) {
+void play_solution_from_start() {
     if (auto* game = GameManager::Instance()) {
         game->Reset();
     }
-    pause.Deactivate();
+    if (auto* pause = PausePopUp::find(); pause && PauseManager::game_paused) {
+        pause->Deactivate();
+    }
     POP_UP_generic::close_select_current();
     if (Solution_Manager::same_solutions) {
         Solution_Manager::show_taps_and_time_solution();
     }
 }
 
+namespace {
+
+/// The player's choice of a solution to watch.
+void start_playback() {
+    if (GlobalSettings::VERIFYING_LEVELS) {
+        ports::verification->player_restarts();
+    }
+    play_solution_from_start();
+}
+
 } // namespace
 
 void PausePopUp::show_solution_taps() {
     Solution_Manager::show_taps_solution();
-    start_playback(*this);
+    start_playback();
     if (TUTORIALS::tutorial_taps_solution_active && TUTORIALS::tutorial_taps_solution_index == 2) {
         POP_UP_generic::close_select_current();
         TUTORIALS::TUTORIAL_TAPS_SOLUTIONS(22);
@@ -120,7 +130,7 @@ void PausePopUp::show_solution_time() {
         return;
     }
     Solution_Manager::show_time_solution();
-    start_playback(*this);
+    start_playback();
 }
 
 void PausePopUp::update_solution_sprites_and_functionality(SolutionKind kind) {
