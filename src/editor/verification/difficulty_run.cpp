@@ -158,7 +158,8 @@ void DifficultyRun::restart_after_death_fail() {
 }
 
 void DifficultyRun::on_step() {
-    if (!running_) {
+    // A pause opened between two steps of a frame holds the run as it holds the play.
+    if (!running_ || PauseManager::game_paused) {
         return;
     }
     game_time().set_scale(verification_time_scale);

@@ -91,12 +91,15 @@ void PausePopUp::build_solution_buttons(Node& panel) {
     }
 }
 
-void play_solution_from_start() {
+namespace {
+
+/// Plays the chosen solution from a fresh start and closes the pop-up on it.
+void replay_from_start(PausePopUp* closing) {
     if (auto* game = GameManager::Instance()) {
         game->Reset();
     }
-    if (auto* pause = PausePopUp::find(); pause && PauseManager::game_paused) {
-        pause->Deactivate();
+    if (closing) {
+        closing->Deactivate();
     }
     POP_UP_generic::close_select_current();
     if (Solution_Manager::same_solutions) {
@@ -104,21 +107,24 @@ void play_solution_from_start() {
     }
 }
 
-namespace {
-
 /// The player's choice of a solution to watch.
-void start_playback() {
+void start_playback(PausePopUp& pause) {
     if (GlobalSettings::VERIFYING_LEVELS) {
         ports::verification->player_restarts();
     }
-    play_solution_from_start();
+    replay_from_start(&pause);
 }
 
 } // namespace
 
+void play_solution_from_start() {
+    PausePopUp* pause = PausePopUp::find();
+    replay_from_start(pause && PauseManager::game_paused ? pause : nullptr);
+}
+
 void PausePopUp::show_solution_taps() {
     Solution_Manager::show_taps_solution();
-    start_playback();
+    start_playback(*this);
     if (TUTORIALS::tutorial_taps_solution_active && TUTORIALS::tutorial_taps_solution_index == 2) {
         POP_UP_generic::close_select_current();
         TUTORIALS::TUTORIAL_TAPS_SOLUTIONS(22);
@@ -130,7 +136,7 @@ void PausePopUp::show_solution_time() {
         return;
     }
     Solution_Manager::show_time_solution();
-    start_playback();
+    start_playback(*this);
 }
 
 void PausePopUp::update_solution_sprites_and_functionality(SolutionKind kind) {
