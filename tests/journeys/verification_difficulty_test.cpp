@@ -244,8 +244,8 @@ TEST(VerificationJourney, TheRunsTriesAreNotThePlayersAndTheirOwnRestartEndsIt) 
     EXPECT_FALSE(state["running"].get<bool>()) << state.dump();
     EXPECT_FALSE(state["verifying"].get<bool>());
     EXPECT_EQ(state["time_scale"], 1.0);
-    EXPECT_THAT(state["refusal"].get<std::string>(), HasSubstr("restarted"));
-    EXPECT_TRUE(admin.sees("The measurement ended"));
+    EXPECT_THAT(state["refusal"].get<std::string>(), HasSubstr("ended by a restart"));
+    EXPECT_TRUE(admin.sees("Measurement ended by a restart"));
     EXPECT_EQ(admin.ask("attempt")["outcome"], "waiting") << "a fresh try of the player's own";
     EXPECT_EQ(state["counted"]["session_time"], 0) << "the cut try was the run's";
 

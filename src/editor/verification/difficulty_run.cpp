@@ -37,7 +37,7 @@ constexpr int idle_countdown = -100;
 constexpr std::string_view no_taps_solution = "No taps solution to measure this level by";
 constexpr std::string_view no_targets = "The level has no taps or time target to measure by";
 constexpr std::string_view in_a_run = "No measuring during a competition run or a daily challenge";
-constexpr std::string_view restarted = "The measurement ended: the level was restarted by hand";
+constexpr std::string_view restarted = "Measurement ended by a restart";
 
 /// A competition run or a daily counts every completion and death of its own; the run's tries would be among them.
 bool in_a_timed_mode() {

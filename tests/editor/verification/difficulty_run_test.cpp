@@ -118,7 +118,7 @@ TEST_F(DifficultyRunStart, ARestartOfThePlayersEndsTheRunAndPutsTheGameBack) {
     EXPECT_FALSE(run->TESTING_VERIFICATION_NOW());
     EXPECT_EQ(run->search().direction, -1);
     EXPECT_EQ(game_time().scale(), 1);
-    EXPECT_THAT(texts_on_screen(), Contains(HasSubstr("restarted")));
+    EXPECT_THAT(texts_on_screen(), Contains(HasSubstr("ended by a restart")));
     const int offset = run->search().tap_time_offset;
     EventsManager::Raise(OnPlayerDeath{});
     engine.frames(30);
