@@ -21,6 +21,7 @@
 #include "drive/progress_commands.h"
 #include "drive/purchase_commands.h"
 #include "drive/question_commands.h"
+#include "drive/scene_menu_commands.h"
 #include "drive/search_commands.h"
 #include "drive/speedrun_commands.h"
 #include "drive/upload_commands.h"
@@ -195,6 +196,9 @@ constexpr Command commands[] = {
      "tell which competition runs and which one the progress is for, the speedrun's best total, the furthest "
      "endurance level and its held level files, the deltas, the title holder and the title's price",
      describe_competition},
+    {"scene-menu", "Settings|Shop|Profile",
+     "open that screen of the scene-built menu over what is open; it is there only with --carousel",
+     open_scene_menu_screen},
 };
 
 void carry_out(Request request) {

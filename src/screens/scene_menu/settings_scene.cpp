@@ -1,0 +1,130 @@
+#include "effects/colours/colours.h"
+#include "engine/scene/node.h"
+#include "engine/text/icons.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "screens/scene_menu/control_turns.h"
+#include "screens/scene_menu/scene_page.h"
+#include "screens/scene_menu/settings_screen.h"
+#include "state/files/array_packer.h"
+#include "ui/layout/styles.h"
+#include "ui/texts/text_data.h"
+
+#include <fmt/format.h>
+
+namespace zuv {
+namespace {
+
+using namespace scene_page;
+
+constexpr float fold_x = 240;
+constexpr float music_y = 360;
+constexpr float first_layer_y = 285;
+constexpr float row_step = 70;
+constexpr float debug_y = -150;
+constexpr float account_y = -470;
+constexpr Vec2 switch_size{150, 60};
+constexpr float switch_x = 195;
+
+struct Stepper {
+    Text* value;
+    Button* less;
+    Button* more;
+};
+
+/// A caption, then the value between a step down and a step up.
+Stepper add_stepper(Node& parent, const std::string& name, const std::string& caption, float y) {
+    Node& row = add_rect(parent, {0, 0}).named(name).node();
+    add_row_caption(row, caption, y);
+    Stepper stepper{};
+    stepper.less = &add_icon_button(row, name + " down", "remove", {90, y});
+    stepper.value = &add_text(row, "", styles::title).sized(80, 60).at(165, y).named(name + " index");
+    stepper.more = &add_icon_button(row, name + " up", "add", {fold_x, y});
+    return stepper;
+}
+
+/// A round arrow at the right of a heading, pointing up while what it folds is shown.
+Button& add_fold(Node& parent, const std::string& name, float y, bool shown) {
+    return add_icon_button(parent, name, shown ? "expand_less" : "expand_more", {fold_x, y},
+                           Colours::background_light_50);
+}
+
+} // namespace
+
+void build_settings_screen(Node& scene) {
+    using namespace Text_Data;
+    Rect& page = add_page(scene, MENU_setup_title_[0]);
+    Node& content = page.node();
+
+    // The music layers, shown until folded.
+    add_row_caption(content, MENU_main_subtitle_[8], music_y);
+    std::vector<Ref<Node>> layer_rows;
+    std::array<Text*, 6> layer_labels{};
+    std::array<Button*, 6> layer_switches{};
+    for (std::size_t i = 0; i < music_layer_switches.size(); ++i) {
+        const MusicLayerSwitch& layer = music_layer_switches[i];
+        const float y = first_layer_y - row_step * static_cast<float>(i);
+        Node& row = add_rect(content, {0, 0}).named(fmt::format("{} row", layer.control)).node();
+        add_row_caption(row, *layer.caption, y);
+        // The label of a switch never pressed shows what the music plays.
+        const bool on = PrefsArrayPacker::GetBool(layer.preference_key, true);
+        Button& toggle = add_captioned_button(row, layer.control, on_off(on), switch_size, {switch_x, y},
+                                              Colours::background_light_50);
+        layer_labels[i] = toggle.node().find("caption")->get<Text>();
+        layer_switches[i] = &toggle;
+        layer_rows.emplace_back(&row);
+    }
+    auto& music_fold = add_fold(content, "fold music", music_y, true);
+    auto& enabler = music_fold.node().add<UIEnabler>(std::move(layer_rows));
+    music_fold.does([&enabler] { enabler.OnClick(); });
+
+    // The debug unlock indices, folded until asked for.
+    add_row_caption(content, MENU_setup_title_[6], debug_y);
+    Node& debug = add_rect(content, {0, 0}).named("debug").node();
+    const Stepper world = add_stepper(debug, "world", SETTINGS_world, debug_y - row_step);
+    const Stepper level = add_stepper(debug, "level", EDITOR_level_word, debug_y - 2 * row_step);
+    debug.set_active(false);
+    Ref<Node> debug_ref = &debug;
+    auto& debug_fold = add_fold(content, "fold debug", debug_y, false);
+    auto& turn = debug_fold.node().add<RotateOnClick>(180);
+    debug_fold.does([debug_ref, &turn] {
+        if (debug_ref) {
+            ToggleObjectActive::ToggleObject(*debug_ref);
+        }
+        turn.OnRotateClicked();
+    });
+
+    // The account: a reset asks once more before it empties everything.
+    Button& reset = add_captioned_button(content, "reset", MENU_setup_title_[5], {240, 76}, {-130, account_y});
+    Button& confirm = add_captioned_button(content, "confirm reset", QUESTION_YES, {240, 76}, {-130, account_y + 90},
+                                           Colours::delete_level);
+    confirm.node().set_active(false);
+    Ref<Node> confirm_ref = &confirm.node();
+    reset.does([confirm_ref] {
+        if (confirm_ref) {
+            ToggleObjectActive::ToggleObject(*confirm_ref);
+        }
+    });
+    Button& log_out = add_captioned_button(content, "log out", SETTINGS_log_out, {240, 76}, {130, account_y});
+
+    content.add<SettingsScreenPublic>();
+    auto& screen = content.add<SettingsScreen>(SettingsScreen::Scene{
+        .debugLevelIndexUI = *level.value, .debugWorldIndexUI = *world.value, .layer_labels = layer_labels});
+    for (std::size_t i = 0; i < layer_switches.size(); ++i) {
+        const MusicLayer layer = music_layer_switches[i].layer;
+        layer_switches[i]->does([&screen, layer] { screen.Toggle(layer); });
+    }
+    world.less->does([&screen] { screen.OnWorldIndexDirection(-1); });
+    world.more->does([&screen] { screen.OnWorldIndexDirection(1); });
+    level.less->does([&screen] { screen.OnLevelIndexDirection(-1); });
+    level.more->does([&screen] { screen.OnLevelIndexDirection(1); });
+    confirm.does([confirm_ref] {
+        SettingsScreen::ResetData();
+        if (confirm_ref) {
+            confirm_ref->set_active(false);
+        }
+    });
+    log_out.does(SettingsScreen::ResetLogin);
+}
+
+} // namespace zuv
