@@ -22,6 +22,7 @@
 #include "state/build_settings.h"
 #include "state/start_up.h"
 #include "state/store/settings.h"
+#include "ui/background/ui_level_generation.h"
 #include "ui/popups/standard_rules.h"
 #include "ui/screens/back_key.h"
 
@@ -69,6 +70,7 @@ Game::Game(const Options& options, std::unique_ptr<Platform> platform) : engine_
     define_game_scene();
     define_menu_scene();
     define_new_uploads_scene();
+    define_ui_background_scene();
     // Its shop gives bits away: only a debug start has it.
     if (options.carousel) {
         define_scene_menu_scenes();

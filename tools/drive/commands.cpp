@@ -1,6 +1,7 @@
 #include "drive/commands.h"
 
 #include "drive/account_commands.h"
+#include "drive/background_commands.h"
 #include "drive/button_sheet.h"
 #include "drive/cloud_commands.h"
 #include "drive/community_level_commands.h"
@@ -196,6 +197,10 @@ constexpr Command commands[] = {
      "tell which competition runs and which one the progress is for, the speedrun's best total, the furthest "
      "endurance level and its held level files, the deltas, the title holder and the title's price",
      describe_competition},
+    {"background", "[alone|online|offline|tint TAG|unload|state]",
+     "load the turning level behind the select screens when it is absent (alone: in place of every scene), switch "
+     "its mode, tint it with a colour tag or unload it, and tell its mode, tag, tint and the tint it moves to",
+     drive_background},
     {"scene-menu", "Settings|Shop|Profile",
      "open that screen of the scene-built menu over what is open; it is there only with --carousel",
      open_scene_menu_screen},

@@ -16,6 +16,8 @@ class LevelGenerator;
 /// scene, which the select screens load beside themselves when it is absent. Offline it shows a dark layer and takes
 /// the tint of the world last asked for; online (the community pages) it takes the online tint instead. The mode and
 /// the tint's tag outlive the scene, so a background loaded again wakes as it was left.
+///
+/// Shared interface elements park under its node while the screens change.
 class UILevelGeneration final : public SceneSingleton<UILevelGeneration> {
 public:
     /// The mode now in force.
@@ -31,29 +33,32 @@ public:
         Camera& backgroundCamera;
     };
 
-    explicit UILevelGeneration(Parts parts);
+    /// How the scene's builder sets it up.
+    struct Settings {
+        /// Turning rate handed to the disc on every step: 0.3 degrees a step at 30.
+        float speed = 30;
+        /// Alpha of every tint; the alpha of a colour tag is not used.
+        float opacityLevel = 0.5F;
+        /// The built-in level shown.
+        int worldIndex = 0;
+        int levelIndex = 6;
+        bool loadBackgroundLevel = true;
+        /// Seconds.
+        float transitionTime = 0.5F;
+        // Colour tags.
+        std::string onlineBackgroundColor = "Background Tint Online";
+        std::string onlineCameraBackgroundColor = "Background Camera Online";
+        std::string offlineCameraBackgroundColor = "Background Camera Offline";
+    };
 
-    // Settings of the scene object.
-
-    /// Turning rate handed to the disc on every step: 0.3 degrees a step at 30.
-    float speed = 30;
-    /// Alpha of every tint; the alpha of a colour tag is not used.
-    float opacityLevel = 0.85F;
-    /// World and level of the built-in level shown.
-    int worldIndex = 0;
-    int levelIndex = 6;
-    bool loadBackgroundLevel = true;
-    float transitionTime = 0.5F;
-    std::string onlineBackgroundColor = "Background Tint Online";
-    std::string onlineCameraBackgroundColor = "Background Camera Online";
-    std::string offlineCameraBackgroundColor = "Background Camera Offline";
+    UILevelGeneration(Parts parts, Settings settings) : parts_(parts), settings_(std::move(settings)) {}
 
     /// Tints the background with the colour of `new_tag`, and keeps the tag.
     void ChangeTint(const std::string& new_tag);
     /// Tints with the colour of `CURRENT_TAG`; a tag missing from the table leaves the tint as it is.
     void SetTint();
     /// Moves the tint to `colour` with `opacityLevel` as its alpha, over `transitionTime` from wherever it is now,
-    /// or at once when `instant`.
+    /// or at once when `instant`. It follows the game's time scale, so it stands still at 0.
     void SetColor(Colour colour, bool instant = false);
     /// Nothing when already in that mode.
     void SwitchToOnlineMode();
@@ -61,6 +66,7 @@ public:
     /// Unloads the whole background scene, at the end of the frame.
     void Unload();
 
+    const Settings& settings() const { return settings_; }
     Colour targetColor() const { return targetColor_; }
     Colour tint() const;
 
@@ -74,6 +80,7 @@ private:
     Routine TransitionColor();
 
     Parts parts_;
+    Settings settings_;
     Colour targetColor_;
     Ref<Task> transition_;
 };

@@ -3,6 +3,7 @@
 #include "engine/scene/events.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "ui/background/ui_level_generation.h"
 
 #include <cmath>
 
@@ -51,8 +52,37 @@ Routine UniformScaleSetter::transition_in_to_new_screen(float direction) {
     EventsManager::Raise(OnNewScreenActiveEvent{node().scene().name(), &node()});
 }
 
+namespace {
+
+void load_background() {
+    world().load_scene(PreGameUIScreen::BACKGROUND_SCENE_NAME, World::Load::additive);
+}
+
+} // namespace
+
 void PreGameUIScreen::on_create() {
+    if (!UILevelGeneration::find()) {
+        load_background();
+    }
     scaleTransitionObject_ = &node().get_or_add<UniformScaleSetter>();
+}
+
+void PreGameUIScreen::on_start() {
+    BaseUIScreen::on_start();
+    set_background_mode();
+}
+
+void PreGameUIScreen::set_background_mode() const {
+    if (auto* background = UILevelGeneration::find()) {
+        if (onlineScene) {
+            background->SwitchToOnlineMode();
+        } else {
+            background->SwitchToOfflineMode();
+        }
+    } else {
+        // Still loading: it wakes in the mode.
+        UILevelGeneration::IS_IN_ONLINE_MODE = onlineScene;
+    }
 }
 
 void PreGameUIScreen::OnScreenOpened() {
@@ -64,6 +94,12 @@ void PreGameUIScreen::OnScreenOpened() {
 
 void PreGameUIScreen::OnScreenReenabled() {
     BaseUIScreen::OnScreenReenabled();
+    if (!UILevelGeneration::find()) {
+        UILevelGeneration::IS_IN_ONLINE_MODE = onlineScene;
+        load_background();
+    } else {
+        set_background_mode();
+    }
     if (scaleTransitionObject_) {
         scaleTransitionObject_->StartTransitionIn();
     }

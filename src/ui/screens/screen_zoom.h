@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/status/scene_names.h"
 #include "engine/scene/routine.h"
 #include "ui/screens/screen_stack.h"
 
@@ -39,10 +40,17 @@ private:
     bool forward_ = true;
 };
 
-/// A menu screen: it zooms in when pushed or shown again and zooms out when it leaves.
+/// A menu screen over the turning background, which it loads when absent: it zooms in when pushed or shown again
+/// and zooms out when it leaves. When it shows it puts the background into the mode of its pages.
 class PreGameUIScreen : public BaseUIScreen {
 public:
+    static constexpr const char* BACKGROUND_SCENE_NAME = scene_names::ui_background;
+
+    /// The screen belongs to the community pages, and wants the background in online mode.
+    bool onlineScene = false;
+
     void on_create() override;
+    void on_start() override;
     void OnScreenOpened() override;
     void OnScreenReenabled() override;
     bool StartRemoveScreenFromStack(bool to_remove_from_stack) override;
@@ -50,6 +58,7 @@ public:
 
 private:
     void zoom_out();
+    void set_background_mode() const;
 
     Ref<UniformScaleSetter> scaleTransitionObject_;
 };
