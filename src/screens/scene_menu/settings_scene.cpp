@@ -22,7 +22,8 @@ constexpr float music_y = 360;
 constexpr float first_layer_y = 285;
 constexpr float row_step = 70;
 constexpr float debug_y = -150;
-constexpr float account_y = -470;
+constexpr float account_y = -480;
+constexpr float stepper_step = 80;
 constexpr Vec2 switch_size{150, 60};
 constexpr float switch_x = 195;
 
@@ -81,8 +82,8 @@ void build_settings_screen(Node& scene) {
     // The debug unlock indices, folded until asked for.
     add_row_caption(content, MENU_setup_title_[6], debug_y);
     Node& debug = add_rect(content, {0, 0}).named("debug").node();
-    const Stepper world = add_stepper(debug, "world", SETTINGS_world, debug_y - row_step);
-    const Stepper level = add_stepper(debug, "level", EDITOR_level_word, debug_y - 2 * row_step);
+    const Stepper world = add_stepper(debug, "world", SETTINGS_world, debug_y - stepper_step);
+    const Stepper level = add_stepper(debug, "level", EDITOR_level_word, debug_y - 2 * stepper_step);
     debug.set_active(false);
     Ref<Node> debug_ref = &debug;
     auto& debug_fold = add_fold(content, "fold debug", debug_y, false);
@@ -96,8 +97,8 @@ void build_settings_screen(Node& scene) {
 
     // The account: a reset asks once more before it empties everything.
     Button& reset = add_captioned_button(content, "reset", MENU_setup_title_[5], {240, 76}, {-130, account_y});
-    Button& confirm = add_captioned_button(content, "confirm reset", QUESTION_YES, {240, 76}, {-130, account_y + 90},
-                                           Colours::delete_level);
+    Button& confirm = add_captioned_button(content, "confirm reset", SETUP_confirm_reset_game, {280, 76},
+                                           {-110, account_y + 90}, Colours::delete_level);
     confirm.node().set_active(false);
     Ref<Node> confirm_ref = &confirm.node();
     reset.does([confirm_ref] {

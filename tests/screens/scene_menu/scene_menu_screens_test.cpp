@@ -13,6 +13,7 @@
 #include "state/store/progress.h"
 #include "support/temporary_folder.h"
 #include "support/test_game.h"
+#include "ui/screens/screen_stack.h"
 
 #include <gmock/gmock.h>
 
@@ -98,6 +99,19 @@ TEST_F(SceneMenu, TheDebugSteppersChangeTheSelectScreensUnlockValuesAndShowThem)
     EXPECT_EQ(text_of(scene_names::settings, "level index"), "1");
     WorldSelectManager::MINIMUM_WORLD_UNLOCK_VALUE = 0;
     LevelSelectManager::MINIMUM_LEVEL_UNLOCK_VALUE = 0;
+}
+
+TEST_F(SceneMenu, TheBackControlLeavesForTheScreenBeneathAndUnloadsItsScene) {
+    world().define_scene("Beneath", [](Node& scene) { scene.add<GameUIScreen>(); });
+    world().load_scene("Beneath", World::Load::additive);
+    open(scene_names::shop);
+    ASSERT_EQ(ScreenStackManager::size(), 2);
+    ASSERT_TRUE(game.press("back"));
+    game.frames(150);
+    EXPECT_EQ(world().find_scene(scene_names::shop), nullptr);
+    ASSERT_EQ(ScreenStackManager::size(), 1);
+    EXPECT_TRUE(ScreenStackManager::GetActiveScreen()->node().active());
+    ScreenStackManager::ResetStack();
 }
 
 TEST(SceneMenuUnlocks, TheWorldIndexStaysWithinTheBuiltInWorldsAndTheLevelIndexAtZeroOrAbove) {
