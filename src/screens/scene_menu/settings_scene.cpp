@@ -50,18 +50,16 @@ Button& add_fold(Node& parent, const std::string& name, float y, bool shown) {
                            Colours::background_light_50);
 }
 
-} // namespace
+/// The music layers' switches, shown until folded.
+struct MusicSection {
+    std::array<Text*, 6> labels{};
+    std::array<Button*, 6> switches{};
+};
 
-void build_settings_screen(Node& scene) {
-    using namespace Text_Data;
-    Rect& page = add_page(scene, MENU_setup_title_[0]);
-    Node& content = page.node();
-
-    // The music layers, shown until folded.
-    add_row_caption(content, MENU_main_subtitle_[8], music_y);
-    std::vector<Ref<Node>> layer_rows;
-    std::array<Text*, 6> layer_labels{};
-    std::array<Button*, 6> layer_switches{};
+MusicSection add_music_section(Node& content) {
+    add_row_caption(content, Text_Data::MENU_main_subtitle_[8], music_y);
+    MusicSection section;
+    std::vector<Ref<Node>> rows;
     for (std::size_t i = 0; i < music_layer_switches.size(); ++i) {
         const MusicLayerSwitch& layer = music_layer_switches[i];
         const float y = first_layer_y - row_step * static_cast<float>(i);
@@ -71,61 +69,83 @@ void build_settings_screen(Node& scene) {
         const bool on = PrefsArrayPacker::GetBool(layer.preference_key, true);
         Button& toggle = add_captioned_button(row, layer.control, on_off(on), switch_size, {switch_x, y},
                                               Colours::background_light_50);
-        layer_labels[i] = toggle.node().find("caption")->get<Text>();
-        layer_switches[i] = &toggle;
-        layer_rows.emplace_back(&row);
+        section.labels[i] = toggle.node().find("caption")->get<Text>();
+        section.switches[i] = &toggle;
+        rows.emplace_back(&row);
     }
-    auto& music_fold = add_fold(content, "fold music", music_y, true);
-    auto& enabler = music_fold.node().add<UIEnabler>(std::move(layer_rows));
-    music_fold.does([&enabler] { enabler.OnClick(); });
+    auto& fold = add_fold(content, "fold music", music_y, true);
+    auto& enabler = fold.node().add<UIEnabler>(std::move(rows));
+    fold.does([&enabler] { enabler.OnClick(); });
+    return section;
+}
 
-    // The debug unlock indices, folded until asked for.
-    add_row_caption(content, MENU_setup_title_[6], debug_y);
+/// The debug unlock indices, folded until asked for.
+struct DebugSection {
+    Stepper world;
+    Stepper level;
+};
+
+DebugSection add_debug_section(Node& content) {
+    add_row_caption(content, Text_Data::MENU_setup_title_[6], debug_y);
     Node& debug = add_rect(content, {0, 0}).named("debug").node();
-    const Stepper world = add_stepper(debug, "world", SETTINGS_world, debug_y - stepper_step);
-    const Stepper level = add_stepper(debug, "level", EDITOR_level_word, debug_y - 2 * stepper_step);
+    const DebugSection section{add_stepper(debug, "world", Text_Data::SETTINGS_world, debug_y - stepper_step),
+                               add_stepper(debug, "level", Text_Data::EDITOR_level_word, debug_y - 2 * stepper_step)};
     debug.set_active(false);
-    Ref<Node> debug_ref = &debug;
-    auto& debug_fold = add_fold(content, "fold debug", debug_y, false);
-    auto& turn = debug_fold.node().add<RotateOnClick>(180);
-    debug_fold.does([debug_ref, &turn] {
-        if (debug_ref) {
-            ToggleObjectActive::ToggleObject(*debug_ref);
+    Ref<Node> shown = &debug;
+    auto& fold = add_fold(content, "fold debug", debug_y, false);
+    auto& turn = fold.node().add<RotateOnClick>(180);
+    fold.does([shown, &turn] {
+        if (shown) {
+            ToggleObjectActive::ToggleObject(*shown);
         }
         turn.OnRotateClicked();
     });
+    return section;
+}
 
-    // The account: a reset asks once more before it empties everything.
+/// The reset, which asks once more before it empties everything, and the log-out.
+void add_account_section(Node& content) {
+    using namespace Text_Data;
     Button& reset = add_captioned_button(content, "reset", MENU_setup_title_[5], {240, 76}, {-130, account_y});
     Button& confirm = add_captioned_button(content, "confirm reset", SETUP_confirm_reset_game, {280, 76},
                                            {-110, account_y + 90}, Colours::delete_level);
     confirm.node().set_active(false);
-    Ref<Node> confirm_ref = &confirm.node();
-    reset.does([confirm_ref] {
-        if (confirm_ref) {
-            ToggleObjectActive::ToggleObject(*confirm_ref);
+    Ref<Node> question = &confirm.node();
+    reset.does([question] {
+        if (question) {
+            ToggleObjectActive::ToggleObject(*question);
         }
     });
-    Button& log_out = add_captioned_button(content, "log out", SETTINGS_log_out, {240, 76}, {130, account_y});
+    confirm.does([question] {
+        SettingsScreen::ResetData();
+        if (question) {
+            question->set_active(false);
+        }
+    });
+    add_captioned_button(content, "log out", SETTINGS_log_out, {240, 76}, {130, account_y})
+        .does(SettingsScreen::ResetLogin);
+}
+
+} // namespace
+
+void build_settings_screen(Node& scene) {
+    Node& content = add_page(scene, Text_Data::MENU_setup_title_[0]).node();
+    const MusicSection music = add_music_section(content);
+    const DebugSection debug = add_debug_section(content);
+    add_account_section(content);
 
     content.add<SettingsScreenPublic>();
-    auto& screen = content.add<SettingsScreen>(SettingsScreen::Scene{
-        .debugLevelIndexUI = *level.value, .debugWorldIndexUI = *world.value, .layer_labels = layer_labels});
-    for (std::size_t i = 0; i < layer_switches.size(); ++i) {
+    auto& screen = content.add<SettingsScreen>(SettingsScreen::Scene{.debugLevelIndexUI = *debug.level.value,
+                                                                     .debugWorldIndexUI = *debug.world.value,
+                                                                     .layer_labels = music.labels});
+    for (std::size_t i = 0; i < music.switches.size(); ++i) {
         const MusicLayer layer = music_layer_switches[i].layer;
-        layer_switches[i]->does([&screen, layer] { screen.Toggle(layer); });
+        music.switches[i]->does([&screen, layer] { screen.Toggle(layer); });
     }
-    world.less->does([&screen] { screen.OnWorldIndexDirection(-1); });
-    world.more->does([&screen] { screen.OnWorldIndexDirection(1); });
-    level.less->does([&screen] { screen.OnLevelIndexDirection(-1); });
-    level.more->does([&screen] { screen.OnLevelIndexDirection(1); });
-    confirm.does([confirm_ref] {
-        SettingsScreen::ResetData();
-        if (confirm_ref) {
-            confirm_ref->set_active(false);
-        }
-    });
-    log_out.does(SettingsScreen::ResetLogin);
+    debug.world.less->does([&screen] { screen.OnWorldIndexDirection(-1); });
+    debug.world.more->does([&screen] { screen.OnWorldIndexDirection(1); });
+    debug.level.less->does([&screen] { screen.OnLevelIndexDirection(-1); });
+    debug.level.more->does([&screen] { screen.OnLevelIndexDirection(1); });
 }
 
 } // namespace zuv
