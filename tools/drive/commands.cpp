@@ -7,6 +7,7 @@
 #include "drive/community_level_commands.h"
 #include "drive/competition_commands.h"
 #include "drive/competition_page_commands.h"
+#include "drive/debug_commands.h"
 #include "drive/editor_commands.h"
 #include "drive/endurance_commands.h"
 #include "drive/explore_list_commands.h"
@@ -201,6 +202,10 @@ constexpr Command commands[] = {
      "load the turning level behind the select screens when it is absent (alone: in place of every scene), switch "
      "its mode, tint it with a colour tag or unload it, and tell its mode, tag, tint and the tint it moves to",
      drive_background},
+    {"debug-pop-up", "N", "choose the pop-up that the debug overlay's open button opens, and tell what it is",
+     choose_test_pop_up},
+    {"debug-note", "text1|text2|log1|log2 TEXT", "show a text in a free line of the debug overlay, or add it to a log",
+     write_debug_note},
     {"scene-menu", "Settings|Shop|Profile",
      "open that screen of the scene-built menu over what is open; it is there only with --carousel",
      open_scene_menu_screen},

@@ -9,7 +9,7 @@
 #include "core/status/play_modes.h"
 #include "core/status/scene_names.h"
 #include "core/status/test_play.h"
-#include "drive/enum_name.h"
+#include "engine/enum_name.h"
 #include "engine/scene/world.h"
 #include "levels/level_file.h"
 #include "menu/level_start.h"

@@ -1,8 +1,8 @@
 #include "drive/output_commands.h"
 
 #include "core/status/current_popup.h"
-#include "drive/enum_name.h"
 #include "engine/audio/wav_writer.h"
+#include "engine/enum_name.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/files.h"
 #include "engine/widgets/inspection.h"

@@ -33,6 +33,8 @@
 #include "music/level_music.h"
 #include "music/menu/menu_sounds.h"
 #include "online/files/new_uploads_scene.h"
+#include "screens/debug/debug_overlay.h"
+#include "screens/debug/marker_debug.h"
 #include "ui/screens/game_mask.h"
 
 namespace zuv {
@@ -110,6 +112,8 @@ void build_game_scene(Node& scene) {
     add_ring_pools(scene);
     add_level_music(scene);
     add_game_mask(scene);
+    add_debug_overlay(scene, DebugOverlayPlace::level);
+    add_tap_markers(scene, disc, player);
 }
 
 } // namespace
@@ -123,6 +127,7 @@ void define_menu_scene() {
         add_menu_audio(scene);
         build_main_menu(scene);
         start_requested_intro(scene);
+        add_debug_overlay(scene, DebugOverlayPlace::menu);
     });
 }
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-namespace zuv::drive {
+namespace zuv {
 
 /// The compiler spells the value out in this function's signature: "... [with auto value = zuv::Kind::PAUSE; ...".
 template <auto value>
@@ -25,4 +25,4 @@ std::string_view enum_name(Enum value) {
     (std::make_integer_sequence<int, 64>()).at(static_cast<int>(value));
 }
 
-} // namespace zuv::drive
+} // namespace zuv
