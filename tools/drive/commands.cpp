@@ -27,6 +27,7 @@
 #include "drive/search_commands.h"
 #include "drive/speedrun_commands.h"
 #include "drive/upload_commands.h"
+#include "drive/verification_commands.h"
 #include "engine/engine.h"
 #include "gallery/gallery.h"
 #include "popups/messages/notifications.h"
@@ -206,6 +207,10 @@ constexpr Command commands[] = {
      choose_test_pop_up},
     {"debug-note", "text1|text2|log1|log2 TEXT", "show a text in a free line of the debug overlay, or add it to a log",
      write_debug_note},
+    {"difficulty-run", "",
+     "tell where the difficulty run of the open level stands: the tap under test and its offset, each measured tap's "
+     "tolerance in ticks, the six figures and why a start was refused",
+     describe_difficulty_run},
     {"scene-menu", "Settings|Shop|Profile",
      "open that screen of the scene-built menu over what is open; it is there only with --carousel",
      open_scene_menu_screen},

@@ -4,7 +4,7 @@
 #include "core/player/player_controller.h"
 #include "core/ports/mode_ports.h"
 #include "core/status/test_play.h"
-#include "engine/pending.h"
+#include "editor/verification/difficulty_run.h"
 #include "online/actions/competition_events.h"
 #include "online/actions/level_actions.h"
 #include "screens/pause/pause_pop_up.h"
@@ -94,8 +94,16 @@ struct Community final : CommunityPort {
 };
 
 struct Verification final : VerificationPort {
-    void prepare_next_try() override { PENDING("prepare the difficulty run's next try"); }
-    void last_coin_collected() override { PENDING("cancel the difficulty run's death countdown"); }
+    void prepare_next_try() override {
+        if (auto* run = ultimate_verification::DifficultyRun::find()) {
+            run->reset_verification();
+        }
+    }
+    void last_coin_collected() override {
+        if (auto* run = ultimate_verification::DifficultyRun::find()) {
+            run->cancel_out_death_if_v_recent();
+        }
+    }
 };
 
 } // namespace

@@ -8,12 +8,14 @@
 #include "core/disc/start_marker.h"
 #include "core/game/game_manager.h"
 #include "core/game/pre_level_manager.h"
+#include "core/level/global_settings.h"
 #include "core/player/player_controller.h"
 #include "core/player/player_figure.h"
 #include "core/pool/object_pooler.h"
 #include "core/status/layers.h"
 #include "core/status/scene_names.h"
 #include "core/status/screen_shape.h"
+#include "editor/verification/difficulty_run.h"
 #include "effects/celebration/celebration_circle.h"
 #include "effects/celebration/celebration_manager.h"
 #include "effects/colours/colours.h"
@@ -114,6 +116,9 @@ void build_game_scene(Node& scene) {
     add_game_mask(scene);
     add_debug_overlay(scene, DebugOverlayPlace::level);
     add_tap_markers(scene, disc, player);
+    if (GlobalSettings::IS_ADMIN) {
+        ultimate_verification::add_difficulty_run(scene);
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "core/solutions/solution_manager.h"
 #include "core/status/play_modes.h"
 #include "engine/input/input.h"
+#include "engine/widgets/pointer.h"
 #include "music/sound_effects.h"
 #include "state/remote/remote_variables.h"
 #include "state/store/level_session.h"
@@ -24,7 +25,10 @@ constexpr float pauseThreshold = 0.9F;
 bool is_live_tap() {
     const float height = input().mouse_position().y / static_cast<float>(platform().screen_size().y);
     const bool in_pause_band = height >= pauseThreshold && height <= 1;
-    return (input().pressed(MouseButton::left) && !in_pause_band) || CONTROL_MANAGER::action_button_pressed();
+    // A press that a control takes (the pause, an administrator's or developer's panel) is not a jump.
+    const bool pressed = input().pressed(MouseButton::left) && !in_pause_band &&
+                         pointer().control_at(input().mouse_position()) == nullptr;
+    return pressed || CONTROL_MANAGER::action_button_pressed();
 }
 
 /// A tap in somebody else's level counts as a start of it, up to a limit.

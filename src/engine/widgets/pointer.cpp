@@ -42,6 +42,12 @@ void Pointer::update() {
     }
 }
 
+Control* Pointer::control_at(Vec2 screen_point) const {
+    const Hit hit = enabled ? pick(screen_point) : Hit{};
+    Control* control = hit.graphic ? Control::above(*hit.graphic) : nullptr;
+    return control && control->interactable() ? control : nullptr;
+}
+
 void Pointer::hover(Control* control) {
     if (hovered_ == control) {
         return;

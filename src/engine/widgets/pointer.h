@@ -17,6 +17,9 @@ public:
     Control* hovered() const { return hovered_.get(); }
     /// Whether any graphic stops the pointer where it is.
     bool over_interface() const { return over_interface_; }
+    /// The control that would answer a press at that point now, if any. The steps of a frame run before the pointer
+    /// moves to where that frame's press is, so they ask here.
+    Control* control_at(Vec2 screen_point) const;
 
     void update();
 

@@ -52,7 +52,8 @@ std::optional<Asked> reward_asked;
 class AdClock final : public Singleton<AdClock> {
 public:
     void on_frame() override {
-        if (GlobalSettings::ADS_ACTIVE) {
+        // The difficulty run plays at a hundred times the speed; its time is no play between adverts.
+        if (GlobalSettings::ADS_ACTIVE && !GlobalSettings::VERIFYING_LEVELS) {
             timer += game_time().delta();
         }
     }
@@ -119,6 +120,9 @@ void run_clock() {
 
 void check_if_time_for_ads() {
     run_clock();
+    if (GlobalSettings::VERIFYING_LEVELS) {
+        return;
+    }
     if (GameManager::GAME_MODE != GAMEMODE::OFFLINE && GameManager::GAME_MODE != GAMEMODE::ONLINE) {
         return;
     }

@@ -142,9 +142,13 @@ void Win_Menu_Manager_2::Activate(const OnLevelCompleteEvent& evt) {
 
     spdlog::debug("JUMPS = {}", STATS_num_jumps_in_current_level);
     num_jumps_total(STATS_num_jumps_in_current_level);
-    num_levels_completed_add_one();
-    if (mode_ == GAMEMODE::ONLINE) {
-        num_online_levels_completed_add_one();
+    // The difficulty run's tries are no completions of the player's: they would bring adverts, prompts and
+    // achievements forward.
+    if (!GlobalSettings::VERIFYING_LEVELS) {
+        num_levels_completed_add_one();
+        if (mode_ == GAMEMODE::ONLINE) {
+            num_online_levels_completed_add_one();
+        }
     }
     TUTORIALS::TUTORIAL_hide_tap_screen();
     EFFECTS_MANAGER::INSTANT_REPLAY_ACTIVE = false;

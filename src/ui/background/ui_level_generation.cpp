@@ -36,10 +36,8 @@ void UILevelGeneration::on_create() {
     // A background loaded again shows the tint last asked for at once: the screen that loads it is zooming in over it.
     bool found = false;
     const Colour colour = colour_from_tag(CURRENT_TAG, found);
-    if (found) {
-        SetColor(colour, true);
-    }
-    targetColor_ = tint();
+    // Without its tag the layer keeps its own colour, but at the tint's alpha, so the level still shows through.
+    SetColor(found ? colour : tint(), true);
     if (IS_IN_ONLINE_MODE) {
         enable_online_mode();
     } else {

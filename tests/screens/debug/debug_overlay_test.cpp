@@ -1,3 +1,4 @@
+#include "core/game/score.h"
 #include "core/status/current_popup.h"
 #include "engine/widgets/text.h"
 #include "screens/debug/debug_script.h"
@@ -119,6 +120,13 @@ TEST_F(DebugOverlay, TheControlsWorkTheBackKeyAndTheLevel) {
     EXPECT_EQ(overlay().pop_up_number, 1);
     ASSERT_TRUE(game.press("start"));
     game.frames(120);
+    // The overlay's presses are not jumps.
+    const int taps = ScoreManager::TapsCompleted();
+    ASSERT_TRUE(game.press("debug pop-up +"));
+    game.frames(2);
+    ASSERT_TRUE(game.press("debug pop-up -"));
+    game.frames(2);
+    EXPECT_EQ(ScoreManager::TapsCompleted(), taps);
     ASSERT_TRUE(game.press("debug complete"));
     game.frames(400);
     EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN);
