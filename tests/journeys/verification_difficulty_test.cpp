@@ -9,7 +9,9 @@
 #include <gmock/gmock.h>
 #include <soci/soci.h>
 
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -212,6 +214,54 @@ TEST(VerificationJourney, TheDifficultyRunFindsTheToolsLeewaysAndOnlyAnAdministr
         }
         EXPECT_GT(figures["verified"].get<int>(), 0);
     }
+}
+
+/// Every file of the data folder, by its path, as it stands.
+std::map<std::string, std::string> saved_files(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().extension() != ".log") {
+            files[entry.path().string()] = read_text(entry.path().string());
+        }
+    }
+    return files;
+}
+
+// The run's tries are the administrator's measurement, not their play: a whole run over a small level leaves their
+// statistics and save file as they were. A restart of their own in the middle ends the run, and their own presses
+// do not tap while it is on.
+TEST(VerificationJourney, TheRunsTriesAreNotThePlayersAndTheirOwnRestartEndsIt) {
+    const TemporaryFolder folder;
+    Journey admin(folder.path(), {"--admin"});
+    admin.run({"frames 20", "press accept", "frames 340", "level " + std::string(fixture), "frames 60"});
+    ASSERT_TRUE(admin.can_press("measure difficulty"));
+
+    // The pause's retry in the middle of a try.
+    admin.run({"press measure difficulty", "frames 3", "key space", "frames 1"});
+    EXPECT_EQ(admin.ask("attempt")["taps"], 0) << "the player's press is no tap of the run";
+    admin.run({"key Escape", "frames 40", "key r", "frames 30"});
+    nlohmann::json state = admin.ask("difficulty-run");
+    EXPECT_FALSE(state["running"].get<bool>()) << state.dump();
+    EXPECT_FALSE(state["verifying"].get<bool>());
+    EXPECT_EQ(state["time_scale"], 1.0);
+    EXPECT_THAT(state["refusal"].get<std::string>(), HasSubstr("ended by a restart"));
+    EXPECT_TRUE(admin.sees("Measurement ended by a restart"));
+    EXPECT_EQ(admin.ask("attempt")["outcome"], "waiting") << "a fresh try of the player's own";
+    EXPECT_EQ(state["counted"]["session_time"], 0) << "the cut try was the run's";
+
+    const nlohmann::json before = state["counted"];
+    const auto files = saved_files(folder.path());
+    admin.run({"press measure difficulty"});
+    state = admin.ask("difficulty-run");
+    ASSERT_TRUE(state["running"].get<bool>());
+    for (int frames = 0; frames < 40000 && state["running"].get<bool>(); frames += 5) {
+        admin.run({"frames 5"});
+        state = admin.ask("difficulty-run");
+    }
+    ASSERT_FALSE(state["running"].get<bool>()) << "the run ends";
+    EXPECT_EQ(state["tolerances"], nlohmann::json(tool_leeways(*Level::from_text(read_text(fixture)))));
+    EXPECT_EQ(state["counted"], before);
+    EXPECT_TRUE(saved_files(folder.path()) == files) << "nothing of the run is saved";
 }
 
 } // namespace

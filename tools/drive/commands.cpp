@@ -209,7 +209,7 @@ constexpr Command commands[] = {
      write_debug_note},
     {"difficulty-run", "",
      "tell where the difficulty run of the open level stands: the tap under test and its offset, each measured tap's "
-     "tolerance in ticks, the six figures and why a start was refused",
+     "tolerance in ticks, the six figures, why a start was refused and what the player's own play has counted",
      describe_difficulty_run},
     {"scene-menu", "Settings|Shop|Profile",
      "open that screen of the scene-built menu over what is open; it is there only with --carousel",

@@ -3,12 +3,46 @@
 #include "core/level/global_settings.h"
 #include "editor/verification/difficulty_run.h"
 #include "engine/time/game_time.h"
+#include "state/store/level_session.h"
+#include "state/store/prompts.h"
+#include "state/store/statistics.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 
 namespace zuv::drive {
+namespace {
+
+/// What the player's own play counts, in the level's session and over all time: the run must leave it alone.
+nlohmann::ordered_json counted_play() {
+    using namespace SaveDataManager;
+    const std::pair<const char*, int> counts[] = {
+        {"session_deaths", deaths_this_level_session},
+        {"session_time", time_played_this_level_session},
+        {"session_falls", times_fell_off_screen_this_session},
+        {"session_starts", times_level_started_this_session},
+        {"session_jumps", STATS_num_jumps_in_current_level},
+        {"retries", AUTO_POPUP_MANAGER::current_online_level_retries},
+        {"deaths", STATS_num_player_died},
+        {"time", STATS_time_played_in_total},
+        {"falls", STATS_num_player_fell_off_screen},
+        {"jumps", STATS_num_jumps_total},
+        {"completed", STATS_num_levels_completed},
+        {"online_completed", STATS_num_online_levels_completed},
+        {"community_completed", STATS_num_levels_online_completed},
+        {"extreme_without_solution", STATS_num_ult_lvls_no_solution},
+        {"perfect_taps", STATS_num_perfect_taps},
+        {"perfect_time", STATS_num_perfect_time},
+    };
+    nlohmann::ordered_json counted;
+    for (const auto& [name, count] : counts) {
+        counted[name] = count;
+    }
+    return counted;
+}
+
+} // namespace
 
 void describe_difficulty_run(Request& request) {
     request.end();
@@ -30,6 +64,7 @@ void describe_difficulty_run(Request& request) {
     request.answer["figures"] = run->figures();
     request.answer["refusal"] = run->refusal();
     request.answer["time_scale"] = game_time().scale();
+    request.answer["counted"] = counted_play();
 }
 
 } // namespace zuv::drive

@@ -104,6 +104,11 @@ struct Verification final : VerificationPort {
             run->cancel_out_death_if_v_recent();
         }
     }
+    void player_restarts() override {
+        if (auto* run = ultimate_verification::DifficultyRun::find()) {
+            run->end_by_player();
+        }
+    }
 };
 
 } // namespace

@@ -101,16 +101,18 @@ void GameManager::Reset() {
 }
 
 void GameManager::RESET_STEP_1() {
-    ports::menus->attempt_begins();
-    SaveDataManager::num_times_levels_started_this_session_add_one();
-    AUTO_POPUP_MANAGER::current_online_level_retries += 1;
+    // A try of the difficulty run is no start of the player's: no pop-ups, offers or retries counted.
+    if (GlobalSettings::VERIFYING_LEVELS) {
+        ports::verification->prepare_next_try();
+    } else {
+        ports::menus->attempt_begins();
+        SaveDataManager::num_times_levels_started_this_session_add_one();
+        AUTO_POPUP_MANAGER::current_online_level_retries += 1;
+    }
     level_complete = false;
     reset_timer.reset();
     ports::results->reset();
     ports::tutorials->restart_tap_hint();
-    if (GlobalSettings::VERIFYING_LEVELS) {
-        ports::verification->prepare_next_try();
-    }
     if (!Solution_Manager::is_playing_back()) {
         Solution_Manager::start_recording();
     }

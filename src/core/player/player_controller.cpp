@@ -5,6 +5,7 @@
 #include "core/events/events.h"
 #include "core/game/game_manager.h"
 #include "core/game/score.h"
+#include "core/level/global_settings.h"
 #include "core/ports/interface_ports.h"
 #include "core/ports/mode_ports.h"
 #include "core/rules/physics/ability_manager.h"
@@ -83,7 +84,8 @@ void PlayerController::on_step() {
     }
     // After the end the attempt still steps, so that a speed boost runs out, but the disc is no longer its own.
     const bool turns_disc = !attempt_.is_over();
-    const bool live_tap = !Solution_Manager::is_playing_back() && is_live_tap();
+    // During the difficulty run only its own taps play, even once a try has ended its playback.
+    const bool live_tap = !Solution_Manager::is_playing_back() && !GlobalSettings::VERIFYING_LEVELS && is_live_tap();
     attempt_.step(live_tap || Solution_Manager::is_tap_due(attempt_), this);
     if (turns_disc) {
         disc_.follow(attempt_.state());
@@ -132,7 +134,7 @@ void PlayerController::handle(const OnCoinCollect& coin) const {
 }
 
 void PlayerController::handle(const PlayerJumpedEvent& jump) const {
-    ++SaveDataManager::STATS_num_jumps_in_current_level;
+    SaveDataManager::num_jumps_in_current_level_add_one();
     EventsManager::Raise(jump);
 }
 

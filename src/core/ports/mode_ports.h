@@ -57,6 +57,9 @@ struct VerificationPort {
     virtual void prepare_next_try() {}
     /// A death that is still being counted down does not count.
     virtual void last_coin_collected() {}
+    /// A restart of the player's own (the pause's retry or solutions, the retry key) cuts the try under way, which
+    /// the run cannot count either way: the run ends.
+    virtual void player_restarts() {}
 };
 
 namespace ports {

@@ -7,6 +7,7 @@
 #include "core/solutions/solution_manager.h"
 #include "core/status/current_popup.h"
 #include "core/status/open_menu.h"
+#include "core/status/play_modes.h"
 #include "core/status/test_play.h"
 #include "effects/colours/colours.h"
 #include "effects/effects_manager.h"
@@ -18,6 +19,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "online/actions/verified_value.h"
+#include "screens/pause/pause_pop_up.h"
 #include "state/store/current_online_level.h"
 #include "ui/layout/styles.h"
 
@@ -34,6 +36,13 @@ constexpr int idle_countdown = -100;
 
 constexpr std::string_view no_taps_solution = "No taps solution to measure this level by";
 constexpr std::string_view no_targets = "The level has no taps or time target to measure by";
+constexpr std::string_view in_a_run = "No measuring during a competition run or a daily challenge";
+constexpr std::string_view restarted = "Measurement ended by a restart";
+
+/// A competition run or a daily counts every completion and death of its own; the run's tries would be among them.
+bool in_a_timed_mode() {
+    return FOCUS_main::FOCUS_sequential_active || DAILY_challenges::daily_challenge_gamemode;
+}
 
 /// How many taps had a tolerance of 1 to 4 ticks, by the inverse tolerance's window.
 struct ToleranceCount {
@@ -77,6 +86,10 @@ void DifficultyRun::refuse(std::string_view why) {
 }
 
 void DifficultyRun::START_VERIFICATION() {
+    if (in_a_timed_mode()) {
+        refuse(in_a_run);
+        return;
+    }
     const TapList& solution = Solution_Manager::solution_array_taps_;
     if (!Solution_Manager::solution_available || taps_of(solution).empty()) {
         refuse(no_taps_solution);
@@ -103,17 +116,21 @@ void DifficultyRun::START_VERIFICATION() {
     figures_ = {};
     start_death_countdown_ = idle_countdown;
     search_.begin(solution);
-    restart_level();
+    restart_try();
     running_ = GlobalSettings::VERIFYING_LEVELS;
 }
 
-void DifficultyRun::restart_level() {
-    // As the pause's taps solution plays: from a fresh start, with the player's own presses ignored. The pause's own
-    // action also closes the pop-up in front, which over a level is the level's own.
+void DifficultyRun::restart_try() {
     Solution_Manager::show_taps_solution();
-    if (auto* game = GameManager::Instance()) {
-        game->Reset();
+    play_solution_from_start();
+}
+
+void DifficultyRun::end_by_player() {
+    if (!GlobalSettings::VERIFYING_LEVELS && !running_) {
+        return;
     }
+    stop();
+    refuse(restarted);
 }
 
 void DifficultyRun::reset_verification() {
@@ -141,7 +158,8 @@ void DifficultyRun::restart_after_death_fail() {
 }
 
 void DifficultyRun::on_step() {
-    if (!running_) {
+    // A pause opened between two steps of a frame holds the run as it holds the play.
+    if (!running_ || PauseManager::game_paused) {
         return;
     }
     game_time().set_scale(verification_time_scale);
@@ -158,7 +176,7 @@ void DifficultyRun::on_step() {
                          current_time_);
             restart_after_death_fail();
             if (running_) {
-                restart_level();
+                restart_try();
             }
         }
     }
@@ -180,6 +198,7 @@ void DifficultyRun::show_progress() {
 }
 
 void DifficultyRun::finish() {
+    GlobalSettings::VERIFYING_LEVELS = false;
     const std::span<const float> inverse = search_.all_taps_tolerance_array;
     figures_ = difficulty_figures(inverse, spacing_);
     const auto& [D1, D2, D3, D4, D5, D6] = figures_;
@@ -206,9 +225,9 @@ void DifficultyRun::stop() {
 }
 
 void DifficultyRun::on_frame() {
-    // Only over a community level being played: the results have their own ways on.
+    // Only over a community level being played for itself: the results have their own ways on.
     if (controls_) {
-        controls_->set_active(GameManager::GAME_MODE == GAMEMODE::ONLINE &&
+        controls_->set_active(GameManager::GAME_MODE == GAMEMODE::ONLINE && !in_a_timed_mode() &&
                               POP_UP_generic::current_popup != POP_UP_generic::POPUP_TYPE::WIN_SCREEN);
     }
 }

@@ -25,6 +25,8 @@ public:
     void reset_verification();
     /// The last coin of a try: a death still being counted down was not a failure.
     void cancel_out_death_if_v_recent();
+    /// A restart of the player's own cut the try under way: the run ends, without figures, and says so.
+    void end_by_player();
 
     bool TESTING_VERIFICATION_NOW() const { return running_; }
     const TapSearch& search() const { return search_; }
@@ -40,7 +42,8 @@ public:
 private:
     void player_died(const OnPlayerDeath&);
     void restart_after_death_fail();
-    void restart_level();
+    /// The next try from a fresh start, as the pause's taps solution plays.
+    void restart_try();
     void finish();
     /// Puts the game back as it plays without the run: the flag, the speed and the listener.
     void stop();

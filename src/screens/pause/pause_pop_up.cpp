@@ -7,6 +7,7 @@
 #include "core/game/game_manager.h"
 #include "core/game/score.h"
 #include "core/level/global_settings.h"
+#include "core/ports/mode_ports.h"
 #include "core/rules/events.h"
 #include "core/solutions/solution_manager.h"
 #include "core/status/current_popup.h"
@@ -328,6 +329,10 @@ void PausePopUp::OnRetryPressed(bool from_pause_menu) {
             Solution_Manager::start_recording();
         }
         SaveDataManager::update_time_played_this_level_session(ScoreManager::Timer());
+        // After the cut try's time, which belongs to the run and is not counted.
+        if (GlobalSettings::VERIFYING_LEVELS) {
+            ports::verification->player_restarts();
+        }
         if (auto* game = GameManager::Instance()) {
             game->Reset();
         }

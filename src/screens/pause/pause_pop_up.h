@@ -118,4 +118,8 @@ private:
     Ref<Text> speedrun_total_times_right_;
 };
 
+/// Starts the level again with the playback chosen, as the pause's solution buttons do: the pause and the pop-up in
+/// front close.
+void play_solution_from_start();
+
 } // namespace zuv

@@ -2,6 +2,7 @@
 
 #include "core/game/game_manager.h"
 #include "core/level/global_settings.h"
+#include "core/ports/mode_ports.h"
 #include "core/solutions/solution_manager.h"
 #include "core/status/play_modes.h"
 #include "effects/colours/colours.h"
@@ -93,18 +94,33 @@ void PausePopUp::build_solution_buttons(Node& panel) {
 namespace {
 
 /// Plays the chosen solution from a fresh start and closes the pop-up on it.
-void start_playback(PausePopUp& pause) {
+void replay_from_start(PausePopUp* closing) {
     if (auto* game = GameManager::Instance()) {
         game->Reset();
     }
-    pause.Deactivate();
+    if (closing) {
+        closing->Deactivate();
+    }
     POP_UP_generic::close_select_current();
     if (Solution_Manager::same_solutions) {
         Solution_Manager::show_taps_and_time_solution();
     }
 }
 
+/// The player's choice of a solution to watch.
+void start_playback(PausePopUp& pause) {
+    if (GlobalSettings::VERIFYING_LEVELS) {
+        ports::verification->player_restarts();
+    }
+    replay_from_start(&pause);
+}
+
 } // namespace
+
+void play_solution_from_start() {
+    PausePopUp* pause = PausePopUp::find();
+    replay_from_start(pause && PauseManager::game_paused ? pause : nullptr);
+}
 
 void PausePopUp::show_solution_taps() {
     Solution_Manager::show_taps_solution();

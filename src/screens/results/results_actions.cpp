@@ -102,14 +102,8 @@ void Win_Menu_Manager_2::retry_and_close() {
 void Win_Menu_Manager_2::restart_level_verification_after_success() {
     spdlog::info("VERI : SUCCESS!");
     Solution_Manager::show_taps_solution();
-    // The results never show between the run's tries. Their panel has not begun to open, and a close would wait for
-    // it to open first: it goes at once with its back fade, which would otherwise darken the screen try by try.
-    if (pop_back_) {
-        if (auto* animator = pop_back_->get<Scroll_pop_ups>()) {
-            animator->destroy_this_and_parent();
-        }
-    }
-    OnRetryPressed();
+    // Not the player's retry, which would count and report a retry of theirs: the run's own restart.
+    play_solution_from_start();
     // Like every retry but the instant replay, the next try of the run plays at the normal speed.
     EFFECTS_MANAGER::SET_TIME_SPEED(EFFECTS_MANAGER::TimeSpeed::play);
 }

@@ -129,6 +129,13 @@ void Win_Menu_Manager_2::Activate(const OnLevelCompleteEvent& evt) {
     using namespace SaveDataManager;
     mode_ = evt.mode;
     this_level_coins_ = evt.coinsInLevel;
+    // A success of the difficulty run is the administrator's measurement, not their play: it keeps no record,
+    // counts nothing and opens no panel, it only leads to the run's next try.
+    if (GlobalSettings::VERIFYING_LEVELS) {
+        Solution_Manager::solution_states_inactive();
+        restart_level_verification_after_success();
+        return;
+    }
     if (TUTORIALS::tutorial_taps_solution_active && TUTORIALS::tutorial_taps_solution_index == 3) {
         POP_UP_generic::close_select_current();
     }
@@ -142,13 +149,9 @@ void Win_Menu_Manager_2::Activate(const OnLevelCompleteEvent& evt) {
 
     spdlog::debug("JUMPS = {}", STATS_num_jumps_in_current_level);
     num_jumps_total(STATS_num_jumps_in_current_level);
-    // The difficulty run's tries are no completions of the player's: they would bring adverts, prompts and
-    // achievements forward.
-    if (!GlobalSettings::VERIFYING_LEVELS) {
-        num_levels_completed_add_one();
-        if (mode_ == GAMEMODE::ONLINE) {
-            num_online_levels_completed_add_one();
-        }
+    num_levels_completed_add_one();
+    if (mode_ == GAMEMODE::ONLINE) {
+        num_online_levels_completed_add_one();
     }
     TUTORIALS::TUTORIAL_hide_tap_screen();
     EFFECTS_MANAGER::INSTANT_REPLAY_ACTIVE = false;
@@ -237,9 +240,6 @@ void Win_Menu_Manager_2::Activate(const OnLevelCompleteEvent& evt) {
     Solution_Manager::solution_states_inactive();
     if (TUTORIALS::tutorial_taps_solution_active && TUTORIALS::tutorial_taps_solution_index == 3) {
         TUTORIALS::TUTORIAL_TAPS_SOLUTIONS(results_tutorial_card);
-    }
-    if (GlobalSettings::VERIFYING_LEVELS) {
-        restart_level_verification_after_success();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "state/store/level_session.h"
 
 #include "core/game/game_manager.h"
+#include "core/level/global_settings.h"
 #include "core/status/play_modes.h"
 #include "state/store/changes.h"
 #include "state/store/progress.h"
@@ -11,21 +12,34 @@
 #include <utility>
 
 namespace zuv::SaveDataManager {
+namespace {
+
+void count_in_session(int& count, int by) {
+    if (!GlobalSettings::VERIFYING_LEVELS) {
+        add_saturating(count, by);
+    }
+}
+
+} // namespace
 
 void player_died_add_one_this_level_session() {
-    add_saturating(deaths_this_level_session, 1);
+    count_in_session(deaths_this_level_session, 1);
 }
 
 void update_time_played_this_level_session(float time_current_level) {
-    add_saturating(time_played_this_level_session, round_saturating(time_current_level));
+    count_in_session(time_played_this_level_session, round_saturating(time_current_level));
 }
 
 void num_player_fell_off_screen_this_session_add_one() {
-    add_saturating(times_fell_off_screen_this_session, 1);
+    count_in_session(times_fell_off_screen_this_session, 1);
 }
 
 void num_times_levels_started_this_session_add_one() {
-    add_saturating(times_level_started_this_session, 1);
+    count_in_session(times_level_started_this_session, 1);
+}
+
+void num_jumps_in_current_level_add_one() {
+    count_in_session(STATS_num_jumps_in_current_level, 1);
 }
 
 void UPDATE_GAME_STATS_AFTER_LEVEL() {

@@ -11,10 +11,12 @@ inline int times_fell_off_screen_this_session = 0;
 inline int times_level_started_this_session = 0;
 inline int STATS_num_jumps_in_current_level = 0;
 
+/// The counts below leave out the tries of the difficulty run: those are an administrator's measurement, not play.
 void player_died_add_one_this_level_session();
 void update_time_played_this_level_session(float time_current_level);
 void num_player_fell_off_screen_this_session_add_one();
 void num_times_levels_started_this_session_add_one();
+void num_jumps_in_current_level_add_one();
 
 /// Folds the session into the totals, by the four below.
 void UPDATE_GAME_STATS_AFTER_LEVEL();

@@ -2,6 +2,7 @@
 #include "core/game/game_manager.h"
 #include "core/level/global_settings.h"
 #include "core/solutions/solution_manager.h"
+#include "core/status/play_modes.h"
 #include "editor/verification/difficulty_run.h"
 #include "engine/scene/events.h"
 #include "engine/time/game_time.h"
@@ -49,12 +50,16 @@ TEST_F(DifficultyRunStart, ALevelWithoutATapsSolutionOrWithoutTargetsIsRefusedIn
         const char* what;
         void (*make)();
         const char* why;
+        /// A competition run or a daily has no start control at all.
+        bool control_shown = true;
     };
     const Case cases[] = {
         {"no solution", [] { Solution_Manager::solution_available = false; }, "No taps solution"},
         {"an empty solution", [] { Solution_Manager::solution_array_taps_ = {}; }, "No taps solution"},
         {"no taps target", [] { LevelGenerator::current_taps_target = 0; }, "no taps or time target"},
         {"no time target", [] { LevelGenerator::current_time_target = 0; }, "no taps or time target"},
+        {"a competition run", [] { FOCUS_main::FOCUS_sequential_active = true; }, "competition run", false},
+        {"a daily challenge", [] { DAILY_challenges::daily_challenge_gamemode = true; }, "daily challenge", false},
     };
     for (const Case& c : cases) {
         const TapList taps = Solution_Manager::solution_array_taps_;
@@ -64,13 +69,19 @@ TEST_F(DifficultyRunStart, ALevelWithoutATapsSolutionOrWithoutTargetsIsRefusedIn
         run->START_VERIFICATION();
         engine.frames(1);
         EXPECT_THAT(run->refusal(), HasSubstr(c.why)) << c.what;
-        EXPECT_THAT(texts_on_screen(), Contains(run->refusal())) << c.what;
+        if (c.control_shown) {
+            EXPECT_THAT(texts_on_screen(), Contains(run->refusal())) << c.what;
+        } else {
+            EXPECT_EQ(inspect_screen().control("measure difficulty"), nullptr) << c.what;
+        }
         EXPECT_FALSE(GlobalSettings::VERIFYING_LEVELS) << c.what;
         EXPECT_FALSE(run->TESTING_VERIFICATION_NOW()) << c.what;
         Solution_Manager::solution_available = true;
         Solution_Manager::solution_array_taps_ = taps;
         LevelGenerator::current_taps_target = taps_target;
         LevelGenerator::current_time_target = time_target;
+        FOCUS_main::FOCUS_sequential_active = false;
+        DAILY_challenges::daily_challenge_gamemode = false;
     }
 }
 
@@ -90,6 +101,29 @@ TEST_F(DifficultyRunStart, ADeathFollowedByTheLastCoinIsNoFailure) {
     EXPECT_TRUE(run->search().tolerance_behind_complete);
     EXPECT_EQ(run->search().tolerance_behind, -1);
     EXPECT_EQ(run->search().direction, 1);
+}
+
+// The player's own restart cuts a try that the run cannot count: the run ends as if it had never begun, and says so.
+TEST_F(DifficultyRunStart, ARestartOfThePlayersEndsTheRunAndPutsTheGameBack) {
+    ASSERT_NE(run, nullptr);
+    run->START_VERIFICATION();
+    run->reset_verification();
+    engine.frames(1);
+    EventsManager::Raise(OnPlayerDeath{});
+    engine.frames(1);
+    ASSERT_EQ(run->search().direction, 1);
+
+    run->end_by_player();
+    EXPECT_FALSE(GlobalSettings::VERIFYING_LEVELS);
+    EXPECT_FALSE(run->TESTING_VERIFICATION_NOW());
+    EXPECT_EQ(run->search().direction, -1);
+    EXPECT_EQ(game_time().scale(), 1);
+    EXPECT_THAT(texts_on_screen(), Contains(HasSubstr("ended by a restart")));
+    const int offset = run->search().tap_time_offset;
+    EventsManager::Raise(OnPlayerDeath{});
+    engine.frames(30);
+    EXPECT_EQ(run->search().tap_time_offset, offset) << "the death listener is gone";
+    EXPECT_EQ(run->search().direction, -1);
 }
 
 TEST_F(DifficultyRunStart, LeavingTheLevelEndsTheRunAndItsSpeed) {

@@ -369,7 +369,7 @@ TEST_F(BuiltInWin, TheDifficultyRunGoesOnFromAWin) {
     ultimate_verification::taps_solution_verification = TapList{319};
     game.frames(30);
     game.key(Key::space);
-    for (int frame = 0; frame < 2000 && !Solution_Manager::solution_playback_taps; ++frame) {
+    for (int frame = 0; frame < 2000 && !Solution_Manager::is_playing_back(); ++frame) {
         game.frames();
     }
     game.frames(5);
@@ -377,7 +377,8 @@ TEST_F(BuiltInWin, TheDifficultyRunGoesOnFromAWin) {
     ultimate_verification::taps_solution_verification = TapList{};
     EXPECT_EQ(STATS_num_levels_completed, 0) << "the run's tries are no completions of the player's";
     EXPECT_NE(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN);
-    EXPECT_TRUE(Solution_Manager::solution_playback_taps);
+    // The level's two solutions are one list: as from the pause, the playback says so.
+    EXPECT_TRUE(Solution_Manager::is_playing_back());
     EXPECT_FALSE(PlayerController::find()->is_playing()) << "from a fresh start";
 }
 
