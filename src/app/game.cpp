@@ -18,6 +18,7 @@
 #include "popups/purchases/confirm_purchase_popup.h"
 #include "popups/settings/settings_details.h"
 #include "screens/ads/adverts.h"
+#include "screens/scene_menu/scene_menu_scenes.h"
 #include "state/build_settings.h"
 #include "state/start_up.h"
 #include "state/store/settings.h"
@@ -67,6 +68,10 @@ Game::Game(const Options& options, std::unique_ptr<Platform> platform) : engine_
     define_new_uploads_scene();
     define_select_scenes();
     define_ui_background_scene();
+    // Its shop gives bits away: only a debug start has it.
+    if (options.carousel) {
+        define_scene_menu_scenes();
+    }
     world().persistent().add_child("Back key").add<android_back_button_controller>();
     // The scene-based select screens have no way in from the wheel menu, so they stand alone.
     world().load_scene(options.carousel ? scene_names::start_screen : scene_names::menu);

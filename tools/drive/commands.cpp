@@ -23,6 +23,7 @@
 #include "drive/progress_commands.h"
 #include "drive/purchase_commands.h"
 #include "drive/question_commands.h"
+#include "drive/scene_menu_commands.h"
 #include "drive/search_commands.h"
 #include "drive/speedrun_commands.h"
 #include "drive/upload_commands.h"
@@ -210,6 +211,9 @@ constexpr Command commands[] = {
      "tell where the difficulty run of the open level stands: the tap under test and its offset, each measured tap's "
      "tolerance in ticks, the six figures, why a start was refused and what the player's own play has counted",
      describe_difficulty_run},
+    {"scene-menu", "Settings|Shop|Profile",
+     "open that screen of the scene-built menu over what is open; it is there only with --carousel",
+     open_scene_menu_screen},
 };
 
 void carry_out(Request request) {
