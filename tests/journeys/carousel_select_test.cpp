@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace zuv {
 namespace {
@@ -78,7 +79,15 @@ TEST(CarouselSelect, PickAWorldAndALevelPlayItAndComeBack) {
         journey.run({"press back", "frames 200"});
         ASSERT_TRUE(journey.can_press("world 1"));
         EXPECT_TRUE(journey.sees("1/15"));
-        EXPECT_TRUE(journey.can_press("settings"));
+        // Each of the three screens beside the worlds opens over them and goes back to them.
+        for (const auto& [control, title] :
+             {std::pair{"settings", "settings"}, std::pair{"shop", "shop"}, std::pair{"profile", "account"}}) {
+            SCOPED_TRACE(control);
+            journey.run({std::string("press ") + control, "frames 250"});
+            EXPECT_EQ(count_of(journey, title), 1);
+            journey.run({"press back", "frames 250"});
+            EXPECT_TRUE(journey.can_press("world 1"));
+        }
         journey.run({"press back", "frames 200"});
         EXPECT_TRUE(journey.can_press("play"));
     }
