@@ -193,12 +193,10 @@ TEST(VerificationJourney, TheDifficultyRunFindsTheToolsLeewaysAndOnlyAnAdministr
 
         ChildProgram make_admin("zuv-server", {"--database", database, "admin", "Wren"});
         ASSERT_EQ(make_admin.finish(), 0) << make_admin.errors();
-        // Once the run is over, the level plays its solution at the normal speed to the results, whose retry waits for
-        // the start again.
+        // Once the run is over, the level waits for the administrator's start at the normal speed.
         EXPECT_EQ(admin.ask("difficulty-run")["time_scale"], 1.0);
-        ASSERT_TRUE(waits_for(admin, "retry", 3000)) << admin.ask("look").dump();
-        EXPECT_FALSE(admin.can_press("measure difficulty")) << "the results have their own ways on";
-        admin.run({"press retry"});
+        admin.run({"frames 120"});
+        EXPECT_EQ(admin.ask("attempt")["outcome"], "waiting");
         ASSERT_TRUE(waits_for(admin, "measure difficulty")) << admin.ask("look").dump();
 
         const nlohmann::json kept = measure(admin);
@@ -262,6 +260,11 @@ TEST(VerificationJourney, TheRunsTriesAreNotThePlayersAndTheirOwnRestartEndsIt) 
     EXPECT_EQ(state["tolerances"], nlohmann::json(tool_leeways(*Level::from_text(read_text(fixture)))));
     EXPECT_EQ(state["counted"], before);
     EXPECT_TRUE(saved_files(folder.path()) == files) << "nothing of the run is saved";
+
+    // Nor does the run's last solution play on to a win of the administrator's.
+    admin.run({"frames 900"});
+    EXPECT_EQ(admin.ask("attempt")["outcome"], "waiting");
+    EXPECT_EQ(admin.ask("difficulty-run")["counted"]["completed"], before["completed"]);
 }
 
 } // namespace
