@@ -104,16 +104,6 @@ int checked_least_leeway() {
     return found.empty() ? -1 : std::stoi(found[1]);
 }
 
-bool waits_for(Journey& journey, std::string_view control, int patience = 1500) {
-    for (int frames = 0; frames < patience; frames += 10) {
-        if (journey.can_press(control)) {
-            return true;
-        }
-        journey.run({"frames 10"});
-    }
-    return false;
-}
-
 /// The explore tile whose name is shown under it.
 std::string entry_named(Journey& journey, std::string_view name) {
     const nlohmann::json look = journey.ask("look");
@@ -183,7 +173,7 @@ TEST(VerificationJourney, TheDifficultyRunFindsTheToolsLeewaysAndOnlyAnAdministr
         const std::string entry = entry_named(admin, level_name);
         ASSERT_FALSE(entry.empty()) << admin.ask("look").dump();
         admin.run({"press " + entry});
-        ASSERT_TRUE(waits_for(admin, "measure difficulty")) << admin.log();
+        ASSERT_TRUE(admin.waits_for("measure difficulty")) << admin.log();
 
         const nlohmann::json refused = measure(admin);
         EXPECT_EQ(refused["tolerances"], nlohmann::json(leeways));
@@ -197,7 +187,7 @@ TEST(VerificationJourney, TheDifficultyRunFindsTheToolsLeewaysAndOnlyAnAdministr
         EXPECT_EQ(admin.ask("difficulty-run")["time_scale"], 1.0);
         admin.run({"frames 120"});
         EXPECT_EQ(admin.ask("attempt")["outcome"], "waiting");
-        ASSERT_TRUE(waits_for(admin, "measure difficulty")) << admin.ask("look").dump();
+        ASSERT_TRUE(admin.waits_for("measure difficulty")) << admin.ask("look").dump();
 
         const nlohmann::json kept = measure(admin);
         EXPECT_EQ(kept["tolerances"], nlohmann::json(leeways)) << "a second run starts afresh";
