@@ -3,6 +3,7 @@
 #include "core/events/events.h"
 #include "core/game/game_manager.h"
 #include "core/status/current_popup.h"
+#include "core/status/open_menu.h"
 #include "core/status/scene_names.h"
 #include "engine/scene/events.h"
 #include "engine/scene/node.h"
@@ -154,6 +155,8 @@ void LevelSelectManager::ReadyToRemoveScreen() {
         Transition_Manager::MENU_LEVEL_GLOBAL_1 = false;
         Transition_Manager::MENU_LEVEL_GLOBAL_2 = false;
         Transition_Manager::MENU_LEVEL_GLOBAL_3 = true;
+        // In a level: the end of a world's messages go on from the results only then.
+        Create_Main_Menu::game_state = 2;
         if (!Transition_Manager::hands.exit_to_menu) {
             Transition_Manager::hands.exit_to_menu = level_start::leave_level_for_menu;
         }
@@ -194,6 +197,7 @@ bool LevelSelectManager::return_from_level() {
     Transition_Manager::MENU_LEVEL_GLOBAL_1 = true;
     Transition_Manager::MENU_LEVEL_GLOBAL_2 = false;
     Transition_Manager::MENU_LEVEL_GLOBAL_3 = false;
+    Create_Main_Menu::game_state = 1;
     screen->OnScreenReenabled();
     return true;
 }

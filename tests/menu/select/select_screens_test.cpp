@@ -1,4 +1,9 @@
 #include "core/game/game_manager.h"
+#include "core/level/level_array.h"
+#include "core/solutions/developer_taps.h"
+#include "core/solutions/solution_manager.h"
+#include "core/status/current_popup.h"
+#include "core/status/open_menu.h"
 #include "core/status/scene_names.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -9,6 +14,8 @@
 #include "state/store/progress.h"
 #include "support/pop_up_stage.h"
 #include "support/test_game.h"
+#include "ui/popups/stack.h"
+#include "ui/texts/text_data.h"
 #include "ui/screens/screen_stack.h"
 
 #include <gmock/gmock.h>
@@ -138,6 +145,37 @@ TEST_F(SelectScreens, TheUnlockValuesOpenWorldsAndLevelsToPlay) {
     EXPECT_FALSE(world().find_scene(scene_names::game));
     EXPECT_TRUE(levels.find("page")->active());
     EXPECT_FALSE(LevelSelectManager::return_from_level()) << "only once for each level started";
+}
+
+// The last level of a world, won from the level select: the results' next shows the world complete, its close goes
+// on, and the player is back on the level select with the whole world done.
+TEST_F(SelectScreens, AWorldFinishedFromTheLevelSelectComesBackToIt) {
+    SaveDataManager::complete_levels_for_demo();
+    Node& levels = open_world(1);
+    ASSERT_TRUE(press("level 15"));
+    frames(200);
+    EXPECT_EQ(Create_Main_Menu::game_state, 2) << "the level counts as in play";
+    const std::span<const int> taps = taps_of(Solution_Manager::solution_array_taps_);
+    Solution_Manager::driven_taps.assign(taps.begin(), taps.end());
+    key(Key::space);
+    for (int frame = 0; frame < 3000 && POP_UP_generic::current_popup != POP_UP_generic::POPUP_TYPE::WIN_SCREEN;
+         ++frame) {
+        frames();
+    }
+    Solution_Manager::driven_taps.clear();
+    ASSERT_EQ(POP_UP_generic::current_popup, POP_UP_generic::POPUP_TYPE::WIN_SCREEN);
+    frames(360);
+
+    ASSERT_TRUE(press("next"));
+    frames(60);
+    EXPECT_TRUE(sees(Text_Data::NOTIFICATIONS_world_complete)) << "the world's end is announced";
+    ASSERT_TRUE(press("beside"));
+    frames(400);
+    EXPECT_FALSE(world().find_scene(scene_names::game));
+    EXPECT_TRUE(levels.find("page")->active());
+    EXPECT_TRUE(sees("15/15"));
+    EXPECT_EQ(Create_Main_Menu::game_state, 1);
+    EXPECT_EQ(POP_UP_generic::current_popup, POP_UP_generic::POPUP_TYPE::EMPTY);
 }
 
 // The options page's debug step moves the world unlock value either way, within the worlds there are.
