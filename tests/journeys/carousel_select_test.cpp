@@ -26,9 +26,9 @@ bool offers(Journey& journey, std::string_view control, int patience = 600) {
     return false;
 }
 
-// From a fresh start on the select screens: a world is dragged to and back, the first level of the first world is
-// played to the win and left by the results, the level select comes back with the second level open and glides to it,
-// and the world select behind it keeps its three ways to the settings, the shop and the profile.
+// From a fresh start on the select screens, past the privacy notice: a world is dragged to and back, the first level of
+// the first world is played to the win and left by the results, the level select comes back with the second level open
+// and glides to it, and the world select behind it keeps its three ways to the settings, the shop and the profile.
 TEST(CarouselSelect, PickAWorldAndALevelPlayItAndComeBack) {
     for (const bool phone : {false, true}) {
         SCOPED_TRACE(phone ? "phone" : "desktop");
@@ -43,8 +43,12 @@ TEST(CarouselSelect, PickAWorldAndALevelPlayItAndComeBack) {
         const std::string to_next = phone ? "drag 450 500 100 500 30" : "drag 900 360 600 360 30";
         const std::string to_first = phone ? "drag 100 500 450 500 30" : "drag 600 360 900 360 30";
 
+        // A first run asks for the privacy acceptance over the start screen, as the wheel menu's does.
         journey.run({"frames 20"});
-        ASSERT_TRUE(journey.can_press("play"));
+        ASSERT_TRUE(journey.can_press("accept"));
+        EXPECT_FALSE(journey.can_press("play"));
+        journey.run({"press accept"});
+        ASSERT_TRUE(offers(journey, "play"));
         journey.run({"press play", "frames 200"});
         ASSERT_TRUE(journey.can_press("world 1"));
         EXPECT_TRUE(journey.can_press("settings"));

@@ -194,7 +194,8 @@ bool LevelSelectManager::return_from_level() {
     }
     // Whichever way the level was left, none of its panels is still counted as open over the screen.
     POP_UP_generic::set_all_popups_to_empty();
-    Transition_Manager::MENU_LEVEL_GLOBAL_1 = true;
+    // Back on the level select, which is not the title: the back key does not offer to quit here.
+    Transition_Manager::MENU_LEVEL_GLOBAL_1 = false;
     Transition_Manager::MENU_LEVEL_GLOBAL_2 = false;
     Transition_Manager::MENU_LEVEL_GLOBAL_3 = false;
     Create_Main_Menu::game_state = 1;

@@ -1,8 +1,11 @@
 #include "menu/select/select_scenes.h"
 
+#include "core/status/current_popup.h"
 #include "core/status/scene_names.h"
 #include "effects/colours/colour_tables.h"
 #include "effects/colours/colours.h"
+#include "engine/input/input.h"
+#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/text/icons.h"
@@ -21,6 +24,7 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 
 namespace zuv {
 namespace {
@@ -52,14 +56,32 @@ Button& add_round_button(Node& parent, const char* icon_name, Colour colour, flo
     return make_button(face, std::move(name));
 }
 
+void go_back() {
+    back_button_pressed(false);
+    ScreenStackManager::OnBackButtonPressed();
+}
+
+/// The Escape key does what the back control does, while its screen is the one on top and nothing lies over it.
+class EscapeGoesBack final : public Component {
+public:
+    explicit EscapeGoesBack(BaseUIScreen& screen) : screen_(&screen) {}
+
+    void on_frame() override {
+        if (input().pressed(Key::escape) && screen_ && ScreenStackManager::GetActiveScreen() == screen_.get() &&
+            !screen_->removing() && POP_UP_generic::current_popup == POP_UP_generic::POPUP_TYPE::EMPTY) {
+            go_back();
+        }
+    }
+
+private:
+    Ref<BaseUIScreen> screen_;
+};
+
 void add_back_button(Rect& page) {
     Image& face = add_image(page.node(), shapes::circle(), Colours::default_button).sized(96, 96);
     face.anchored({0, 1}, {80, -80});
     add_image(face.node(), icon("chevron_left"), Colours::white).decorative().sized(64, 64);
-    make_button(face, "back").does([] {
-        back_button_pressed(false);
-        ScreenStackManager::OnBackButtonPressed();
-    });
+    make_button(face, "back").does(go_back);
 }
 
 struct Carousel {
@@ -143,16 +165,19 @@ OfflineLevelSelectButtonBase& make_locked_level(Node& content) {
     return node.add<OfflineLevelSelectButtonBase>();
 }
 
-void build_start_screen(Node& scene) {
+void build_start_screen(Node& scene, const std::function<void(Node&)>& over_the_start_screen) {
     Rect& page = add_page(scene, "Start screen canvas");
-    Group& fading = page.node().add<Group>();
     add_text(page.node(), "zuv", styles::plain(UI_layout::fontsize_large_canvas * 3, Colours::white))
         .sized(520, 200)
         .at(0, 260);
     Button& play = add_round_button(page.node(), "play_arrow", Colours::UI_play, 220, "play");
-    add_text(page.node(), Text_Data::MENU_main_subtitle_[0], styles::title).sized(400, 70).at(0, -170);
-    auto& screen = page.node().add<MainMenuScreen>(fading);
+    // The invitation goes at the press, while the rest of the page zooms away.
+    Text& subtitle = add_text(page.node(), Text_Data::MENU_main_subtitle_[0], styles::title).sized(400, 70).at(0, -170);
+    auto& screen = page.node().add<MainMenuScreen>(subtitle.node().add<Group>());
     play.does([&screen] { screen.OnMainMenuButtonClicked(); });
+    if (over_the_start_screen) {
+        over_the_start_screen(scene);
+    }
 }
 
 void build_world_select(Node& scene) {
@@ -170,6 +195,7 @@ void build_world_select(Node& scene) {
                                                                       .parentRect = page,
                                                                       .worldNumberText = number,
                                                                       .openScene = open});
+    page.node().add<EscapeGoesBack>(screen);
     struct SideScreen {
         const char* scene;
         const char* control;
@@ -214,22 +240,24 @@ void build_level_select(Node& scene) {
     const Carousel carousel = add_carousel(page, level_item, 400, "levels");
     Text& number = add_text(page.node(), "", styles::large_title).sized(300, 90).at(0, -300);
     auto& open = page.node().add<OpenScene>(scene_names::game, true);
-    page.node().add<LevelSelectManager>(LevelSelectManager::Scene{.levelSelectButton = make_level,
-                                                                  .lockedLevelButton = make_locked_level,
-                                                                  .itemWidth = level_item.x,
-                                                                  .snapHelper = carousel.helper,
-                                                                  .scrollViewContent = carousel.content,
-                                                                  .pageCanvas = page,
-                                                                  .worldProgressText = progress,
-                                                                  .levelNumberText = number,
-                                                                  .input = input,
-                                                                  .openScene = open});
+    auto& screen = page.node().add<LevelSelectManager>(LevelSelectManager::Scene{.levelSelectButton = make_level,
+                                                                                 .lockedLevelButton = make_locked_level,
+                                                                                 .itemWidth = level_item.x,
+                                                                                 .snapHelper = carousel.helper,
+                                                                                 .scrollViewContent = carousel.content,
+                                                                                 .pageCanvas = page,
+                                                                                 .worldProgressText = progress,
+                                                                                 .levelNumberText = number,
+                                                                                 .input = input,
+                                                                                 .openScene = open});
+    page.node().add<EscapeGoesBack>(screen);
 }
 
 } // namespace
 
-void define_select_scenes() {
-    world().define_scene(scene_names::start_screen, build_start_screen);
+void define_select_scenes(std::function<void(Node& scene)> over_the_start_screen) {
+    world().define_scene(scene_names::start_screen,
+                         [over = std::move(over_the_start_screen)](Node& scene) { build_start_screen(scene, over); });
     world().define_scene(scene_names::world_select, build_world_select);
     world().define_scene(scene_names::level_select, build_level_select);
 }

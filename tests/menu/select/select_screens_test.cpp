@@ -10,13 +10,14 @@
 #include "menu/pages/options_buttons.h"
 #include "menu/select/level_select_manager.h"
 #include "menu/select/world_select_manager.h"
+#include "music/menu/menu_sounds.h"
 #include "state/levels/worlds.h"
 #include "state/store/progress.h"
 #include "support/pop_up_stage.h"
 #include "support/test_game.h"
 #include "ui/popups/stack.h"
-#include "ui/texts/text_data.h"
 #include "ui/screens/screen_stack.h"
+#include "ui/texts/text_data.h"
 
 #include <gmock/gmock.h>
 
@@ -34,7 +35,7 @@ Options carousel_options() {
 /// The game started on the select screens.
 class SelectScreens : public testing::Test, public TestGame {
 protected:
-    SelectScreens() : TestGame(carousel_options()) { frames(20); }
+    SelectScreens() : TestGame(carousel_options()) { pass_the_first_intro(); }
     ~SelectScreens() override {
         WorldSelectManager::MINIMUM_WORLD_UNLOCK_VALUE = 0;
         LevelSelectManager::MINIMUM_LEVEL_UNLOCK_VALUE = 0;
@@ -132,8 +133,10 @@ TEST_F(SelectScreens, TheUnlockValuesOpenWorldsAndLevelsToPlay) {
     view.set_position(4.0F / 14);
     frames(3);
     EXPECT_TRUE(sees("5"));
+    EXPECT_TRUE(AUDIO_UI_play_controller::find()) << "the select screens have the menu's sounds";
     ASSERT_TRUE(press("level 5"));
     frames(200);
+    EXPECT_FALSE(AUDIO_UI_play_controller::find()) << "a level in play has none of them";
     EXPECT_EQ(SaveDataManager::currentWorldIndex, 1);
     EXPECT_EQ(SaveDataManager::currentLvlIndex, 4);
     EXPECT_EQ(GameManager::GAME_MODE, GAMEMODE::OFFLINE);
@@ -144,6 +147,7 @@ TEST_F(SelectScreens, TheUnlockValuesOpenWorldsAndLevelsToPlay) {
     frames(200);
     EXPECT_FALSE(world().find_scene(scene_names::game));
     EXPECT_TRUE(levels.find("page")->active());
+    EXPECT_TRUE(AUDIO_UI_play_controller::find());
     EXPECT_FALSE(LevelSelectManager::return_from_level()) << "only once for each level started";
 }
 
@@ -176,6 +180,27 @@ TEST_F(SelectScreens, AWorldFinishedFromTheLevelSelectComesBackToIt) {
     EXPECT_TRUE(sees("15/15"));
     EXPECT_EQ(Create_Main_Menu::game_state, 1);
     EXPECT_EQ(POP_UP_generic::current_popup, POP_UP_generic::POPUP_TYPE::EMPTY);
+}
+
+// Escape goes back as the back control does, from the levels to the worlds to the start screen, where it offers to
+// quit as the title wheel does.
+TEST_F(SelectScreens, EscapeGoesBackAndOnTheStartScreenOffersToQuit) {
+    open_world(1);
+    key(Key::escape);
+    const Node& worlds = arrive(scene_names::world_select);
+    EXPECT_FALSE(world().find_scene(scene_names::level_select));
+    EXPECT_TRUE(worlds.find("page")->active());
+    EXPECT_EQ(POP_UP_generic::current_popup, POP_UP_generic::POPUP_TYPE::EMPTY) << "no question on the way";
+
+    key(Key::escape);
+    frames(250);
+    EXPECT_FALSE(world().find_scene(scene_names::world_select));
+    EXPECT_TRUE(sees("zuv"));
+    EXPECT_EQ(POP_UP_generic::current_popup, POP_UP_generic::POPUP_TYPE::EMPTY);
+    key(Key::escape);
+    frames(30);
+    EXPECT_EQ(POP_UP_generic::current_popup, POP_UP_generic::POPUP_TYPE::QUESTION);
+    EXPECT_TRUE(press("no"));
 }
 
 // The options page's debug step moves the world unlock value either way, within the worlds there are.
