@@ -106,7 +106,9 @@ void LevelSelectManager::LoadScreen() {
         item->node().set_scale(1);
         item->node().get<ScaleWhenCentred>()->Initialize(step, step * static_cast<float>(i), scroll);
     }
-    const float margin = (scene_.pageCanvas.size().x - scene_.itemWidth) * 0.5F;
+    // The page's width as the content measures it: the phone draws the carousel smaller.
+    const float page_width = scene_.pageCanvas.size().x / content.scale().x;
+    const float margin = (page_width - scene_.itemWidth) * 0.5F;
     row->padding.left = margin;
     row->padding.right = margin;
     scene_.snapHelper.NumberOfScreens(n);

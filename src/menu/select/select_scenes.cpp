@@ -16,6 +16,7 @@
 #include "menu/select/level_select_manager.h"
 #include "menu/select/main_menu_screen.h"
 #include "menu/select/world_select_manager.h"
+#include "state/store/settings.h"
 #include "ui/layout/styles.h"
 #include "ui/screens/screen_stack.h"
 #include "ui/texts/text_data.h"
@@ -32,11 +33,29 @@ namespace {
 constexpr Vec2 reference_size{640, 1136};
 constexpr float match = 0.55F;
 constexpr Vec2 world_item{300, 400};
-constexpr Vec2 level_item{220, 220};
+constexpr float level_item_side = 220;
 /// The centred item grows by half: the carousel leaves it room.
 constexpr float grown = 1.5F;
 constexpr float bar_width = 200;
 constexpr float bar_height = 14;
+
+/// How the level carousel is drawn in an edition. The phone is too narrow for its spacing to show a neighbour beside
+/// the middle level: there the carousel is drawn smaller, with its levels larger within it in the same proportion,
+/// so that the middle one looks as large as on the desktop and the next one shows at the edge.
+struct LevelCarouselSize {
+    /// Of a level item and its parts, against the desktop's.
+    float item_scale;
+    /// Of the carousel's content on the page.
+    float content_scale;
+
+    Vec2 item() const { return {level_item_side * item_scale, level_item_side * item_scale}; }
+};
+
+LevelCarouselSize level_carousel_size() {
+    constexpr LevelCarouselSize desktop{1, 1};
+    constexpr LevelCarouselSize phone{2, 0.45F};
+    return SaveDataManager::STEAM_VERSION ? desktop : phone;
+}
 
 Colour world_colour(int world) {
     const auto at = static_cast<std::size_t>(world) % Colours::PLAY_menu_colour_.size();
@@ -89,13 +108,14 @@ struct Carousel {
     Rect& content;
 };
 
-Carousel add_carousel(Rect& page, Vec2 item, float spacing, const char* name) {
+Carousel add_carousel(Rect& page, Vec2 item, float spacing, const char* name, float content_scale = 1) {
     ScrollView& scroll = add_scroll_view(page.node(), Axis::horizontal).named(name);
     scroll.inertia = false;
-    const float half_height = item.y * grown / 2;
+    const float half_height = item.y * content_scale * grown / 2;
     scroll.rect().set_anchors({0, 0.5F}, {1, 0.5F});
     scroll.rect().set_offsets({0, -half_height}, {0, half_height});
     Rect& content = add_rect(scroll.node(), {0, item.y}).anchored({0, 0.5F}).pivoted({0, 0.5F});
+    content.node().set_scale(content_scale);
     content.node().add<RowLayout>().spacing = spacing;
     scroll.set_content(content);
     return {scroll.node().add<ScrollRectSnapHelper>(scroll), content};
@@ -136,18 +156,24 @@ LockedWorldSelectButton& make_locked_world(Node& content) {
 }
 
 LevelSelectButton& make_level(Node& content, int level) {
-    Image& face = add_item_face(content, level_item, Colours::default_button);
+    const LevelCarouselSize size = level_carousel_size();
+    const float k = size.item_scale;
+    Image& face = add_item_face(content, size.item(), Colours::default_button);
     Node& node = face.node();
-    add_text(node, std::to_string(level + 1), styles::plain(UI_layout::fontsize_large_canvas * 2, Colours::white))
-        .sized(180, 120)
-        .at(0, 20);
+    add_text(node, std::to_string(level + 1), styles::plain(UI_layout::fontsize_large_canvas * 2 * k, Colours::white))
+        .sized(180 * k, 120 * k)
+        .at(0, 20 * k);
     // Dim marks beneath the bright ones that a met target switches on.
     const std::array<Colour, 2> mark_colours{Colours::UI_play, Colours::UI_daily};
     std::array<Image*, 2> marks{};
     for (std::size_t i = 0; i < marks.size(); ++i) {
-        const float x = i == 0 ? -30.0F : 30.0F;
-        add_image(node, shapes::circle(), mark_colours[i].with_alpha(0.2F)).decorative().sized(28, 28).at(x, -60);
-        marks[i] = &add_image(node, shapes::circle(), mark_colours[i]).decorative().sized(28, 28).at(x, -60);
+        const float x = (i == 0 ? -30.0F : 30.0F) * k;
+        add_image(node, shapes::circle(), mark_colours[i].with_alpha(0.2F))
+            .decorative()
+            .sized(28 * k, 28 * k)
+            .at(x, -60 * k);
+        marks[i] =
+            &add_image(node, shapes::circle(), mark_colours[i]).decorative().sized(28 * k, 28 * k).at(x, -60 * k);
     }
     auto& button = node.add<LevelSelectButton>(marks[0], marks[1]);
     Ref<LevelSelectButton> self = &button;
@@ -160,8 +186,10 @@ LevelSelectButton& make_level(Node& content, int level) {
 }
 
 OfflineLevelSelectButtonBase& make_locked_level(Node& content) {
-    Node& node = add_item_face(content, level_item, Colours::background_light_25).node();
-    add_image(node, icon("lock"), Colours::default_button_light).decorative().sized(96, 96);
+    const LevelCarouselSize size = level_carousel_size();
+    Node& node = add_item_face(content, size.item(), Colours::background_light_25).node();
+    const float lock = 96 * size.item_scale;
+    add_image(node, icon("lock"), Colours::default_button_light).decorative().sized(lock, lock);
     return node.add<OfflineLevelSelectButtonBase>();
 }
 
@@ -237,12 +265,13 @@ void build_level_select(Node& scene) {
             text.node().add<TimeForWorldUI>();
         }
     }
-    const Carousel carousel = add_carousel(page, level_item, 400, "levels");
+    const LevelCarouselSize size = level_carousel_size();
+    const Carousel carousel = add_carousel(page, size.item(), 400, "levels", size.content_scale);
     Text& number = add_text(page.node(), "", styles::large_title).sized(300, 90).at(0, -300);
     auto& open = page.node().add<OpenScene>(scene_names::game, true);
     auto& screen = page.node().add<LevelSelectManager>(LevelSelectManager::Scene{.levelSelectButton = make_level,
                                                                                  .lockedLevelButton = make_locked_level,
-                                                                                 .itemWidth = level_item.x,
+                                                                                 .itemWidth = size.item().x,
                                                                                  .snapHelper = carousel.helper,
                                                                                  .scrollViewContent = carousel.content,
                                                                                  .pageCanvas = page,
