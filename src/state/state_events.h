@@ -9,7 +9,7 @@ namespace zuv {
 /// At start-up, and again when a general cloud payload is applied. Whoever keeps a copy of saved state takes it anew.
 struct GameStateLoadedEvent {};
 
-/// Everything saved has been deleted, and the game is about to quit. The login must be forgotten too.
+/// Everything saved has been deleted (the wheel menu's reset then quits the game). The login must be forgotten too.
 struct GameStateResetEvent {};
 
 /// The counter of that currency should show the balance again.

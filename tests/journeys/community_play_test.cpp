@@ -113,17 +113,6 @@ long long counted(const TemporaryFolder& folder, const std::string& query, const
     return value;
 }
 
-/// Runs frames until the control can be pressed, for at most `patience` frames.
-bool waits_for(Journey& journey, std::string_view control, int patience = 1500) {
-    for (int frames = 0; frames < patience; frames += 10) {
-        if (journey.can_press(control)) {
-            return true;
-        }
-        journey.run({"frames 10"});
-    }
-    return false;
-}
-
 // On an empty data folder with no service named, a new player opens explore, names themself, finds the game's own
 // service's levels on the new page, plays one from its tile, completes it and likes it; the service counts the play
 // and, once the level is left, the like, once each.
@@ -136,9 +125,9 @@ TEST(CommunityPlay, ANewPlayerOpensExplorePlaysALevelAndLikesIt) {
         const auto [entry, level] = first_house_level(player, folder);
         ASSERT_FALSE(level.upload_id.empty()) << player.ask("look").dump();
         player.run({"press " + entry});
-        ASSERT_TRUE(waits_for(player, "start")) << player.log();
+        ASSERT_TRUE(player.waits_for("start")) << player.log();
         player.run({"taps " + level.taps, "press start"});
-        ASSERT_TRUE(waits_for(player, "like")) << player.log();
+        ASSERT_TRUE(player.waits_for("like")) << player.log();
         EXPECT_TRUE(player.sees(level.name));
         player.run({"press like", "frames 30"});
         EXPECT_EQ(counted(folder, "SELECT likes FROM levels WHERE upload_id = :u", level.upload_id), 0)
@@ -168,7 +157,7 @@ TEST(CommunityPlay, ADeletedLevelsStaleTileSaysSo) {
     player.run({"press " + entries[0].first, "frames 60"});
     EXPECT_TRUE(player.sees("this level has been deleted")) << player.ask("look").dump();
     player.run({"press beside", "frames 30", "press " + entries[1].first});
-    EXPECT_TRUE(waits_for(player, "start")) << "the menu still takes presses";
+    EXPECT_TRUE(player.waits_for("start")) << "the menu still takes presses";
 }
 
 // After a completed level the results' leaderboard lists me, unnumbered beside my heart, and my heart there is the
@@ -180,11 +169,11 @@ TEST(CommunityPlay, TheResultsLeaderboardListsMeAndLikesWithMyHeart) {
     const auto [entry, level] = first_house_level(player, folder);
     ASSERT_FALSE(level.upload_id.empty()) << player.ask("look").dump();
     player.run({"press " + entry});
-    ASSERT_TRUE(waits_for(player, "start")) << player.log();
+    ASSERT_TRUE(player.waits_for("start")) << player.log();
     player.run({"taps " + level.taps, "press start"});
-    ASSERT_TRUE(waits_for(player, "leaderboard")) << player.log();
+    ASSERT_TRUE(player.waits_for("leaderboard")) << player.log();
     player.run({"frames 30", "press leaderboard"});
-    ASSERT_TRUE(waits_for(player, "heart")) << player.ask("look").dump();
+    ASSERT_TRUE(player.waits_for("heart")) << player.ask("look").dump();
     EXPECT_TRUE(player.sees("Wren"));
     EXPECT_FALSE(player.sees("1. Wren"));
     player.run({"frames 20", "press heart", "frames 5", "press close", "frames 60", "press exit", "frames 300"});

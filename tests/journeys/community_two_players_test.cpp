@@ -100,17 +100,6 @@ std::string tile_of(Journey& journey, const std::string& level_name) {
     return {};
 }
 
-/// Runs frames until the control can be pressed, for at most `patience` frames.
-bool waits_for(Journey& journey, std::string_view control, int patience = 1500) {
-    for (int frames = 0; frames < patience; frames += 10) {
-        if (journey.can_press(control)) {
-            return true;
-        }
-        journey.run({"frames 10"});
-    }
-    return false;
-}
-
 /// The two players' service, and what its database says.
 struct Community {
     const TemporaryFolder folder;
@@ -200,9 +189,9 @@ void complete_and_press_the_heart(Journey& player) {
     const std::string tile = tile_of(player, level_name);
     ASSERT_FALSE(tile.empty()) << player.ask("look").dump();
     player.run({"press " + tile});
-    ASSERT_TRUE(waits_for(player, "start")) << player.log();
+    ASSERT_TRUE(player.waits_for("start")) << player.log();
     player.run({"taps " + solution_taps(), "press start"});
-    ASSERT_TRUE(waits_for(player, "like")) << player.log();
+    ASSERT_TRUE(player.waits_for("like")) << player.log();
     EXPECT_TRUE(player.sees("2 taps"));
     player.run({"press like", "frames 30", "press exit", "frames 300"});
     EXPECT_TRUE(player.sees("explore")) << "the way back leads to the community's pages";
@@ -339,7 +328,7 @@ TEST(CommunityTwoPlayers, AServiceKilledDuringADownloadShowsAnErrorAndTheMenusSt
     const std::string again = tile_of(player, level_name);
     ASSERT_FALSE(again.empty()) << player.ask("look").dump();
     player.run({"press " + again});
-    EXPECT_TRUE(waits_for(player, "start")) << "with the service back, the level downloads";
+    EXPECT_TRUE(player.waits_for("start")) << "with the service back, the level downloads";
 }
 
 /// The texts of the open pop-up's panel on the line of the text `words`, from the left; empty when no text is
@@ -436,9 +425,9 @@ void complete_from_search(Journey& player) {
     const std::string tile = tile_of(player, level_name);
     ASSERT_FALSE(tile.empty()) << player.ask("look").dump();
     player.run({"press " + tile});
-    ASSERT_TRUE(waits_for(player, "start")) << player.log();
+    ASSERT_TRUE(player.waits_for("start")) << player.log();
     player.run({"taps " + solution_taps(), "press start"});
-    ASSERT_TRUE(waits_for(player, "leaderboard")) << player.log();
+    ASSERT_TRUE(player.waits_for("leaderboard")) << player.log();
 }
 
 // The player finds the maker's level by search, completes it, likes it, reacts to it and follows its maker from its
@@ -477,7 +466,7 @@ TEST(CommunityTwoPlayers, ThePlayerReactsFollowsAndPromotesFromTheLeaderboard) {
             const int bits = balances(player, phone).bits;
             search_for_the_level(player);
             player.run({"press " + tile_of(player, level_name)});
-            ASSERT_TRUE(waits_for(player, "start")) << player.log();
+            ASSERT_TRUE(player.waits_for("start")) << player.log();
             player.run({"key escape", "frames 60", "press leaderboard", "frames 100", "press promote", "frames 60"});
             ASSERT_EQ(player.ask("look")["popup"], "CONFIRM_PURCHASE");
             EXPECT_TRUE(player.sees("promote for 3 days"));

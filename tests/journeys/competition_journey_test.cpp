@@ -161,17 +161,6 @@ void prepare(const Stage& stage, const Player& player) {
     ASSERT_EQ(state["name"], player.name);
 }
 
-/// Runs frames until the control can be pressed, for at most `patience` frames.
-bool waits_for(Journey& journey, std::string_view control, int patience = 2000) {
-    for (int frames = 0; frames < patience; frames += 10) {
-        if (journey.can_press(control)) {
-            return true;
-        }
-        journey.run({"frames 10"});
-    }
-    return false;
-}
-
 /// Closes the notices in the way, and answers the texts that each showed on its panel.
 std::string close_notices(Journey& journey) {
     std::string seen;
@@ -228,7 +217,7 @@ void turn_to(Journey& journey, bool phone, std::string_view control) {
 
 /// Plays the open level: with its own winning taps, or with none.
 std::string play(Journey& journey, bool wins) {
-    if (!waits_for(journey, "start")) {
+    if (!journey.waits_for("start")) {
         return "never started";
     }
     const nlohmann::json run = journey.ask("speedrun state");
@@ -252,7 +241,7 @@ void play_the_run(Journey& journey, int levels, int death_at) {
             ASSERT_EQ(play(journey, false), "died") << "level " << level;
         }
         ASSERT_EQ(play(journey, true), "won") << "level " << level;
-        ASSERT_TRUE(waits_for(journey, "exit")) << journey.ask("look").dump();
+        ASSERT_TRUE(journey.waits_for("exit")) << journey.ask("look").dump();
         journey.run({level < levels ? "press next" : "press exit"});
     }
     journey.run({"frames 300"});
@@ -300,14 +289,14 @@ TEST(CompetitionJourney, TwoPlayersCompeteAreRewardedAndTheTitleChangesHands) {
             turn_to(second.journey, stage.phone, "start");
             second.journey.run({"press start"});
             ASSERT_EQ(play(second.journey, true), "won");
-            ASSERT_TRUE(waits_for(second.journey, "next"));
+            ASSERT_TRUE(second.journey.waits_for("next"));
             second.journey.run({"press next"});
             ASSERT_EQ(play(second.journey, false), "died");
-            ASSERT_TRUE(waits_for(second.journey, "start"));
+            ASSERT_TRUE(second.journey.waits_for("start"));
             EXPECT_EQ(second.journey.ask("speedrun state")["level"], 0)
                 << "the death sends him back to the first level";
             ASSERT_EQ(play(second.journey, true), "won");
-            ASSERT_TRUE(waits_for(second.journey, "exit"));
+            ASSERT_TRUE(second.journey.waits_for("exit"));
             second.journey.run({"press exit", "frames 300"});
             close_notices(second.journey);
             EXPECT_EQ(service.score(2, tomas), 1);
@@ -370,7 +359,7 @@ TEST(CompetitionJourney, TwoPlayersCompeteAreRewardedAndTheTitleChangesHands) {
             // The collection's first level, won and blessed from its results.
             again.journey.run({turn(stage.phone, -1), "frames 60", "press entry 1"});
             ASSERT_EQ(play(again.journey, true), "won");
-            ASSERT_TRUE(waits_for(again.journey, "touch")) << again.journey.ask("look").dump();
+            ASSERT_TRUE(again.journey.waits_for("touch")) << again.journey.ask("look").dump();
             again.journey.run({"press touch", "frames 30", "press yes", "frames 100"});
             EXPECT_EQ(service.number("SELECT COUNT(*) FROM touches"), 1);
             logs += again.journey.log();

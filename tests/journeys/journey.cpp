@@ -48,4 +48,24 @@ bool Journey::can_press(std::string_view control) {
                                [&](const nlohmann::json& found) { return found["name"] == control; });
 }
 
+bool Journey::waits_for(std::string_view control, int patience) {
+    for (int frames = 0; frames < patience; frames += 10) {
+        if (can_press(control)) {
+            return true;
+        }
+        run({"frames 10"});
+    }
+    return false;
+}
+
+bool Journey::waits_to_see(std::string_view words, int patience) {
+    for (int frames = 0; frames < patience; frames += 10) {
+        if (sees(words)) {
+            return true;
+        }
+        run({"frames 10"});
+    }
+    return false;
+}
+
 } // namespace zuv

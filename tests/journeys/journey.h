@@ -21,6 +21,10 @@ public:
     /// Whether a text on screen contains these words.
     bool sees(std::string_view words);
     bool can_press(std::string_view control);
+    /// Runs frames until the control can be pressed, for at most `patience` frames.
+    bool waits_for(std::string_view control, int patience = 2000);
+    /// Runs frames until a text on screen contains these words, for at most `patience` frames.
+    bool waits_to_see(std::string_view words, int patience = 1500);
     std::string log() const { return drive_.errors(); }
 
 private:

@@ -20,17 +20,6 @@ bool reaches(Journey& journey, std::string_view wanted, int patience = 1500) {
     return false;
 }
 
-/// Runs frames until these words are on screen.
-bool shows(Journey& journey, std::string_view words, int patience = 1500) {
-    for (int frames = 0; frames < patience; frames += 10) {
-        if (journey.sees(words)) {
-            return true;
-        }
-        journey.run({"frames 10"});
-    }
-    return false;
-}
-
 // The first level misses both goals with these taps, so its first win pays only the completion and its coins.
 constexpr auto plain_win = "taps 100,319";
 
@@ -61,23 +50,23 @@ TEST(PauseAndResults, PlayPauseDieWinRetryWatchTheSolutionAndGoOn) {
 
         // The first level of the first world, won for the first time: the bits come up one after the other.
         journey.run({"world-level 1 1", plain_win, start});
-        ASSERT_TRUE(shows(journey, "complete"));
+        ASSERT_TRUE(journey.waits_to_see("complete"));
         EXPECT_FALSE(journey.sees(" 100")) << "the reveal waits for the music";
-        EXPECT_TRUE(shows(journey, " 100", 300));
-        EXPECT_TRUE(shows(journey, "105", 300)) << "the badge counts up to the bits held";
+        EXPECT_TRUE(journey.waits_to_see(" 100", 300));
+        EXPECT_TRUE(journey.waits_to_see("105", 300)) << "the badge counts up to the bits held";
         journey.run({phone ? "press retry" : "key r", "frames 30"});
         EXPECT_EQ(outcome(journey), "waiting");
         EXPECT_FALSE(journey.sees("complete"));
 
         // Won again, nothing new to reveal; the solution, already owned, plays back and leaves the records alone.
         journey.run({"unlock-solutions", start});
-        ASSERT_TRUE(shows(journey, "complete"));
+        ASSERT_TRUE(journey.waits_to_see("complete"));
         journey.run({"frames 400"});
         EXPECT_FALSE(journey.sees(" 100"));
         journey.run({"taps", "press taps solution", "frames 30"});
         EXPECT_FALSE(journey.sees("complete"));
         EXPECT_TRUE(reaches(journey, "playing", 200)) << "the playback starts by itself";
-        ASSERT_TRUE(shows(journey, "complete"));
+        ASSERT_TRUE(journey.waits_to_see("complete"));
         EXPECT_TRUE(journey.sees("2 taps")) << "a playback stores nothing";
         journey.run({"frames 200"});
         journey.run({phone ? "press next" : "key space", "frames 120"});

@@ -104,16 +104,6 @@ int checked_least_leeway() {
     return found.empty() ? -1 : std::stoi(found[1]);
 }
 
-bool waits_for(Journey& journey, std::string_view control, int patience = 1500) {
-    for (int frames = 0; frames < patience; frames += 10) {
-        if (journey.can_press(control)) {
-            return true;
-        }
-        journey.run({"frames 10"});
-    }
-    return false;
-}
-
 /// The explore tile whose name is shown under it.
 std::string entry_named(Journey& journey, std::string_view name) {
     const nlohmann::json look = journey.ask("look");
@@ -183,7 +173,7 @@ TEST(VerificationJourney, TheDifficultyRunFindsTheToolsLeewaysAndOnlyAnAdministr
         const std::string entry = entry_named(admin, level_name);
         ASSERT_FALSE(entry.empty()) << admin.ask("look").dump();
         admin.run({"press " + entry});
-        ASSERT_TRUE(waits_for(admin, "measure difficulty")) << admin.log();
+        ASSERT_TRUE(admin.waits_for("measure difficulty")) << admin.log();
 
         const nlohmann::json refused = measure(admin);
         EXPECT_EQ(refused["tolerances"], nlohmann::json(leeways));
@@ -193,13 +183,11 @@ TEST(VerificationJourney, TheDifficultyRunFindsTheToolsLeewaysAndOnlyAnAdministr
 
         ChildProgram make_admin("zuv-server", {"--database", database, "admin", "Wren"});
         ASSERT_EQ(make_admin.finish(), 0) << make_admin.errors();
-        // Once the run is over, the level plays its solution at the normal speed to the results, whose retry waits for
-        // the start again.
+        // Once the run is over, the level waits for the administrator's start at the normal speed.
         EXPECT_EQ(admin.ask("difficulty-run")["time_scale"], 1.0);
-        ASSERT_TRUE(waits_for(admin, "retry", 3000)) << admin.ask("look").dump();
-        EXPECT_FALSE(admin.can_press("measure difficulty")) << "the results have their own ways on";
-        admin.run({"press retry"});
-        ASSERT_TRUE(waits_for(admin, "measure difficulty")) << admin.ask("look").dump();
+        admin.run({"frames 120"});
+        EXPECT_EQ(admin.ask("attempt")["outcome"], "waiting");
+        ASSERT_TRUE(admin.waits_for("measure difficulty")) << admin.ask("look").dump();
 
         const nlohmann::json kept = measure(admin);
         EXPECT_EQ(kept["tolerances"], nlohmann::json(leeways)) << "a second run starts afresh";
@@ -262,6 +250,11 @@ TEST(VerificationJourney, TheRunsTriesAreNotThePlayersAndTheirOwnRestartEndsIt) 
     EXPECT_EQ(state["tolerances"], nlohmann::json(tool_leeways(*Level::from_text(read_text(fixture)))));
     EXPECT_EQ(state["counted"], before);
     EXPECT_TRUE(saved_files(folder.path()) == files) << "nothing of the run is saved";
+
+    // Nor does the run's last solution play on to a win of the administrator's.
+    admin.run({"frames 900"});
+    EXPECT_EQ(admin.ask("attempt")["outcome"], "waiting");
+    EXPECT_EQ(admin.ask("difficulty-run")["counted"]["completed"], before["completed"]);
 }
 
 } // namespace

@@ -177,6 +177,8 @@ void DifficultyRun::on_step() {
             restart_after_death_fail();
             if (running_) {
                 restart_try();
+            } else if (auto* game = GameManager::Instance()) {
+                game->Reset();
             }
         }
     }
@@ -210,6 +212,8 @@ void DifficultyRun::finish() {
         spdlog::info("{}{}", count.line, taps);
     }
     stop();
+    // The level is the administrator's again: the next try waits for their start, with no solution playing.
+    Solution_Manager::solution_states_inactive();
 }
 
 void DifficultyRun::stop() {

@@ -13,9 +13,16 @@ using namespace scene_page;
 
 void ProfileScreen::on_create() {
     PreGameUIScreen::on_create();
-    if (profileText) {
-        profileText->set_text(GameServiceManager::playerName);
+    if (!profileText) {
+        return;
     }
+    if (GameServiceManager::playerName.empty()) {
+        // A player who never named an account would otherwise see an empty page.
+        profileText->style = styles::details;
+        profileText->coloured(Colours::light_01).set_text(Text_Data::SETUP_please_create_account);
+        return;
+    }
+    profileText->set_text(GameServiceManager::playerName);
 }
 
 void build_profile_screen(Node& scene) {

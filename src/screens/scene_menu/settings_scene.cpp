@@ -21,8 +21,10 @@ constexpr float fold_x = 240;
 constexpr float music_y = 360;
 constexpr float first_layer_y = 285;
 constexpr float row_step = 70;
-constexpr float debug_y = -150;
-constexpr float account_y = -480;
+constexpr float debug_y = -145;
+constexpr float account_y = -500;
+/// The reset's question above it, clear of the debug steppers when they are shown.
+constexpr float question_y = account_y + 88;
 constexpr float stepper_step = 80;
 constexpr Vec2 switch_size{150, 60};
 constexpr float switch_x = 195;
@@ -103,12 +105,12 @@ DebugSection add_debug_section(Node& content) {
     return section;
 }
 
-/// The reset, which asks once more before it empties everything, and the log-out.
-void add_account_section(Node& content) {
+/// The reset, which asks once more, and the log-out: the question, for its owner to answer.
+Button& add_account_section(Node& content) {
     using namespace Text_Data;
     Button& reset = add_captioned_button(content, "reset", MENU_setup_title_[5], {240, 76}, {-130, account_y});
     Button& confirm = add_captioned_button(content, "confirm reset", SETUP_confirm_reset_game, {280, 76},
-                                           {-110, account_y + 90}, Colours::delete_level);
+                                           {-110, question_y}, Colours::delete_level);
     confirm.node().set_active(false);
     Ref<Node> question = &confirm.node();
     reset.does([question] {
@@ -116,14 +118,9 @@ void add_account_section(Node& content) {
             ToggleObjectActive::ToggleObject(*question);
         }
     });
-    confirm.does([question] {
-        SettingsScreen::ResetData();
-        if (question) {
-            question->set_active(false);
-        }
-    });
     add_captioned_button(content, "log out", SETTINGS_log_out, {240, 76}, {130, account_y})
         .does(SettingsScreen::ResetLogin);
+    return confirm;
 }
 
 } // namespace
@@ -132,7 +129,7 @@ void build_settings_screen(Node& scene) {
     Node& content = add_page(scene, Text_Data::MENU_setup_title_[0]).node();
     const MusicSection music = add_music_section(content);
     const DebugSection debug = add_debug_section(content);
-    add_account_section(content);
+    Button& confirm_reset = add_account_section(content);
 
     content.add<SettingsScreenPublic>();
     auto& screen = content.add<SettingsScreen>(SettingsScreen::Scene{.debugLevelIndexUI = *debug.level.value,
@@ -142,6 +139,13 @@ void build_settings_screen(Node& scene) {
         const MusicLayer layer = music_layer_switches[i].layer;
         music.switches[i]->does([&screen, layer] { screen.Toggle(layer); });
     }
+    confirm_reset.does([&screen, question = Ref<Node>(&confirm_reset.node())] {
+        SettingsScreen::ResetData();
+        screen.show_switches();
+        if (question) {
+            question->set_active(false);
+        }
+    });
     debug.world.less->does([&screen] { screen.OnWorldIndexDirection(-1); });
     debug.world.more->does([&screen] { screen.OnWorldIndexDirection(1); });
     debug.level.less->does([&screen] { screen.OnLevelIndexDirection(-1); });

@@ -1,12 +1,14 @@
 #include "screens/scene_menu/settings_screen.h"
 
 #include "core/level/preference_keys.h"
+#include "engine/scene/events.h"
 #include "engine/storage/preferences.h"
 #include "menu/select/level_select_manager.h"
 #include "menu/select/world_select_manager.h"
 #include "online/wrapper/game_service.h"
 #include "state/files/array_packer.h"
 #include "state/levels/worlds.h"
+#include "state/state_events.h"
 #include "state/store/progress.h"
 #include "ui/texts/text_data.h"
 
@@ -71,6 +73,17 @@ void SettingsScreen::ResetData() {
     // The progress lives in a file of its own: without this it would come back at the next start.
     SaveDataManager::Save_offline_level_progress();
     preferences().save();
+    // The stored account is forgotten as at the wheel menu's reset, or the next start would offer it to the service
+    // with the password just deleted.
+    EventsManager::Raise(GameStateResetEvent{});
+}
+
+void SettingsScreen::show_switches() {
+    for (std::size_t i = 0; i < music_layer_switches.size(); ++i) {
+        if (layer_labels_[i]) {
+            layer_labels_[i]->set_text(on_off(PrefsArrayPacker::GetBool(music_layer_switches[i].preference_key, true)));
+        }
+    }
 }
 
 void SettingsScreen::ResetLogin() {

@@ -50,8 +50,10 @@ public:
 
     void on_start() override;
 
-    /// Empties the preferences and the progress, and saves them.
+    /// Empties the preferences and the progress, saves them, and forgets the stored account.
     static void ResetData();
+    /// The six switch labels as the preferences now stand.
+    void show_switches();
     static void ResetLogin();
     void OnWorldIndexDirection(int direction);
     void OnLevelIndexDirection(int direction);

@@ -1,12 +1,17 @@
 #include "core/level/preference_keys.h"
 #include "core/status/scene_names.h"
 #include "engine/scene/world.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/widgets/inspection.h"
 #include "engine/widgets/text.h"
 #include "menu/select/level_select_manager.h"
 #include "menu/select/world_select_manager.h"
+#include "online/wrapper/account_file.h"
+#include "online/wrapper/game_service.h"
 #include "screens/scene_menu/settings_screen.h"
+#include "state/files/cipher.h"
+#include "state/files/save_keeper.h"
 #include "state/levels/worlds.h"
 #include "state/store/account.h"
 #include "state/store/currencies.h"
@@ -14,6 +19,7 @@
 #include "support/temporary_folder.h"
 #include "support/test_game.h"
 #include "ui/screens/screen_stack.h"
+#include "ui/texts/text_data.h"
 
 #include <gmock/gmock.h>
 
@@ -60,23 +66,40 @@ TEST_F(SceneMenu, EachMusicSwitchStoresOffAtItsFirstPressAndOnAtTheNextSavedAtOn
     EXPECT_EQ(saved().get_int(GlobalSettings::KICK_DRUM_ENABLED_SAVE_KEY, -1), 1);
 }
 
-TEST_F(SceneMenu, ResettingAsksOnceMoreThenEmptiesThePreferencesAndTheProgressOnDisk) {
+TEST_F(SceneMenu, ResettingAsksOnceMoreThenEmptiesThePreferencesTheProgressFileAndTheStoredAccount) {
     open(scene_names::settings);
+    ASSERT_TRUE(game.press("kick"));
+    game.frames();
     preferences().set_int("language", 3);
-    preferences().set_int(GlobalSettings::SNARE_ENABLED_SAVE_KEY, 0);
     SaveDataManager::earn_bits(250);
-
+    SaveDataManager::Save_offline_level_progress();
+    ASSERT_TRUE(SaveKeeper::find()->flush());
+    GameServiceManager::account_file::store("Marguerite");
     ASSERT_TRUE(game.press("reset"));
     game.frames();
     EXPECT_TRUE(preferences().has("language")) << "the first press only asks";
     ASSERT_TRUE(game.press("confirm reset"));
     game.frames(2);
+    ASSERT_TRUE(SaveKeeper::find()->flush());
 
     EXPECT_FALSE(saved().has("language"));
-    EXPECT_FALSE(saved().has(GlobalSettings::SNARE_ENABLED_SAVE_KEY));
+    EXPECT_FALSE(saved().has(GlobalSettings::KICK_DRUM_ENABLED_SAVE_KEY));
+    EXPECT_EQ(text_of(scene_names::settings, "kick"), "On") << "a key no longer stored counts as on";
     EXPECT_EQ(SaveDataManager::GetCurrencyCollected(), 0);
-    EXPECT_EQ(SaveDataManager::worldSaveData, ProgressSaveEntry{});
-    EXPECT_EQ(SaveDataManager::OFFLINE_LEVEL_PROGRESS, ProgressSaveEntry{}.json()) << "the progress file is rewritten";
+    const std::optional<std::string> progress = read_file(folder.path() / "3.dat");
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(ProgressSaveEntry::from_json(EncryptionHelper::Decrypt(*progress).value_or("")), ProgressSaveEntry{});
+    EXPECT_EQ(GameServiceManager::account_file::user_name(), std::nullopt) << "the next start offers no account";
+}
+
+TEST_F(SceneMenu, LoggingOutForgetsTheStoredAccountAndItsName) {
+    open(scene_names::settings);
+    GameServiceManager::account_file::store("Marguerite");
+    GameServiceManager::playerName = "Marguerite";
+    ASSERT_TRUE(game.press("log out"));
+    game.frames();
+    EXPECT_EQ(GameServiceManager::account_file::user_name(), std::nullopt);
+    EXPECT_EQ(GameServiceManager::playerName, "");
 }
 
 TEST_F(SceneMenu, TheDebugSteppersChangeTheSelectScreensUnlockValuesAndShowThem) {
@@ -147,6 +170,11 @@ TEST_F(SceneMenu, TheProfileShowsThePlayersNameAsItStands) {
     open(scene_names::profile);
     EXPECT_EQ(text_of(scene_names::profile, "profile name"), "{0} <b>Ada</b>");
     GameServiceManager::playerName.clear();
+}
+
+TEST_F(SceneMenu, AProfileWithNoNamedAccountAsksForOne) {
+    open(scene_names::profile);
+    EXPECT_EQ(text_of(scene_names::profile, "profile name"), Text_Data::SETUP_please_create_account);
 }
 
 TEST(SceneMenuWithoutCarousel, HasNoneOfTheScreensSoNoShopGivesBitsAway) {
