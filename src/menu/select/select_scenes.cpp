@@ -16,7 +16,9 @@
 #include "menu/select/level_select_manager.h"
 #include "menu/select/main_menu_screen.h"
 #include "menu/select/world_select_manager.h"
+#include "state/levels/worlds.h"
 #include "state/store/settings.h"
+#include "ui/background/colour_fading.h"
 #include "ui/layout/styles.h"
 #include "ui/screens/screen_stack.h"
 #include "ui/texts/text_data.h"
@@ -25,7 +27,9 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace zuv {
 namespace {
@@ -224,6 +228,14 @@ void build_world_select(Node& scene) {
                                                                       .worldNumberText = number,
                                                                       .openScene = open});
     page.node().add<EscapeGoesBack>(screen);
+    // The background takes the tint of the world in view, blending on the way from one to the next.
+    std::vector<std::string> world_tints;
+    for (int world = 1; world <= SaveDataManager::GetNumberOfWorlds(); ++world) {
+        world_tints.push_back(fmt::format("World {}", world));
+    }
+    if (world_tints.size() >= 2) {
+        page.node().add<ColorFading>(std::move(world_tints)).follow(*carousel.helper.scrollRect);
+    }
     struct SideScreen {
         const char* scene;
         const char* control;

@@ -5,6 +5,7 @@
 #include "core/status/current_popup.h"
 #include "core/status/open_menu.h"
 #include "core/status/scene_names.h"
+#include "effects/colours/colour_tags.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "menu/pages/options_buttons.h"
@@ -15,6 +16,7 @@
 #include "state/store/progress.h"
 #include "support/pop_up_stage.h"
 #include "support/test_game.h"
+#include "ui/background/ui_level_generation.h"
 #include "ui/popups/stack.h"
 #include "ui/screens/screen_stack.h"
 #include "ui/texts/text_data.h"
@@ -96,6 +98,21 @@ TEST_F(SelectScreens, AFreshPlayerHasTheFirstWorldAndItsFirstLevelOpen) {
     EXPECT_EQ(openings<LevelSelectButton>(levels, "level", 15), "o--------------");
     EXPECT_FLOAT_EQ(carousel(levels, "levels").position(), 0);
     EXPECT_TRUE(sees("0/15"));
+}
+
+// The background takes the tint of the world in view as the carousel moves.
+TEST_F(SelectScreens, TheBackgroundFollowsTheWorldInView) {
+    ASSERT_TRUE(press("play"));
+    const Node& worlds = arrive(scene_names::world_select);
+    carousel(worlds, "worlds").set_position(1.0F / static_cast<float>(SaveDataManager::GetNumberOfWorlds() - 1));
+    frames(60);
+    bool found = false;
+    const Colour second = colour_from_tag("World 2", found);
+    ASSERT_TRUE(found);
+    const Colour tint = UILevelGeneration::Instance()->tint();
+    EXPECT_FLOAT_EQ(tint.r, second.r);
+    EXPECT_FLOAT_EQ(tint.g, second.g);
+    EXPECT_FLOAT_EQ(tint.b, second.b);
 }
 
 // A finished world rests on its last level; in a world with one level left the carousel stands on that one, with
