@@ -3,6 +3,7 @@
 #include "app/community_service.h"
 #include "app/ports/connect_ports.h"
 #include "app/scenes/game_scene.h"
+#include "app/scenes/start_up_intro.h"
 #include "app/state_connections.h"
 #include "community/play/play_level.h"
 #include "core/controls/control_manager.h"
@@ -66,7 +67,7 @@ Game::Game(const Options& options, std::unique_ptr<Platform> platform) : engine_
     define_game_scene();
     define_menu_scene();
     define_new_uploads_scene();
-    define_select_scenes();
+    define_select_scenes(start_requested_intro_on_start_screen);
     define_ui_background_scene();
     // Its shop gives bits away: only a debug start has it.
     if (options.carousel) {

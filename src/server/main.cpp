@@ -31,9 +31,14 @@ std::string read_file(const std::string& path) {
     return text.str();
 }
 
+/// Where the game looks too: in data/ beside the program, or in ../share/zuv once installed.
 std::filesystem::path community_levels() {
+    namespace fs = std::filesystem;
     std::error_code ignored;
-    return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "data/levels/community";
+    const fs::path programs = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+    const fs::path installed = programs.parent_path() / "share/zuv";
+    const bool beside = fs::is_directory(programs / "data", ignored) || !fs::is_directory(installed, ignored);
+    return (beside ? programs / "data" : installed) / "levels/community";
 }
 
 /// "HOST:PORT" with a port from 0 (any free one) to 65535; nothing when it is not that.

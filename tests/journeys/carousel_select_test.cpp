@@ -15,20 +15,9 @@ int count_of(Journey& journey, std::string_view text) {
         std::ranges::count_if(texts, [&](const nlohmann::json& shown) { return shown["text"] == text; }));
 }
 
-/// Runs frames until that control can be pressed, for at most `patience` frames.
-bool offers(Journey& journey, std::string_view control, int patience = 600) {
-    for (int frames = 0; frames < patience; frames += 10) {
-        if (journey.can_press(control)) {
-            return true;
-        }
-        journey.run({"frames 10"});
-    }
-    return false;
-}
-
-// From a fresh start on the select screens: a world is dragged to and back, the first level of the first world is
-// played to the win and left by the results, the level select comes back with the second level open and glides to it,
-// and the world select behind it keeps its three ways to the settings, the shop and the profile.
+// From a fresh start on the select screens, past the privacy notice: a world is dragged to and back, the first level of
+// the first world is played to the win and left by the results, the level select comes back with the second level open
+// and glides to it, and the world select behind it keeps its three ways to the settings, the shop and the profile.
 TEST(CarouselSelect, PickAWorldAndALevelPlayItAndComeBack) {
     for (const bool phone : {false, true}) {
         SCOPED_TRACE(phone ? "phone" : "desktop");
@@ -43,8 +32,12 @@ TEST(CarouselSelect, PickAWorldAndALevelPlayItAndComeBack) {
         const std::string to_next = phone ? "drag 450 500 100 500 30" : "drag 900 360 600 360 30";
         const std::string to_first = phone ? "drag 100 500 450 500 30" : "drag 600 360 900 360 30";
 
+        // A first run asks for the privacy acceptance over the start screen, as the wheel menu's does.
         journey.run({"frames 20"});
-        ASSERT_TRUE(journey.can_press("play"));
+        ASSERT_TRUE(journey.can_press("accept"));
+        EXPECT_FALSE(journey.can_press("play"));
+        journey.run({"press accept"});
+        ASSERT_TRUE(journey.waits_for("play"));
         journey.run({"press play", "frames 200"});
         ASSERT_TRUE(journey.can_press("world 1"));
         EXPECT_TRUE(journey.can_press("settings"));
@@ -68,9 +61,9 @@ TEST(CarouselSelect, PickAWorldAndALevelPlayItAndComeBack) {
         ASSERT_TRUE(journey.sees("complete"));
         // The phone edition goes on to the next level, the desktop edition leaves: both come back here.
         const std::string way_out = phone ? "next" : "exit";
-        ASSERT_TRUE(offers(journey, way_out));
+        ASSERT_TRUE(journey.waits_for(way_out));
         journey.run({"press " + way_out});
-        ASSERT_TRUE(offers(journey, "level 2"));
+        ASSERT_TRUE(journey.waits_for("level 2"));
         EXPECT_EQ(journey.ask("look")["popup"], "EMPTY");
         EXPECT_EQ(count_of(journey, "1/15"), 3);
         journey.run({"frames 120"});

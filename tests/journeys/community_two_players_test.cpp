@@ -183,14 +183,19 @@ void search_for_the_level(Journey& player) {
     player.run({"type " + level_name, "frames 5", "press confirm search", "frames 100"});
 }
 
-/// Plays the level from its tile with its solution and presses the results' heart, which likes it or takes the
-/// like back; the way out sends it.
-void complete_and_press_the_heart(Journey& player) {
+/// Opens the level from its tile on screen and starts it with its solution.
+void play_the_tile_with_its_solution(Journey& player) {
     const std::string tile = tile_of(player, level_name);
     ASSERT_FALSE(tile.empty()) << player.ask("look").dump();
     player.run({"press " + tile});
     ASSERT_TRUE(player.waits_for("start")) << player.log();
     player.run({"taps " + solution_taps(), "press start"});
+}
+
+/// Plays the level from its tile with its solution and presses the results' heart, which likes it or takes the
+/// like back; the way out sends it.
+void complete_and_press_the_heart(Journey& player) {
+    play_the_tile_with_its_solution(player);
     ASSERT_TRUE(player.waits_for("like")) << player.log();
     EXPECT_TRUE(player.sees("2 taps"));
     player.run({"press like", "frames 30", "press exit", "frames 300"});
@@ -422,11 +427,7 @@ long long follows_of_the_maker(const Community& community) {
 /// Opens the level from its search result and completes it with its solution, up to its results.
 void complete_from_search(Journey& player) {
     search_for_the_level(player);
-    const std::string tile = tile_of(player, level_name);
-    ASSERT_FALSE(tile.empty()) << player.ask("look").dump();
-    player.run({"press " + tile});
-    ASSERT_TRUE(player.waits_for("start")) << player.log();
-    player.run({"taps " + solution_taps(), "press start"});
+    play_the_tile_with_its_solution(player);
     ASSERT_TRUE(player.waits_for("leaderboard")) << player.log();
 }
 

@@ -3,6 +3,7 @@
 #include "core/events/events.h"
 #include "core/game/game_manager.h"
 #include "core/status/current_popup.h"
+#include "core/status/open_menu.h"
 #include "core/status/scene_names.h"
 #include "engine/scene/events.h"
 #include "engine/scene/node.h"
@@ -105,7 +106,9 @@ void LevelSelectManager::LoadScreen() {
         item->node().set_scale(1);
         item->node().get<ScaleWhenCentred>()->Initialize(step, step * static_cast<float>(i), scroll);
     }
-    const float margin = (scene_.pageCanvas.size().x - scene_.itemWidth) * 0.5F;
+    // The page's width as the content measures it: the phone draws the carousel smaller.
+    const float page_width = scene_.pageCanvas.size().x / content.scale().x;
+    const float margin = (page_width - scene_.itemWidth) * 0.5F;
     row->padding.left = margin;
     row->padding.right = margin;
     scene_.snapHelper.NumberOfScreens(n);
@@ -154,6 +157,8 @@ void LevelSelectManager::ReadyToRemoveScreen() {
         Transition_Manager::MENU_LEVEL_GLOBAL_1 = false;
         Transition_Manager::MENU_LEVEL_GLOBAL_2 = false;
         Transition_Manager::MENU_LEVEL_GLOBAL_3 = true;
+        // In a level: the end of a world's messages go on from the results only then.
+        Create_Main_Menu::game_state = 2;
         if (!Transition_Manager::hands.exit_to_menu) {
             Transition_Manager::hands.exit_to_menu = level_start::leave_level_for_menu;
         }
@@ -191,9 +196,11 @@ bool LevelSelectManager::return_from_level() {
     }
     // Whichever way the level was left, none of its panels is still counted as open over the screen.
     POP_UP_generic::set_all_popups_to_empty();
-    Transition_Manager::MENU_LEVEL_GLOBAL_1 = true;
+    // Back on the level select, which is not the title: the back key does not offer to quit here.
+    Transition_Manager::MENU_LEVEL_GLOBAL_1 = false;
     Transition_Manager::MENU_LEVEL_GLOBAL_2 = false;
     Transition_Manager::MENU_LEVEL_GLOBAL_3 = false;
+    Create_Main_Menu::game_state = 1;
     screen->OnScreenReenabled();
     return true;
 }

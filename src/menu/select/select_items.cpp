@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstddef>
 
 namespace zuv {
 namespace {
@@ -25,9 +26,9 @@ std::string fraction(SaveDataManager::LevelCount count) {
 void OfflineSelectButtonBase::Initialize(std::function<void(int)> focussedCallback, int index) {
     if (auto* scaling = node().get<ScaleWhenCentred>()) {
         scaling->AddListener([this] {
-            const auto listeners = onItemInFocus;
-            for (const auto& focussed : listeners) {
-                focussed(number);
+            // Every frame of a drag comes here: no copy of the list.
+            for (std::size_t i = 0; i < onItemInFocus.size(); ++i) {
+                onItemInFocus[i](number);
             }
         });
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace zuv {
 namespace {
@@ -99,9 +100,9 @@ void ScaleWhenCentred::on_scroll(float x) {
         return;
     }
     node().set_scale(startScale + Vec3((1 - d / a) * scaleToAdd));
-    const auto listeners = onFocussed;
-    for (const auto& focussed : listeners) {
-        focussed();
+    // Every frame of a drag comes here: the listeners are called where they stand, with no copy of the list.
+    for (std::size_t i = 0; i < onFocussed.size(); ++i) {
+        onFocussed[i]();
     }
 }
 

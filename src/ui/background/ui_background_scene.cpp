@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
+#include "music/menu/menu_sounds.h"
 #include "ui/background/ui_level_generation.h"
 
 namespace zuv {
@@ -39,6 +40,12 @@ void build_ui_background(Node& scene) {
     Image& dark = add_image(canvas, {}, black_layer).stretched().named("dark layer");
     canvas.add<UILevelGeneration>(UILevelGeneration::Parts{generator, tint, dark, camera},
                                   UILevelGeneration::Settings{});
+
+    // The select screens' menu sounds live and go with their background, which a level in play unloads. Over the
+    // wheel menu, its own go on alone.
+    if (!AUDIO_UI_play_controller::find()) {
+        add_menu_audio(scene);
+    }
 }
 
 } // namespace

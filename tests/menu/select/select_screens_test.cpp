@@ -1,15 +1,25 @@
 #include "core/game/game_manager.h"
+#include "core/level/level_array.h"
+#include "core/solutions/developer_taps.h"
+#include "core/solutions/solution_manager.h"
+#include "core/status/current_popup.h"
+#include "core/status/open_menu.h"
 #include "core/status/scene_names.h"
+#include "effects/colours/colour_tags.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "menu/pages/options_buttons.h"
 #include "menu/select/level_select_manager.h"
 #include "menu/select/world_select_manager.h"
+#include "music/menu/menu_sounds.h"
 #include "state/levels/worlds.h"
 #include "state/store/progress.h"
 #include "support/pop_up_stage.h"
 #include "support/test_game.h"
+#include "ui/background/ui_level_generation.h"
+#include "ui/popups/stack.h"
 #include "ui/screens/screen_stack.h"
+#include "ui/texts/text_data.h"
 
 #include <gmock/gmock.h>
 
@@ -27,7 +37,7 @@ Options carousel_options() {
 /// The game started on the select screens.
 class SelectScreens : public testing::Test, public TestGame {
 protected:
-    SelectScreens() : TestGame(carousel_options()) { frames(20); }
+    SelectScreens() : TestGame(carousel_options()) { pass_the_first_intro(); }
     ~SelectScreens() override {
         WorldSelectManager::MINIMUM_WORLD_UNLOCK_VALUE = 0;
         LevelSelectManager::MINIMUM_LEVEL_UNLOCK_VALUE = 0;
@@ -90,6 +100,21 @@ TEST_F(SelectScreens, AFreshPlayerHasTheFirstWorldAndItsFirstLevelOpen) {
     EXPECT_TRUE(sees("0/15"));
 }
 
+// The background takes the tint of the world in view as the carousel moves.
+TEST_F(SelectScreens, TheBackgroundFollowsTheWorldInView) {
+    ASSERT_TRUE(press("play"));
+    const Node& worlds = arrive(scene_names::world_select);
+    carousel(worlds, "worlds").set_position(1.0F / static_cast<float>(SaveDataManager::GetNumberOfWorlds() - 1));
+    frames(60);
+    bool found = false;
+    const Colour second = colour_from_tag("World 2", found);
+    ASSERT_TRUE(found);
+    const Colour tint = UILevelGeneration::Instance()->tint();
+    EXPECT_FLOAT_EQ(tint.r, second.r);
+    EXPECT_FLOAT_EQ(tint.g, second.g);
+    EXPECT_FLOAT_EQ(tint.b, second.b);
+}
+
 // A finished world rests on its last level; in a world with one level left the carousel stands on that one, with
 // every completed level and it open.
 TEST_F(SelectScreens, TheLevelCarouselStandsOnTheFirstLevelNotCompleted) {
@@ -125,8 +150,10 @@ TEST_F(SelectScreens, TheUnlockValuesOpenWorldsAndLevelsToPlay) {
     view.set_position(4.0F / 14);
     frames(3);
     EXPECT_TRUE(sees("5"));
+    EXPECT_TRUE(AUDIO_UI_play_controller::find()) << "the select screens have the menu's sounds";
     ASSERT_TRUE(press("level 5"));
     frames(200);
+    EXPECT_FALSE(AUDIO_UI_play_controller::find()) << "a level in play has none of them";
     EXPECT_EQ(SaveDataManager::currentWorldIndex, 1);
     EXPECT_EQ(SaveDataManager::currentLvlIndex, 4);
     EXPECT_EQ(GameManager::GAME_MODE, GAMEMODE::OFFLINE);
@@ -137,7 +164,60 @@ TEST_F(SelectScreens, TheUnlockValuesOpenWorldsAndLevelsToPlay) {
     frames(200);
     EXPECT_FALSE(world().find_scene(scene_names::game));
     EXPECT_TRUE(levels.find("page")->active());
+    EXPECT_TRUE(AUDIO_UI_play_controller::find());
     EXPECT_FALSE(LevelSelectManager::return_from_level()) << "only once for each level started";
+}
+
+// The last level of a world, won from the level select: the results' next shows the world complete, its close goes
+// on, and the player is back on the level select with the whole world done.
+TEST_F(SelectScreens, AWorldFinishedFromTheLevelSelectComesBackToIt) {
+    SaveDataManager::complete_levels_for_demo();
+    Node& levels = open_world(1);
+    ASSERT_TRUE(press("level 15"));
+    frames(200);
+    EXPECT_EQ(Create_Main_Menu::game_state, 2) << "the level counts as in play";
+    const std::span<const int> taps = taps_of(Solution_Manager::solution_array_taps_);
+    Solution_Manager::driven_taps.assign(taps.begin(), taps.end());
+    key(Key::space);
+    for (int frame = 0; frame < 3000 && POP_UP_generic::current_popup != POP_UP_generic::POPUP_TYPE::WIN_SCREEN;
+         ++frame) {
+        frames();
+    }
+    Solution_Manager::driven_taps.clear();
+    ASSERT_EQ(POP_UP_generic::current_popup, POP_UP_generic::POPUP_TYPE::WIN_SCREEN);
+    frames(360);
+
+    ASSERT_TRUE(press("next"));
+    frames(60);
+    EXPECT_TRUE(sees(Text_Data::NOTIFICATIONS_world_complete)) << "the world's end is announced";
+    ASSERT_TRUE(press("beside"));
+    frames(400);
+    EXPECT_FALSE(world().find_scene(scene_names::game));
+    EXPECT_TRUE(levels.find("page")->active());
+    EXPECT_TRUE(sees("15/15"));
+    EXPECT_EQ(Create_Main_Menu::game_state, 1);
+    EXPECT_EQ(POP_UP_generic::current_popup, POP_UP_generic::POPUP_TYPE::EMPTY);
+}
+
+// Escape goes back as the back control does, from the levels to the worlds to the start screen, where it offers to
+// quit as the title wheel does.
+TEST_F(SelectScreens, EscapeGoesBackAndOnTheStartScreenOffersToQuit) {
+    open_world(1);
+    key(Key::escape);
+    const Node& worlds = arrive(scene_names::world_select);
+    EXPECT_FALSE(world().find_scene(scene_names::level_select));
+    EXPECT_TRUE(worlds.find("page")->active());
+    EXPECT_EQ(POP_UP_generic::current_popup, POP_UP_generic::POPUP_TYPE::EMPTY) << "no question on the way";
+
+    key(Key::escape);
+    frames(250);
+    EXPECT_FALSE(world().find_scene(scene_names::world_select));
+    EXPECT_TRUE(sees("zuv"));
+    EXPECT_EQ(POP_UP_generic::current_popup, POP_UP_generic::POPUP_TYPE::EMPTY);
+    key(Key::escape);
+    frames(30);
+    EXPECT_EQ(POP_UP_generic::current_popup, POP_UP_generic::POPUP_TYPE::QUESTION);
+    EXPECT_TRUE(press("no"));
 }
 
 // The options page's debug step moves the world unlock value either way, within the worlds there are.
