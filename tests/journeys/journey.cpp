@@ -48,9 +48,9 @@ bool Journey::can_press(std::string_view control) {
                                [&](const nlohmann::json& found) { return found["name"] == control; });
 }
 
-bool Journey::waits_for(std::string_view control, int patience) {
+bool Journey::waits_until(const std::function<bool()>& done, int patience) {
     for (int frames = 0; frames < patience; frames += 10) {
-        if (can_press(control)) {
+        if (done()) {
             return true;
         }
         run({"frames 10"});
@@ -58,14 +58,12 @@ bool Journey::waits_for(std::string_view control, int patience) {
     return false;
 }
 
+bool Journey::waits_for(std::string_view control, int patience) {
+    return waits_until([&] { return can_press(control); }, patience);
+}
+
 bool Journey::waits_to_see(std::string_view words, int patience) {
-    for (int frames = 0; frames < patience; frames += 10) {
-        if (sees(words)) {
-            return true;
-        }
-        run({"frames 10"});
-    }
-    return false;
+    return waits_until([&] { return sees(words); }, patience);
 }
 
 } // namespace zuv

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+
 namespace zuv {
 
 /// One run of the real game through `zuv-drive`, seen only as a player sees it. The run must end cleanly.
@@ -28,6 +30,9 @@ public:
     std::string log() const { return drive_.errors(); }
 
 private:
+    /// Runs frames until `done`, for at most `patience` frames.
+    bool waits_until(const std::function<bool()>& done, int patience);
+
     ChildProgram drive_;
 };
 

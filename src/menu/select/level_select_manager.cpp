@@ -128,12 +128,7 @@ void LevelSelectManager::LoadScreen() {
 }
 
 void LevelSelectManager::DestroyScreen() {
-    for (Node* item : scene_.scrollViewContent.node().children()) {
-        if (auto* scaling = item->get<ScaleWhenCentred>()) {
-            scaling->UnInitialize(*scene_.snapHelper.scrollRect);
-        }
-        item->destroy();
-    }
+    destroy_items(scene_.scrollViewContent.node(), scene_.snapHelper);
 }
 
 void LevelSelectManager::OnLevelSelected(int index) {

@@ -119,4 +119,13 @@ void reset_scroll_rect(ScrollRectSnapHelper& helper, float position) {
     });
 }
 
+void destroy_items(Node& content, ScrollRectSnapHelper& helper) {
+    for (Node* item : content.children()) {
+        if (auto* scaling = item->get<ScaleWhenCentred>()) {
+            scaling->UnInitialize(*helper.scrollRect);
+        }
+        item->destroy();
+    }
+}
+
 } // namespace zuv

@@ -68,5 +68,7 @@ public:
 
 /// Puts the carousel at `position` a moment after it has been laid out, and keeps it there.
 void reset_scroll_rect(ScrollRectSnapHelper& helper, float position);
+/// Destroys the items under `content`, each stopping to follow the carousel's scroll view first.
+void destroy_items(Node& content, ScrollRectSnapHelper& helper);
 
 } // namespace zuv

@@ -73,12 +73,7 @@ void WorldSelectManager::GenerateScreen(bool firstPlay) {
 }
 
 void WorldSelectManager::DestroyScreen() {
-    for (Node* item : scene_.scrollParent.node().children()) {
-        if (auto* scaling = item->get<ScaleWhenCentred>()) {
-            scaling->UnInitialize(*scene_.snapHelper.scrollRect);
-        }
-        item->destroy();
-    }
+    destroy_items(scene_.scrollParent.node(), scene_.snapHelper);
 }
 
 void WorldSelectManager::OnNewWorldInFocus(int worldNumber) {
