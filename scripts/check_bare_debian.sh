@@ -85,26 +85,49 @@ number=90
 while [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]]; do
     ((++number))
 done
-Xvfb ":$number" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+# Room for either edition's window.
+Xvfb ":$number" -screen 0 1600x1100x24 -nolisten tcp >/dev/null 2>&1 &
 display_server=$!
-# The server's socket is also in the abstract namespace, which the new system shares with this one.
-inside DISPLAY=":$number" bash -c 'cd /root/zuv && exec ./run.sh' >"$system/root/run.log" 2>&1 &
-game=$!
-until DISPLAY=":$number" xdotool search --onlyvisible --name '^Zuv$' >/dev/null 2>&1; do
-    kill -0 "$game" 2>/dev/null || fail "./run.sh ended before a window opened: $(tail -n 20 "$system/root/run.log")"
-    sleep 2
-done
-echo "    the window opened after $((SECONDS - step_started)) s (setup and build included)"
-sleep 10
-DISPLAY=":$number" import -window root "$pictures/title.png"
-kill -0 "$game" 2>/dev/null || fail "the game ended on its own: $(tail -n 20 "$system/root/run.log")"
-kill -TERM "$game"
-wait "$game" || true
-game=
+export DISPLAY=:$number
+# Starts ./run.sh with the given options and waits for the game's window. The display's socket is also in the
+# abstract namespace, which the new system shares with this one.
+start_game() {
+    inside DISPLAY="$DISPLAY" bash -c 'cd /root/zuv && exec ./run.sh "$@"' run.sh "$@" >"$system/root/run.log" 2>&1 &
+    game=$!
+    local started=$SECONDS
+    until window=$(xdotool search --onlyvisible --name '^Zuv$' 2>/dev/null); do
+        kill -0 "$game" 2>/dev/null || fail "./run.sh ended before a window opened: $(tail -n 20 "$system/root/run.log")"
+        [[ -n ${build_started:-} ]] || ! grep -q '^\[' "$system/root/run.log" || build_started=$SECONDS
+        sleep 1
+    done
+    echo "    the window opened after $((SECONDS - started)) s"
+}
+picture() {
+    sleep "$1"
+    kill -0 "$game" 2>/dev/null || fail "the game ended on its own: $(tail -n 20 "$system/root/run.log")"
+    import -window "$window" "$pictures/$2.png"
+    echo "    $pictures/$2.png"
+}
+stop_game() {
+    kill -TERM "$game"
+    wait "$game" || true
+    game=
+}
+start_game
+echo "    of which the packages and the configuration took $((build_started - step_started)) s"
+picture 10 first-start
+# The first start asks the player to take note of what is kept; "ok" is here in the desktop edition's window.
+xdotool mousemove --window "$window" 640 556 click 1
+picture 10 title
+[[ $(compare -metric AE "$pictures/first-start.png" "$pictures/title.png" null: 2>&1) != 0 ]] ||
+    fail "the first screen did not go on to the title wheel"
+stop_game
+start_game --phone
+picture 10 title-phone
+stop_game
 kill -TERM "$display_server"
 wait "$display_server" || true
 display_server=
-echo "    the first screen is in $pictures/title.png"
 
 step "./test.sh as root"
 inside bash -c 'cd /root/zuv && ./test.sh' >"$system/root/test.log" 2>&1 ||
