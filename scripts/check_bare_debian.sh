@@ -39,9 +39,9 @@ fail() {
     echo "FAILED: $*" >&2
     exit 1
 }
-step_started=0
+step_started=
 step() {
-    ((step_started == 0)) || echo "    took $((SECONDS - step_started)) s"
+    [[ -z $step_started ]] || echo "    took $((SECONDS - step_started)) s"
     step_started=$SECONDS
     echo "== $*"
 }
