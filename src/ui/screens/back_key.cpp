@@ -6,7 +6,7 @@
 #include "core/status/open_menu.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
-#include "engine/pending.h"
+#include "engine/unconnected.h"
 #include "state/store/account.h"
 #include "ui/popups/stack.h"
 #include "ui/screens/transitions.h"

@@ -2,7 +2,7 @@
 
 #include "core/level/global_settings.h"
 #include "effects/colours/colours.h"
-#include "engine/pending.h"
+#include "engine/unconnected.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"

@@ -2,7 +2,7 @@
 
 #include "effects/rings/create_ripples.h"
 #include "engine/math/random.h"
-#include "engine/pending.h"
+#include "engine/unconnected.h"
 #include "engine/widgets/image.h"
 #include "music/menu/menu_sounds.h"
 #include "ui/popups/stack.h"
