@@ -47,9 +47,10 @@ step() {
 }
 
 # A login's plain environment: no locale, no display, no sound server.
+plain=(/usr/bin/env -i HOME=/root TERM=dumb PATH=/usr/sbin:/usr/bin:/sbin:/bin
+    ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL})
 inside() {
-    chroot "$system" /usr/bin/env -i HOME=/root TERM=dumb PATH=/usr/sbin:/usr/bin:/sbin:/bin \
-        ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL} "$@"
+    chroot "$system" "${plain[@]}" "$@"
 }
 as_player() {
     chroot "$system" /usr/sbin/runuser -u player -- /usr/bin/env -i HOME=/home/player TERM=dumb \
@@ -92,7 +93,9 @@ export DISPLAY=:$number
 # Starts ./run.sh with the given options and waits for the game's window. The display's socket is also in the
 # abstract namespace, which the new system shares with this one.
 start_game() {
-    inside DISPLAY="$DISPLAY" bash -c 'cd /root/zuv && exec ./run.sh "$@"' run.sh "$@" >"$system/root/run.log" 2>&1 &
+    # Each step execs the next, so that the game ends up with this process number.
+    (exec chroot "$system" "${plain[@]}" DISPLAY="$DISPLAY" bash -c 'cd /root/zuv && exec ./run.sh "$@"' run.sh "$@" \
+        >"$system/root/run.log" 2>&1) &
     game=$!
     local started=$SECONDS
     until window=$(xdotool search --onlyvisible --name '^Zuv$' 2>/dev/null); do
@@ -112,6 +115,12 @@ stop_game() {
     kill -TERM "$game"
     wait "$game" || true
     game=
+    local tries
+    for ((tries = 0; tries < 50; ++tries)); do
+        xdotool search --name '^Zuv$' >/dev/null 2>&1 || return 0
+        sleep 0.2
+    done
+    fail "the game's window stayed after the game ended"
 }
 start_game
 echo "    of which the packages and the configuration took $((build_started - step_started)) s"
