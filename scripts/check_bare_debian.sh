@@ -64,7 +64,7 @@ for place in proc sys dev dev/pts dev/shm; do
     mount --bind "/$place" "$system/$place"
     mounted+=("$system/$place")
 done
-cp /etc/resolv.conf "$system/etc/resolv.conf"
+cp /etc/resolv.conf /etc/hosts "$system/etc/"
 mkdir -p "$pictures"
 
 step "a clean clone of $(git -C "$repo" rev-parse --short HEAD) in /root/zuv, and a player's in /home/player/zuv"
