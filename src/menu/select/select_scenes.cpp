@@ -19,6 +19,7 @@
 #include "state/levels/worlds.h"
 #include "state/store/settings.h"
 #include "ui/background/colour_fading.h"
+#include "ui/buttons/back_control.h"
 #include "ui/layout/styles.h"
 #include "ui/screens/screen_stack.h"
 #include "ui/texts/text_data.h"
@@ -101,10 +102,7 @@ private:
 };
 
 void add_back_button(Rect& page) {
-    Image& face = add_image(page.node(), shapes::circle(), Colours::default_button).sized(96, 96);
-    face.anchored({0, 1}, {80, -80});
-    add_image(face.node(), icon("chevron_left"), Colours::white).decorative().sized(64, 64);
-    make_button(face, "back").does(go_back);
+    add_back_control(page.node()).does(go_back);
 }
 
 struct Carousel {
