@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/pending.h"
 #include "state/store/account.h"
+#include "state/store/settings.h"
 #include "ui/popups/stack.h"
 #include "ui/screens/transitions.h"
 #include "ui/tutorials/tutorials.h"
@@ -81,7 +82,12 @@ void android_back_button_controller::android_back_pressed() {
             retun_to_main_menu();
         }
     }
-    if (Transition_Manager::MENU_LEVEL_GLOBAL_3 && !TUTORIALS::tutorial_taps_solution_active && no_pop_up() &&
+    // The desktop edition has no pause button: there the back key is the pause that the taps-solution tutorial's
+    // first card asks for, and the level cannot start until it comes.
+    const bool tutorial_asks_for_pause = TUTORIALS::tutorial_taps_solution_active &&
+                                         TUTORIALS::tutorial_taps_solution_index == 1 && SaveDataManager::STEAM_VERSION;
+    if (Transition_Manager::MENU_LEVEL_GLOBAL_3 &&
+        (!TUTORIALS::tutorial_taps_solution_active || tutorial_asks_for_pause) && no_pop_up() &&
         !GameManager::level_complete) {
         pause_or_resume();
     }
