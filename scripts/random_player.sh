@@ -88,7 +88,8 @@ note() {
 fail() {
     echo "random_player.sh: $1" >&2
     echo "seed $seed, ${edition[*]:-desktop}; what led there:" >&2
-    printf '  %s\n' "${history[@]: -40}" >&2
+    local from=$((${#history[@]} > 40 ? ${#history[@]} - 40 : 0))
+    printf '  %s\n' "${history[@]:from}" >&2
     # A game that still answers shows where it stands.
     if [[ -n $drive_pid ]] && kill -0 "$drive_pid" 2>/dev/null && echo "shot $work/failure.png" >&"$to_game" &&
         read -r -t 60 _ <&"$from_game" && echo look >&"$to_game" && read -r -t 60 answer <&"$from_game"; then
