@@ -121,6 +121,7 @@ end_game() {
     wait "$drive_pid" || result=$?
     exec {from_game}<&-
     drive_pid=
+    cat "$work/drive.log" >>"$work/game.log"
     ((result == 0)) && ! sanitizer_report || fail "the game ended with $result"
 }
 
