@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A random player of the whole game, for as many frames as asked, from a seed:
-#   scripts/random_player.sh [--build DIR] [--seed N] [--frames N] [--phone] [--keep DIR]
-# It plays headless through zuv-drive's `wander`, on one data folder, against a real zuv-server on loopback. Between
-# stretches of play it stops the service (killed or ended) and starts it again on the same address and database,
-# and quits the game and starts it again on the same folder. The same seed gives the same run.
+#   scripts/random_player.sh [--build DIR] [--seed N] [--frames N] [--phone] [--own-service] [--keep DIR]
+# It plays headless through zuv-drive's `wander`, on one data folder, against a real zuv-server on loopback (or,
+# with --own-service, the game's own). Between stretches of play it stops that zuv-server (killed or ended) and starts
+# it again on the same address and database, and quits the game and starts it again on the same folder. The same
+# seed gives the same run.
 # It fails, with the way to the failure, when the game crashes, a sanitizer reports, a stretch hangs, the game does
 # not quit cleanly, or `wander` finds a screen from which nothing leads on.
 set -euo pipefail
@@ -14,14 +15,16 @@ seed=1
 frames=100000
 edition=()
 keep=
+own_service=
 while (($#)); do
     case $1 in
     --build) build=$2; shift 2 ;;
     --seed) seed=$2; shift 2 ;;
     --frames) frames=$2; shift 2 ;;
     --phone) edition=(--phone); shift ;;
+    --own-service) own_service=1; shift ;;
     --keep) keep=$2; shift 2 ;;
-    -h | --help) sed -n '2,7s/^# \{0,1\}//p' "$0"; exit 0 ;;
+    -h | --help) sed -n '2,9s/^# \{0,1\}//p' "$0"; exit 0 ;;
     *) echo "random_player.sh: unknown option $1" >&2; exit 2 ;;
     esac
 done
@@ -109,7 +112,9 @@ start_game() {
     : >"$work/drive.log"
     random_number
     note "start the game (--seed $number)"
-    "$build/zuv-drive" --data-dir "$work/data" --server "$address" --seed "$number" "${edition[@]}" \
+    local service=()
+    [[ -n $own_service ]] || service=(--server "$address")
+    "$build/zuv-drive" --data-dir "$work/data" "${service[@]}" --seed "$number" "${edition[@]}" \
         <"$work/to_game" >"$work/from_game" 2>>"$work/drive.log" &
     drive_pid=$!
     exec {to_game}>"$work/to_game" {from_game}<"$work/from_game"
@@ -125,7 +130,7 @@ end_game() {
     ((result == 0)) && ! sanitizer_report || fail "the game ended with $result"
 }
 
-start_server
+[[ -n $own_service ]] || start_server
 start_game
 played=0
 restarts=0
@@ -156,7 +161,9 @@ while ((played < frames)); do
     case $((RANDOM % 10)) in
     0) note "quit and start again"; end_game; restarts=$((restarts + 1)); start_game ;;
     1 | 2)
-        if [[ -n $server_pid ]]; then
+        if [[ -n $own_service ]]; then
+            :
+        elif [[ -n $server_pid ]]; then
             note "stop the service"; stop_server; service_stops=$((service_stops + 1))
         else
             note "start the service again"; start_server
