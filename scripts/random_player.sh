@@ -98,6 +98,8 @@ fail() {
         read -r -t 60 _ <&"$from_game" && echo look >&"$to_game" && read -r -t 60 answer <&"$from_game"; then
         echo "what it shows ($work/failure.png): $answer" >&2
     fi
+    [[ -z $keep ]] || echo "to repeat the last game: copy '$work/data at start' to DIR and run" \
+        "$build/zuv-drive --data-dir DIR ${game_options[*]} <'$work/since start'" >&2
     echo "the game's log ends:" >&2
     tail -n 40 "$work/drive.log" >&2
     exit 1
@@ -110,11 +112,15 @@ mkfifo "$work/to_game" "$work/from_game"
 drive_pid=
 start_game() {
     : >"$work/drive.log"
+    # What this game starts from, so that a failure can be repeated from here: the folder, the seed and the commands.
+    rm -rf "$work/data at start"
+    cp -a "$work/data" "$work/data at start"
+    : >"$work/since start"
     random_number
     note "start the game (--seed $number)"
-    local service=()
-    [[ -n $own_service ]] || service=(--server "$address")
-    "$build/zuv-drive" --data-dir "$work/data" "${service[@]}" --seed "$number" "${edition[@]}" \
+    game_options=(--seed "$number" "${edition[@]}")
+    [[ -n $own_service ]] || game_options+=(--server "$address")
+    "$build/zuv-drive" --data-dir "$work/data" "${game_options[@]}" \
         <"$work/to_game" >"$work/from_game" 2>>"$work/drive.log" &
     drive_pid=$!
     exec {to_game}>"$work/to_game" {from_game}<"$work/from_game"
@@ -142,6 +148,7 @@ while ((played < frames)); do
     random_number
     command="wander $number $stretch"
     note "$command"
+    echo "$command" >>"$work/since start"
     echo "$command" >&"$to_game" || fail "the game died before '$command'"
     # A stretch runs far faster than its frames' real time; one that takes ten minutes has hung.
     answer=
