@@ -6,6 +6,7 @@
 #include "core/status/open_menu.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/scene/world.h"
 #include "engine/unconnected.h"
 #include "state/store/account.h"
 #include "state/store/settings.h"
@@ -59,8 +60,9 @@ void android_back_button_controller::QUIT_GAME() {
 }
 
 void android_back_button_controller::android_back_pressed() {
-    // Every way in passes here: Escape, the desktop's down arrow and the debug overlay.
-    if (asks(hands.network_busy) || asks(hands.logged_out_restart)) {
+    // Every way in passes here: Escape, the desktop's down arrow and the debug overlay. Before the first scene is
+    // built there is nothing to go back from, and a question opened then would outlive every scene.
+    if (world().scenes().size() < 2 || asks(hands.network_busy) || asks(hands.logged_out_restart)) {
         return;
     }
     const bool accepted = SaveDataManager::first_time_played == 1;

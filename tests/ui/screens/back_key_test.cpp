@@ -1,4 +1,5 @@
 #include "core/status/open_menu.h"
+#include "engine/scene/world.h"
 #include "engine/widgets/rect.h"
 #include "state/store/account.h"
 #include "state/store/settings.h"
@@ -124,6 +125,14 @@ TEST_F(BackKey, WaitsForTheNetworkThePrivacyAcceptanceAndTutorials) {
     EXPECT_EQ(press_back(), "");
     TUTORIALS::tutorial_active = false;
     TUTORIALS::tutorial_taps_solution_active = false;
+}
+
+TEST_F(BackKey, WaitsForTheFirstScene) {
+    on_layer(1);
+    world().persistent().add_child().add<android_back_button_controller>();
+    scene.destroy();
+    frames(1);
+    EXPECT_EQ(press_back(), "");
 }
 
 TEST_F(BackKey, IsThePauseThatTheTapsSolutionTutorialAsksForOnTheDesktop) {
