@@ -1,7 +1,6 @@
 #include "server/community/people.h"
 
 #include "protocol/keys.h"
-#include "protocol/ranks.h"
 #include "server/accounts/names.h"
 #include "server/community/level_records.h"
 #include "server/community/tallies.h"
@@ -239,10 +238,9 @@ nlohmann::ordered_json own_player_record(soci::session& sql, std::int64_t player
     record[key::creator_quality] = row.quality;
     record[key::num_levels_uploaded] = figures.levels;
     record[key::followers] = {{key::follower_name, followers}};
-    // A new player is not first among the creators and the players before making or completing a level.
-    record[key::creator_ranking] = figures.levels > 0 ? listed.creator_ranks.front() : protocol::no_rank;
+    record[key::creator_ranking] = listed.creator_ranks.front();
     record[key::creator_score] = figures.likes;
-    record[key::player_ranking] = row.score > 0 ? listed.player_ranks.front() : protocol::no_rank;
+    record[key::player_ranking] = listed.player_ranks.front();
     record[key::player_score] = row.score;
     record[key::creator_total_level_plays] = figures.plays;
     record[key::creator_total_likes] = figures.likes;
