@@ -40,6 +40,13 @@ std::int64_t named_level(Event_Context& event, std::string_view field) {
     return id;
 }
 
+/// Applies `assignment`, a fixed text of this file, to the level that the request names.
+nlohmann::ordered_json change_named_level(Event_Context& event, std::string_view field, std::string_view assignment) {
+    const std::int64_t level = named_level(event, field);
+    event.context.sql << "UPDATE levels SET " + std::string(assignment) + " WHERE id = :l", soci::use(level);
+    return nlohmann::ordered_json::object();
+}
+
 Write_Transaction write(Event_Context& event) {
     return Write_Transaction(event.context.sql, event.context.service.database().kind());
 }
@@ -127,15 +134,11 @@ nlohmann::ordered_json rate_level(Event_Context& event) {
 }
 
 nlohmann::ordered_json times_played(Event_Context& event) {
-    const std::int64_t level = named_level(event, key::upload_id);
-    event.context.sql << "UPDATE levels SET plays = plays + 1 WHERE id = :l", soci::use(level);
-    return nlohmann::ordered_json::object();
+    return change_named_level(event, key::upload_id, "plays = plays + 1");
 }
 
 nlohmann::ordered_json times_started(Event_Context& event) {
-    const std::int64_t level = named_level(event, key::upload_id);
-    event.context.sql << "UPDATE levels SET starts = starts + 1 WHERE id = :l", soci::use(level);
-    return nlohmann::ordered_json::object();
+    return change_named_level(event, key::upload_id, "starts = starts + 1");
 }
 
 nlohmann::ordered_json level_result(Event_Context& event) {
@@ -273,9 +276,7 @@ nlohmann::ordered_json delete_level(Event_Context& event) {
 }
 
 nlohmann::ordered_json level_not_offensive(Event_Context& event) {
-    const std::int64_t level = named_level(event, key::level_id);
-    event.context.sql << "UPDATE levels SET cleared = 1 WHERE id = :l", soci::use(level);
-    return nlohmann::ordered_json::object();
+    return change_named_level(event, key::level_id, "cleared = 1");
 }
 
 nlohmann::ordered_json set_focus_status(Event_Context& event) {
