@@ -209,17 +209,9 @@ nlohmann::ordered_json cloud_upload_one_unlocked(Event_Context& event) {
     }
     result.taps_unlocked = type == 1;
     result.time_unlocked = type == 2;
-    nlohmann::ordered_json answer = nlohmann::ordered_json::object();
-    if (!event.caller.has_password) {
-        return answer;
-    }
-    auto& sql = event.context.sql;
-    Write_Transaction transaction(sql, event.context.service.database().kind());
-    const int increment = next_cloud_increment(sql, event.caller.player);
-    merge_cloud_result(sql, event.caller.player, result, increment);
-    transaction.commit();
-    answer[key::increment] = increment;
-    return answer;
+    return write_cloud(event, [&](soci::session& sql, int increment) {
+        merge_cloud_result(sql, event.caller.player, result, increment);
+    });
 }
 
 nlohmann::ordered_json cloud_activate(Event_Context& event) {
