@@ -1,9 +1,12 @@
 // The files of the player's data folder as the game reads them at its start: the four save files (clear or
-// enciphered), the preferences, and the records that they carry (an editor slot's level, a played level).
+// enciphered), the preferences, and the records that they carry (an editor slot's level, a played level); and a
+// whole start of the game on the preferences alone, as an older version left them.
 //
 // The first byte, counted from '0', chooses what the rest is read as.
 
 #include "core/level/level.h"
+#include "engine/engine.h"
+#include "engine/platform/headless_platform.h"
 #include "engine/storage/preferences.h"
 #include "state/build_settings.h"
 #include "state/clean_state.h"
@@ -11,22 +14,38 @@
 #include "state/files/file_formats.h"
 #include "state/records/editor_level_record.h"
 #include "state/records/played_level_record.h"
+#include "state/start_up.h"
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace {
 
-enum class READ { general, played_levels, solutions, progress, enciphered, preferences, editor_level, played_level };
-constexpr int read_count = static_cast<int>(READ::played_level) + 1;
+enum class READ {
+    general,
+    played_levels,
+    solutions,
+    progress,
+    enciphered,
+    preferences,
+    editor_level,
+    played_level,
+    older_start
+};
+constexpr int read_count = static_cast<int>(READ::older_start) + 1;
 
 void require(bool holds) {
     if (!holds) {
@@ -59,6 +78,44 @@ void read_preferences(const std::string& text) {
     zuv::Preferences preferences(file);
     preferences.set_int("written", 1);
     require(preferences.save());
+}
+
+struct Game {
+    std::filesystem::path folder;
+    std::unique_ptr<zuv::Engine> engine;
+
+    Game() {
+        char pattern[] = "/tmp/zuv-fuzz-start-XXXXXX";
+        folder = mkdtemp(pattern);
+        engine = std::make_unique<zuv::Engine>(
+            std::make_unique<zuv::HeadlessPlatform>(zuv::HeadlessPlatform::Setup{.data_folder = folder}));
+        zuv::SaveDataManager::start_up();
+    }
+};
+
+/// The preferences as the text holds them, and none of the save files: every file is made from what they say.
+void start_on_preferences(const std::string& text) {
+    static Game game;
+    const auto members = nlohmann::json::parse(text, nullptr, false);
+    if (!members.is_object()) {
+        return;
+    }
+    zuv::Preferences& kept = zuv::preferences();
+    kept.clear();
+    for (const auto& [key, value] : members.items()) {
+        if (value.is_string()) {
+            kept.set_text(key, value.get<std::string>());
+        } else if (value.is_number_integer()) {
+            kept.set_int(key, value.get<int>());
+        } else if (value.is_number() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max()) {
+            kept.set_float(key, value.get<float>());
+        }
+    }
+    for (const zuv::SaveFile file : zuv::all_save_files) {
+        std::filesystem::remove(game.folder / fmt::format("{}.dat", static_cast<int>(file)));
+    }
+    zuv::SaveDataManager::SET_START_DATA();
+    game.engine->frame();
 }
 
 void start() {
@@ -102,6 +159,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (void)zuv::Level::from_values(entry->levelArray);
             require(zuv::IndividualUserGeneratedLevelEntry::from_json(entry->json()) == entry);
         }
+        break;
+    case READ::older_start:
+        start_on_preferences(text);
         break;
     case READ::played_level:
         if (const auto record = zuv::Online_level_data_class::from_json(text)) {
