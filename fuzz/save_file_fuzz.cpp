@@ -15,11 +15,11 @@
 #include "state/records/editor_level_record.h"
 #include "state/records/played_level_record.h"
 #include "state/start_up.h"
+#include "support/temporary_folder.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstddef>
@@ -67,13 +67,9 @@ void read_save_file(zuv::SaveFile file, const std::string& text) {
 }
 
 void read_preferences(const std::string& text) {
-    static const std::filesystem::path folder = [] {
-        char pattern[] = "/tmp/zuv-fuzz-preferences-XXXXXX";
-        return std::filesystem::path(mkdtemp(pattern));
-    }();
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directory(folder);
+    static const zuv::TemporaryFolder folder;
     const std::filesystem::path file = folder / "preferences.json";
+    std::filesystem::remove(folder / "preferences.json.damaged");
     std::ofstream(file, std::ios::binary) << text;
     zuv::Preferences preferences(file);
     preferences.set_int("written", 1);
@@ -81,14 +77,12 @@ void read_preferences(const std::string& text) {
 }
 
 struct Game {
-    std::filesystem::path folder;
+    zuv::TemporaryFolder folder;
     std::unique_ptr<zuv::Engine> engine;
 
     Game() {
-        char pattern[] = "/tmp/zuv-fuzz-start-XXXXXX";
-        folder = mkdtemp(pattern);
         engine = std::make_unique<zuv::Engine>(
-            std::make_unique<zuv::HeadlessPlatform>(zuv::HeadlessPlatform::Setup{.data_folder = folder}));
+            std::make_unique<zuv::HeadlessPlatform>(zuv::HeadlessPlatform::Setup{.data_folder = folder.path()}));
         zuv::SaveDataManager::start_up();
     }
 };

@@ -16,14 +16,13 @@
 #include "state/clean_state.h"
 #include "state/remote/remote_variables.h"
 #include "state/start_up.h"
+#include "support/temporary_folder.h"
 
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -105,16 +104,14 @@ void read_section(ONLINE_LEVEL_MODE mode, const ScriptData& data) {
 }
 
 struct Game {
-    std::filesystem::path folder;
+    zuv::TemporaryFolder folder;
     std::unique_ptr<zuv::Engine> engine;
 
     Game() {
         // A damaged input is logged by every reader; at this rate the log would be most of the work.
         spdlog::set_level(spdlog::level::off);
-        char pattern[] = "/tmp/zuv-fuzz-answers-XXXXXX";
-        folder = mkdtemp(pattern);
         engine = std::make_unique<zuv::Engine>(
-            std::make_unique<zuv::HeadlessPlatform>(zuv::HeadlessPlatform::Setup{.data_folder = folder}));
+            std::make_unique<zuv::HeadlessPlatform>(zuv::HeadlessPlatform::Setup{.data_folder = folder.path()}));
         zuv::load_build_settings();
         zuv::SaveDataManager::start_up();
     }

@@ -8,9 +8,9 @@
 #include "server/clock.h"
 #include "server/operator_commands.h"
 #include "server/service.h"
+#include "support/temporary_folder.h"
 
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -43,7 +43,7 @@ enum class ROUTE {
 constexpr int route_count = static_cast<int>(ROUTE::any_path) + 1;
 
 struct Service_Under_Test {
-    std::filesystem::path folder;
+    zuv::TemporaryFolder folder;
     zuv::server::Manual_Clock clock{1'800'000'000'000};
     std::unique_ptr<zuv::server::Service> service;
     /// Nobody, an anonymous device, a named player, an administrator, a blocked player, and a token never given.
@@ -82,8 +82,6 @@ struct Service_Under_Test {
     }
 
     Service_Under_Test() {
-        char pattern[] = "/tmp/zuv-fuzz-service-XXXXXX";
-        folder = mkdtemp(pattern);
         service = std::make_unique<zuv::server::Service>(
             zuv::server::Service_Options{(folder / "community.sqlite").string(),
                                          std::filesystem::path(ZUV_SOURCE_DIR) / "data/levels/community", 1,
@@ -100,11 +98,6 @@ struct Service_Under_Test {
             !zuv::server::block_player(service->database(), "Blocked", reason)) {
             std::abort();
         }
-    }
-
-    ~Service_Under_Test() {
-        service.reset();
-        std::filesystem::remove_all(folder);
     }
 
     /// A fresh upload address of the named player; the clock moves on past the window's limit.
