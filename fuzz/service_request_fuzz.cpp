@@ -72,6 +72,32 @@ struct Service_Under_Test {
             .value(std::string(request::auth_token), "");
     }
 
+    std::string password_token(const std::string& name) {
+        return post(request::authentication, {{request::user_name, name},
+                                              {request::password, "password-" + name},
+                                              {request::device_id, "device-" + name},
+                                              {request::device_secret, "0123456789abcdef0123456789abcdef"}})
+            .value(std::string(request::auth_token), "");
+    }
+
+    /// An input may end the logins of the callers: a login of the same device replaces one, a login from another
+    /// device ends one. They log in again, so that the later inputs still come from every kind of caller.
+    void log_in_again(ROUTE route) {
+        const auto keep = [](std::string& token, std::string fresh) {
+            if (!fresh.empty()) {
+                token = std::move(fresh);
+            }
+        };
+        if (route == ROUTE::device || route == ROUTE::registration) {
+            keep(tokens[1], device_token("device-anonymous"));
+        }
+        if (route == ROUTE::password) {
+            keep(tokens[2], password_token("Named"));
+            keep(tokens[3], password_token("Admin"));
+            keep(tokens[4], password_token("Blocked"));
+        }
+    }
+
     std::string named_token(const std::string& name) {
         const std::string device = device_token("device-" + name);
         return post(
@@ -175,6 +201,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (answer.status == 500) {
         std::abort();
+    }
+    if (answer.status == 200) {
+        service.log_in_again(route);
     }
     return 0;
 }
