@@ -41,6 +41,9 @@ struct Credentials {
 
 /// Given before the device was logged in; sent once it is.
 std::optional<Credentials> waiting_credentials;
+/// A device login is on its way. The service replaces a device's earlier login with each new one, so a second one sent
+/// meanwhile would take the token from the requests made with the first one's answer: one answer serves them all.
+bool device_login_under_way = false;
 
 void login_line(std::string_view step, std::string_view errors = {}) {
     spdlog::info("login_info {}{}", step, errors);
@@ -192,6 +195,7 @@ void AuthenticatePlayerRequest(const std::string& user_name, const std::string& 
 }
 
 void OnDeviceAuthenticationResponse(const Reply& answer) {
+    device_login_under_way = false;
     login_line("-- 7 -- CHECK DEVICE AUTHENTICATED");
     const std::optional<Login> login = login_of(answer);
     if (!login) {
@@ -217,6 +221,10 @@ void OnDeviceAuthenticationResponse(const Reply& answer) {
 }
 
 void OnDeviceAuthenticationRequest() {
+    if (std::exchange(device_login_under_way, true)) {
+        login_line("-- 2 -- DEVICE AUTHENTIFICATION UNDER WAY");
+        return;
+    }
     login_line("-- 2 -- DEVICE AUTHENTIFICATION REQUEST");
     send_request(client_node(), request::device_authentication, device_fields(), OnDeviceAuthenticationResponse);
 }
@@ -287,6 +295,7 @@ void ResetAuthentication() {
     username_private.clear();
     MY_ACCOUNT::TEMP_PASSWORD.clear();
     waiting_credentials.reset();
+    device_login_under_way = false;
     reconnected_account.clear();
     SaveDataManager::set_my_account_password("");
     // Otherwise a device whose password was changed elsewhere would keep offering only a password change, which its
