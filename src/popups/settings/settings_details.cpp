@@ -158,8 +158,10 @@ void key_table(Node& content, const std::vector<KeyRow>& rows, float x, float to
 
 void control_tables(Node& content) {
     const std::string space_or_control = SETUP_controls_space + " \n/ " + SETUP_controls_control;
+    // Jump has three keys: the two on the keyboard share the second line, so that the row keeps its size.
     key_table(content,
-              {{SETUP_controls_jump, SETUP_controls_left_mouse + " \n/ " + space_or_control},
+              {{SETUP_controls_jump,
+                SETUP_controls_left_mouse + " \n/ " + SETUP_controls_space + " / " + SETUP_controls_control},
                {SETUP_controls_restart, "R"},
                {SETUP_controls_pause, "Esc"},
                {SETUP_controls_resume, space_or_control},
