@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 // The log lines of the login carry the step and at most the service's errors text: never a name or a password.
 
@@ -43,6 +44,11 @@ struct Credentials {
 std::optional<Credentials> waiting_credentials;
 /// A device login is on its way. The service replaces a device's earlier login with each new one, so a second one sent
 /// meanwhile would take the token from the requests made with the first one's answer: one answer serves them all.
+bool device_login_under_way = false;
+
+/// A device login whose answer has not come. Each login of the device ends the one before it at the service, so a
+/// second one asked for meanwhile (a first connection asks from its check and from the service's first answer) waits
+/// for that answer instead: what the first answer starts goes out with a token that still holds.
 bool device_login_under_way = false;
 
 void login_line(std::string_view step, std::string_view errors = {}) {
