@@ -42,9 +42,6 @@ struct Credentials {
 
 /// Given before the device was logged in; sent once it is.
 std::optional<Credentials> waiting_credentials;
-/// A device login is on its way. The service replaces a device's earlier login with each new one, so a second one sent
-/// meanwhile would take the token from the requests made with the first one's answer: one answer serves them all.
-bool device_login_under_way = false;
 
 /// A device login whose answer has not come. Each login of the device ends the one before it at the service, so a
 /// second one asked for meanwhile (a first connection asks from its check and from the service's first answer) waits

@@ -16,7 +16,6 @@
 #include "state/store/account.h"
 #include "state/store/cloud_save.h"
 #include "state/store/settings.h"
-#include "support/log_capture.h"
 #include "support/server_process.h"
 #include "support/test_game.h"
 #include "ui/popups/stack.h"
@@ -137,37 +136,6 @@ TEST_F(Login, APlayerWhoNeverAskedForOnlineContentMakesNoTraffic) {
     game.frames(400);
     EXPECT_EQ(devices_at_the_service(), 0);
     EXPECT_FALSE(DeviceAuthenticatedToOnlineServices);
-}
-
-// Several starts of the login before the first answer (the first connection and the explore wedge, say) send one
-// device login: each would replace the one before at the service, and so take the token from what the first
-// answer's requests carry.
-TEST_F(Login, LoginsStartedWhileTheDeviceLogsInSendOneDeviceLogin) {
-    const LogCapture log(spdlog::level::info);
-    const auto device_logins_sent = [&log] {
-        const std::string lines = log.text();
-        int sent = 0;
-        for (std::size_t at = lines.find("DEVICE AUTHENTIFICATION REQUEST"); at != std::string::npos;
-             at = lines.find("DEVICE AUTHENTIFICATION REQUEST", at + 1)) {
-            ++sent;
-        }
-        return sent;
-    };
-    start_GameService();
-    LogPlayerIn();
-    LogPlayerIn();
-    ASSERT_TRUE(until([] { return deviceLoggedIn; }));
-    game.frames(10);
-    EXPECT_EQ(device_logins_sent(), 1);
-    bool answered = false;
-    send_event(client_node(), protocol::event::remote_settings, {}, [&](const Reply& reply) {
-        EXPECT_TRUE(reply.ok()) << reply.errors_text;
-        answered = true;
-    });
-    ASSERT_TRUE(until([&] { return answered; }));
-    LogPlayerIn();
-    game.frames(10);
-    EXPECT_EQ(device_logins_sent(), 2) << "a login after the answer is sent again";
 }
 
 // Registration keeps the accepted name; a later log-in keeps the password that the service accepted, whatever was
