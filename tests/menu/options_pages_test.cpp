@@ -112,6 +112,23 @@ TEST_F(OptionsPages, AButtonWhoseAddressIsNotSetIsLeftOut) {
     EXPECT_NE(std::ranges::find(texts, Text_Data::MENU_play_title_[10]), texts.end());
 }
 
+// A language chosen over the options page speaks on that page at once, not only after the wheel is left.
+TEST_F(OptionsPages, TheOptionsPageSpeaksTheLanguageChosenOverIt) {
+    TestGame game;
+    open_menu_page(game, "options", 0);
+    ASSERT_TRUE(game.press("language"));
+    game.frames(20);
+    ASSERT_TRUE(game.press("italiano"));
+    game.frames(2);
+    const std::string italian_sound = Text_Data::SETUP_audio_on_off;
+    Text_Data::UPDATE_LANGUAGE(1);
+    const std::string english_sound = Text_Data::SETUP_audio_on_off;
+    ASSERT_NE(italian_sound, english_sound);
+    const auto texts = texts_on_screen();
+    EXPECT_NE(std::ranges::find(texts, italian_sound), texts.end());
+    EXPECT_EQ(std::ranges::find(texts, english_sound), texts.end());
+}
+
 // The sound button switches the sound whatever page the wheel names by then.
 TEST_F(OptionsPages, TheSoundButtonDoesItsOwnPagesAction) {
     TestGame game;
