@@ -4,6 +4,7 @@
 #include "state/start_up.h"
 #include "state/store/currencies.h"
 #include "support/test_engine.h"
+#include "ui/widgets/currency_badges.h"
 
 #include <gmock/gmock.h>
 
@@ -105,9 +106,12 @@ TEST(ExchangePage, TheBadgesShowTheSelectionAndItsWorthInBits) {
     open_menu_page(game, "shop", 0);
     DELTAS = 2;
     const int bits = GetCurrencyCollected();
+    const Node& held = ZUVS_UI::find()->zuvs_text()->node();
     ASSERT_TRUE(game.press("deltas plus"));
     ASSERT_TRUE(game.press("deltas plus"));
+    EXPECT_FLOAT_EQ(held.scale().x, 1) << "steps within the balance leave its counter alone";
     ASSERT_TRUE(game.press("deltas plus"));
+    EXPECT_GT(held.scale().x, 1) << "a step past the balance points at it";
     game.frames(2);
     EXPECT_TRUE(on_screen("2"));
     EXPECT_TRUE(on_screen(fmt::format("{}", 2 * RemoteVariables::CONVERT_MULTIPLIER_DELTAS)));

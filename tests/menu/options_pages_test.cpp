@@ -2,12 +2,16 @@
 #include "core/status/open_menu.h"
 #include "engine/platform/headless_platform.h"
 #include "engine/platform/platform.h"
+#include "engine/widgets/inspection.h"
 #include "open_menu_page.h"
 #include "state/build_settings.h"
 #include "state/store/settings.h"
+#include "support/pop_up_stage.h"
+#include "ui/texts/text_data.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace zuv {
@@ -83,6 +87,46 @@ TEST_F(OptionsPages, ThePhoneEditionsButtonsOpenTheAddressesOfTheSettings) {
     expect_addresses(game, {{0, "rate", "https://example.org/store"},
                             {0, "video", "https://example.org/desktop_store"},
                             {1, "community", "https://example.org/desktop_community"}});
+}
+
+// A build that names none of the addresses offers no button that could only open nothing, and the social page,
+// left with none, says so rather than standing empty.
+TEST_F(OptionsPages, AButtonWhoseAddressIsNotSetIsLeftOut) {
+    TestGame game;
+    for (auto& [name, address] : build_settings.addresses) {
+        address.clear();
+    }
+    open_menu_page(game, "options", 0);
+    const auto offers = [](std::initializer_list<const char*> names) {
+        const ScreenContents screen = inspect_screen();
+        std::string offered;
+        for (const char* name : names) {
+            offered += screen.control(name) ? "o" : "-";
+        }
+        return offered;
+    };
+    EXPECT_EQ(offers({"sound", "rate", "language", "privacy", "video", "controls", "tips"}), "o-o-ooo");
+    step_page(game, 1);
+    EXPECT_EQ(offers({"social 1", "social 2", "social 3", "community", "chat", "contact"}), "------");
+    const auto texts = texts_on_screen();
+    EXPECT_NE(std::ranges::find(texts, Text_Data::MENU_play_title_[10]), texts.end());
+}
+
+// A language chosen over the options page speaks on that page at once, not only after the wheel is left.
+TEST_F(OptionsPages, TheOptionsPageSpeaksTheLanguageChosenOverIt) {
+    TestGame game;
+    open_menu_page(game, "options", 0);
+    ASSERT_TRUE(game.press("language"));
+    game.frames(20);
+    ASSERT_TRUE(game.press("italiano"));
+    game.frames(2);
+    const std::string italian_sound = Text_Data::SETUP_audio_on_off;
+    Text_Data::UPDATE_LANGUAGE(1);
+    const std::string english_sound = Text_Data::SETUP_audio_on_off;
+    ASSERT_NE(italian_sound, english_sound);
+    const auto texts = texts_on_screen();
+    EXPECT_NE(std::ranges::find(texts, italian_sound), texts.end());
+    EXPECT_EQ(std::ranges::find(texts, english_sound), texts.end());
 }
 
 // The sound button switches the sound whatever page the wheel names by then.

@@ -1,5 +1,6 @@
 #include "open_menu_page.h"
 #include "screens/ads/ad_placements.h"
+#include "state/build_settings.h"
 #include "state/remote/remote_variables.h"
 #include "state/store/currencies.h"
 #include "state/store/statistics.h"
@@ -12,7 +13,10 @@ namespace {
 
 class ShopCards : public testing::Test {
 protected:
-    void SetUp() override { Rotate_main_menus::sub_menu_index = {}; }
+    void SetUp() override {
+        Rotate_main_menus::sub_menu_index = {};
+        build_settings.addresses["desktop_store"].clear();
+    }
     void TearDown() override {
         RemoteVariables::STEAM_AVAILABLE = 0;
         Rotate_main_menus::sub_menu_index = {};
@@ -40,11 +44,14 @@ TEST_F(ShopCards, TheDesktopEditionsCardSaysWhenItIsOut) {
         return std::ranges::any_of(contents.texts, [&](const auto& shown) { return shown.text.starts_with(line); });
     };
     EXPECT_TRUE(card_begins_with(Text_Data::SHOP_steam_features_[0]));
+    EXPECT_FALSE(inspect_screen().control("desktop store")) << "the build names no store to open";
     RemoteVariables::STEAM_AVAILABLE = 1;
+    build_settings.addresses["desktop_store"] = "https://example.org/desktop_store";
     step_page(game, -1);
     step_page(game, 1);
     EXPECT_TRUE(card_begins_with(Text_Data::SETUP_steam_out_now));
     EXPECT_TRUE(inspect_screen().control("desktop store"));
+    build_settings.addresses["desktop_store"].clear();
 }
 
 } // namespace

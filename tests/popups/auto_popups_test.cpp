@@ -12,6 +12,7 @@
 #include "popups/catalogue_connections.h"
 #include "popups/messages/notifications.h"
 #include "popups/questions/questions.h"
+#include "state/build_settings.h"
 #include "state/levels/worlds.h"
 #include "state/records/progress_record.h"
 #include "state/remote/remote_variables.h"
@@ -307,6 +308,32 @@ TEST_F(AutomaticPopUps, BetweenLevelsACompletedWorldIsAnnouncedOnce) {
     auto_popup_between_levels();
     EXPECT_EQ(shown_type(), 0);
     Create_Main_Menu::game_state = 1;
+}
+
+// The prompts to rate the game and to join the community chat are asked only where the build names an address for
+// a yes to open.
+TEST_F(AutomaticPopUps, ThePromptsThatOpenAnAddressWaitForOne) {
+    struct Case {
+        const char* address;
+        POP_UP_generic::QuestionType question;
+    };
+    const Case cases[] = {{"store", POP_UP_generic::QuestionType::rate_game},
+                          {"community_chat", POP_UP_generic::QuestionType::community_chat}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        for (const bool named : {false, true}) {
+            build_settings.addresses[c.address] = named ? "https://example.org/page" : "";
+            NUM_secs_until_rate_game_prompt = c.question == POP_UP_generic::QuestionType::rate_game ? 0 : 1'000'000;
+            SHOW_DISCORD_POPUP = c.question == POP_UP_generic::QuestionType::community_chat;
+            STATS_time_played_in_total = NUM_secs_until_discord_prompt + 1;
+            AUTO_POPUP_MANAGER::reset();
+            reach_wheel(0);
+            EXPECT_EQ(shown_type(), named ? static_cast<int>(c.question) : 0) << named;
+            POP_UP_generic::reset_stack();
+            POP_UP_generic::fill_standard_close_rules();
+        }
+        build_settings.addresses[c.address].clear();
+    }
 }
 
 } // namespace

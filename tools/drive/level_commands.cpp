@@ -18,6 +18,7 @@
 #include "state/store/competition_run.h"
 #include "state/store/current_online_level.h"
 #include "state/store/progress.h"
+#include "ui/screens/transitions.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -42,6 +43,9 @@ void open_world_level(Request& request) {
         throw std::runtime_error(fmt::format("there is no level {} in world {}", level, world));
     }
     open_built_in_level(world - 1, level - 1);
+    // As when the menus open it: the game is in a level, so that the end of the world goes on from its results.
+    Create_Main_Menu::game_state = 2;
+    Transition_Manager::MENU_LEVEL_GLOBAL_3 = true;
     request.player.frames(2);
 }
 

@@ -7,6 +7,8 @@
 #include "ui/buttons/buttons.h"
 #include "ui/layout/ui_layout.h"
 #include "ui/widgets/amounts.h"
+#include "ui/widgets/currency_badges.h"
+#include "ui/widgets/small_widgets.h"
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
@@ -38,6 +40,20 @@ struct Card {
         }
     }
 };
+
+/// A step or an exchange that the balance refuses pops the balance's counter, so that the press is seen to have met
+/// the balance rather than to have gone unheard.
+void point_at_balance(Currency from) {
+    Text* counter = nullptr;
+    if (from == Currency::likes) {
+        counter = Likes_UI::find() ? Likes_UI::find()->likes_text() : nullptr;
+    } else {
+        counter = ZUVS_UI::find() ? ZUVS_UI::find()->zuvs_text() : nullptr;
+    }
+    if (counter) {
+        counter->node().get_or_add<Change_scale>().pop_again();
+    }
+}
 
 } // namespace
 
@@ -123,6 +139,8 @@ Node& exchange_object(Node& parent, Currency from) {
     const auto step = [card](bool up) {
         if (up ? card->selection.plus() : card->selection.minus()) {
             card->show();
+        } else if (up) {
+            point_at_balance(card->selection.from());
         }
     };
     Button& exchange =
@@ -130,7 +148,9 @@ Node& exchange_object(Node& parent, Currency from) {
     // Midway between the badges and the steps.
     exchange.node().set_position(0, 5);
     exchange.named(currency + " exchange").does([card] {
-        card->selection.exchange();
+        if (!card->selection.exchange()) {
+            point_at_balance(card->selection.from());
+        }
         card->show();
     });
     make_dynamic_button(face, Width::pair_140, Content::minus, Paint::store, Across::left, Height::y_minus_110,

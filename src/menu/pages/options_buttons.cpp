@@ -38,15 +38,19 @@ struct Slot {
     const char* desktop_icon;
     const std::string* phone_caption;
     const std::string* desktop_caption;
+    /// The external address that the press opens in each edition, if it opens one.
+    const char* phone_address = nullptr;
+    const char* desktop_address = nullptr;
 };
 
 /// Outside services are shown by what they are for, not by whose they are.
 const std::array<Slot, 9> settings_slots{{
     {"sound", "volume_up", "volume_up", &Text_Data::SETUP_audio_on_off, &Text_Data::SETUP_audio_on_off},
-    {"rate", "star", "star", &Text_Data::SETUP_rate_game, &Text_Data::SETUP_review},
+    {"rate", "star", "star", &Text_Data::SETUP_rate_game, &Text_Data::SETUP_review, "store", "desktop_store"},
     {"language", "language", "language", &Text_Data::SETUP_language, &Text_Data::SETUP_language},
-    {"privacy", "policy", "policy", &Text_Data::SETUP_privacy, &Text_Data::SETUP_privacy},
-    {"video", "computer", "tune", &Text_Data::SETUP_video, &Text_Data::SETUP_video},
+    {"privacy", "policy", "policy", &Text_Data::SETUP_privacy, &Text_Data::SETUP_privacy, "privacy_policy",
+     "privacy_policy"},
+    {"video", "computer", "tune", &Text_Data::SETUP_video, &Text_Data::SETUP_video, "desktop_store"},
     // The phone edition has no controls to set.
     {"controls", nullptr, "keyboard", nullptr, &Text_Data::SETUP_controls},
     {"", nullptr, nullptr, nullptr, nullptr},
@@ -55,12 +59,16 @@ const std::array<Slot, 9> settings_slots{{
 }};
 
 const std::array<Slot, 6> social_slots{{
-    {"social 1", "thumb_up", "thumb_up", &Text_Data::SETUP_facebook, &Text_Data::SETUP_facebook},
-    {"social 2", "photo_camera", "photo_camera", &Text_Data::SETUP_instagram, &Text_Data::SETUP_instagram},
-    {"social 3", "tag", "tag", &Text_Data::SETUP_twitter, &Text_Data::SETUP_twitter},
-    {"community", "groups", "groups", &Text_Data::SETUP_steam_community, &Text_Data::SETUP_steam_community},
-    {"chat", "forum", "forum", &Text_Data::SETUP_discord, &Text_Data::SETUP_discord},
-    {"contact", "email", "email", &Text_Data::SETUP_contact, &Text_Data::SETUP_contact},
+    {"social 1", "thumb_up", "thumb_up", &Text_Data::SETUP_facebook, &Text_Data::SETUP_facebook, "social_1",
+     "social_1"},
+    {"social 2", "photo_camera", "photo_camera", &Text_Data::SETUP_instagram, &Text_Data::SETUP_instagram, "social_2",
+     "social_2"},
+    {"social 3", "tag", "tag", &Text_Data::SETUP_twitter, &Text_Data::SETUP_twitter, "social_3", "social_3"},
+    {"community", "groups", "groups", &Text_Data::SETUP_steam_community, &Text_Data::SETUP_steam_community,
+     "desktop_community", "desktop_community"},
+    {"chat", "forum", "forum", &Text_Data::SETUP_discord, &Text_Data::SETUP_discord, "community_chat",
+     "community_chat"},
+    {"contact", "email", "email", &Text_Data::SETUP_contact, &Text_Data::SETUP_contact, "support_mail", "support_mail"},
 }};
 
 const Slot reset_slot{"reset", "delete_forever", "delete_forever", &Text_Data::SETUP_reset_game,
@@ -84,6 +92,13 @@ const char* slot_icon(const Slot& slot) {
     return SaveDataManager::STEAM_VERSION ? slot.desktop_icon : slot.phone_icon;
 }
 
+/// A slot shows when this edition gives it an icon and, if it opens an address, the build's settings name one: a
+/// button with nothing to open would only answer a press with silence.
+bool slot_shown(const Slot& slot) {
+    const char* address = SaveDataManager::STEAM_VERSION ? slot.desktop_address : slot.phone_address;
+    return slot_icon(slot) && (!address || has_external_address(address));
+}
+
 /// The settings details pop-up, which the pop-up catalogue above the menus opens.
 void open_details(POP_UP_generic::SettingsDetails type) {
     if (POP_UP_generic::open_settings_details) {
@@ -97,7 +112,7 @@ void open_details(POP_UP_generic::SettingsDetails type) {
 
 bool options_slot_shown(Page page, int button_index) {
     const Slot* slot = slot_of(page, button_index);
-    return slot && slot_icon(*slot);
+    return slot && slot_shown(*slot);
 }
 
 std::string options_control_name(Page page, int button_index) {
@@ -124,7 +139,7 @@ void Button_Controller_Settings::setup_object(Page this_paddle, int button_index
                     : controls                        ? Colours::default_button
                                                       : Colours::UI_settings);
     const Slot* slot = slot_of(page_, this_button_index_);
-    empty_ = !slot || !slot_icon(*slot);
+    empty_ = !slot || !slot_shown(*slot);
     if (empty_) {
         face_->node().set_active(false);
         return;

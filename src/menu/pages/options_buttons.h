@@ -43,7 +43,8 @@ namespace options_hands {
 inline std::function<void()> ask_to_reset_game;
 } // namespace options_hands
 
-/// Whether that slot shows a button in this edition; the others leave no gap.
+/// Whether that slot shows a button in this edition, with an address to open if it opens one; the others leave no
+/// gap.
 bool options_slot_shown(MENUS::CURRENT_SUB page, int button_index);
 /// The names of the options pages' controls.
 std::string options_control_name(MENUS::CURRENT_SUB page, int button_index);

@@ -56,6 +56,14 @@ void make_options_buttons(Node& page, MENUS::CURRENT_SUB sub, int count) {
         }
     }
     const int total = static_cast<int>(shown.size());
+    if (total == 0) {
+        // A build that names none of the page's addresses has nothing for it yet.
+        add_text(page, Text_Data::MENU_play_title_[10],
+                 {.size = 30, .colour = Colours::UI_settings, .character_spacing = UI_layout::main_font_kerning})
+            .sized(400, 60)
+            .at(0, 20);
+        return;
+    }
     const int rows = (total + columns - 1) / columns;
     Node& grid = add_rect(page, {0, 0}).node();
     if (total == 1) {

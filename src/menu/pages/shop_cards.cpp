@@ -84,6 +84,10 @@ Node& create_STEAM_button(Node& button_parent) {
              features)
         .sized(300, 170)
         .at(0, -40);
+    // As on the options pages: without the store's address the card only tells, and offers nothing to press.
+    if (!has_external_address("desktop_store")) {
+        return root;
+    }
     Button& open = make_dynamic_button(root, Width::long_400, Content::desktop_store, Paint::darker, Across::centre,
                                        Height::y_minus_110);
     open.rect().set_size({260, 76});

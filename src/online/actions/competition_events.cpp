@@ -117,7 +117,7 @@ void on_goo_selected() {
     // The price paid is the one confirmed, even when an earlier grant has raised it since.
     const int cost = RemoteVariables::GOD_OF_OLYMPUS_COST;
     send_community_event(
-        event::set_title_holder, {}, {"GOO SELECTED FAILED"},
+        event::set_title_holder, {}, {},
         [cost](const ScriptData&) {
             POP_UP_generic::pay_service_purchase(cost, Currency::deltas);
             RemoteVariables::GOD_OF_OLYMPUS = playerName;
@@ -128,11 +128,14 @@ void on_goo_selected() {
         },
         [](const Reply& reply) {
             // Unsent or unanswered (offline): the confirmation has closed already, and without a word the press would
-            // seem lost. A refusal by the service itself is only logged.
+            // seem lost. A refusal by the service itself is only logged, as a fault.
             if (reply.status == 0) {
+                spdlog::info("GOO SELECTED FAILED: the player is told of the network error");
                 POP_UP_generic::notifications(Text_Data::POPUPS_connection_error,
                                               Text_Data::POPUPS_connection_error_details_1, Message::connection_error,
                                               0);
+            } else {
+                spdlog::warn("GOO SELECTED FAILED");
             }
         });
 }

@@ -89,14 +89,12 @@ void add_reward(Node& panel, int tier, int index) {
     Text& amount = add_amount(panel, Currency::bits, fmt::format("{}", reward)).at(10, mark_y);
     amount.font_size(static_cast<float>(UI_layout::coins_canvas_font_size));
     amount.node().set_scale(godlike ? 0.85F : 1.0F);
-    if (unreachable) {
-        // A faint strip under the ring leads to the article that explains the last achievement.
+    const char* article = ACHIEVEMENTS::NUM_COMPLETED_ACHIEVEMENTS == all_but_the_last ? "article_1" : "article_2";
+    // A faint strip under the ring leads to the article that explains the last achievement, where the build names one.
+    if (unreachable && has_external_address(article)) {
         Image& link =
             add_image(panel, {}, Colour{100 / 255.0F, 100 / 255.0F, 100 / 255.0F, 0}).sized(120, 15).at(0, 185);
-        make_button(link, "article").does([] {
-            open_external_address(ACHIEVEMENTS::NUM_COMPLETED_ACHIEVEMENTS == all_but_the_last ? "article_1"
-                                                                                               : "article_2");
-        });
+        make_button(link, "article").does([article] { open_external_address(article); });
     }
 }
 

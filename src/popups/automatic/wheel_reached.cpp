@@ -47,7 +47,8 @@ std::string remote_text(const RemoteVariables::Text& text) {
 }
 
 bool check_to_show_rate_game_popup() {
-    if (STATS_time_played_in_total <= NUM_secs_until_rate_game_prompt) {
+    // A build that names no store has nowhere for a yes to go, and does not ask.
+    if (!has_external_address("store") || STATS_time_played_in_total <= NUM_secs_until_rate_game_prompt) {
         return false;
     }
     questions(Text_Data::QUESTION_rate_game_details, Text_Data::QUESTION_rate_game_details, QuestionType::rate_game);
@@ -183,7 +184,8 @@ bool check_to_show_achievements_popup() {
 }
 
 bool check_to_show_discord_popup() {
-    if (!SHOW_DISCORD_POPUP || STATS_time_played_in_total <= NUM_secs_until_discord_prompt) {
+    if (!SHOW_DISCORD_POPUP || !has_external_address("community_chat") ||
+        STATS_time_played_in_total <= NUM_secs_until_discord_prompt) {
         return false;
     }
     questions(Text_Data::QUESTION_discord_community, Text_Data::QUESTION_discord_community_details,

@@ -207,6 +207,9 @@ void add_competition_locked_texts(const MessageFrame& frame) {
 
 void add_desktop_advert(const MessageFrame& frame) {
     add_maker_logo(add_rect(frame.panel, {0, 0}).at(0, 240).node()).set_scale(0.8F);
+    if (!has_external_address("desktop_store")) {
+        return;
+    }
     Button& store = make_dynamic_button(frame.panel, Width::long_400, Content::desktop_store, Paint::darker,
                                         Across::centre, Height::y_minus_315)
                         .named("desktop store")

@@ -7,6 +7,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
+#include "menu/main_menu.h"
 #include "screens/cursor/mouse_cursor_controller.h"
 #include "state/store/settings.h"
 #include "ui/buttons/buttons.h"
@@ -158,8 +159,10 @@ void key_table(Node& content, const std::vector<KeyRow>& rows, float x, float to
 
 void control_tables(Node& content) {
     const std::string space_or_control = SETUP_controls_space + " \n/ " + SETUP_controls_control;
+    // Jump has three keys: the two on the keyboard share the second line, so that the row keeps its size.
     key_table(content,
-              {{SETUP_controls_jump, SETUP_controls_left_mouse + " \n/ " + space_or_control},
+              {{SETUP_controls_jump,
+                SETUP_controls_left_mouse + " \n/ " + SETUP_controls_space + " / " + SETUP_controls_control},
                {SETUP_controls_restart, "R"},
                {SETUP_controls_pause, "Esc"},
                {SETUP_controls_resume, space_or_control},
@@ -185,9 +188,13 @@ void language_column(Node& content, Text& heading) {
         languages.push_back(
             {LANGUAGES[i], LANGUAGES[i], LANGUAGES_ENUMS[i] == CURRENT_LANGUAGE, [title, language_number] {
                  UPDATE_LANGUAGE(language_number);
-                 // The heading speaks the new language at once; the rest when next built.
+                 // The heading speaks the new language at once, and so does the options page under the pop-up, built
+                 // again; the other toggles' captions are each in their own language anyway.
                  if (title) {
                      title->set_text(SETUP_language);
+                 }
+                 if (auto* menu = Main_menu::find()) {
+                     menu->refresh_this_paddle(0, false);
                  }
              }});
     }

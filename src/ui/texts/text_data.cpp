@@ -2,8 +2,9 @@
 
 namespace zuv::Text_Data {
 
+// Each language goes by the name its own speakers look for in the list.
 const std::array<std::string, LANGUAGES_ENUMS.size()> LANGUAGES{
-    "english", "français", "espagnol", "italiano", "deutsch", "简体中文", "中國傳統的", "日本語", "한국어"};
+    "english", "français", "español", "italiano", "deutsch", "简体中文", "繁體中文", "日本語", "한국어"};
 
 LANGUAGE_TYPES CURRENT_LANGUAGE = LANGUAGE_TYPES::ENGLISH;
 
