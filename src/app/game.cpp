@@ -75,7 +75,7 @@ Game::Game(const Options& options, std::unique_ptr<Platform> platform) : engine_
         define_scene_menu_scenes();
     }
     world().persistent().add_child("Back key").add<android_back_button_controller>();
-    world().persistent().add_child("Music read ahead").add<MusicReadAhead>();
+    world().persistent().add_child("Level sounds read ahead").add<LevelSoundsReadAhead>();
     // The scene-based select screens have no way in from the wheel menu, so they stand alone.
     world().load_scene(options.carousel ? scene_names::start_screen : scene_names::menu);
 }

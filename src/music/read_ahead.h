@@ -8,9 +8,9 @@
 
 namespace zuv {
 
-/// Reads the clips of the levels' music from the start, one a frame while the menus rest, so that the frame that
-/// opens the first level finds them read: all of them together take longer than a frame.
-class MusicReadAhead final : public Component {
+/// Reads the clips of the levels' music and sounds from the start, one a frame while the menus rest, so that the
+/// frame that opens the first level finds them read: all of them together take longer than a frame.
+class LevelSoundsReadAhead final : public Component {
 public:
     void on_create() override;
     void on_frame() override;
