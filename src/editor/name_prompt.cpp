@@ -1,8 +1,8 @@
 #include "editor/name_prompt.h"
 
 #include "editor/level_options.h"
-#include "engine/pending.h"
 #include "engine/text/utf8.h"
+#include "engine/unconnected.h"
 #include "online/account/credentials.h"
 #include "online/account/my_account.h"
 #include "online/wrapper/game_service.h"

@@ -2,8 +2,8 @@
 
 #include "effects/colours/colour_tables.h"
 #include "effects/colours/colours.h"
-#include "engine/pending.h"
 #include "engine/text/icons.h"
+#include "engine/unconnected.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"

@@ -1,3 +1,5 @@
+#include "core/game/game_manager.h"
+#include "core/level/disc_grid.h"
 #include "core/status/open_menu.h"
 #include "editor/level_model.h"
 #include "editor/screen/color_toggle.h"
@@ -119,6 +121,45 @@ TEST_F(CreateTutorial, ItsCardsFollowThePlayerIntoTheTestPlayAndBackToTheEditor)
     game.frames(30);
     EXPECT_FALSE(POP_UP_generic::tutorial_card_shown());
     EXPECT_FALSE(shows("that’s it!"));
+}
+
+// The second test play, won: the card that asked for every bit goes as the last one is taken, and nothing brings it
+// back over the celebration or the results.
+TEST_F(CreateTutorial, TheSecondTestPlayWonLeavesNoCard) {
+    ASSERT_TRUE(game.press("left"));
+    ASSERT_TRUE(game.press("left"));
+    game.frames(40);
+    ASSERT_TRUE(game.press("create"));
+    game.frames(60);
+    ASSERT_TRUE(game.press("beside"));
+    game.frames(30);
+    ASSERT_TRUE(game.press("yes"));
+    game.frames(30);
+    ASSERT_TRUE(tutorial_active);
+
+    // A floor all round ring 4, and five bits on the way of the ball that rolls over it.
+    using namespace LevelEditorLevelGenerator;
+    constexpr int floor_ring = 4;
+    for (int segment = 0; segment < Utilities::GetNumberOfSegmentsInLayer(floor_ring); ++segment) {
+        SetWedge(static_cast<int>(CELL_ID::NORMAL), Utilities::cell_index(floor_ring, segment));
+    }
+    for (int segment = 0; segment < 5; ++segment) {
+        SetWedge(static_cast<int>(CELL_ID::COIN), Utilities::cell_index(floor_ring + 1, segment));
+    }
+    tutorial_create_index = 9;
+    start_test_play();
+    game.frames(TestGame::level_opening_frames);
+    expect_card(10, "collect every bit and then return to the editor");
+
+    ASSERT_TRUE(game.press("start"));
+    for (int frame = 0; frame < 1500 && !GameManager::level_complete; ++frame) {
+        game.frames();
+    }
+    ASSERT_TRUE(GameManager::level_complete);
+    game.frames(120);
+    EXPECT_FALSE(POP_UP_generic::tutorial_card_shown());
+    EXPECT_FALSE(shows("collect every bit"));
+    EXPECT_EQ(tutorial_create_index, 10) << "the tutorial moves on only once the player is back in the editor";
 }
 
 } // namespace

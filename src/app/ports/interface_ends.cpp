@@ -8,6 +8,7 @@
 #include "core/status/play_modes.h"
 #include "core/status/screen_shape.h"
 #include "effects/colours/colours.h"
+#include "engine/unconnected.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
 #include "menu/level_start.h"
@@ -191,8 +192,30 @@ struct Tutorials final : TutorialPort {
             TUTORIALS::tutorial_taps_solution_active && TUTORIALS::tutorial_taps_solution_index == 1;
         return !INTRO_SEQUENCE_CONTROLLER::holds_input() && !first_solution_card;
     }
+    /// A level started at the create tutorial's stage 7 ends that stage's card.
+    void start_pressed() override {
+        constexpr int palette_stage = 7;
+        if (TUTORIALS::tutorial_create_index == palette_stage) {
+            close_card();
+        }
+    }
+    /// A won level leaves no tutorial card over its celebration and results.
+    void last_coin_collected() override {
+        if (TUTORIALS::tutorial_active) {
+            close_card();
+        }
+    }
     void restart_tap_hint() override { TUTORIALS::TUTORIAL_show_tap_screen(); }
     void hide_tap_hint() override { TUTORIALS::TUTORIAL_hide_tap_screen(); }
+
+private:
+    static void close_card() {
+        if (TUTORIALS::destroy_card) {
+            TUTORIALS::destroy_card();
+        } else {
+            nothing_connected("close the tutorial's card");
+        }
+    }
 };
 
 } // namespace

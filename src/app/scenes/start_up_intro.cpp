@@ -24,8 +24,7 @@ void start_requested_intro(Node& scene) {
     }
     INTRO_SEQUENCE_CONTROLLER::START_INTRO_SEQUENCE(scene, {.ask_for_privacy = POP_UP_generic::privacy_acceptance,
                                                             .begin_start_sequence = swing_to_title_wheel,
-                                                            .show_bits_counter = fade_in_bits_counter,
-                                                            .cover_lifted = {}});
+                                                            .show_bits_counter = fade_in_bits_counter});
 }
 
 void start_requested_intro_on_start_screen(Node& scene) {
@@ -41,8 +40,7 @@ void start_requested_intro_on_start_screen(Node& scene) {
     // The start screen has no bits counter to show.
     INTRO_SEQUENCE_CONTROLLER::START_INTRO_SEQUENCE(scene, {.ask_for_privacy = POP_UP_generic::privacy_acceptance,
                                                             .begin_start_sequence = begin,
-                                                            .show_bits_counter = [] {},
-                                                            .cover_lifted = {}});
+                                                            .show_bits_counter = [] {}});
 }
 
 } // namespace zuv

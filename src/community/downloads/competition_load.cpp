@@ -2,7 +2,7 @@
 #include "community/lists/level_lists.h"
 #include "community/lists/search_settings.h"
 #include "competitions/state/competition_index.h"
-#include "engine/pending.h"
+#include "engine/unconnected.h"
 #include "online/dispatcher/network_prompt.h"
 #include "online/parsers/parsers.h"
 #include "state/store/competition.h"

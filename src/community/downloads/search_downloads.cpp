@@ -5,7 +5,7 @@
 #include "community/search/search_page.h"
 #include "core/status/community_search.h"
 #include "core/status/open_menu.h"
-#include "engine/pending.h"
+#include "engine/unconnected.h"
 #include "online/dispatcher/network_prompt.h"
 #include "online/parsers/parsers.h"
 #include "popups/messages/notifications.h"

@@ -12,11 +12,12 @@ using POP_UP_generic::UploadStep;
 
 void AttemptUpload() {
     if (GameServiceManager::playerLoggedIn) {
-        NetworkPrompt::AttemptNetworkOperation(NETWORK_OPERATIONS::ACCESS_ONLINE_CONTENT, [] { afterLogIn(); });
+        NetworkPrompt::AttemptNetworkOperation(NETWORK_OPERATIONS::ACCESS_ONLINE_CONTENT);
         // The stage moves on whatever that access does; an answer that failed is told by the door.
         POP_UP_generic::set_upload_step(UploadStep::check_name);
     } else {
-        NetworkPrompt::AttemptNetworkOperation(NETWORK_OPERATIONS::LOGIN, [] { afterLogIn(); });
+        // The upload waits at this stage: a registration that succeeds moves it on, or the next press does.
+        NetworkPrompt::AttemptNetworkOperation(NETWORK_OPERATIONS::LOGIN);
     }
 }
 
@@ -25,7 +26,6 @@ void check_if_level_name_added() {
         POP_UP_generic::create_add_lv_name_popup(static_cast<int>(POP_UP_generic::TextEntry::name_for_upload), 0);
         return;
     }
-    afterName();
     POP_UP_generic::set_upload_step(UploadStep::check_name_free);
 }
 

@@ -1,15 +1,8 @@
 #pragma once
 
-#include "engine/scene/signal.h"
-
 /// The two middle stages of an upload from the editor: the player is logged in before the level's name is looked at
 /// (stage 1 to 2), and the level has a name before it is looked up online (stage 2 to 3).
 namespace zuv::UploadManager {
-
-/// The success of the login or access that `AttemptUpload` starts.
-inline Signal<> afterLogIn;
-/// The level has been found to have a name.
-inline Signal<> afterName;
 
 /// The connection for an upload is there: a logged-in player moves on to the name, anyone else is logged in first
 /// and presses upload again.

@@ -2,8 +2,8 @@
 
 #include "core/level/global_settings.h"
 #include "effects/colours/colours.h"
-#include "engine/pending.h"
 #include "engine/text/icons.h"
+#include "engine/unconnected.h"
 #include "menu/menu_drag.h"
 #include "menu/play_pages.h"
 #include "menu/select/world_select_manager.h"

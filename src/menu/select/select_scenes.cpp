@@ -21,6 +21,7 @@
 #include "ui/background/colour_fading.h"
 #include "ui/layout/styles.h"
 #include "ui/screens/screen_stack.h"
+#include "ui/screens/shared_ui.h"
 #include "ui/texts/text_data.h"
 
 #include <fmt/format.h>
@@ -100,8 +101,12 @@ private:
     Ref<BaseUIScreen> screen_;
 };
 
-void add_back_button(Rect& page) {
-    Image& face = add_image(page.node(), shapes::circle(), Colours::default_button).sized(96, 96);
+/// One back control for the worlds and their levels: it stays in its place while one page zooms away and the other
+/// zooms in, and goes back from whichever of them shows.
+void add_shared_back_button(Rect& page) {
+    Rect& shared = add_rect(page.node()).stretched().named("shared controls");
+    shared.node().add<SharedUI>(std::vector<std::string>{scene_names::world_select, scene_names::level_select});
+    Image& face = add_image(shared.node(), shapes::circle(), Colours::default_button).sized(96, 96);
     face.anchored({0, 1}, {80, -80});
     add_image(face.node(), icon("chevron_left"), Colours::white).decorative().sized(64, 64);
     make_button(face, "back").does(go_back);
@@ -214,7 +219,7 @@ void build_start_screen(Node& scene, const std::function<void(Node&)>& over_the_
 
 void build_world_select(Node& scene) {
     Rect& page = add_page(scene, "World select canvas");
-    add_back_button(page);
+    add_shared_back_button(page);
     Text& number = add_text(page.node(), "", styles::large_title).sized(400, 90).anchored({0.5F, 1}, {0, -150});
     const Carousel carousel = add_carousel(page, world_item, 140, "worlds");
     auto& open = page.node().add<OpenScene>(scene_names::level_select, true);
@@ -256,7 +261,7 @@ void build_world_select(Node& scene) {
 void build_level_select(Node& scene) {
     Rect& page = add_page(scene, "Level select canvas");
     Group& input = page.node().add<Group>();
-    add_back_button(page);
+    // Its back control is the worlds' own, which moves onto the page as the page comes in.
     Text& progress = add_text(page.node(), "", styles::large_title).sized(400, 90).anchored({0.5F, 1}, {0, -150});
     struct Counter {
         const char* icon;

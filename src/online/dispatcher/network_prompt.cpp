@@ -231,6 +231,7 @@ void start() {
     android_back_button_controller::hands.network_busy = [] {
         return network_busy_popup::show_popup || network_busy_popup::loading_olympus_levels;
     };
+    android_back_button_controller::hands.logged_out_restart = [] { return MY_ACCOUNT::LOGGED_OUT_RESTART; };
     Menu_drag_to_rotate::hands.busy_indicator_shown = [] { return network_busy_popup::show_popup; };
     Transition_Manager::hands.login_checks = [](const std::function<void(bool)>& logged_in) {
         LogInScreen::login_checks(LogInScreen::explore_check);

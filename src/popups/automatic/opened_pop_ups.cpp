@@ -1,8 +1,8 @@
 #include "popups/automatic/opened_pop_ups.h"
 
 #include "core/status/open_menu.h"
-#include "engine/pending.h"
 #include "engine/platform/platform.h"
+#include "engine/unconnected.h"
 #include "popups/messages/notifications.h"
 #include "popups/network/network_refresh.h"
 #include "popups/purchases/confirm_purchase_popup.h"

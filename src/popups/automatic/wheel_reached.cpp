@@ -2,7 +2,7 @@
 #include "competitions/state/practice_counters.h"
 #include "core/status/open_menu.h"
 #include "engine/net/service_client.h"
-#include "engine/pending.h"
+#include "engine/unconnected.h"
 #include "popups/automatic/auto_popups.h"
 #include "popups/automatic/opened_pop_ups.h"
 #include "popups/automatic/scheduler_memory.h"

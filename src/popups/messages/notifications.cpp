@@ -1,7 +1,7 @@
 #include "popups/messages/notifications.h"
 
 #include "core/status/open_menu.h"
-#include "engine/pending.h"
+#include "engine/unconnected.h"
 #include "engine/widgets/image.h"
 #include "music/menu/menu_sounds.h"
 #include "popups/messages/notification_layouts.h"

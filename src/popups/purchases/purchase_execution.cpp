@@ -6,7 +6,7 @@
 #include "core/status/play_modes.h"
 #include "editor/level_options.h"
 #include "effects/effects_manager.h"
-#include "engine/pending.h"
+#include "engine/unconnected.h"
 #include "online/actions/competition_events.h"
 #include "online/actions/creator_info.h"
 #include "online/actions/promotion.h"

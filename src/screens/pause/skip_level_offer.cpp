@@ -4,6 +4,7 @@
 #include "core/game/game_manager.h"
 #include "core/level/global_settings.h"
 #include "core/solutions/solution_manager.h"
+#include "core/status/open_menu.h"
 #include "core/status/play_modes.h"
 #include "effects/colours/colours.h"
 #include "effects/colours/theme.h"
@@ -88,7 +89,7 @@ void skip_level_controller::clicked() {
     const Vec2 at = skip_level_button_ ? POP_UP_generic::screen_position(*skip_level_button_) : Vec2{};
     POP_UP_generic::create_confirm_purchase_popup(static_cast<int>(POP_UP_generic::PurchaseType::skip_level), 1, 0,
                                                   RemoteVariables::SKIP_LEVEL_COST, 0, at.x, at.y,
-                                                  MENUS::CURRENT_SUB::EMPTY);
+                                                  MENUS::current_menu_sub);
 }
 
 void skip_level_controller::pause_game() {

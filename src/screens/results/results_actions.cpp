@@ -5,7 +5,7 @@
 #include "core/status/play_modes.h"
 #include "core/status/scene_names.h"
 #include "effects/effects_manager.h"
-#include "engine/pending.h"
+#include "engine/unconnected.h"
 #include "menu/level_start.h"
 #include "menu/select/level_select_manager.h"
 #include "music/menu/volume_controller.h"

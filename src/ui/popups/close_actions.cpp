@@ -1,6 +1,6 @@
 #include "ui/popups/close_actions.h"
 
-#include "engine/pending.h"
+#include "engine/unconnected.h"
 
 #include <fmt/format.h>
 
@@ -10,13 +10,13 @@
 namespace zuv::POP_UP_generic {
 namespace {
 
-/// What each code will do once its feature fills it in.
-struct Awaited {
+/// What each code does, for the log line when its feature has not filled it in.
+struct Purpose {
     CloseAction code;
     std::string_view what;
 };
 
-constexpr Awaited awaited[] = {
+constexpr Purpose purposes[] = {
     {CloseAction::go_to_shop, "navigate the menus to the shop"},
     {CloseAction::rebuild_saves, "rebuild the editor's save list in place"},
     {CloseAction::next_level, "open the next level from the results screen"},
@@ -47,9 +47,9 @@ void run_close_action(CloseAction code, Scroll_pop_ups& panel) {
         body->second(panel);
         return;
     }
-    for (const Awaited& entry : awaited) {
+    for (const Purpose& entry : purposes) {
         if (entry.code == code) {
-            PENDING(entry.what);
+            nothing_connected(entry.what);
         }
     }
 }

@@ -1,7 +1,7 @@
 #include "ui/popups/standard_rules.h"
 
 #include "core/status/open_menu.h"
-#include "engine/pending.h"
+#include "engine/unconnected.h"
 #include "state/remote/remote_variables.h"
 #include "state/store/currencies.h"
 #include "state/store/prompts.h"
@@ -77,7 +77,7 @@ void call(const std::function<void()>& exit, std::string_view what) {
     if (exit) {
         exit();
     } else {
-        PENDING(what);
+        nothing_connected(what);
     }
 }
 

@@ -6,7 +6,7 @@
 #include "core/status/open_menu.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
-#include "engine/pending.h"
+#include "engine/unconnected.h"
 #include "state/store/account.h"
 #include "ui/popups/stack.h"
 #include "ui/screens/transitions.h"
@@ -37,7 +37,7 @@ void pause_or_resume() {
 } // namespace
 
 void android_back_button_controller::on_frame() {
-    if (input().pressed(Key::escape) && !asks(hands.logged_out_restart)) {
+    if (input().pressed(Key::escape)) {
         android_back_pressed();
     }
 }
@@ -58,7 +58,8 @@ void android_back_button_controller::QUIT_GAME() {
 }
 
 void android_back_button_controller::android_back_pressed() {
-    if (asks(hands.network_busy)) {
+    // Every way in passes here: Escape, the desktop's down arrow and the debug overlay.
+    if (asks(hands.network_busy) || asks(hands.logged_out_restart)) {
         return;
     }
     const bool accepted = SaveDataManager::first_time_played == 1;

@@ -4,7 +4,7 @@
 #include "core/status/current_popup.h"
 #include "core/status/open_menu.h"
 #include "core/status/play_modes.h"
-#include "engine/pending.h"
+#include "engine/unconnected.h"
 #include "ui/popups/stack.h"
 #include "ui/tutorials/tutorials.h"
 #include "ui/widgets/amounts.h"
@@ -22,7 +22,7 @@ void call(const std::function<void()>& hand, std::string_view what) {
     if (hand) {
         hand();
     } else {
-        PENDING(what);
+        nothing_connected(what);
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include "core/level/global_settings.h"
 #include "effects/colours/colours.h"
-#include "engine/pending.h"
 #include "engine/scene/node.h"
 #include "engine/text/icons.h"
+#include "engine/unconnected.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/group.h"
 #include "engine/widgets/image.h"

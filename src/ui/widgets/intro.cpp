@@ -2,7 +2,7 @@
 
 #include "core/level/global_settings.h"
 #include "effects/colours/colours.h"
-#include "engine/pending.h"
+#include "engine/unconnected.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -128,19 +128,7 @@ void INTRO_SEQUENCE::run_timeline() {
     }
     if (blank_screen_ && alpha_blank_ < 0) {
         blank_screen_->node().destroy();
-        lift_cover();
     }
-}
-
-void INTRO_SEQUENCE::lift_cover() {
-    if (!cover_lifted_ && hand_overs_.cover_lifted) {
-        cover_lifted_ = true;
-        hand_overs_.cover_lifted();
-    }
-}
-
-void INTRO_SEQUENCE::on_destroy() {
-    lift_cover();
 }
 
 namespace INTRO_SEQUENCE_CONTROLLER {

@@ -23,16 +23,12 @@ public:
         std::function<void(Node& canvas)> ask_for_privacy;
         std::function<void()> begin_start_sequence;
         std::function<void()> show_bits_counter;
-        /// The blank cover has gone: what lies under it can be seen.
-        std::function<void()> cover_lifted;
     };
     explicit INTRO_SEQUENCE(Hand_overs hand_overs) : hand_overs_(std::move(hand_overs)) {}
 
     /// Makes the cover and the logos, and asks for the privacy acceptance on a first run.
     void start_intro_sequence();
     void on_frame() override;
-    /// An intro that leaves with its scene before the cover lifted still hands over.
-    void on_destroy() override;
 
     int timer() const { return timer1_; }
 
@@ -40,7 +36,6 @@ private:
     static constexpr int interval = 80;
 
     void run_timeline();
-    void lift_cover();
 
     Hand_overs hand_overs_;
     Ref<Group> quorvane_;
@@ -48,7 +43,6 @@ private:
     Ref<Group> headphones_recommended_;
     Ref<Group> blank_screen_;
     Ref<Node> testing_text_;
-    bool cover_lifted_ = false;
     int timer1_ = 0;
     float alpha_quorvane_ = 0;
     float alpha_headphones_ = 0;

@@ -2,7 +2,7 @@
 
 #include "effects/rings/create_ripples.h"
 #include "engine/math/random.h"
-#include "engine/pending.h"
+#include "engine/unconnected.h"
 #include "engine/widgets/image.h"
 #include "music/menu/menu_sounds.h"
 #include "ui/popups/stack.h"
@@ -181,7 +181,8 @@ void Congratulations::finish() {
         local_back_fade_->destroy();
     }
     POP_UP_generic::first_pop_up_onscreen = 0;
-    if (hands.set_can_swipe && !(hands.themes_unlocking && hands.themes_unlocking())) {
+    // The themed worlds open at once inside the world's follow-up, so nothing holds the wheel past this point.
+    if (hands.set_can_swipe) {
         hands.set_can_swipe(true);
     }
 }

@@ -39,9 +39,8 @@ public:
         std::function<Node*()> canvas_unlock_world_parent;
         std::function<void(float depth)> change_cam_z;
         std::function<void(float depth)> change_cam_z_target;
-        /// The menu wheel's drag, off while a celebration runs; it stays off while the themed worlds are unlocked.
+        /// The menu wheel's drag, off while a celebration runs.
         std::function<void(bool can_swipe)> set_can_swipe;
-        std::function<bool()> themes_unlocking;
     };
     static inline Hands hands;
     /// The depth the menu camera rests at on a sub-menu, given by the menus.

@@ -37,7 +37,6 @@ protected:
             [](const ServiceAnswer& answer) { service_client().set_token(answer.body.value("authToken", "")); });
         frames();
         GameServiceManager::playerLoggedIn = true;
-        UploadManager::afterName.connect(scene, [this] { ++names_found; });
         LevelEditorLevelGenerator::currentLevelName.clear();
         level_upload_step = connect;
     }
@@ -53,7 +52,6 @@ protected:
 
     TemporaryFolder folder;
     Server_Process server{(folder.path() / "service.sqlite").string()};
-    int names_found = 0;
 };
 
 // A logged-in player with a named level and a free name needs no input before the confirmation.
@@ -63,12 +61,10 @@ TEST_F(UploadSteps, AFreeNameGoesStraightToTheConfirmation) {
     frames(3);
     EXPECT_EQ(level_upload_step, confirming);
     EXPECT_EQ(current_popup, POPUP_TYPE::EDITOR_confirm_lv_upload);
-    EXPECT_EQ(names_found, 1);
 
     // A name confirmed late finds the upload past that stage.
     UploadManager::check_if_level_name_added();
     EXPECT_EQ(level_upload_step, confirming);
-    EXPECT_EQ(names_found, 2);
 }
 
 // An unnamed level is named first; a name that a community level has asks for another, and a free one goes on.
@@ -90,7 +86,6 @@ TEST_F(UploadSteps, ANameIsAskedForUntilItIsFree) {
     EXPECT_EQ(LevelEditorLevelGenerator::currentLevelName, "Glass Arch");
     EXPECT_EQ(level_upload_step, confirming);
     EXPECT_EQ(current_popup, POPUP_TYPE::EDITOR_confirm_lv_upload);
-    EXPECT_EQ(names_found, 1);
 }
 
 // Without a login the upload is logged in first and waits at its first stage for the next press.
@@ -100,7 +95,6 @@ TEST_F(UploadSteps, APlayerWhoIsNotLoggedInStaysAtTheFirstStage) {
     UploadManager::AttemptUpload();
     frames(3);
     EXPECT_EQ(level_upload_step, connect);
-    EXPECT_EQ(names_found, 0);
 }
 
 } // namespace

@@ -199,6 +199,33 @@ TEST_F(SelectScreens, AWorldFinishedFromTheLevelSelectComesBackToIt) {
     EXPECT_EQ(POP_UP_generic::current_popup, POP_UP_generic::POPUP_TYPE::EMPTY);
 }
 
+// The worlds and their levels share one back control: it waits on the background while the pages zoom, comes onto
+// the page that arrives, and outlives the level select's scene.
+TEST_F(SelectScreens, TheWorldsAndTheirLevelsShareOneBackControl) {
+    ASSERT_TRUE(press("play"));
+    Node& worlds = arrive(scene_names::world_select);
+    const Ref<Node> back = worlds.find("shared controls");
+    ASSERT_TRUE(back);
+    const auto on = [&back](const char* scene_name) { return back && back->scene().name() == scene_name; };
+
+    ASSERT_TRUE(press("world 1"));
+    frames(5);
+    EXPECT_TRUE(on(scene_names::ui_background)) << "on its way";
+    Node& levels = arrive(scene_names::level_select);
+    EXPECT_TRUE(on(scene_names::level_select));
+    EXPECT_EQ(back->parent(), levels.find("page"));
+
+    ASSERT_TRUE(press("back"));
+    frames(5);
+    EXPECT_TRUE(on(scene_names::ui_background)) << "on its way back";
+    arrive(scene_names::world_select);
+    EXPECT_FALSE(world().find_scene(scene_names::level_select));
+    EXPECT_TRUE(on(scene_names::world_select));
+    ASSERT_TRUE(press("world 1"));
+    arrive(scene_names::level_select);
+    EXPECT_TRUE(on(scene_names::level_select)) << "and again";
+}
+
 // Escape goes back as the back control does, from the levels to the worlds to the start screen, where it offers to
 // quit as the title wheel does.
 TEST_F(SelectScreens, EscapeGoesBackAndOnTheStartScreenOffersToQuit) {

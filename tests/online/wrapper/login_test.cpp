@@ -1,3 +1,5 @@
+#include "core/status/open_menu.h"
+#include "engine/input/key.h"
 #include "engine/net/service_client.h"
 #include "engine/storage/files.h"
 #include "engine/widgets/inspection.h"
@@ -7,11 +9,13 @@
 #include "online/dispatcher/operation.h"
 #include "online/wrapper/game_service.h"
 #include "online/wrapper/service_started.h"
+#include "popups/purchases/purchase_execution.h"
 #include "protocol/events.h"
 #include "protocol/requests.h"
 #include "state/files/save_files.h"
 #include "state/store/account.h"
 #include "state/store/cloud_save.h"
+#include "state/store/settings.h"
 #include "support/server_process.h"
 #include "support/test_game.h"
 #include "ui/popups/stack.h"
@@ -345,7 +349,10 @@ TEST_F(Login, AnUnreadableAccountFileCountsAsAbsentAndGoes) {
     EXPECT_FALSE(std::filesystem::exists(PlayerSaveDirectory()));
 }
 
+// Until the restart, neither the back key, nor the down arrow that stands for it, nor the way to the shop takes the
+// player past the notice.
 TEST_F(Login, ALoginTakenOverOnAnotherDeviceIsToldAndWaitsForARestart) {
+    game.pass_the_first_intro();
     ASSERT_NO_FATAL_FAILURE(register_mira());
     const Attributes other_device = {{std::string(request::device_id), "the-other-device"},
                                      {std::string(request::device_secret), "0123456789abcdef0123456789abcdef"}};
@@ -365,6 +372,18 @@ TEST_F(Login, ALoginTakenOverOnAnotherDeviceIsToldAndWaitsForARestart) {
     ASSERT_TRUE(until([] { return MY_ACCOUNT::LOGGED_OUT_RESTART; }, 600));
     game.frames(20);
     EXPECT_TRUE(shows(Text_Data::SETUP_logged_in_on_another_device));
+
+    for (const Key key : {Key::escape, Key::down}) {
+        game.key(key);
+        game.frames(60);
+        EXPECT_TRUE(shows(Text_Data::SETUP_logged_in_on_another_device)) << static_cast<int>(key);
+    }
+    SaveDataManager::STEAM_VERSION = false;
+    POP_UP_generic::go_to_store_from_anywhere();
+    game.frames(60);
+    EXPECT_TRUE(shows(Text_Data::SETUP_logged_in_on_another_device));
+    EXPECT_NE(Create_Main_Menu::index_to_rotate_to, 2) << "the wheel stays off the shop";
+    SaveDataManager::STEAM_VERSION = true;
 }
 
 } // namespace

@@ -150,19 +150,13 @@ TEST_F(Banners, AWorldUnlockLeansTheCameraInThenBurstsOverTheWheelAndPushesTheCa
     Congratulations::cam_z_target_sub_menu = 0;
 }
 
-TEST_F(Banners, TheWheelStaysStillDuringACelebrationAndAfterItWhileTheThemedWorldsOpen) {
+TEST_F(Banners, TheWheelStaysStillDuringACelebration) {
     std::vector<bool> swipes;
-    bool themes_unlocking = false;
-    Congratulations::hands = {.set_can_swipe = [&](bool can_swipe) { swipes.push_back(can_swipe); },
-                              .themes_unlocking = [&] { return themes_unlocking; }};
+    Congratulations::hands = {.set_can_swipe = [&](bool can_swipe) { swipes.push_back(can_swipe); }};
     auto& celebration = scene.add_child().add<Congratulations>(scene);
     celebration.unlock_padlock(Congratulations::Unlock::palette_cell, 0, 0, 0);
     frames(10);
     EXPECT_THAT(swipes, testing::ElementsAre(false, true));
-    themes_unlocking = true;
-    celebration.unlock_padlock(Congratulations::Unlock::palette_cell, 0, 0, 0);
-    frames(10);
-    EXPECT_THAT(swipes, testing::ElementsAre(false, true, false));
     Congratulations::hands = {};
 }
 

@@ -4,9 +4,6 @@
 
 namespace zuv {
 
-/// Stands in for a call whose other end is not built yet, and logs a warning each time it is reached.
-void PENDING(std::string_view what_it_will_do);
-
 /// A hand that a higher layer fills at start was found empty: a wiring fault rather than missing work, logged as a
 /// warning each time it is reached.
 void nothing_connected(std::string_view what_it_would_do);
