@@ -85,18 +85,6 @@ void fill_hands(Node& canvas) {
     }
 }
 
-/// The balances in the corner opposite the header: bits, and under them the deltas, and the likes either in the
-/// deltas' place (the community's pages) or under them (the shop). One fader shows and hides all three.
-void add_counters(Node& canvas) {
-    Node& bits = add_rect(canvas, {200, 60}).anchored({1, 1}, {-150, -60}).named("bits counter").node();
-    bits.add<CoinCollectedUI>(bits);
-    Node& deltas = add_rect(canvas, {200, 60}).anchored({1, 1}, {-150, -105}).named("deltas counter").node();
-    deltas.add<ZUVS_UI>(deltas);
-    Node& likes = add_rect(canvas, {200, 60}).anchored({1, 1}, {-150, -105}).named("likes counter").node();
-    likes.add<Likes_UI>(likes);
-    canvas.add_child("Counters").add<currency_alpha>(bits, likes, deltas);
-}
-
 /// Stands the header on every wheel but the editor's, and fades it in and out with the bits counter opposite.
 class header_switch final : public Component {
 public:
@@ -144,6 +132,16 @@ void add_editor_parts(Node& scene, Node& canvas) {
 }
 
 } // namespace
+
+void add_counters(Node& canvas) {
+    Node& bits = add_rect(canvas, {200, 60}).anchored({1, 1}, {-150, -60}).named("bits counter").node();
+    bits.add<CoinCollectedUI>(bits);
+    Node& deltas = add_rect(canvas, {200, 60}).anchored({1, 1}, {-150, -105}).named("deltas counter").node();
+    deltas.add<ZUVS_UI>(deltas);
+    Node& likes = add_rect(canvas, {200, 60}).anchored({1, 1}, {-150, -105}).named("likes counter").node();
+    likes.add<Likes_UI>(likes);
+    canvas.add_child("Counters").add<currency_alpha>(bits, likes, deltas);
+}
 
 void build_main_menu(Node& scene) {
     const bool after_level = level_start::take_return_from_level();

@@ -8,6 +8,11 @@ namespace zuv {
 /// built on the way back from a level opens on the play pages; any other starts behind the intro.
 void build_main_menu(Node& scene);
 
+/// The balances in the corner opposite the header: bits, and under them the deltas, and the likes either in the
+/// deltas' place (the community's pages) or under them (the shop). One fader shows and hides all three; they start
+/// hidden.
+void add_counters(Node& canvas);
+
 /// The intro's hand-overs: the menu camera swings from its intro view to the title wheel, and the bits counter fades
 /// in once the title has.
 void swing_to_title_wheel();

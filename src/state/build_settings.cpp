@@ -38,6 +38,11 @@ void load_build_settings() {
     }
 }
 
+bool has_external_address(std::string_view name) {
+    const auto address = build_settings.addresses.find(name);
+    return address != build_settings.addresses.end() && !address->second.empty();
+}
+
 bool open_external_address(std::string_view name, std::string_view mail_subject) {
     const auto address = build_settings.addresses.find(name);
     if (address == build_settings.addresses.end() || address->second.empty()) {

@@ -24,5 +24,7 @@ void load_build_settings();
 /// Hands one of the settings' external addresses, such as "privacy_policy", to the desktop. With a subject it is a
 /// mail address. False, with a line in the log, when the address is empty or nothing could open it.
 bool open_external_address(std::string_view name, std::string_view mail_subject = {});
+/// Whether the settings give that external address, so that a control for it has something to open.
+bool has_external_address(std::string_view name);
 
 } // namespace zuv

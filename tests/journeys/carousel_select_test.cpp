@@ -86,5 +86,24 @@ TEST(CarouselSelect, PickAWorldAndALevelPlayItAndComeBack) {
     }
 }
 
+// One notch of the wheel is one world on, and the carousel rests on it; the bits of the shop that reach an
+// achievement announce it there and then.
+TEST(CarouselSelect, TheWheelStepsAWorldAndTheShopsBitsEarnTheirAchievement) {
+    const TemporaryFolder folder;
+    Journey journey(folder.path(), {"--carousel"});
+    journey.run({"frames 20", "press accept"});
+    ASSERT_TRUE(journey.waits_for("play"));
+    journey.run({"press play", "frames 200", "move 640 360", "wheel -1", "frames 200"});
+    EXPECT_EQ(count_of(journey, "2"), 2) << "the carousel stands on the second world, which the title names";
+    journey.run({"wheel 1", "frames 200"});
+    EXPECT_TRUE(journey.can_press("world 1"));
+
+    journey.run({"press shop", "frames 250"});
+    journey.run({"press bits 1000", "frames 10", "press bits 1000", "frames 10"});
+    EXPECT_EQ(journey.ask("look")["popup"], "EMPTY");
+    journey.run({"press bits 1000", "frames 60"});
+    EXPECT_EQ(journey.ask("look")["popup"], "ACHIEVEMENT") << "3000 bits earned";
+}
+
 } // namespace
 } // namespace zuv

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -44,6 +45,12 @@ public:
         journey_.run({"press daily", "frames 40", "press daily", "frames 220", "taps " + solution_of_day(day_),
                       "key space", "frames 1600"});
         EXPECT_TRUE(journey_.sees("complete")) << "day " << day_ << journey_.log();
+        // The target line of the play ("3/5", "00:07:10/00:14:20") leaves the top of the screen to the results.
+        const nlohmann::json texts = journey_.ask("look")["texts"];
+        EXPECT_FALSE(std::ranges::any_of(
+            texts,
+            [](const nlohmann::json& text) { return text["text"].get<std::string>().find('/') != std::string::npos; }))
+            << "day " << day_ << ": " << texts.dump();
         journey_.run({"press exit", "frames 120"});
     }
 

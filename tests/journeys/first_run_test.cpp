@@ -14,6 +14,7 @@ TEST(FirstRun, WaitsForThePrivacyAcceptanceThenShowsTheLogosTheHeadphonesHintAnd
             journey.run({"frames 600"});
             EXPECT_TRUE(journey.sees("saves your progress on this device"));
             EXPECT_TRUE(journey.can_press("accept"));
+            EXPECT_FALSE(journey.can_press("privacy")) << "the build's settings name no policy to open";
             EXPECT_FALSE(journey.can_press("start"));
             EXPECT_FALSE(journey.sees("zuv online"));
             journey.run({"key space", "frames 90"});

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace zuv {
 namespace {
 
@@ -52,6 +54,29 @@ TEST(Purchases, ASkipCostsExactlyItsPrice) {
     journey.run({"key Escape", "frames 30", "press exit", "frames 200"});
     EXPECT_TRUE(journey.sees("1/15")) << journey.log();
     EXPECT_FALSE(journey.sees("100")) << "the first win's reward is taken back";
+}
+
+// A solution offered in a level with too few bits stays open and buys nothing, but brings the balance into view with
+// what it holds, the first win's reward included.
+TEST(Purchases, ASolutionTooDearForTheBitsShowsTheBalance) {
+    for (const std::vector<std::string>& options : {std::vector<std::string>{}, {"--phone"}}) {
+        SCOPED_TRACE(options.empty() ? "desktop" : "phone");
+        const TemporaryFolder folder;
+        Journey journey(folder.path(), options);
+        const std::string start = options.empty() ? "key space" : "press start";
+        journey.run({"frames 20", "press accept", "frames 450", "world-level 1 1", "taps 100,319", start});
+        ASSERT_TRUE(journey.waits_to_see("complete"));
+        journey.run({"frames 400", "press taps solution", "frames 60"});
+        ASSERT_EQ(journey.ask("look")["popup"], "CONFIRM_PURCHASE");
+        const auto balances = [&journey] {
+            const nlohmann::json texts = journey.ask("look")["texts"];
+            return std::ranges::count_if(texts, [](const nlohmann::json& text) { return text["text"] == "105"; });
+        };
+        EXPECT_EQ(balances(), 1) << "only the results' own badge";
+        journey.run({"press buy", "frames 30"});
+        EXPECT_EQ(journey.ask("look")["popup"], "CONFIRM_PURCHASE");
+        EXPECT_EQ(balances(), 2) << "the balance has come in over the offer";
+    }
 }
 
 } // namespace

@@ -341,6 +341,7 @@ TEST_P(Community, nine_promotion_slots_expire) {
 }
 
 TEST_P(Community, counts_and_ranks_follow_uploads_likes_completions_and_deletions) {
+    constexpr int unranked = 9999999;
     const std::string mira = named_player("Mira", "device-one");
     const std::string tom = named_player("Tom", "device-two");
     const std::string kim = named_player("Kim", "device-three");
@@ -366,7 +367,7 @@ TEST_P(Community, counts_and_ranks_follow_uploads_likes_completions_and_deletion
     };
     EXPECT_EQ(creator_rank(tom), 1);
     EXPECT_EQ(creator_rank(mira), 2);
-    EXPECT_EQ(creator_rank(kim), 3);
+    EXPECT_EQ(creator_rank(kim), unranked) << "no likes, no rank";
     const Json creators = list(kim, event::top_creators, "top_creators");
     ASSERT_GE(creators.size(), 2U);
     EXPECT_EQ(creators[0]["display_name"], "Tom");
@@ -378,7 +379,7 @@ TEST_P(Community, counts_and_ranks_follow_uploads_likes_completions_and_deletion
     EXPECT_EQ(creator_rank(tom), 1);
     EXPECT_EQ(creator_rank(mira), 1);
     script(tom, event::delete_level, {{"level_ID", toms}});
-    EXPECT_EQ(creator_rank(tom), 2);
+    EXPECT_EQ(creator_rank(tom), unranked);
     EXPECT_EQ(counts(), std::pair(house_levels + 2, house_creators + 1));
 
     const auto complete = [&](const std::string& who, const std::string& level) {
@@ -403,7 +404,7 @@ TEST_P(Community, counts_and_ranks_follow_uploads_likes_completions_and_deletion
     EXPECT_EQ(players[0]["display_name"], "Kim");
     EXPECT_EQ(players[0]["player_ranking"], 1);
     EXPECT_EQ(players[1]["player_ranking"], 2);
-    EXPECT_EQ(list(mira, event::my_player_info, "my_player_info")[0]["player_ranking"], 3);
+    EXPECT_EQ(list(mira, event::my_player_info, "my_player_info")[0]["player_ranking"], unranked);
 }
 
 TEST_P(Community, a_player_without_a_name_is_shown_as_a_question_mark) {

@@ -14,10 +14,21 @@
 #include "state/store/current_online_level.h"
 #include "state/store/daily_challenge.h"
 #include "state/store/played_levels.h"
+#include "ui/popups/stack.h"
 #include "ui/popups/standard_rules.h"
 
 namespace zuv {
 namespace {
+
+/// Whether the results screen is open, under whatever may have opened over it.
+bool results_open() {
+    for (int depth = 0; depth < POP_UP_generic::history_depth; ++depth) {
+        if (POP_UP_generic::popup_at(depth) == POP_UP_generic::POPUP_TYPE::WIN_SCREEN) {
+            return true;
+        }
+    }
+    return false;
+}
 
 struct Daily final : DailyPort {
     void load_editor_challenge() override {
@@ -36,7 +47,12 @@ struct Daily final : DailyPort {
         const std::string target =
             DAILY_challenges::get_level_target(attempt.taps(), attempt.coins(), attempt.course().coin_count(), timer);
         if (auto* pause = PausePopUp::find()) {
-            pause->in_game_text(target);
+            // The results say how the challenge went, and their panel's top would cut the line in half.
+            if (results_open()) {
+                pause->hide_in_game_text();
+            } else {
+                pause->in_game_text(target);
+            }
         }
         if (player->is_playing() && DAILY_challenges::limit_exceeded(attempt.taps(), timer)) {
             player->kill_player_from_daily_challenges();

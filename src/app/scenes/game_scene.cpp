@@ -88,6 +88,14 @@ Node& add_end_button(Node& scene) {
     return canvas;
 }
 
+/// The menus' balances, hidden until what is bought in a level brings the bits in: over its offer, undimmed, so
+/// that a price above them is plain to see.
+void add_balances(Node& scene) {
+    Node& canvas = scene.add_child("Counters canvas");
+    canvas.add<OverlayCanvas>(Vec2(640, 1136), 0.55F).sorting_order = 510;
+    add_counters(canvas);
+}
+
 void build_game_scene(Node& scene) {
     scene.set_layer(layers::game);
     UI_layout::measure_screen(platform().screen_size());
@@ -113,6 +121,7 @@ void build_game_scene(Node& scene) {
     add_trails(scene, pool);
     add_ring_pools(scene);
     add_level_music(scene);
+    add_balances(scene);
     add_game_mask(scene);
     add_debug_overlay(scene, DebugOverlayPlace::level);
     add_tap_markers(scene, disc, player);

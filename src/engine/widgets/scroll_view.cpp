@@ -64,6 +64,10 @@ float ScrollView::shift(float distance) {
 }
 
 void ScrollView::turn_wheel(float notches) {
+    if (wheel_taken) {
+        wheel_taken(notches);
+        return;
+    }
     const float towards_start = axis_ == static_cast<int>(Axis::vertical) ? -1 : 1;
     wheel_distance_ += towards_start * notches * wheel_notch * rect().size()[axis_];
     stop();

@@ -20,6 +20,9 @@ public:
     /// With the new position, in each frame in which it has changed.
     Signal<float> moved;
     bool inertia = true;
+    /// When set, a turn of the wheel goes to it, in notches, in place of moving the content: a carousel takes the
+    /// wheel an item at a time.
+    Callback<float> wheel_taken;
 
     /// A child of this node. It may be scaled.
     void set_content(Rect& content) { content_ = content; }

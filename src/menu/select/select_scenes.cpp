@@ -19,6 +19,7 @@
 #include "state/levels/worlds.h"
 #include "state/store/settings.h"
 #include "ui/background/colour_fading.h"
+#include "ui/buttons/back_control.h"
 #include "ui/layout/styles.h"
 #include "ui/screens/screen_stack.h"
 #include "ui/screens/shared_ui.h"
@@ -106,10 +107,7 @@ private:
 void add_shared_back_button(Rect& page) {
     Rect& shared = add_rect(page.node()).stretched().named("shared controls");
     shared.node().add<SharedUI>(std::vector<std::string>{scene_names::world_select, scene_names::level_select});
-    Image& face = add_image(shared.node(), shapes::circle(), Colours::default_button).sized(96, 96);
-    face.anchored({0, 1}, {80, -80});
-    add_image(face.node(), icon("chevron_left"), Colours::white).decorative().sized(64, 64);
-    make_button(face, "back").does(go_back);
+    add_back_control(shared.node()).does(go_back);
 }
 
 struct Carousel {

@@ -64,11 +64,25 @@ void ScrollRectSnapHelper::OnEndDrag() {
     canAnimate = true;
 }
 
+void ScrollRectSnapHelper::OnWheel(float notches) {
+    if (!scrollRect || screenStep <= 0 || notches == 0) {
+        return;
+    }
+    // A quick second notch goes on from the item the first is gliding to, not from where the glide has got to.
+    const float from = canAnimate ? desiredScreenPos : scrollRect->position();
+    const float items = std::max(1.0F, std::nearbyint(std::abs(notches)));
+    const float nearest = std::nearbyint(from / screenStep) * screenStep;
+    desiredScreenPos = std::clamp(nearest - std::copysign(items * screenStep, notches), 0.0F, 1.0F);
+    scrollRect->stop();
+    canAnimate = true;
+}
+
 void ScrollRectSnapHelper::on_create() {
     screenStep = carousel_step(numberOfScreens_);
     if (scrollRect) {
         scrollRect->drag_began.connect(*this, [this] { OnBeginDrag(); });
         scrollRect->drag_ended.connect(*this, [this] { OnEndDrag(); });
+        scrollRect->wheel_taken = Callback<float>(*this, [this](float notches) { OnWheel(notches); });
     }
 }
 

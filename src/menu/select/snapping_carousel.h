@@ -38,6 +38,8 @@ public:
 
     void OnBeginDrag();
     void OnEndDrag();
+    /// Glides an item on for each notch, from the item it is at or gliding to; away from the player goes back.
+    void OnWheel(float notches);
 
     void on_create() override;
     void on_frame() override;

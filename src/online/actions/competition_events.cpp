@@ -116,14 +116,25 @@ void on_touched_selected() {
 void on_goo_selected() {
     // The price paid is the one confirmed, even when an earlier grant has raised it since.
     const int cost = RemoteVariables::GOD_OF_OLYMPUS_COST;
-    send_community_event(event::set_title_holder, {}, {"GOO SELECTED FAILED"}, [cost](const ScriptData&) {
-        POP_UP_generic::pay_service_purchase(cost, Currency::deltas);
-        RemoteVariables::GOD_OF_OLYMPUS = playerName;
-        RemoteVariables::GOD_OF_OLYMPUS_COST =
-            std::min(RemoteVariables::GOD_OF_OLYMPUS_COST, std::numeric_limits<int>::max() - title_price_step) +
-            title_price_step;
-        POP_UP_generic::notifications(Text_Data::FOCUS_congratulations, "", Message::you_hold_the_title, 1);
-    });
+    send_community_event(
+        event::set_title_holder, {}, {"GOO SELECTED FAILED"},
+        [cost](const ScriptData&) {
+            POP_UP_generic::pay_service_purchase(cost, Currency::deltas);
+            RemoteVariables::GOD_OF_OLYMPUS = playerName;
+            RemoteVariables::GOD_OF_OLYMPUS_COST =
+                std::min(RemoteVariables::GOD_OF_OLYMPUS_COST, std::numeric_limits<int>::max() - title_price_step) +
+                title_price_step;
+            POP_UP_generic::notifications(Text_Data::FOCUS_congratulations, "", Message::you_hold_the_title, 1);
+        },
+        [](const Reply& reply) {
+            // Unsent or unanswered (offline): the confirmation has closed already, and without a word the press would
+            // seem lost. A refusal by the service itself is only logged.
+            if (reply.status == 0) {
+                POP_UP_generic::notifications(Text_Data::POPUPS_connection_error,
+                                              Text_Data::POPUPS_connection_error_details_1, Message::connection_error,
+                                              0);
+            }
+        });
 }
 
 void get_current_olympus_index(int type) {

@@ -29,6 +29,10 @@ void privacy_acceptance(Node& parent) {
         animator->start_close_transition(CloseAction::plain);
         SaveDataManager::set_first_time_played(3);
     });
+    // A build without a policy's address has nothing for the button to open: the notice above says it all.
+    if (!has_external_address("privacy_policy")) {
+        return;
+    }
     Button& policy = make_dynamic_button(panel, Width::wide, Content::privacy, Paint::watch_ad, Across::centre,
                                          Height::y_minus_210, Face::wireframe);
     once_open(policy, [] { open_external_address("privacy_policy"); });

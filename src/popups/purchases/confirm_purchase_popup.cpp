@@ -24,6 +24,7 @@
 #include "ui/popups/stack.h"
 #include "ui/texts/text_data.h"
 #include "ui/widgets/amounts.h"
+#include "ui/widgets/coin_counter.h"
 
 #include <spdlog/spdlog.h>
 
@@ -44,6 +45,10 @@ void show_counters(Type type) {
     currency_alpha* counters = currency_alpha::find();
     if (!counters) {
         return;
+    }
+    // A level's counter was written when the level opened, before its first win paid.
+    if (auto* counter = CoinCollectedUI::find()) {
+        counter->refresh_coins();
     }
     if (Rotate_main_menus::current_main_menu_index == 6 || type == Type::profile_colour ||
         type == Type::instant_replay) {

@@ -33,6 +33,7 @@
 #include "ui/tutorials/tutorials.h"
 #include "ui/widgets/amounts.h"
 #include "ui/widgets/coin_counter.h"
+#include "ui/widgets/small_widgets.h"
 #include "ui/widgets/unlock_celebration.h"
 
 #include <fmt/format.h>
@@ -389,6 +390,18 @@ bool does_nothing_when_short(Code code) {
            code == Code::camera_effect || code == Code::shape_effect || code == Code::instant_replay;
 }
 
+/// A purchase that stays open when the bits are short: the balance comes into view, even over the results' own
+/// dimmed badge, and pops, so that the press is seen to have been refused for the price.
+void point_at_short_bits() {
+    if (currency_alpha* counters = currency_alpha::find()) {
+        counters->show_currency_coins();
+    }
+    if (auto* counter = CoinCollectedUI::find()) {
+        counter->refresh_coins();
+        counter->node().get_or_add<Change_scale>().pop_again();
+    }
+}
+
 } // namespace
 
 void CHECK_ENOUGH_COINS(int purchase_type, int purchase_index, int cost_in_coins, int current_currency) {
@@ -409,6 +422,7 @@ void CHECK_ENOUGH_COINS(int purchase_type, int purchase_index, int cost_in_coins
         break;
     }
     if (does_nothing_when_short(static_cast<Code>(purchase_type))) {
+        point_at_short_bits();
         return;
     }
     go_to_store_from_anywhere();

@@ -182,6 +182,12 @@ void PausePopUp::show_ingame_speedrun_text() {
     }
 }
 
+void PausePopUp::hide_in_game_text() {
+    if (text_solution_) {
+        text_solution_->node().set_active(false);
+    }
+}
+
 void PausePopUp::in_game_text(std::string_view text) {
     if (!text_solution_) {
         return;

@@ -72,6 +72,7 @@ public:
     void show_ingame_speedrun_text();
     /// The daily challenge's target line.
     void in_game_text(std::string_view text);
+    void hide_in_game_text();
 
 private:
     void build_pop_up();

@@ -7,6 +7,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "screens/scene_menu/control_turns.h"
+#include "ui/buttons/back_control.h"
 #include "ui/layout/styles.h"
 #include "ui/screens/screen_zoom.h"
 
@@ -18,7 +19,6 @@ namespace zuv::scene_page {
 namespace {
 
 constexpr float top_y = 470;
-constexpr float back_x = -240;
 constexpr float caption_x = -270;
 constexpr int orbit_dots = 12;
 constexpr float emblem_y = 160;
@@ -31,7 +31,7 @@ Rect& add_page(Node& scene, const std::string& title) {
     canvas.add<OverlayCanvas>(Vec2(640, 1136), 0.55F);
     Rect& page = add_rect(canvas).stretched().named("page");
     add_text(page.node(), title, styles::large_title).sized(360, 90).at(0, top_y).named("title");
-    add_icon_button(page.node(), "back", "arrow_back", {back_x, top_y}).does([] {
+    add_back_control(page.node()).does([] {
         back_button_pressed(false);
         ScreenStackManager::OnBackButtonPressed();
     });

@@ -1,5 +1,6 @@
 #include "screens/scene_menu/shop_screen.h"
 
+#include "competitions/achievements/achievement_check.h"
 #include "core/events/events.h"
 #include "effects/colours/colours.h"
 #include "engine/scene/events.h"
@@ -27,6 +28,8 @@ constexpr float offer_step = 110;
 void ShopScreen::OnCoinsButtonPressed(int coins) {
     SaveDataManager::AddCoins(coins);
     EventsManager::Raise(CoinsUpdatedEvent{});
+    // The bits may reach an achievement: it is announced here and now, not at the next visit to a menu wheel.
+    ACHIEVEMENTS::check_achievements();
 }
 
 void build_shop_screen(Node& scene) {

@@ -90,7 +90,8 @@ std::vector<int> ranks(soci::session& sql, const Ranking& ranking, const std::ve
         const auto last_above = std::ranges::partition_point(
             above, [&](const std::pair<std::int64_t, std::int64_t>& row) { return row.first > values[i]; });
         const std::int64_t more = last_above == above.begin() ? 0 : std::prev(last_above)->second;
-        out[i] = static_cast<int>(1 + more);
+        // Nothing earned is no place: a new player would otherwise stand first on an empty service.
+        out[i] = values[i] > 0 ? static_cast<int>(1 + more) : unranked;
     }
     return out;
 }

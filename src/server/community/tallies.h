@@ -27,7 +27,10 @@ void count_level_removed(soci::session& sql, std::int64_t creator);
 void shift_creator_likes(soci::session& sql, std::int64_t player, std::int64_t delta);
 void shift_player_score(soci::session& sql, std::int64_t player, std::int64_t delta);
 
-/// 1 + the number of players with more.
+/// The rank of a player with no likes, or no score: none, which the game shows as "--".
+inline constexpr int unranked = 9999999;
+
+/// 1 + the number of players with more; `unranked` for a value of 0 or less, which ranks nobody.
 int creator_rank(soci::session& sql, std::int64_t likes);
 int player_rank(soci::session& sql, std::int64_t score);
 /// The same for several at once, in their order.

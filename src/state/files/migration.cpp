@@ -97,7 +97,8 @@ void migrate_list(std::string_view key, std::vector<std::string>& list) {
 } // namespace
 
 void migrate_general_data() {
-    spdlog::warn("FIRST TIME OPENING APP OR USING BINARY SAVE SYSTEM");
+    // A new data folder is the ordinary first start, not a fault.
+    spdlog::info("A new data folder: the game starts from a fresh save");
     set_first_run_values();
     for (const Field& field : GENERAL_DATA_CLASS::legacy_fields()) {
         std::visit(FromPreference{field.key}, field.target);

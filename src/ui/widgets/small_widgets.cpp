@@ -59,6 +59,11 @@ void Change_scale::on_frame() {
     }
 }
 
+void Change_scale::pop_again() {
+    new_scale_ = 1.3F * this_scale_;
+    node().set_scale(new_scale_);
+}
+
 void alpha_fade_out::on_create() {
     group_ = &node().get_or_add<Group>();
     group_->set_alpha(1);

@@ -33,6 +33,8 @@ class Change_scale final : public Component {
 public:
     void on_create() override;
     void on_frame() override;
+    /// Pops once more, from 1.3 times the scale it came with.
+    void pop_again();
 
 private:
     float this_scale_ = 1;

@@ -6,6 +6,7 @@
 #include "online/files/level_name_check.h"
 #include "popups/purchases/purchase_types.h"
 #include "popups/upload/level_upload.h"
+#include "state/store/account.h"
 #include "state/store/community.h"
 #include "state/store/competition.h"
 #include "state/store/competition_run.h"
@@ -69,6 +70,15 @@ TEST_F(CommunityActions, TheTitleIsPaidWhenGrantedAndItsHolderTouchesALevel) {
     buy_title();
     answers();
     EXPECT_EQ(SaveDataManager::DELTAS, 500) << "refused to a device without a name";
+
+    // Offline, the request is never sent: the player is told, and pays nothing.
+    DeviceAuthenticatedToOnlineServices = false;
+    buy_title();
+    DeviceAuthenticatedToOnlineServices = true;
+    frames(opening_frames);
+    EXPECT_TRUE(shows(Text_Data::POPUPS_connection_error)) << testing::PrintToString(texts_on_screen());
+    EXPECT_EQ(SaveDataManager::DELTAS, 500);
+    clear_pop_ups();
 
     register_as("Mira");
     buy_title();
