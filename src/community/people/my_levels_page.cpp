@@ -33,7 +33,9 @@ constexpr int last_player_rank = 10000;
 /// Below this rank a creator without enough plays is still shown the rank.
 constexpr int rank_shown_without_plays = 100;
 constexpr float row_size = 14;
-constexpr float small_note_size = 8.5F;
+/// Smaller than the figures it stands in for, and still read at a glance on the desktop's smaller page: at the 8.5
+/// first chosen it was a few pixels high there.
+constexpr float small_note_size = 12;
 
 /// A line of the page: labels start at the left edge of the rows and values end at their right edge.
 struct Cell {

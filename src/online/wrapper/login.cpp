@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 // The log lines of the login carry the step and at most the service's errors text: never a name or a password.
 
@@ -41,6 +42,11 @@ struct Credentials {
 
 /// Given before the device was logged in; sent once it is.
 std::optional<Credentials> waiting_credentials;
+
+/// A device login whose answer has not come. Each login of the device ends the one before it at the service, so a
+/// second one asked for meanwhile (a first connection asks from its check and from the service's first answer) waits
+/// for that answer instead: what the first answer starts goes out with a token that still holds.
+bool device_login_under_way = false;
 
 void login_line(std::string_view step, std::string_view errors = {}) {
     spdlog::info("login_info {}{}", step, errors);
@@ -192,6 +198,7 @@ void AuthenticatePlayerRequest(const std::string& user_name, const std::string& 
 }
 
 void OnDeviceAuthenticationResponse(const Reply& answer) {
+    device_login_under_way = false;
     login_line("-- 7 -- CHECK DEVICE AUTHENTICATED");
     const std::optional<Login> login = login_of(answer);
     if (!login) {
@@ -217,6 +224,10 @@ void OnDeviceAuthenticationResponse(const Reply& answer) {
 }
 
 void OnDeviceAuthenticationRequest() {
+    if (std::exchange(device_login_under_way, true)) {
+        login_line("-- 2 -- DEVICE AUTHENTIFICATION UNDER WAY");
+        return;
+    }
     login_line("-- 2 -- DEVICE AUTHENTIFICATION REQUEST");
     send_request(client_node(), request::device_authentication, device_fields(), OnDeviceAuthenticationResponse);
 }
@@ -287,6 +298,7 @@ void ResetAuthentication() {
     username_private.clear();
     MY_ACCOUNT::TEMP_PASSWORD.clear();
     waiting_credentials.reset();
+    device_login_under_way = false;
     reconnected_account.clear();
     SaveDataManager::set_my_account_password("");
     // Otherwise a device whose password was changed elsewhere would keep offering only a password change, which its

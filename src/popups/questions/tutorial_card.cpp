@@ -42,7 +42,9 @@ struct Stage {
 const Stage stages[] = {
     {0, 1, {0, 430}, true, {}},
     {2, 2, {0, 300}, true, {}},
-    {3, 4, {0, 400}, true, {}},
+    {3, 3, {0, 400}, true, {}},
+    // Over the pause panel, which is open at this stage, clear of its title.
+    {4, 4, {0, 480}, true, {}},
     {5, 5, {0, 0}, true, {}},
     {6, 7, {0, 430}, true, {}},
     {8, 8, {0, 300}, true, {}},

@@ -25,7 +25,9 @@ constexpr float match_width_below = 1;
 /// Over the pop-ups (500) and the tutorial's cards (600).
 constexpr int overlay_sorting_order = 650;
 
-constexpr float panel_width = 330;
+/// A tall screen is narrow: there the panel leaves the disc's right half free, its lines shrinking to fit.
+constexpr float wide_panel_width = 330;
+constexpr float tall_panel_width = 240;
 constexpr float margin = 10;
 constexpr float line_height = 19;
 constexpr float log_height = 58;
@@ -43,7 +45,7 @@ constexpr TextStyle line_style{.size = 14,
                                .weight = Weight::regular,
                                .align = Align::left,
                                .wrap = false,
-                               .shrink_to = 9};
+                               .shrink_to = 7};
 constexpr TextStyle log_style{.size = 13,
                               .colour = Colours::light_01,
                               .weight = Weight::regular,
@@ -51,7 +53,7 @@ constexpr TextStyle log_style{.size = 13,
                               .vertical_align = VerticalAlign::bottom,
                               .wrap = true};
 constexpr TextStyle control_style{
-    .size = 15, .colour = Colours::white, .weight = Weight::bold, .wrap = false, .shrink_to = 10};
+    .size = 15, .colour = Colours::white, .weight = Weight::bold, .wrap = false, .shrink_to = 9};
 
 /// Keeps the tester's label with its number, whichever way the number was changed.
 class TesterLabel final : public Component {
@@ -73,19 +75,19 @@ private:
 /// Rows from the top of the panel down.
 class Rows {
 public:
-    explicit Rows(Node& panel) : panel_(panel) {}
+    Rows(Node& panel, float width) : panel_(panel), width_(width) {}
 
     Text& line() {
-        Text& text = add_text(panel_, "", line_style).sized(panel_width - 2 * margin, line_height);
+        Text& text = add_text(panel_, "", line_style).sized(width_ - 2 * margin, line_height);
         place(text.node(), line_height);
         return text;
     }
 
     /// The two logs side by side, each showing its latest lines.
     std::array<Text*, 2> logs() {
-        Node& row = add_rect(panel_, {panel_width - 2 * margin, log_height}).node();
+        Node& row = add_rect(panel_, {width_ - 2 * margin, log_height}).node();
         place(row, log_height);
-        const float width = (panel_width - 2 * margin - gap) / 2;
+        const float width = (width_ - 2 * margin - gap) / 2;
         std::array<Text*, 2> texts{};
         for (std::size_t which = 0; which < texts.size(); ++which) {
             Rect& box = add_rect(row, {width, log_height})
@@ -100,7 +102,7 @@ public:
     }
 
     Node& controls() {
-        Node& row = add_rect(panel_, {panel_width - 2 * margin, control_height}).node();
+        Node& row = add_rect(panel_, {width_ - 2 * margin, control_height}).node();
         place(row, control_height);
         return row;
     }
@@ -115,6 +117,7 @@ private:
     }
 
     Node& panel_;
+    float width_;
     float used_ = margin;
 };
 
@@ -127,11 +130,11 @@ Button& add_control(Node& row, const std::string& caption, const std::string& na
     return make_button(face, name);
 }
 
-void add_tester(Node& row, DEBUG_SCRIPT& script) {
-    constexpr float arrow = 34;
-    constexpr float open = 70;
-    constexpr float width = panel_width - 2 * margin;
-    constexpr float label_width = width - 2 * arrow - open - 3 * gap;
+void add_tester(Node& row, DEBUG_SCRIPT& script, float panel_width) {
+    constexpr float arrow = 30;
+    constexpr float open = 56;
+    const float width = panel_width - 2 * margin;
+    const float label_width = width - 2 * arrow - open - 3 * gap;
     Ref<DEBUG_SCRIPT> owner = &script;
     const auto step = [owner](int direction) {
         return [owner, direction] {
@@ -164,9 +167,11 @@ void add_debug_overlay(Node& scene, DebugOverlayPlace place) {
     canvas.add<OverlayCanvas>(canvas_reference, match_width_below).sorting_order = overlay_sorting_order;
     auto& script = canvas.add<DEBUG_SCRIPT>();
 
+    const bool wide = platform().screen_size().x > platform().screen_size().y;
+    const float panel_width = wide ? wide_panel_width : tall_panel_width;
     Rect& holder = add_rect(canvas, {panel_width, 1}).named("debug overlay");
     Image& panel = add_image(holder.node(), shapes::rounded_box(16), Colours::background_dark.with_alpha(0.94F));
-    Rows rows(panel.node());
+    Rows rows(panel.node(), panel_width);
     for (Ref<Text>& line : script.debug_text) {
         line = &rows.line();
     }
@@ -195,10 +200,9 @@ void add_debug_overlay(Node& scene, DebugOverlayPlace place) {
         });
     }
     rows.space(gap);
-    add_tester(rows.controls(), script);
+    add_tester(rows.controls(), script, panel_width);
 
     const float height = rows.used();
-    const bool wide = platform().screen_size().x > platform().screen_size().y;
     holder.sized(panel_width, height);
     if (wide || place == DebugOverlayPlace::menu) {
         const float top = wide ? wide_top : tall_menu_top;

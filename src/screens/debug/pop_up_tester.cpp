@@ -9,6 +9,7 @@
 #include "popups/questions/questions.h"
 #include "state/remote/remote_variables.h"
 #include "ui/popups/purchase_door.h"
+#include "ui/texts/fill_text.h"
 #include "ui/texts/text_data.h"
 
 #include <fmt/format.h>
@@ -93,7 +94,9 @@ void open_test_pop_up(int number, const Node& overlay) {
         if (message->kind == Kind::question) {
             POP_UP_generic::questions(*message->title, *message->details, message->type, 1);
         } else {
-            POP_UP_generic::notifications(*message->title, *message->details, message->type, message->integer);
+            // The number stands in for what the callers fill in, such as the taps of "your target: {0}".
+            POP_UP_generic::notifications(*message->title, fill_text(*message->details, message->integer),
+                                          message->type, message->integer);
         }
     } else if (const Other* other = entry_of(others, number)) {
         other->open(POP_UP_generic::screen_position(overlay));

@@ -50,7 +50,9 @@ ScrollView& scrolling_canvas(Node& this_parent, const ScrollingCanvas& list) {
                                                         static_cast<float>(list.scroller_constant)})
                           .named("container")
                           .scaled(list.scale_multiplier)
-                          .pivoted({0.5F, from_bottom ? 0.0F : 1.0F});
+                          // A list shorter than the window stands at its top, whichever end it fills from: a single
+                          // search result is not left at the bottom under an empty window.
+                          .pivoted({0.5F, 1.0F});
     auto& grid = container.node().add<GridLayout>();
     grid.cell = list.cell_size;
     grid.spacing = list.spacing;

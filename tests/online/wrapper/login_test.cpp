@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace zuv {
@@ -169,6 +170,27 @@ TEST_F(Login, LogsInByDeviceAndByPasswordAndKeepsTheAcceptedCredentials) {
     LogPlayerIn();
     ASSERT_TRUE(until([] { return playerLoggedIn; }));
     EXPECT_EQ(player_ID, mira);
+}
+
+// A first connection asks for a login from its check and from the service's first answer at once. One device login
+// goes out, so that what its answer starts is not refused for a token that a second login ended.
+TEST_F(Login, LoginsAskedForTogetherSendOneDeviceLoginWhoseTokenHolds) {
+    ASSERT_FALSE(server.address.empty()) << server.program.errors();
+    start_GameService();
+    LogPlayerIn();
+    bool sent = false;
+    std::optional<Reply> started;
+    const Object listener;
+    onAuthenticationResponse.connect(listener, [&](bool, const std::string&, const ScriptData&) {
+        if (!std::exchange(sent, true)) {
+            send_event(client_node(), protocol::event::remote_settings, {},
+                       [&](const Reply& reply) { started = reply; });
+        }
+    });
+    ASSERT_TRUE(until([&] { return started.has_value(); }));
+    EXPECT_TRUE(started->ok()) << started->errors_text;
+    game.frames(60);
+    EXPECT_TRUE(deviceLoggedIn);
 }
 
 TEST_F(Login, AWrongPasswordForgetsTheAccountAndTheDeviceLogsInAgain) {

@@ -88,6 +88,7 @@ TEST_F(DebugOverlay, TheTesterOpensEachNumbersPopUp) {
         if (listed && !entry->shown.empty()) {
             EXPECT_THAT(texts_on_screen(), Contains(entry->shown)) << number;
         }
+        EXPECT_THAT(texts_on_screen(), testing::Each(testing::Not(testing::HasSubstr("{0}")))) << number;
         EXPECT_EQ(test_pop_up_name(number) == "nothing", !listed) << number;
         clear_pop_ups();
         game.frames(2);

@@ -168,6 +168,11 @@ TEST_F(ButtonFactory, AListGrowsByItsRowsAndATogglePlacesItsHeightOnlyWhenAsked)
                                                      .start_corner = 1});
         EXPECT_EQ(view.content()->size().y, height) << count;
         EXPECT_EQ(view.node().child(0)->name(), "container");
+        // Shorter than its window, the list stands at the window's top, though it fills from the bottom.
+        frames(1);
+        const Rect& container = *view.content();
+        EXPECT_FLOAT_EQ(container.node().position().y + container.box().max.y, view.node().get<Rect>()->size().y / 2)
+            << count;
     }
     EXPECT_EQ(make_dynamic_button_toggle(parent, 1, 1, 1, 0).node().position().y +
                   make_dynamic_button_toggle(parent, 1, 1, 1, 0).rect().box().centre().y,
