@@ -12,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "menu/pages/shop_cards.h"
 #include "menu/select/select_scenes.h"
+#include "music/read_ahead.h"
 #include "online/actions/action_connections.h"
 #include "popups/catalogue_connections.h"
 #include "popups/messages/notifications.h"
@@ -74,6 +75,7 @@ Game::Game(const Options& options, std::unique_ptr<Platform> platform) : engine_
         define_scene_menu_scenes();
     }
     world().persistent().add_child("Back key").add<android_back_button_controller>();
+    world().persistent().add_child("Level sounds read ahead").add<LevelSoundsReadAhead>();
     // The scene-based select screens have no way in from the wheel menu, so they stand alone.
     world().load_scene(options.carousel ? scene_names::start_screen : scene_names::menu);
 }

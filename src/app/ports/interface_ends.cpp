@@ -8,8 +8,6 @@
 #include "core/status/play_modes.h"
 #include "core/status/screen_shape.h"
 #include "effects/colours/colours.h"
-#include "engine/platform/platform.h"
-#include "engine/render/renderer.h"
 #include "engine/unconnected.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
@@ -122,14 +120,6 @@ struct PauseScreen final : PausePort {
     void set_pause_previous(float time_scale) override { on_pause<&PausePopUp::set_pause_previous>(time_scale); }
 };
 
-/// The level as the player sees it, large enough for the card's square of it.
-IVec2 level_picture_size(IVec2 card) {
-    const Vec2 screen = glm::max(Vec2(platform().screen_size()), Vec2(1));
-    const float side = static_cast<float>(std::min(card.x, card.y));
-    const float scale = side / std::min(screen.x, screen.y);
-    return glm::max(IVec2(glm::round(screen * scale)), IVec2(1));
-}
-
 struct Results final : ResultsPort {
     void level_built(Node& scene) override {
         if (!Win_Menu_Manager_2::find()) {
@@ -160,7 +150,7 @@ struct Results final : ResultsPort {
         auto* card = change_screenshot_text::find();
         auto* camera = Camera_Movements_2::find();
         if (card && camera) {
-            card->set_level_picture(renderer().capture(camera->camera(), level_picture_size(card->size())));
+            card->set_level_picture(camera->camera());
         }
     }
     void reset() override { Win_Menu_Manager_2::win_screen_type = Win_Menu_Manager_2::none; }

@@ -4,6 +4,9 @@
 #include <SDL_error.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <system_error>
+
 namespace zuv {
 namespace {
 
@@ -32,6 +35,18 @@ AudioClip ClipLibrary::load(const std::string& name) {
         entry->second = read_clip(folder_ / (name + ".wav"));
     }
     return entry->second;
+}
+
+std::vector<std::string> ClipLibrary::names_in(const std::string& folder) const {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(folder_ / folder, error)) {
+        if (file.path().extension() == ".wav") {
+            names.push_back((std::filesystem::path(folder) / file.path().stem()).generic_string());
+        }
+    }
+    std::ranges::sort(names);
+    return names;
 }
 
 } // namespace zuv

@@ -29,6 +29,8 @@ public:
 
     /// The clip in `name`.wav. Empty, with one error in the log, unless that is 16-bit mono or stereo at 48 kHz.
     AudioClip load(const std::string& name);
+    /// The names of the clips in a folder of the library, such as "music", as `load` takes them, in order.
+    std::vector<std::string> names_in(const std::string& folder) const;
 
 private:
     std::filesystem::path folder_;

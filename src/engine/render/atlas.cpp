@@ -18,7 +18,9 @@ Picture Atlas::add(IVec2 size, std::span<const std::uint8_t> bytes) {
     const IVec2 cell = cell_for(size);
     std::optional<IVec2> corner = reserve(cell);
     if (!corner) {
-        add_page(glm::max(IVec2(page_side_), cell + cell_for({1, 1})));
+        // A page costs its whole size twice over, here and in the driver, however little of it is used: the later
+        // pages, which seldom fill, are a quarter of the first.
+        add_page(glm::max(IVec2(page_side_ / 2), cell + cell_for({1, 1})));
         corner = reserve(cell);
     }
     const IVec2 first = *corner + gutter_;

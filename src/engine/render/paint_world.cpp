@@ -51,11 +51,15 @@ void find_running(const Found& found) {
 } // namespace
 
 void paint_camera(Painter& painter, const Camera& camera, IVec2 size) {
+    paint_camera(painter, camera, camera.view(size));
+}
+
+void paint_camera(Painter& painter, const Camera& camera, const View& view) {
     struct Entry {
         std::pair<int, float> place;
         Drawable* drawable;
     };
-    painter.begin(camera.view(size));
+    painter.begin(view);
     std::vector<Entry> entries;
     find_running<Drawable>([&](Drawable& drawable, Layer layer) {
         if (camera.sees(layer)) {

@@ -19,10 +19,17 @@ std::vector<std::uint8_t> multiply_alpha(const Bitmap& bitmap) {
     std::vector<std::uint8_t> bytes(bitmap.pixels.size() * sizeof(Colour32));
     auto next = bytes.begin();
     for (const Colour32 pixel : bitmap.pixels) {
-        for (const int channel : {pixel.r, pixel.g, pixel.b}) {
-            *next++ = static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
+        // Most pixels of a picture are opaque or clear, and need no arithmetic.
+        if (pixel.a == 255) {
+            next = std::ranges::copy(std::initializer_list<std::uint8_t>{pixel.r, pixel.g, pixel.b, 255}, next).out;
+        } else if (pixel.a == 0) {
+            next = std::ranges::fill_n(next, 4, std::uint8_t{0});
+        } else {
+            for (const int channel : {pixel.r, pixel.g, pixel.b}) {
+                *next++ = static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
+            }
+            *next++ = pixel.a;
         }
-        *next++ = pixel.a;
     }
     return bytes;
 }

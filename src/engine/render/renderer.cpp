@@ -8,6 +8,7 @@
 #include "engine/render/paint_world.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace zuv {
 namespace {
@@ -56,7 +57,9 @@ public:
     void pace() { pacer_.picture_handed_over(); }
 
     /// Straight onto the output, unless multisampling or an effect that is still to come needs a target between.
-    void draw_cameras(const std::vector<Camera*>& cameras, const Surface& output, int wanted_samples) {
+    /// Of a picture `whole` pixels large, the middle that fits the output, which may be all of it.
+    void draw_cameras(const std::vector<Camera*>& cameras, const Surface& output, int wanted_samples,
+                      std::optional<IVec2> whole = {}) {
         const IVec2 size = output->size();
         const int samples = gl::nearest_samples(wanted_samples);
         std::vector<std::vector<ImageEffect*>> effects;
@@ -72,7 +75,7 @@ public:
         surface->bind();
         surface->clear(cameras.empty() ? nothing_drawn : cameras.front()->background.value_or(nothing_drawn));
         for (std::size_t index = 0; index < cameras.size(); ++index) {
-            draw_camera(*cameras[index], *surface);
+            draw_camera(*cameras[index], *surface, whole.value_or(size));
             for (const ImageEffect* effect : effects[index]) {
                 const Surface scene = merge_samples(surface);
                 --effects_left;
@@ -100,13 +103,14 @@ private:
         return effects;
     }
 
-    void draw_camera(const Camera& camera, gl::Target& target) {
-        paint_camera(painter_, camera, target.size());
+    void draw_camera(const Camera& camera, gl::Target& target, IVec2 whole) {
+        paint_camera(painter_, camera, camera.view(whole).middle(target.size()));
         batches_.draw(painter_, target);
 
+        // Stretched over the whole picture, of which the target may hold only the middle.
         painter_.begin(View::flat(target.size()));
         for (const CameraOverlay* overlay : running_on<CameraOverlay>(camera.node())) {
-            painter_.draw(overlay->picture, Box::around({0, 0}, target.size()), overlay->colour, overlay->blend);
+            painter_.draw(overlay->picture, Box::around({0, 0}, whole), overlay->colour, overlay->blend);
         }
         batches_.draw(painter_, target);
     }
@@ -150,8 +154,12 @@ Bitmap Renderer::capture() {
 }
 
 Bitmap Renderer::capture(Camera& camera, IVec2 size) {
-    const Device::Surface picture = device().borrow(size);
-    device().draw_cameras({&camera}, picture, samples_);
+    return capture(camera, size, size);
+}
+
+Bitmap Renderer::capture(Camera& camera, IVec2 size, IVec2 middle) {
+    const Device::Surface picture = device().borrow(glm::min(middle, size));
+    device().draw_cameras({&camera}, picture, samples_, glm::max(size, 1));
     return picture->read();
 }
 

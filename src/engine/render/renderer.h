@@ -20,6 +20,8 @@ public:
     Bitmap capture();
     /// What one camera sees, with its effects and without overlays, at any size.
     Bitmap capture(Camera& camera, IVec2 size);
+    /// Of that picture only the `middle` pixels, which alone are drawn: a part costs what its pixels cost.
+    Bitmap capture(Camera& camera, IVec2 size, IVec2 middle);
 
     /// Samples a pixel: 0, 2, 4 or 8. The nearest that the driver has is used.
     void set_anti_aliasing(int samples) { samples_ = samples; }

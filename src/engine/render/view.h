@@ -22,6 +22,18 @@ struct View {
         return {.world_to_clip = {2 / size.x, 0, 0, 0, 0, 2 / size.y, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, .size = size};
     }
 
+    /// Only the middle `part` pixels of the picture, as a picture of their own: the same world at the same scale.
+    View middle(IVec2 part) const {
+        View cut = *this;
+        cut.size = glm::max(part, 1);
+        const Vec2 widening = size / cut.size;
+        for (int column = 0; column < 4; ++column) {
+            cut.world_to_clip[column].x *= widening.x;
+            cut.world_to_clip[column].y *= widening.y;
+        }
+        return cut;
+    }
+
     /// The distance in front of the camera; always 1 in a flat view.
     float depth_of(Vec3 point) const {
         const Mat4& m = world_to_clip;

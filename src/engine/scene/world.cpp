@@ -5,10 +5,24 @@
 #include <algorithm>
 #include <cassert>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace zuv {
 namespace {
 
 World* current = nullptr;
+
+/// The frame that builds a scene is busy, and the next may take a picture of it.
+constexpr int frames_before_trimming = 3;
+
+/// A scene leaves many small holes in the heap, which the allocator keeps until it is asked to hand them back.
+void give_back_freed_memory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 } // namespace
 
@@ -109,10 +123,14 @@ void World::end_frame() {
     scheduler_.resume(Wait::Phase::frame_end);
     for (const auto& change : std::exchange(scene_changes_, {})) {
         change();
+        frames_to_trim_ = frames_before_trimming;
     }
     // No picture shows a component that has not started.
     start_components();
     free_destroyed();
+    if (frames_to_trim_ > 0 && --frames_to_trim_ == 0) {
+        give_back_freed_memory();
+    }
 }
 
 void World::enlist(Component& component, Component::Hooks hooks) {

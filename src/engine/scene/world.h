@@ -82,6 +82,8 @@ private:
     std::vector<std::unique_ptr<Node>> scenes_;
     Node* persistent_ = nullptr;
     std::vector<std::function<void()>> scene_changes_;
+    /// Frames until the heap that the last scene change freed is handed back, in a frame with little else to do.
+    int frames_to_trim_ = 0;
 
     std::vector<Component*> unstarted_;
     Pass steps_{&Component::on_step};

@@ -10,6 +10,7 @@
 #include "effects/colours/colours.h"
 #include "effects/colours/theme.h"
 #include "engine/engine.h"
+#include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/text/icons.h"
@@ -77,6 +78,29 @@ TextStyle card_style(float size, Weight weight = Weight::medium, Align align = A
             .align = align,
             .character_spacing = UI_layout::main_font_kerning,
             .wrap = false};
+}
+
+/// The level's background may be shaded, and no square edge of its picture should show against the card's own:
+/// the picture fades out towards the circle that fits it. Only the ring of the fade needs a root.
+void fade_to_a_circle(Bitmap& picture) {
+    constexpr float fade_from = 0.9F;
+    const float radius = static_cast<float>(std::min(picture.size.x, picture.size.y)) / 2;
+    const float inner = radius * fade_from;
+    const Vec2 centre = Vec2(picture.size) / 2.0F;
+    for (int y = 0; y < picture.size.y; ++y) {
+        for (int x = 0; x < picture.size.x; ++x) {
+            const Vec2 offset = Vec2(static_cast<float>(x), static_cast<float>(y)) + 0.5F - centre;
+            const float squared = glm::dot(offset, offset);
+            if (squared <= inner * inner) {
+                continue;
+            }
+            Colour32& pixel = picture.at(x, y);
+            const float kept = squared >= radius * radius
+                                   ? 0.0F
+                                   : std::clamp((1 - std::sqrt(squared) / radius) / (1 - fade_from), 0.0F, 1.0F);
+            pixel.a = static_cast<std::uint8_t>(std::lround(static_cast<float>(pixel.a) * kept));
+        }
+    }
 }
 
 /// Names in the order of these languages: the name first, then who made it.
@@ -222,27 +246,17 @@ void change_screenshot_text::update_text_colours() {
     camera_->background = Colour(Colours::GAME_back_[static_cast<std::size_t>(LevelGenerator::back_colour)]);
 }
 
-void change_screenshot_text::set_level_picture(const Bitmap& picture) {
-    // The middle of the picture, which the disc fills, fading out towards a circle: the level's background may be
-    // shaded, and no square edge of it should show against the card's own.
-    const int side =
-        static_cast<int>(static_cast<float>(std::min(picture.size.x, picture.size.y)) * layout().disc_share);
+void change_screenshot_text::set_level_picture(Camera& level_camera) {
+    // The level as the player sees it, at the card's scale, of which only the middle, which the disc fills, is drawn.
+    const Vec2 screen = glm::max(Vec2(platform().screen_size()), Vec2(1));
+    const float scale = static_cast<float>(std::min(size().x, size().y)) / std::min(screen.x, screen.y);
+    const IVec2 whole = glm::max(IVec2(glm::round(screen * scale)), IVec2(1));
+    const int side = static_cast<int>(static_cast<float>(std::min(whole.x, whole.y)) * layout().disc_share);
     if (side <= 0) {
         return;
     }
-    constexpr float fade_from = 0.9F;
-    const IVec2 corner = (picture.size - IVec2(side)) / 2;
-    const float radius = static_cast<float>(side) / 2;
-    Bitmap middle{IVec2(side)};
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            Colour32 pixel = picture.at(corner.x + x, corner.y + y);
-            const float distance = glm::length(Vec2(static_cast<float>(x), static_cast<float>(y)) + 0.5F - radius);
-            const float kept = std::clamp((1 - distance / radius) / (1 - fade_from), 0.0F, 1.0F);
-            pixel.a = static_cast<std::uint8_t>(std::lround(static_cast<float>(pixel.a) * kept));
-            middle.at(x, y) = pixel;
-        }
-    }
+    Bitmap middle = renderer().capture(level_camera, whole, IVec2(side));
+    fade_to_a_circle(middle);
     image_level_->picture = Picture::from_bitmap(middle);
     image_level_->coloured(Colours::pure_white);
 }

@@ -25,8 +25,8 @@ public:
     void update_screenshot_score();
     /// The texts and icons take the colour of the level's plain cells; the background is the level's.
     void update_text_colours();
-    /// The level as it stands at its first reset: the disc whole and the figure not yet shown.
-    void set_level_picture(const Bitmap& picture);
+    /// The level as that camera shows it at its first reset: the disc whole and the figure not yet shown.
+    void set_level_picture(Camera& level_camera);
     /// The card goes back to a plain face, and the level's picture to nothing.
     void forget_level_picture();
 

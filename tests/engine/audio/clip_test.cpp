@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <filesystem>
 #include <fstream>
 
 namespace zuv {
@@ -26,6 +27,16 @@ TEST(ClipLibrary, GivesNothingForFilesItCannotPlay) {
     for (const char* name : {"missing", "garbled", "surround"}) {
         EXPECT_FALSE(library.load(name)) << name;
     }
+}
+
+TEST(ClipLibrary, NamesTheClipsOfAFolderAsItLoadsThem) {
+    std::filesystem::create_directories("named/deeper");
+    for (const char* file : {"named/b.wav", "named/a.wav", "named/notes.txt", "named/deeper/c.wav"}) {
+        std::ofstream{file} << "RIFF";
+    }
+    const ClipLibrary library(".");
+    EXPECT_THAT(library.names_in("named"), testing::ElementsAre("named/a", "named/b"));
+    EXPECT_THAT(library.names_in("missing"), testing::IsEmpty());
 }
 
 TEST(WavWriter, ReportsAFileItCannotWrite) {

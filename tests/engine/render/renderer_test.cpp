@@ -65,6 +65,32 @@ TEST(Renderer, EachCameraDrawsItsLayersOverTheEarlierOnes) {
     EXPECT_EQ(stage.shoot().at(0, 0), red);
 }
 
+TEST(Renderer, AMiddleCapturedAloneIsTheMiddleOfTheWholePicture) {
+    Stage stage;
+    stage.add_box(red, {-12, 7, 0}, 10);
+    stage.add_sector({.outer_radius = 30}, green, {25, -20, 0});
+    // A shade across the whole picture, so that an overlay stretched over the middle alone would show.
+    Bitmap shade{{2, 1}, black};
+    shade.at(1, 0) = blue;
+    stage.camera.node().add<CameraOverlay>(Picture::from_bitmap(shade), white, Blend::add);
+    stage.camera.node().add<ImageEffect>(std::vector{rotate_channels});
+    const IVec2 whole{160, 90};
+    const IVec2 middle{60, 40};
+
+    const Bitmap all = renderer().capture(stage.camera, whole);
+    const Bitmap part = renderer().capture(stage.camera, whole, middle);
+    ASSERT_EQ(part.size, middle);
+    const IVec2 corner = (whole - middle) / 2;
+    int differing = 0;
+    for (int y = 0; y < middle.y; ++y) {
+        for (int x = 0; x < middle.x; ++x) {
+            differing += testing::Value(part.at(x, y), LooksLike(all.at(corner.x + x, corner.y + y))) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(renderer().capture(stage.camera, middle, whole).size, middle);
+}
+
 TEST(Renderer, EffectsChainAndSpareWhatIsDrawnLater) {
     Stage stage;
     stage.add_sector({.outer_radius = 20}, white, {0, 50, 0});
