@@ -43,6 +43,24 @@ protected:
         num_segments_drawn = 0;
     }
 
+    /// Turns the title wheel to the create wedge, opens its page and closes the note beside it, which leaves the
+    /// tutorial's question; false at the first control that cannot be pressed.
+    [[nodiscard]] bool open_the_create_page() {
+        if (!game.press("left") || !game.press("left")) {
+            return false;
+        }
+        game.frames(40);
+        if (!game.press("create")) {
+            return false;
+        }
+        game.frames(60);
+        if (!game.press("beside")) {
+            return false;
+        }
+        game.frames(30);
+        return true;
+    }
+
     void expect_card(int next_stage, std::string_view words) {
         EXPECT_EQ(tutorial_create_index, next_stage);
         EXPECT_TRUE(shows(words)) << "stage " << next_stage - 1 << " should show \"" << words << '"';
@@ -56,13 +74,7 @@ protected:
 // shows its card as it opens, and the card the player reads as the test play is left comes back over the editor.
 // The last card closes over the editor by itself.
 TEST_F(CreateTutorial, ItsCardsFollowThePlayerIntoTheTestPlayAndBackToTheEditor) {
-    ASSERT_TRUE(game.press("left"));
-    ASSERT_TRUE(game.press("left"));
-    game.frames(40);
-    ASSERT_TRUE(game.press("create"));
-    game.frames(60);
-    ASSERT_TRUE(game.press("beside"));
-    game.frames(30);
+    ASSERT_TRUE(open_the_create_page());
     auto& toggle = *ColorToggle::find();
     toggle.id = CELL_ID::COIN;
     paint(3);
@@ -126,13 +138,7 @@ TEST_F(CreateTutorial, ItsCardsFollowThePlayerIntoTheTestPlayAndBackToTheEditor)
 // The second test play, won: the card that asked for every bit goes as the last one is taken, and nothing brings it
 // back over the celebration or the results.
 TEST_F(CreateTutorial, TheSecondTestPlayWonLeavesNoCard) {
-    ASSERT_TRUE(game.press("left"));
-    ASSERT_TRUE(game.press("left"));
-    game.frames(40);
-    ASSERT_TRUE(game.press("create"));
-    game.frames(60);
-    ASSERT_TRUE(game.press("beside"));
-    game.frames(30);
+    ASSERT_TRUE(open_the_create_page());
     ASSERT_TRUE(game.press("yes"));
     game.frames(30);
     ASSERT_TRUE(tutorial_active);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <functional>
+
 namespace zuv {
 namespace {
 
@@ -28,6 +30,34 @@ std::vector<int> holdings() {
     return holding;
 }
 
+constexpr int retries = 1000;
+
+/// Plays the open level `retries` times to `outcome` and resets it `frames` frames after its end (`at_the_end` runs
+/// first). What the scene and the pools hold after the last retry is what they held after the fifth, and the memory
+/// grew less than a byte a retry: what they took came back.
+void retry(TestLevelScene& test, Outcome outcome, int frames, const std::function<void()>& at_the_end = {}) {
+    std::vector<int> settled;
+    std::size_t memory = 0;
+    for (int attempt = 0; attempt < retries; ++attempt) {
+        test.start();
+        test.play_to_the_end();
+        ASSERT_EQ(TestLevelScene::attempt().outcome(), outcome);
+        if (at_the_end) {
+            at_the_end();
+        }
+        test.frames(frames);
+        TestLevelScene::game().Reset();
+        test.frames();
+        if (attempt == 4) {
+            settled = holdings();
+            memory = mallinfo2().uordblks;
+        }
+    }
+    EXPECT_EQ(holdings(), settled);
+    // Idle rings that cycle through a list must not make it creep.
+    EXPECT_LT(mallinfo2().uordblks, memory + retries - 5);
+}
+
 /// Each attempt collects a coin, runs a speed trail and dies into a spray.
 TEST(Retries, LeaveThePoolsAsTheyWere) {
     TestLevelScene test;
@@ -35,25 +65,9 @@ TEST(Retries, LeaveThePoolsAsTheyWere) {
         floor_level({{7, 3, CELL_ID::COIN}, {15, 0, CELL_ID::COIN}, {6, 5, CELL_ID::SPEED}, {6, 9, CELL_ID::DEATH}}));
     const int& notes = test.count<CoinAddedToTrackEvent>();
     const int& boosts = test.count<SpecialAbilityEvent>();
-    std::vector<int> settled;
-    std::size_t memory = 0;
-    for (int retry = 0; retry < 1000; ++retry) {
-        test.start();
-        test.play_to_the_end();
-        ASSERT_EQ(TestLevelScene::attempt().outcome(), Outcome::died);
-        test.frames(3);
-        TestLevelScene::game().Reset();
-        test.frames();
-        if (retry == 4) {
-            settled = holdings();
-            memory = mallinfo2().uordblks;
-        }
-    }
-    EXPECT_EQ(holdings(), settled);
-    EXPECT_GE(notes, 1000);
-    EXPECT_GE(boosts, 1000);
-    // Less than a byte for each retry: what the pools and the scene hold came back.
-    EXPECT_LT(mallinfo2().uordblks, memory + 995);
+    retry(test, Outcome::died, 3);
+    EXPECT_GE(notes, retries);
+    EXPECT_GE(boosts, retries);
 }
 
 /// Each attempt is won and reset while its fireworks, beat rings and glitch bars are under way: a win that is cut
@@ -67,28 +81,10 @@ TEST(Retries, CutShortInTheCelebrationLeaveThePoolsAsTheyWere) {
     test.open(level);
     const int& completions = test.count<OnLevelCompleteEvent>();
     const int& bars = test.count<CoinAddedToTrackEvent>();
-    std::vector<int> settled;
-    std::size_t memory = 0;
-    constexpr int retries = 1000;
-    for (int retry = 0; retry < retries; ++retry) {
-        test.start();
-        test.play_to_the_end();
-        ASSERT_EQ(TestLevelScene::attempt().outcome(), Outcome::won);
-        // Chained fireworks come by chance, and a rare busy show may rightly need one more ring than the first few.
-        player_particles::firework_quantity_probability = 0;
-        test.frames(90);
-        TestLevelScene::game().Reset();
-        test.frames();
-        if (retry == 4) {
-            settled = holdings();
-            memory = mallinfo2().uordblks;
-        }
-    }
-    EXPECT_EQ(holdings(), settled);
+    // Chained fireworks come by chance, and a rare busy show may rightly need one more ring than the first few.
+    retry(test, Outcome::won, 90, [] { player_particles::firework_quantity_probability = 0; });
     EXPECT_EQ(completions, 0);
     EXPECT_GE(bars, 2 * retries);
-    // Less than a byte for each retry, as above: idle rings that cycle through a list must not make it creep.
-    EXPECT_LT(mallinfo2().uordblks, memory + retries - 5);
 }
 
 } // namespace

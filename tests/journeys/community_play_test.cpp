@@ -91,9 +91,8 @@ std::vector<std::pair<std::string, std::string>> playable_entries(Journey& journ
 
 /// A new player names themself at the explore wedge and closes its first notice, on the new page.
 void enter_explore_as_a_new_player(Journey& player) {
-    player.run({"frames 20", "press accept", "frames 450", "press explore", "frames 30", "press display name",
-                "type Wren", "frames 5", "press confirm", "frames 60", "press yes", "frames 500", "press beside",
-                "frames 60"});
+    name_at_explore(player, "Wren");
+    player.run({"press beside", "frames 60"});
 }
 
 /// The first playable entry of the open page that is one of the service's own levels, and that level.
@@ -104,6 +103,24 @@ std::pair<std::string, HouseLevel> first_house_level(Journey& player, const Temp
         }
     }
     return {};
+}
+
+/// A new player enters explore and plays the first of the service's own levels there from its tile, with its
+/// solution's taps. The level is empty, and the test has failed, when there is none or its start never comes.
+HouseLevel play_first_house_level(Journey& player, const TemporaryFolder& folder) {
+    enter_explore_as_a_new_player(player);
+    const auto [entry, level] = first_house_level(player, folder);
+    if (level.upload_id.empty()) {
+        ADD_FAILURE() << "no level of the service's own: " << player.ask("look").dump();
+        return {};
+    }
+    player.run({"press " + entry});
+    if (!player.waits_for("start")) {
+        ADD_FAILURE() << "the level never starts: " << player.log();
+        return {};
+    }
+    player.run({"taps " + level.taps, "press start"});
+    return level;
 }
 
 long long counted(const TemporaryFolder& folder, const std::string& query, const std::string& upload_id) {
@@ -121,12 +138,8 @@ TEST(CommunityPlay, ANewPlayerOpensExplorePlaysALevelAndLikesIt) {
         SCOPED_TRACE(phone ? "phone" : "desktop");
         const TemporaryFolder folder;
         Journey player(folder.path(), phone ? std::vector<std::string>{"--phone"} : std::vector<std::string>{});
-        enter_explore_as_a_new_player(player);
-        const auto [entry, level] = first_house_level(player, folder);
-        ASSERT_FALSE(level.upload_id.empty()) << player.ask("look").dump();
-        player.run({"press " + entry});
-        ASSERT_TRUE(player.waits_for("start")) << player.log();
-        player.run({"taps " + level.taps, "press start"});
+        const HouseLevel level = play_first_house_level(player, folder);
+        ASSERT_FALSE(level.upload_id.empty());
         ASSERT_TRUE(player.waits_for("like")) << player.log();
         EXPECT_TRUE(player.sees(level.name));
         player.run({"press like", "frames 30"});
@@ -165,12 +178,8 @@ TEST(CommunityPlay, ADeletedLevelsStaleTileSaysSo) {
 TEST(CommunityPlay, TheResultsLeaderboardListsMeAndLikesWithMyHeart) {
     const TemporaryFolder folder;
     Journey player(folder.path());
-    enter_explore_as_a_new_player(player);
-    const auto [entry, level] = first_house_level(player, folder);
-    ASSERT_FALSE(level.upload_id.empty()) << player.ask("look").dump();
-    player.run({"press " + entry});
-    ASSERT_TRUE(player.waits_for("start")) << player.log();
-    player.run({"taps " + level.taps, "press start"});
+    const HouseLevel level = play_first_house_level(player, folder);
+    ASSERT_FALSE(level.upload_id.empty());
     ASSERT_TRUE(player.waits_for("leaderboard")) << player.log();
     player.run({"frames 30", "press leaderboard"});
     ASSERT_TRUE(player.waits_for("heart")) << player.ask("look").dump();

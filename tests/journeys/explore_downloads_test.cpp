@@ -11,9 +11,7 @@ namespace {
 TEST(ExploreDownloads, TheExploreWheelOpensOnceItsListsHaveLoaded) {
     TemporaryFolder folder;
     Journey journey(folder.path());
-    journey.run({"frames 20", "press accept", "frames 450", "press right", "frames 40", "press explore", "frames 30",
-                 "press display name", "type Minsu", "frames 5", "press confirm", "frames 60", "press yes",
-                 "frames 500"});
+    name_at_explore(journey, "Minsu", true);
     EXPECT_TRUE(journey.sees("play levels made by other players")) << journey.log();
     journey.run({"press beside", "frames 60"});
     EXPECT_TRUE(journey.sees("new"));
@@ -34,9 +32,7 @@ TEST(ExploreDownloads, ARestartedGameShowsTheLevelsOfTheEarlierRun) {
     TemporaryFolder folder;
     {
         Journey first(folder.path());
-        first.run({"frames 20", "press accept", "frames 450", "press right", "frames 40", "press explore", "frames 30",
-                   "press display name", "type Minsu", "frames 5", "press confirm", "frames 60", "press yes",
-                   "frames 500"});
+        name_at_explore(first, "Minsu", true);
         ASSERT_TRUE(first.sees("play levels made by other players")) << first.log();
     }
     Journey again(folder.path());

@@ -37,6 +37,15 @@ void Journey::run(std::initializer_list<std::string> commands) {
     }
 }
 
+void name_at_explore(Journey& player, const std::string& name, bool turn_right) {
+    player.run({"frames 20", "press accept", "frames 450"});
+    if (turn_right) {
+        player.run({"press right", "frames 40"});
+    }
+    player.run({"press explore", "frames 30", "press display name", "type " + name, "frames 5", "press confirm",
+                "frames 60", "press yes", "frames 500"});
+}
+
 bool Journey::sees(std::string_view words) {
     return std::ranges::any_of(ask("look")["texts"], [&](const nlohmann::json& shown) {
         return shown["text"].get<std::string>().find(words) != std::string::npos;

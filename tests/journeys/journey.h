@@ -36,4 +36,8 @@ private:
     ChildProgram drive_;
 };
 
+/// A first start: the player accepts the privacy notice, presses the explore wedge (from the wedge to its right when
+/// `turn_right`) and names themself `name`, and the explore wheel's first notice has had its time to come.
+void name_at_explore(Journey& player, const std::string& name, bool turn_right = false);
+
 } // namespace zuv

@@ -167,9 +167,8 @@ TEST(VerificationJourney, TheDifficultyRunFindsTheToolsLeewaysAndOnlyAnAdministr
             options.emplace_back("--phone");
         }
         Journey admin(folder.path() / "admin", options);
-        admin.run({"frames 20", "press accept", "frames 450", "press explore", "frames 30", "press display name",
-                   "type Wren", "frames 5", "press confirm", "frames 60", "press yes", "frames 500", "press beside",
-                   "frames 60"});
+        name_at_explore(admin, "Wren");
+        admin.run({"press beside", "frames 60"});
         const std::string entry = entry_named(admin, level_name);
         ASSERT_FALSE(entry.empty()) << admin.ask("look").dump();
         admin.run({"press " + entry});

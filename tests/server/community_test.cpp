@@ -25,6 +25,30 @@ std::vector<std::string> ids_of(const Json& list) {
     return ids;
 }
 
+/// The figures of a level's result that a test changes; the rest are those of a plain completion.
+struct Completion {
+    int completed_time = 0;
+    int completed_taps = 0;
+    int best_time = 950;
+    int best_taps = 14;
+    int current_rating = 0;
+    int time_unlocked = 0;
+};
+
+/// A result of `level` as the game sends it.
+Json completion(const std::string& level, const Completion& figures = {}) {
+    return {{"uploadID", level},
+            {"completed_time", figures.completed_time},
+            {"completed_taps", figures.completed_taps},
+            {"best_time", figures.best_time},
+            {"best_taps", figures.best_taps},
+            {"current_rating", figures.current_rating},
+            {"taps_unlocked", 0},
+            {"time_unlocked", figures.time_unlocked},
+            {"current_bits", 5},
+            {"level_type", 2}};
+}
+
 class Community : public Service_Test {
 protected:
     Json list(const std::string& token, std::string_view code, std::string_view key,
@@ -186,17 +210,7 @@ TEST_P(Community, difficulty_counts_starts_per_completion_and_sorts_levels_into_
 
     // Completions weigh by band in the players' list.
     const std::string tom = named_player("Tom", "device-two");
-    script(tom, event::update_level_data,
-           {{"uploadID", hard},
-            {"completed_time", 1},
-            {"completed_taps", 0},
-            {"best_time", 950},
-            {"best_taps", 14},
-            {"current_rating", 0},
-            {"taps_unlocked", 0},
-            {"time_unlocked", 0},
-            {"current_bits", 5},
-            {"level_type", 2}});
+    script(tom, event::update_level_data, completion(hard, {.completed_time = 1}));
     const Json players = list(mira, event::top_players, "top_players");
     ASSERT_EQ(players.size(), 1U);
     EXPECT_EQ(players[0]["display_name"], "Tom");
@@ -298,17 +312,10 @@ TEST_P(Community, reactions_and_the_title_holders_colour_keep_their_ranges) {
 TEST_P(Community, a_result_outlives_its_level_in_the_cloud) {
     const std::string mira = named_player("Mira", "device-one");
     const std::string level_id = upload_level(mira, "Brief");
-    const Json answer = script(mira, event::update_level_data,
-                               {{"uploadID", level_id},
-                                {"completed_time", 0},
-                                {"completed_taps", 1},
-                                {"best_time", 1234},
-                                {"best_taps", 7},
-                                {"current_rating", 1},
-                                {"taps_unlocked", 0},
-                                {"time_unlocked", 1},
-                                {"current_bits", 5},
-                                {"level_type", 2}});
+    const Json answer = script(
+        mira, event::update_level_data,
+        completion(level_id,
+                   {.completed_taps = 1, .best_time = 1234, .best_taps = 7, .current_rating = 1, .time_unlocked = 1}));
     EXPECT_EQ(answer["increment_of_last_cloud_data_upload"], 1);
     script(mira, event::delete_level, {{"level_ID", level_id}});
     EXPECT_EQ(script(mira, event::cloud_num_online_completed,
@@ -383,17 +390,7 @@ TEST_P(Community, counts_and_ranks_follow_uploads_likes_completions_and_deletion
     EXPECT_EQ(counts(), std::pair(house_levels + 2, house_creators + 1));
 
     const auto complete = [&](const std::string& who, const std::string& level) {
-        script(who, event::update_level_data,
-               {{"uploadID", level},
-                {"completed_time", 0},
-                {"completed_taps", 0},
-                {"best_time", 950},
-                {"best_taps", 14},
-                {"current_rating", 0},
-                {"taps_unlocked", 0},
-                {"time_unlocked", 0},
-                {"current_bits", 5},
-                {"level_type", 2}});
+        script(who, event::update_level_data, completion(level));
     };
     complete(kim, first);
     complete(kim, second);
@@ -413,17 +410,7 @@ TEST_P(Community, a_player_without_a_name_is_shown_as_a_question_mark) {
     const std::string nameless = device_login("device-nameless");
     const std::string tom = named_player("Tom", "device-two");
     for (const auto& [who, hundredths] : {std::pair{nameless, 800}, std::pair{tom, 900}}) {
-        script(who, event::update_level_data,
-               {{"uploadID", level_id},
-                {"completed_time", 0},
-                {"completed_taps", 0},
-                {"best_time", hundredths},
-                {"best_taps", 14},
-                {"current_rating", 0},
-                {"taps_unlocked", 0},
-                {"time_unlocked", 0},
-                {"current_bits", 5},
-                {"level_type", 2}});
+        script(who, event::update_level_data, completion(level_id, {.best_time = hundredths}));
         script(who, event::rate, {{"uploadID", level_id}, {"direction", 1}});
     }
     script(nameless, event::follow, {{"add_or_remove", 1}, {"player_to_add_to", "Mira"}});

@@ -28,6 +28,7 @@
 #include "drive/speedrun_commands.h"
 #include "drive/upload_commands.h"
 #include "drive/verification_commands.h"
+#include "drive/wander_commands.h"
 #include "engine/engine.h"
 #include "gallery/gallery.h"
 #include "popups/messages/notifications.h"
@@ -214,6 +215,10 @@ constexpr Command commands[] = {
     {"scene-menu", "Settings|Shop|Profile",
      "open that screen of the scene-built menu over what is open; it is there only with --carousel",
      open_scene_menu_screen},
+    {"wander", "SEED FRAMES",
+     "for that many frames, press, drag, hold, type, turn the wheel and resize at random, the same for the same seed; "
+     "fails when the scenes, pop-up and reachable controls have not changed for 90 s of it",
+     wander},
 };
 
 void carry_out(Request request) {

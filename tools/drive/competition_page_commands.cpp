@@ -3,9 +3,8 @@
 #include "community/lists/people_lists.h"
 #include "community/lists/search_settings.h"
 #include "core/status/open_menu.h"
+#include "drive/wheel_page.h"
 #include "menu/main_menu.h"
-#include "menu/menu_pages.h"
-#include "menu/page_maps.h"
 #include "state/date_time.h"
 #include "state/store/account.h"
 #include "state/store/competition.h"
@@ -24,21 +23,17 @@ namespace {
 
 using Page = MENUS::CURRENT_SUB;
 
-struct Shown {
-    std::string_view word;
-    Page page;
-};
 constexpr std::array pages{
-    Shown{"speedrun", Page::FOCUS_SPEEDRUN},
-    Shown{"speedrun-practice", Page::FOCUS_SPEEDRUN_PRACTICE},
-    Shown{"endurance", Page::FOCUS_FIRST_TO_FINISH},
-    Shown{"endurance-practice", Page::FOCUS_FIRST_TO_FINISH_PRACTICE},
-    Shown{"collection", Page::FOCUS_COLLECTIONS},
-    Shown{"winners", Page::FOCUS_PREVIOUS_WINNERS},
-    Shown{"buy-title", Page::FOCUS_BUY_GOD_OF_OLYMPUS},
-    Shown{"title", Page::FOCUS_CURRENT_GOD_OF_OLYMPUS},
-    Shown{"past-titles", Page::FOCUS_PREVIOUS_GOD_OF_OLYMPUS},
-    Shown{"blessed", Page::FOCUS_TOUCH_OF_GOD},
+    Named_Page{"speedrun", Page::FOCUS_SPEEDRUN},
+    Named_Page{"speedrun-practice", Page::FOCUS_SPEEDRUN_PRACTICE},
+    Named_Page{"endurance", Page::FOCUS_FIRST_TO_FINISH},
+    Named_Page{"endurance-practice", Page::FOCUS_FIRST_TO_FINISH_PRACTICE},
+    Named_Page{"collection", Page::FOCUS_COLLECTIONS},
+    Named_Page{"winners", Page::FOCUS_PREVIOUS_WINNERS},
+    Named_Page{"buy-title", Page::FOCUS_BUY_GOD_OF_OLYMPUS},
+    Named_Page{"title", Page::FOCUS_CURRENT_GOD_OF_OLYMPUS},
+    Named_Page{"past-titles", Page::FOCUS_PREVIOUS_GOD_OF_OLYMPUS},
+    Named_Page{"blessed", Page::FOCUS_TOUCH_OF_GOD},
 };
 
 /// Every other row is named `name`; the fourth is the player's, when the player has a name.
@@ -80,21 +75,12 @@ void fill_boards(int count, const std::string& name) {
 } // namespace
 
 void open_competition_page(Request& request) {
-    const std::string word = request.word();
-    const auto* shown = std::ranges::find(pages, word, &Shown::word);
-    if (shown == pages.end()) {
-        throw std::runtime_error(fmt::format("there is no competition page '{}'", word));
-    }
+    const Page page = named_page(pages, request.word(), "competition page");
     const int count = request.count();
     const std::string rest = request.rest();
     fill_boards(count, rest.empty() ? std::string("Runner") : rest);
     using Create_Main_Menu::MenuType;
-    const auto competitions = static_cast<std::size_t>(MenuType::competitions);
-    for (int paddle = 0; paddle < menu_pages::page_count(MenuType::competitions); ++paddle) {
-        if (MENUS::get_sub_menu_focus(paddle) == shown->page) {
-            Rotate_main_menus::sub_menu_index.at(competitions) = paddle;
-        }
-    }
+    turn_wheel_to(MenuType::competitions, page);
     if (Create_Main_Menu::menu_type == MenuType::title) {
         if (auto* transitions = Transition_Manager::Instance()) {
             transitions->transition_started(static_cast<int>(MenuType::competitions));

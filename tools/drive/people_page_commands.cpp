@@ -4,9 +4,8 @@
 #include "community/lists/search_settings.h"
 #include "core/status/open_menu.h"
 #include "drive/explore_wheel.h"
+#include "drive/wheel_page.h"
 #include "menu/main_menu.h"
-#include "menu/menu_pages.h"
-#include "menu/page_maps.h"
 #include "online/actions/following.h"
 #include "state/store/community.h"
 #include "state/store/played_levels.h"
@@ -25,12 +24,9 @@ namespace {
 
 using Page = MENUS::CURRENT_SUB;
 
-struct Shown {
-    std::string_view word;
-    Page page;
-};
-constexpr std::array pages{Shown{"my-levels", Page::EXPLORE_MY_LEVELS}, Shown{"top-players", Page::EXPLORE_TOP_PLAYERS},
-                           Shown{"top-creators", Page::EXPLORE_TOP_CREATORS}, Shown{"following", Page::EXPLORE_FOLLOW}};
+constexpr std::array pages{
+    Named_Page{"my-levels", Page::EXPLORE_MY_LEVELS}, Named_Page{"top-players", Page::EXPLORE_TOP_PLAYERS},
+    Named_Page{"top-creators", Page::EXPLORE_TOP_CREATORS}, Named_Page{"following", Page::EXPLORE_FOLLOW}};
 
 /// Every record differs in what its tile shows: levels played, difficulty, quality and colour.
 CreatorRecord creator(const std::string& name, int index) {
@@ -96,23 +92,14 @@ void fill_lists(int count, const std::string& name) {
 } // namespace
 
 void open_people_page(Request& request) {
-    const std::string word = request.word();
-    const auto* shown = std::ranges::find(pages, word, &Shown::word);
-    if (shown == pages.end()) {
-        throw std::runtime_error(fmt::format("there is no page '{}'", word));
-    }
+    const Page page = named_page(pages, request.word(), "page");
     const int count = request.count();
     const std::string rest = request.rest();
     const bool from_title = explore_wedge_waits();
     fill_lists(count, rest.empty() ? std::string("Maker") : rest);
     SaveDataManager::unlock_world_online_saved_data(Page::EXPLORE_TOP_CREATORS);
     Explore_Manager::load_explore_buttons = 1;
-    const auto explore = static_cast<std::size_t>(Create_Main_Menu::MenuType::explore);
-    for (int paddle = 0; paddle < menu_pages::page_count(Create_Main_Menu::MenuType::explore); ++paddle) {
-        if (MENUS::get_sub_menu_explore(paddle) == shown->page) {
-            Rotate_main_menus::sub_menu_index.at(explore) = paddle;
-        }
-    }
+    turn_wheel_to(Create_Main_Menu::MenuType::explore, page);
     if (from_title) {
         open_waiting_explore_wheel();
     } else if (auto* menu = Main_menu::find()) {

@@ -125,17 +125,8 @@ void level_leaderboard(int /*type*/, const std::string& /*level_id*/) {
     panel.get<Image>()->sized(panel_size(PanelTemplate::medium).x, panel_height);
     close_on_back_fade(pop_up);
 
-    const std::vector<std::size_t> players = details::listed_players();
-    ScrollView& list = details::add_player_list(panel, players.size(), -40, 150, 600);
-    Node& container = list.content()->node();
-    const details::Bests bests = details::bests_of_players();
-    for (std::size_t position = 1; position <= players.size(); ++position) {
-        const details::PlayerRow row =
-            details::add_player_row(container, players[position - 1], position, bests, details::RowKind::leaderboard);
-        if (row.mine) {
-            add_heart(row);
-        }
-    }
+    ScrollView& list = details::add_player_list(panel, {.y = -40, .constant = 150, .height = 600},
+                                                details::RowKind::leaderboard, add_heart);
     // The newest scores are at the end of the list.
     list.set_position(0);
     add_texts(panel);

@@ -116,13 +116,7 @@ void my_level_details() {
     register_panel(PanelSlot::my_level_details, panel);
     close_on_back_fade(pop_up);
 
-    const std::vector<std::size_t> players = details::listed_players();
-    ScrollView& list = details::add_player_list(panel, players.size(), -85, 230, 550);
-    Node& container = list.content()->node();
-    const details::Bests bests = details::bests_of_players();
-    for (std::size_t position = 1; position <= players.size(); ++position) {
-        details::add_player_row(container, players[position - 1], position, bests, details::RowKind::details);
-    }
+    details::add_player_list(panel, {.y = -85, .constant = 230, .height = 550}, details::RowKind::details);
     add_header(panel);
     add_buttons(panel);
 }

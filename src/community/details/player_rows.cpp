@@ -94,6 +94,16 @@ void store_players_lists(const LevelRecord& level) {
     CURRENT_PLAYERS_REACTIONS = level.players_reactions;
 }
 
+namespace {
+
+/// The smallest taps and time of the listed players, each at most a million.
+struct Bests {
+    int taps = 1000000;
+    int time = 1000000;
+};
+
+/// The places of the completing players in the current level's lists. The empty name stands for no list at all and
+/// is not a player.
 std::vector<std::size_t> listed_players() {
     std::vector<std::size_t> listed;
     for (std::size_t index = 0; index < CURRENT_PLAYERS_COMPLETED.size(); ++index) {
@@ -116,6 +126,8 @@ Bests bests_of_players() {
     }
     return bests;
 }
+
+} // namespace
 
 Image& add_reaction(Node& row, int reaction, bool mine) {
     Image& face = add_image(row, {}, Colours::white.with_alpha(0))
@@ -141,6 +153,9 @@ Image& add_reaction(Node& row, int reaction, bool mine) {
     return face;
 }
 
+namespace {
+
+/// The row of the player at `index` of the lists, shown as number `position` from 1, under the list's container.
 PlayerRow add_player_row(Node& container, std::size_t index, std::size_t position, const Bests& bests, RowKind kind) {
     const std::string& player = CURRENT_PLAYERS_COMPLETED[index];
     const bool mine = !GameServiceManager::playerName.empty() && player == GameServiceManager::playerName;
@@ -183,16 +198,29 @@ PlayerRow add_player_row(Node& container, std::size_t index, std::size_t positio
     return {row, name, mine};
 }
 
-ScrollView& add_player_list(Node& panel, std::size_t players, float y, int constant, float height) {
-    return BUTTONS::scrolling_canvas(panel, {.num_levels_float = static_cast<float>(players),
-                                             .cell_size = {115, 20},
-                                             .spacing = {0, 30},
-                                             .num_columns = 1,
-                                             .scroller_buttons_size_multiplier = 50,
-                                             .scroller_constant = constant,
-                                             .start_corner = 3,
-                                             .y_pos = y,
-                                             .y_height = height});
+} // namespace
+
+ScrollView& add_player_list(Node& panel, const ListPlace& place, RowKind kind,
+                            const std::function<void(const PlayerRow&)>& on_my_row) {
+    const std::vector<std::size_t> players = listed_players();
+    ScrollView& list = BUTTONS::scrolling_canvas(panel, {.num_levels_float = static_cast<float>(players.size()),
+                                                         .cell_size = {115, 20},
+                                                         .spacing = {0, 30},
+                                                         .num_columns = 1,
+                                                         .scroller_buttons_size_multiplier = 50,
+                                                         .scroller_constant = place.constant,
+                                                         .start_corner = 3,
+                                                         .y_pos = place.y,
+                                                         .y_height = place.height});
+    Node& container = list.content()->node();
+    const Bests bests = bests_of_players();
+    for (std::size_t position = 1; position <= players.size(); ++position) {
+        const PlayerRow row = add_player_row(container, players[position - 1], position, bests, kind);
+        if (row.mine && on_my_row) {
+            on_my_row(row);
+        }
+    }
+    return list;
 }
 
 void add_targets(Node& panel, float y) {

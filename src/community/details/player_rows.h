@@ -6,23 +6,11 @@
 #include "engine/widgets/text.h"
 #include "online/actions/promotion.h"
 
-#include <cstddef>
-#include <vector>
+#include <functional>
 
 /// What the two pop-ups of a level's players share: the list of the players who completed it, one row each, and the
 /// level's targets above it.
 namespace zuv::level_details {
-
-/// The places of the completing players in the current level's lists. The empty name stands for no list at all and
-/// is not a player.
-std::vector<std::size_t> listed_players();
-
-/// The smallest taps and time of the listed players, each at most a million.
-struct Bests {
-    int taps = 1000000;
-    int time = 1000000;
-};
-Bests bests_of_players();
 
 enum class RowKind {
     /// My own level: a liker's name carries the heart-eyes in place of its number.
@@ -38,11 +26,16 @@ struct PlayerRow {
     bool mine;
 };
 
-/// The row of the player at `index` of the lists, shown as number `position` from 1, under the list's container.
-PlayerRow add_player_row(Node& container, std::size_t index, std::size_t position, const Bests& bests, RowKind kind);
+/// Where the list stands: centred at `y`, `height` high; it grows 50 a row and by `constant`.
+struct ListPlace {
+    float y;
+    int constant;
+    float height;
+};
 
-/// The list of `players` completing players centred at `y`, `height` high; it grows 50 a row and by `constant`.
-ScrollView& add_player_list(Node& panel, std::size_t players, float y, int constant, float height);
+/// The list of the completing players, one row each; `on_my_row` is given my own row, if I am among them.
+ScrollView& add_player_list(Node& panel, const ListPlace& place, RowKind kind,
+                            const std::function<void(const PlayerRow&)>& on_my_row = {});
 
 /// The targets label, the taps target and the time target in the row at `y`, over the list's columns.
 void add_targets(Node& panel, float y);

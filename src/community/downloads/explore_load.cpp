@@ -158,9 +158,4 @@ void get_following_creators() {
                                            [] { log_failure("FOLLOWING CREATORS INFO FAILED"); });
 }
 
-void get_top_creators() {
-    NetworkPrompt::AttemptNetworkOperation(OP::DOWNLOAD_TOP_CREATORS, top_creators_success,
-                                           [] { log_failure("TOP CREATORS INFO FAILED"); });
-}
-
 } // namespace zuv::Explore_Manager

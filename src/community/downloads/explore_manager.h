@@ -26,7 +26,6 @@ void download_SEARCH_level_scores(const std::string& this_title);
 /// Whether the creator named in `SaveDataManager::FOLLOW_CREATOR_NAME_CHECK` exists; a found one is followed.
 void check_creator_exists();
 void get_following_creators();
-void get_top_creators();
 
 /// The community's level count, shown under the explore wedge.
 void on_level_number_received(int num_online_lvls);

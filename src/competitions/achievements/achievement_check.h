@@ -9,7 +9,5 @@ namespace zuv::ACHIEVEMENTS {
 bool check_achievements();
 /// Unlocks that achievement, of tier `difficulty` (0 easy to 4 godlike), and opens its announcement.
 void create_pop_up(int difficulty, int this_index);
-/// There is no desktop store's list of achievements to fill.
-inline void check_ALL_steam_achievements() {}
 
 } // namespace zuv::ACHIEVEMENTS

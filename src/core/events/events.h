@@ -17,9 +17,7 @@ class Node;
 // An attempt, in the order of its life.
 
 /// Everything goes back to how it was before the start. The managers' own resets and the new coins follow.
-struct ResetEvent {
-    bool startPreGame = true;
-};
+struct ResetEvent {};
 
 struct OnCoinSpawned {};
 

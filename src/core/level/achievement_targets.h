@@ -13,7 +13,6 @@ inline constexpr int medium_perfect_time_target = 20;
 inline constexpr int medium_likes_target = 10;
 inline constexpr int medium_player_deaths_target = 100;
 inline constexpr int medium_likes_given_target = 100;
-inline constexpr int medium_reward_ads_target = 10;
 inline constexpr int medium_play_time_total_secs_target = 18000;
 inline constexpr int medium_solutions_watched_target = 5;
 

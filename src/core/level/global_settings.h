@@ -7,7 +7,6 @@ namespace zuv::GlobalSettings {
 /// Rings of the disc. Rings 0 and 1 never hold cells, and ring 26 cannot be painted.
 inline constexpr int MAX_LAYERS = 27;
 inline constexpr int MAX_LAYERS_IN_DATA = 26;
-inline constexpr int TOTAL_LAYERS_IN_USE = 24;
 /// The first ring with the higher number of segments.
 inline constexpr int LAYER_RESOLUTION_CUTOFF = 20;
 inline constexpr int SEGMENTS_IN_LOWER_LAYER = 32;
@@ -20,11 +19,6 @@ inline constexpr float PLAYER_HEIGHT = 0.48F;
 inline constexpr float PLAYER_WIDTH = 0.48F;
 inline constexpr float DEFAULT_GRAVITY = -14.8F;
 
-/// Seconds in the music loop: 32 steps of 0.18 s.
-inline constexpr float NORMAL_LOOP_LENGTH = 5.76F;
-/// The music keeps its pace through a speed boost.
-inline constexpr float MUSIC_PLAYBACK_SPEED = 1.0F;
-inline constexpr float CURRENT_LOOP_LENGTH = NORMAL_LOOP_LENGTH / MUSIC_PLAYBACK_SPEED;
 /// The name of a world's audio bank is this and the world's number.
 inline constexpr char WORLD_AUDIO_PACK_DIRECTORY[] = "World Audio Banks/World Track Bank ";
 

@@ -6,7 +6,7 @@
 /// Taps from a list, for trying levels out. They count as the player's own and are recorded as such.
 namespace zuv::Solution_Manager {
 
-/// The testing build's list, which its buttons record, fill from a solution and play.
+/// The testing build's list, which its buttons record and play.
 inline std::array<int, 40> live_taps_recorded_for_dev{};
 inline bool recording_maunal_taps = false;
 inline bool playing_maunal_taps = false;
@@ -18,9 +18,5 @@ inline std::vector<int> driven_taps;
 void record_live_taps_for_dev();
 /// Resets the level and plays the list, or stops playing it.
 void play_live_taps_for_dev();
-void copy_taps_solution_to_manual();
-void copy_time_solution_to_manual();
-/// What the tool's label reads.
-const char* manual_solution_state();
 
 } // namespace zuv::Solution_Manager

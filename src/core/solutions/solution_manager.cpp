@@ -101,9 +101,4 @@ void record(const TapMadeEvent& tap) {
     }
 }
 
-const char* switch_solutions_updating() {
-    update_solutions_in_editor = !update_solutions_in_editor;
-    return update_solutions_in_editor ? " updating SOLUTIONS!" : "not updating";
-}
-
 } // namespace zuv::Solution_Manager

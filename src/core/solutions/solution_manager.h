@@ -43,7 +43,4 @@ bool is_tap_due(const Attempt& attempt);
 /// Notes a tap in whatever is recording.
 void record(const TapMadeEvent& tap);
 
-/// Flips `update_solutions_in_editor` and returns what the administrator's switch then reads.
-const char* switch_solutions_updating();
-
 } // namespace zuv::Solution_Manager

@@ -22,7 +22,6 @@ public:
     void on_disable() override;
 
     void SetMaterialIndex(CELL_ID kind) { cellToPaint = kind; }
-    CELL_ID cell_to_paint() const { return cellToPaint; }
 
     /// The cell drawn under a place of the screen, or `no_cell`.
     int cell_under(Vec2 screen_point) const;

@@ -18,7 +18,6 @@ bool LevelEditor::StartTransitionToNewScene(const std::string& screenName, std::
     if (!BaseUIScreen::StartTransitionToNewScene(screenName, std::move(on_removed))) {
         return false;
     }
-    newScreenToTransitionTo_ = screenName;
     leaving_for_scene_ = true;
     ReadyToRemoveScreen();
     return true;

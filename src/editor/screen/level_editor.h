@@ -16,10 +16,7 @@ public:
     /// Once left for the game: the level opens in the editor's game mode, and the menus know a level is open.
     void ReadyToRemoveScreen() override;
 
-    const std::string& newScreenToTransitionTo() const { return newScreenToTransitionTo_; }
-
 private:
-    std::string newScreenToTransitionTo_;
     bool leaving_for_scene_ = false;
 };
 

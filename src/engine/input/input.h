@@ -28,7 +28,6 @@ public:
     bool pressed(Key key) const;
     bool held(Key key) const;
     bool released(Key key) const;
-    bool any_key_pressed() const { return !edges().pressed_keys.empty(); }
 
     bool pressed(MouseButton button) const;
     bool held(MouseButton button) const;

@@ -26,7 +26,6 @@ public:
     float delta() const;
     /// How far this frame has got from the last step to the next, from 0 to 1.
     float step_fraction() const;
-    bool in_step() const { return in_step_; }
 
     void begin_frame();
     /// Begins the next step that this frame owes, if there is one.

@@ -14,6 +14,11 @@ public:
         clicked.connect(*this, std::move(action));
         return *this;
     }
+    /// The same for an action that works on another object, which may go first: it lasts while both do.
+    Button& does(const Object& owner, std::function<void()> action) {
+        clicked.connect(owner, std::move(action));
+        return *this;
+    }
 
     /// Looks the same when hovered or held, as a backdrop should.
     Button& plain() {

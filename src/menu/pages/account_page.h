@@ -13,7 +13,6 @@ public:
     explicit reveal_password(Text& field) : field_(&field) {}
 
     void reveal();
-    bool revealing() const { return frames_left_ > 0; }
     void on_frame() override;
 
 private:

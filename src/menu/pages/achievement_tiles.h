@@ -12,7 +12,6 @@ public:
     explicit Button_achievements(Image& face) : face_(&face) {}
 
     void setup(int paddle_index, int button_index);
-    bool achievement_completed() const { return achievement_completed_; }
     void TaskOnClick() const;
 
 private:

@@ -6,7 +6,6 @@ namespace zuv::POP_UP_generic {
 
 /// The list's cells: six heading rows and 48 theme buttons, three to a row.
 inline constexpr int num_background_buttons = 66;
-inline constexpr int background_theme_count = 48;
 /// Where the list stood, 1 at its top: kept when a locked theme is pressed and when the list closes.
 inline float last_scroll_pos_backgrounds = 1;
 

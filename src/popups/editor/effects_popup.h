@@ -6,8 +6,6 @@ namespace zuv::POP_UP_generic {
 
 /// The list's cells: three heading rows, six camera effects, six shape effects and an empty row.
 inline constexpr int num_effects_buttons = 24;
-inline constexpr int camera_effect_buttons = 6;
-inline constexpr int shape_effect_buttons = 6;
 /// Where the list stood, 1 at its top: kept when a locked effect is pressed and when the list closes.
 inline float last_scroll_pos_effects = 1;
 

@@ -407,10 +407,6 @@ void make_buttons(Node& panel, const Layout& layout, const std::shared_ptr<Asked
 
 } // namespace
 
-bool is_question(int this_type) {
-    return layout_of(this_type) != nullptr;
-}
-
 void questions(std::string_view the_title, std::string_view details, int this_type, int /*close_type*/) {
     spdlog::info("QUESTION : {}", this_type);
     const Layout* layout = layout_of(this_type);

@@ -33,9 +33,6 @@ enum class QuestionType {
 void questions(std::string_view the_title, std::string_view details, int this_type, int close_type = 1);
 void questions(std::string_view the_title, std::string_view details, QuestionType type);
 
-/// Whether the type is one that can be asked.
-bool is_question(int this_type);
-
 /// The close actions that questions lead to: the free taps solution and the report's confirmation.
 void fill_question_close_actions();
 

@@ -512,12 +512,6 @@ void search_for_a_different_friend() {
                              Explore_Manager::following_save_creator_index);
 }
 
-void close_friend_pop_up() {
-    if (entry_panel) {
-        entry_panel->start_close_transition(CloseAction::plain);
-    }
-}
-
 void close_saved_level_entry() {
     if (entry_panel) {
         entry_panel->start_close_transition(CloseAction::rebuild_saves);

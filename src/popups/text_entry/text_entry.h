@@ -41,8 +41,6 @@ void create_add_user_popup(bool error);
 
 /// Opens type 5 for the same creator slot: no creator has the name typed.
 void search_for_a_different_friend();
-/// Closes the text entry.
-void close_friend_pop_up();
 /// Closes the text entry once its level is saved, so that the save list is built again beneath it.
 void close_saved_level_entry();
 /// The yes of the question that confirms the display name: registers with it and closes the entry.

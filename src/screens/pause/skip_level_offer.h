@@ -23,7 +23,6 @@ public:
     /// Ends the freeze of `pause_game`: also when a skip question that somebody else opened closes.
     void un_pause_game();
 
-    bool permanently_hidden() const { return permanently_hide_; }
     bool button_shown() const;
 
 private:

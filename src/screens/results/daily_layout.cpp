@@ -72,10 +72,10 @@ void Win_Menu_Manager_2::base_buttons_and_text_DAILY() {
         .does([] { POP_UP_generic::close_pop_up(); });
     make_dynamic_button(panel, Width::edge_square, Content::retry, Paint::white, Across::left, Height::large_footer)
         .named("retry")
-        .does([this] { retry_and_close(); });
+        .does(*this, [this] { retry_and_close(); });
     make_dynamic_button(panel, Width::edge_square, Content::share, Paint::white, Across::right, Height::large_footer)
         .named("share")
-        .does([this] {
+        .does(*this, [this] {
             if (auto* capture = Screen_capture::find()) {
                 capture->share_stuff(mode_);
             }

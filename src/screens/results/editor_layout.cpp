@@ -76,14 +76,14 @@ void Win_Menu_Manager_2::base_buttons_and_text_EDITOR() {
     close.rect().set_anchored_position(close.rect().anchored_position() + Vec2(close_nudge, 0));
     make_dynamic_button(panel, Width::edge_square, Content::retry, Paint::white, Across::left, Height::large_footer)
         .named("retry")
-        .does([this] { retry_and_close(); });
+        .does(*this, [this] { retry_and_close(); });
     const bool allowed = SaveDataManager::can_i_upload_a_level();
     Button& upload =
         make_dynamic_button(panel, Width::edge_square, Content::upload, allowed ? Paint::explore : Paint::plain_dark,
                             Across::slot_4, Height::large_footer)
             .named("upload");
     if (allowed) {
-        upload.does([this] { upload_button_pressed(); });
+        upload.does(*this, [this] { upload_button_pressed(); });
     } else {
         upload.does([] {
             POP_UP_generic::notifications("!", Text_Data::EDITOR_cooldown_activated, Message::cooldown,

@@ -17,7 +17,7 @@ void Win_Menu_Manager_2::hide_button() {
     }
     // White, as the chevron stands on the level rather than on the panel.
     Image& face = add_image(*pop_back_, icon("expand_more"), Colours::white).sized(80, 80).at(0, 520);
-    make_button(face, "hide").does([this] { hide_win_menu(); });
+    make_button(face, "hide").does(*this, [this] { hide_win_menu(); });
 }
 
 void Win_Menu_Manager_2::hide_win_menu() {
@@ -49,7 +49,7 @@ void Win_Menu_Manager_2::create_unhide_button() {
                       .turned(180)
                       .at(0, UI_layout::canvas_height - 525);
     unhide_ = &face.node();
-    make_button(face, "unhide").does([this] { unhide_win_menu(); });
+    make_button(face, "unhide").does(*this, [this] { unhide_win_menu(); });
 }
 
 void Win_Menu_Manager_2::unhide_win_menu() {

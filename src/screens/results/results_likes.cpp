@@ -56,7 +56,7 @@ void Win_Menu_Manager_2::rate_button_and_likes() {
     Image& face =
         add_image(*win_offline_online_button_, heart(rate_colour_switch_), Colours::white).decorative().sized(76, 76);
     rate_heart_ = &face;
-    make_button(*win_offline_online_button_->get<Image>(), "like").does([this] {
+    make_button(*win_offline_online_button_->get<Image>(), "like").does(*this, [this] {
         const bool liked = !rate_colour_switch_;
         set_hearts(liked);
         SaveDataManager::likes_given_add_one(liked ? 1 : -1);

@@ -264,12 +264,12 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
         .named("exit")
         .does([] { POP_UP_generic::close_pop_up(); });
     make_dynamic_button(panel, Width::edge_square, Content::retry, Paint::white, Across::left, Height::large_footer)
-        .does([this] { retry_and_close(); });
+        .does(*this, [this] { retry_and_close(); });
     // A solution only watched has nothing of the player's own to share: its button stays grey.
     Button& share = make_dynamic_button(panel, Width::edge_square, Content::share, real ? Paint::white : Paint::plain,
                                         Across::right, Height::large_footer);
     if (real) {
-        share.does([this] {
+        share.does(*this, [this] {
             if (auto* capture = Screen_capture::find()) {
                 capture->share_stuff(mode_);
             }
@@ -300,7 +300,7 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
         next.node().set_scale(1 - pulse_rest);
         next.node().add<pulsing_next_level_button>(pulse_peak);
         if (real) {
-            next.does([this] { go_to_next_level(); });
+            next.does(*this, [this] { go_to_next_level(); });
         }
     } else {
         win_offline_online_button_ =
@@ -392,12 +392,12 @@ void Win_Menu_Manager_2::solution_buttons(Colour accent) {
                 .named(offer.name);
         button.node().get<Image>()->coloured(accent);
         if (offer.owned) {
-            button.does([this, kind = offer.kind] { play_owned_solution(kind); });
+            button.does(*this, [this, kind = offer.kind] { play_owned_solution(kind); });
         } else {
             // The time solution's offer also ends the solutions tutorial, which points at the taps one.
             const bool ends_tutorial = offer.across == Across::right;
             Ref<Node> pressed = &button.node();
-            button.does([this, pressed, kind = offer.kind, ends_tutorial] {
+            button.does(*this, [this, pressed, kind = offer.kind, ends_tutorial] {
                 if (pressed) {
                     POP_UP_generic::offer_solution(kind, *pressed);
                 }

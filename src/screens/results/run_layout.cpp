@@ -69,12 +69,12 @@ void Win_Menu_Manager_2::base_buttons_and_text_SPEEDRUN_and_FIRST_TO_FINISH() {
     Node& panel = *pop_back_;
     make_dynamic_button(panel, Width::edge_square, Content::close, Paint::white, Across::centre, Height::large_footer)
         .named("exit")
-        .does([this] { run_close(); });
+        .does(*this, [this] { run_close(); });
     hide_button();
 
     Node& ring = add_run_ring(run_parts());
     add_image(ring, icon("play_arrow"), Colours::white).decorative().sized(450, 450);
-    make_button(*ring.get<Image>(), "next").does([this] { OnNextLevelPressed_SPEEDRUN_FIRST_TO_FINISH(); });
+    make_button(*ring.get<Image>(), "next").does(*this, [this] { OnNextLevelPressed_SPEEDRUN_FIRST_TO_FINISH(); });
 
     if (!Explore_Manager::my_level) {
         make_dynamic_button(panel, Width::corner_square, Content::leaderboard, Paint::plain, Across::right,

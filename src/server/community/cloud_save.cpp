@@ -49,10 +49,4 @@ int next_cloud_increment(soci::session& sql, std::int64_t player) {
     return increment;
 }
 
-void add_increment(soci::session& sql, const Caller& caller, nlohmann::ordered_json& answer) {
-    if (caller.has_password) {
-        answer[key::increment] = next_cloud_increment(sql, caller.player);
-    }
-}
-
 } // namespace zuv::server

@@ -35,7 +35,4 @@ void merge_cloud_result(soci::session& sql, std::int64_t player, const Cloud_Res
 /// Counts one more upload of the caller's cloud save and answers the new count.
 int next_cloud_increment(soci::session& sql, std::int64_t player);
 
-/// A log-event answer that carries the new upload count when the caller has a cloud save, that is, a password.
-void add_increment(soci::session& sql, const Caller& caller, nlohmann::ordered_json& answer);
-
 } // namespace zuv::server

@@ -6,6 +6,9 @@
 
 namespace zuv::server {
 
+/// The profile colour that only the title holder shows.
+inline constexpr int title_holder_colour = 17;
+
 /// The player whose title the competition's touches belong to, or 0.
 std::int64_t title_holder(soci::session& sql);
 

@@ -250,10 +250,6 @@ int current_schema(soci::session& sql) {
 
 } // namespace
 
-int newest_schema() {
-    return migrations().back().number;
-}
-
 int migrate(Database& database, const Seed& seed) {
     soci::session sql(database.pool());
     const DATABASE_KIND kind = database.kind();

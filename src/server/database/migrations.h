@@ -18,7 +18,4 @@ struct Seed {
 /// Returns the number of steps that this call ran.
 int migrate(Database& database, const Seed& seed);
 
-/// The number of the newest step.
-int newest_schema();
-
 } // namespace zuv::server

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -115,9 +116,9 @@ std::vector<Cloud_Result> read_batch(const std::string& text, std::size_t fields
     return results;
 }
 
-nlohmann::ordered_json upload_batch(Event_Context& event, std::string_view field, std::size_t fields) {
-    integer_field(event.attributes, key::current_bits);
-    const auto results = read_batch(text_field(event.attributes, field), fields, field);
+/// A cloud upload: nothing is kept for a login without a password; otherwise `write` runs in one transaction under
+/// the save's next increment, which the answer carries.
+nlohmann::ordered_json write_cloud(Event_Context& event, const std::function<void(soci::session&, int)>& write) {
     nlohmann::ordered_json answer = nlohmann::ordered_json::object();
     if (!event.caller.has_password) {
         return answer;
@@ -125,29 +126,29 @@ nlohmann::ordered_json upload_batch(Event_Context& event, std::string_view field
     auto& sql = event.context.sql;
     Write_Transaction transaction(sql, event.context.service.database().kind());
     const int increment = next_cloud_increment(sql, event.caller.player);
-    for (const Cloud_Result& result : results) {
-        merge_cloud_result(sql, event.caller.player, result, increment);
-    }
+    write(sql, increment);
     transaction.commit();
     answer[key::increment] = increment;
     return answer;
 }
 
+nlohmann::ordered_json upload_batch(Event_Context& event, std::string_view field, std::size_t fields) {
+    integer_field(event.attributes, key::current_bits);
+    const auto results = read_batch(text_field(event.attributes, field), fields, field);
+    return write_cloud(event, [&](soci::session& sql, int increment) {
+        for (const Cloud_Result& result : results) {
+            merge_cloud_result(sql, event.caller.player, result, increment);
+        }
+    });
+}
+
 nlohmann::ordered_json upload_text(Event_Context& event, std::string_view column) {
     const std::string& data = text_field(event.attributes, key::saved_data);
     integer_field(event.attributes, key::current_bits);
-    nlohmann::ordered_json answer = nlohmann::ordered_json::object();
-    if (!event.caller.has_password) {
-        return answer;
-    }
-    auto& sql = event.context.sql;
-    Write_Transaction transaction(sql, event.context.service.database().kind());
-    const int increment = next_cloud_increment(sql, event.caller.player);
-    sql << "UPDATE cloud_saves SET " + std::string(column) + " = :d WHERE player_id = :p", soci::use(data),
-        soci::use(event.caller.player);
-    transaction.commit();
-    answer[key::increment] = increment;
-    return answer;
+    return write_cloud(event, [&](soci::session& sql, int /*increment*/) {
+        sql << "UPDATE cloud_saves SET " + std::string(column) + " = :d WHERE player_id = :p", soci::use(data),
+            soci::use(event.caller.player);
+    });
 }
 
 std::string result_text(const std::string& id, int taps_met, int time_met, soci::indicator has_taps, int best_taps,
@@ -208,17 +209,9 @@ nlohmann::ordered_json cloud_upload_one_unlocked(Event_Context& event) {
     }
     result.taps_unlocked = type == 1;
     result.time_unlocked = type == 2;
-    nlohmann::ordered_json answer = nlohmann::ordered_json::object();
-    if (!event.caller.has_password) {
-        return answer;
-    }
-    auto& sql = event.context.sql;
-    Write_Transaction transaction(sql, event.context.service.database().kind());
-    const int increment = next_cloud_increment(sql, event.caller.player);
-    merge_cloud_result(sql, event.caller.player, result, increment);
-    transaction.commit();
-    answer[key::increment] = increment;
-    return answer;
+    return write_cloud(event, [&](soci::session& sql, int increment) {
+        merge_cloud_result(sql, event.caller.player, result, increment);
+    });
 }
 
 nlohmann::ordered_json cloud_activate(Event_Context& event) {

@@ -6,6 +6,7 @@
 #include "server/community/level_records.h"
 #include "server/community/tallies.h"
 #include "server/community/title.h"
+#include "server/events/event_steps.h"
 #include "server/events/event_table.h"
 #include "server/service.h"
 #include "server/settings/settings_table.h"
@@ -25,27 +26,12 @@ namespace {
 constexpr int colour_count = 32;
 /// Reactions run from 1 to 19; 0 is none.
 constexpr int reaction_count = 20;
-/// The profile colour that only the title holder shows.
-constexpr int title_holder_colour = 17;
-/// What each sale of the title adds to its price, in deltas.
-constexpr std::int64_t title_price_step = 50;
 
-/// A stored level that the request names; a refusal when there is none.
-std::int64_t named_level(Event_Context& event, std::string_view field) {
-    const std::string& upload_id = text_field(event.attributes, field);
-    const std::int64_t id = level_id(event.context.sql, upload_id);
-    if (id == 0) {
-        throw Request_Error(HTTP_STATUS::not_found, std::string(field), "UNKNOWN_LEVEL");
-    }
-    return id;
-}
-
-Write_Transaction write(Event_Context& event) {
-    return Write_Transaction(event.context.sql, event.context.service.database().kind());
-}
-
-int affected(soci::statement& statement) {
-    return static_cast<int>(statement.get_affected_rows());
+/// Applies `assignment`, a fixed text of this file, to the level that the request names.
+nlohmann::ordered_json change_named_level(Event_Context& event, std::string_view field, std::string_view assignment) {
+    const std::int64_t level = named_level(event, field);
+    event.context.sql << "UPDATE levels SET " + std::string(assignment) + " WHERE id = :l", soci::use(level);
+    return nlohmann::ordered_json::object();
 }
 
 /// Adds a row unless the player already has it; answers whether it was added.
@@ -68,28 +54,13 @@ std::int64_t creator_of(soci::session& sql, std::int64_t level) {
     return creator;
 }
 
-/// Whether the operator has closed promotions, to everyone or to this player by their public name.
-bool may_not_promote(soci::session& sql, const Caller& caller) {
-    if (setting_integer(sql, setting::promotions_closed) != 0) {
-        return true;
-    }
-    for (int i = 1; i <= setting::banned_promoter_count; ++i) {
-        const std::string banned = setting_text(sql, std::string(setting::banned_promoter_prefix) + std::to_string(i));
-        // An empty entry names no one; the name is compared exactly, as the game compares it.
-        if (!banned.empty() && banned == caller.display_name) {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 nlohmann::ordered_json rate_level(Event_Context& event) {
     const int direction = integer_field(event.attributes, key::direction);
     const std::int64_t level = named_level(event, key::upload_id);
     auto& sql = event.context.sql;
-    auto transaction = write(event);
+    auto transaction = write_transaction(event);
     const std::int64_t player = event.caller.player;
     if (direction > 0) {
         soci::statement like = (sql.prepare << "INSERT INTO likes (player_id, level_id, created) VALUES (:p, :l, :c) "
@@ -127,15 +98,11 @@ nlohmann::ordered_json rate_level(Event_Context& event) {
 }
 
 nlohmann::ordered_json times_played(Event_Context& event) {
-    const std::int64_t level = named_level(event, key::upload_id);
-    event.context.sql << "UPDATE levels SET plays = plays + 1 WHERE id = :l", soci::use(level);
-    return nlohmann::ordered_json::object();
+    return change_named_level(event, key::upload_id, "plays = plays + 1");
 }
 
 nlohmann::ordered_json times_started(Event_Context& event) {
-    const std::int64_t level = named_level(event, key::upload_id);
-    event.context.sql << "UPDATE levels SET starts = starts + 1 WHERE id = :l", soci::use(level);
-    return nlohmann::ordered_json::object();
+    return change_named_level(event, key::upload_id, "starts = starts + 1");
 }
 
 nlohmann::ordered_json level_result(Event_Context& event) {
@@ -163,7 +130,7 @@ nlohmann::ordered_json level_result(Event_Context& event) {
     result.best_time = hundredths / 100.0;
 
     auto& sql = event.context.sql;
-    auto transaction = write(event);
+    auto transaction = write_transaction(event);
     const std::int64_t player = event.caller.player;
     // The level's table of results is community data; the player's cloud copy is their own and outlives the level.
     const std::int64_t level = level_id(sql, result.upload_id);
@@ -202,7 +169,7 @@ nlohmann::ordered_json level_result(Event_Context& event) {
 nlohmann::ordered_json report_level(Event_Context& event) {
     const std::int64_t level = named_level(event, key::upload_id);
     auto& sql = event.context.sql;
-    auto transaction = write(event);
+    auto transaction = write_transaction(event);
     if (add_once(sql, "INSERT INTO reports (player_id, level_id) VALUES (:p, :l)", event.caller.player, level)) {
         sql << "UPDATE levels SET reports = reports + 1 WHERE id = :l", soci::use(level);
     }
@@ -245,7 +212,7 @@ nlohmann::ordered_json follow_creator(Event_Context& event) {
 nlohmann::ordered_json delete_level(Event_Context& event) {
     const std::int64_t level = named_level(event, key::level_id);
     auto& sql = event.context.sql;
-    auto transaction = write(event);
+    auto transaction = write_transaction(event);
     std::int64_t creator = 0;
     int focus = 0;
     sql << "SELECT creator_id, focus FROM levels WHERE id = :l", soci::use(level), soci::into(creator),
@@ -273,9 +240,7 @@ nlohmann::ordered_json delete_level(Event_Context& event) {
 }
 
 nlohmann::ordered_json level_not_offensive(Event_Context& event) {
-    const std::int64_t level = named_level(event, key::level_id);
-    event.context.sql << "UPDATE levels SET cleared = 1 WHERE id = :l", soci::use(level);
-    return nlohmann::ordered_json::object();
+    return change_named_level(event, key::level_id, "cleared = 1");
 }
 
 nlohmann::ordered_json set_focus_status(Event_Context& event) {
@@ -330,126 +295,6 @@ nlohmann::ordered_json set_verified_value(Event_Context& event) {
     const std::string text = figures.dump();
     event.context.sql << "UPDATE levels SET verified = :v, measurement = :m WHERE id = :l", soci::use(version),
         soci::use(text), soci::use(level);
-    return nlohmann::ordered_json::object();
-}
-
-nlohmann::ordered_json promotion_count(Event_Context& event) {
-    const std::string upload_id = optional_text(event.attributes, key::upload_id);
-    auto& sql = event.context.sql;
-    const std::int64_t level = level_id(sql, upload_id);
-    int already = 0;
-    sql << "SELECT COUNT(*) FROM promotion_slots WHERE level_id = :l AND until > :n", soci::use(level),
-        soci::use(event.context.now_ms), soci::into(already);
-    if (level != 0 && already > 0) {
-        return {{key::num_promoted_lvls, -1}};
-    }
-    int occupied = 0;
-    sql << "SELECT COUNT(*) FROM promotion_slots WHERE until > :n", soci::use(event.context.now_ms),
-        soci::into(occupied);
-    return {{key::num_promoted_lvls, occupied}};
-}
-
-nlohmann::ordered_json promote_level(Event_Context& event) {
-    const std::int64_t level = named_level(event, key::upload_id);
-    text_field(event.attributes, key::player_name);
-    text_field(event.attributes, key::level_name);
-    text_field(event.attributes, key::operating_system);
-    auto& sql = event.context.sql;
-    if (may_not_promote(sql, event.caller)) {
-        throw Request_Error(HTTP_STATUS::forbidden, "promotion", "BANNED");
-    }
-    const std::int64_t now = event.context.now_ms;
-    const std::int64_t until = now + setting_integer(sql, setting::promoted_days) * ms_per_day;
-    const std::int64_t cooldown = setting_integer(sql, setting::promotion_cooldown_hours) * ms_per_hour;
-    auto transaction = write(event);
-    // The stamp is claimed by an update that finds the cooldown over, so that two processes cannot both let the same
-    // player promote; it is rolled back with the rest when no slot is free.
-    soci::statement stamp = (sql.prepare << "UPDATE players SET last_promoted = :n WHERE id = :p AND "
-                                            "(last_promoted = 0 OR last_promoted <= :e)",
-                             soci::use(now), soci::use(event.caller.player), soci::use(now - cooldown));
-    stamp.execute(true);
-    if (affected(stamp) != 1) {
-        throw Request_Error(HTTP_STATUS::too_many_requests, "promotion", "COOLDOWN");
-    }
-    int already = 0;
-    sql << "SELECT COUNT(*) FROM promotion_slots WHERE level_id = :l AND until > :n", soci::use(level), soci::use(now),
-        soci::into(already);
-    if (already > 0) {
-        throw Request_Error(HTTP_STATUS::conflict, std::string(key::upload_id), "ALREADY_PROMOTED");
-    }
-    // There are nine rows and no more. A slot is taken by the update that finds it expired, so two processes that
-    // chose the same slot cannot both take it: the second finds it taken and tries the next.
-    for (int slot = 0; slot < promotion_slot_count; ++slot) {
-        soci::statement take =
-            (sql.prepare << "UPDATE promotion_slots SET level_id = :l, player_id = :p, until = :u "
-                            "WHERE slot = :s AND until <= :n",
-             soci::use(level), soci::use(event.caller.player), soci::use(until), soci::use(slot), soci::use(now));
-        take.execute(true);
-        if (affected(take) == 1) {
-            transaction.commit();
-            return nlohmann::ordered_json::object();
-        }
-    }
-    throw Request_Error(HTTP_STATUS::conflict, "promotion", "NO_FREE_SLOT");
-}
-
-nlohmann::ordered_json buy_title(Event_Context& event) {
-    if (event.caller.blocked) {
-        throw Request_Error(HTTP_STATUS::forbidden, "authentication", "BLOCKED");
-    }
-    auto& sql = event.context.sql;
-    const std::int64_t now = event.context.now_ms;
-    auto transaction = write(event);
-    // The price rises first, in one statement on its row: a second sale at the same moment waits here for the first
-    // to commit and then reads the holder that the first one made, so no sale is lost and no day counted twice.
-    const std::string cost_key(setting::title_cost);
-    const std::string raised = std::to_string(setting_integer(sql, setting::title_cost) + title_price_step);
-    sql << "INSERT INTO settings (key, value) VALUES (:k, :v) ON CONFLICT (key) DO UPDATE SET value = "
-           "CAST(CAST(settings.value AS INTEGER) + :s AS TEXT)",
-        soci::use(cost_key), soci::use(raised), soci::use(title_price_step);
-    std::int64_t previous = 0;
-    std::int64_t since = 0;
-    soci::indicator found = soci::i_null;
-    sql << "SELECT player_id, since FROM title_holders ORDER BY id DESC LIMIT 1", soci::into(previous, found),
-        soci::into(since);
-    if (found == soci::i_ok) {
-        const std::int64_t days = title_days(since, now);
-        sql << "UPDATE players SET holder_days = holder_days + :d WHERE id = :p", soci::use(days), soci::use(previous);
-        // The holder's colour goes with the title.
-        if (previous != event.caller.player) {
-            sql << "UPDATE players SET colour = 0 WHERE id = :p AND colour = :c", soci::use(previous),
-                soci::use(title_holder_colour);
-        }
-    }
-    sql << "INSERT INTO title_holders (player_id, since) VALUES (:p, :s)", soci::use(event.caller.player),
-        soci::use(now);
-    store_setting(sql, setting::title_holder, event.caller.display_name);
-    transaction.commit();
-    return nlohmann::ordered_json::object();
-}
-
-nlohmann::ordered_json touch_level(Event_Context& event) {
-    const std::int64_t level = named_level(event, key::level_id);
-    auto& sql = event.context.sql;
-    const std::int64_t now = event.context.now_ms;
-    const Competition running = running_competition(sql, event.context.service.database().kind(), now);
-    auto transaction = write(event);
-    // The holder's row is held while the day's touches are counted and one is added, so that touches at once take
-    // turns and the second counts the first.
-    std::int64_t held = 0;
-    sql << "SELECT id FROM players WHERE id = :p" + row_lock(event.context.service.database().kind()),
-        soci::use(event.caller.player), soci::into(held);
-    if (title_holder(sql) != event.caller.player) {
-        throw Request_Error(HTTP_STATUS::forbidden, "authentication", "NOT_TITLE_HOLDER");
-    }
-    const std::int64_t today = now / ms_per_day;
-    if (touches_left_today(sql, now) <= 0) {
-        throw Request_Error(HTTP_STATUS::too_many_requests, "touch", "ONE_A_DAY");
-    }
-    sql << "INSERT INTO touches (competition, level_id, player_id, day) VALUES (:c, :l, :p, :d) "
-           "ON CONFLICT DO NOTHING",
-        soci::use(running.number), soci::use(level), soci::use(event.caller.player), soci::use(today);
-    transaction.commit();
     return nlohmann::ordered_json::object();
 }
 

@@ -21,7 +21,6 @@ namespace {
 
 constexpr char upload_time_key[] = "cloud_save_last_time_local_upload";
 constexpr char upload_number_key[] = "cloud_save_number_last_local_upload";
-constexpr double same_upload_milliseconds = 60'000;
 
 bool apply_progress(const std::string& payload) {
     if (!replace_progress(payload)) {
@@ -74,11 +73,6 @@ void set_time_last_cloud_save_uploaded() {
 
 bool is_last_upload_from_anthother_device_based_on_upload_increment(int last_cloud_upload_num) {
     return CLOUD_SAVE_increment_of_last_upload_local < last_cloud_upload_num;
-}
-
-bool is_last_upload_from_anthother_device_based_on_time_diff(std::int64_t last_upload_time) {
-    const double apart = static_cast<double>(last_upload_time) - static_cast<double>(CLOUD_SAVE_last_time_local_upload);
-    return std::abs(apart) > same_upload_milliseconds;
 }
 
 bool CLOUD_SAVE_UNSERIALIZE_AND_SAVE(CloudPayload type, const std::string& saved_data) {

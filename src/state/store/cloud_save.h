@@ -24,7 +24,6 @@ void load_cloud_save_stamps();
 void set_increment_last_cloud_save_uploaded(int increment_num);
 void set_time_last_cloud_save_uploaded();
 bool is_last_upload_from_anthother_device_based_on_upload_increment(int last_cloud_upload_num);
-bool is_last_upload_from_anthother_device_based_on_time_diff(std::int64_t last_upload_time);
 
 /// Replaces the local record by a downloaded one; nothing is merged. False, with the local data as it was, if the
 /// text is no such record or cannot be stored.

@@ -106,14 +106,6 @@ int check_if_new_likes_since_last_check() {
     return change;
 }
 
-void change_likes_to_convert(int dir) {
-    add_saturating(LIKES_TO_CONVERT, dir);
-}
-
-void change_deltas_to_convert(int dir) {
-    add_saturating(DELTAS_TO_CONVERT, dir);
-}
-
 void convert_likes_to_coins(int likes_to_exchange) {
     spdlog::info("likes to exchange = {}", likes_to_exchange);
     update_number_new_likes(likes_to_exchange);

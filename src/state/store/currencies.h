@@ -42,8 +42,6 @@ void save_total_number_of_likes(int total_num_likes, int total_number_uploaded_l
 /// By how much the balance of likes has changed since the last call.
 int check_if_new_likes_since_last_check();
 
-void change_likes_to_convert(int dir);
-void change_deltas_to_convert(int dir);
 void convert_likes_to_coins(int likes_to_exchange);
 void convert_deltas_to_bits(int deltas_to_exchange);
 

@@ -16,7 +16,6 @@ inline auto& EDITOR_SAVED_LEVELS_CLOUD_reduced = EDITOR_SAVED_LEVELS;
 
 /// Stores the entry as it is given; the editor hands in its `reduced()` form.
 void SaveUserLevelToSlot(int slotNumber, const IndividualUserGeneratedLevelEntry& entry);
-inline constexpr auto& save_user_level_to_cloud_save_uploads = SaveUserLevelToSlot;
 std::optional<IndividualUserGeneratedLevelEntry> LoadUserLevelFromSlot(int slotNumber);
 /// Cuts every slot down to its reduced form, in memory only.
 void copy_saved_editor_levels_first_cloud_save_only();

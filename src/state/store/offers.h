@@ -16,7 +16,6 @@ void load_offers();
 void steam_offer_shown();
 
 void reduce_number_ads_remaining();
-inline constexpr auto& update_time_until_next_skip_ad = reduce_number_ads_remaining;
 void save_time_skip_ads_set();
 /// In seconds.
 int get_time_since_skip_ads_ran_out();

@@ -41,11 +41,6 @@ void InitializeData() {
     worldSaveData = {};
 }
 
-std::string create_data_for_debug() {
-    InitializeData();
-    return OFFLINE_LEVEL_PROGRESS = worldSaveData.json();
-}
-
 bool replace_progress(const std::string& text) {
     const std::optional<ProgressSaveEntry> progress = ProgressSaveEntry::from_json(text);
     if (progress) {
@@ -109,10 +104,6 @@ const IndividualSaveDataEntry& GetEntryFromWorldAndLevel(int worldIndex, int lev
     static constexpr IndividualSaveDataEntry unplayed;
     const IndividualSaveDataEntry* entry = find_entry(worldIndex, levelIndex);
     return entry ? *entry : unplayed;
-}
-
-const IndividualSaveDataEntry& get_data_for_any_world_or_level(int world, int level) {
-    return GetEntryFromWorldAndLevel(world, level);
 }
 
 const IndividualSaveDataEntry& GetDataForCurrentLevel() {

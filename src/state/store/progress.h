@@ -19,8 +19,6 @@ inline float time_target_current = 0;
 
 /// Empties the progress in memory, bits included.
 void InitializeData();
-/// The same, and gives its JSON, which also becomes `OFFLINE_LEVEL_PROGRESS`.
-std::string create_data_for_debug();
 /// Takes the progress from its JSON, in memory. False, with nothing changed, if the text is no such record.
 bool replace_progress(const std::string& text);
 /// Serialises the progress and marks its file.
@@ -34,7 +32,6 @@ void save_times_started(int starts);
 
 const GroupSaveDataEntry& GetWorldDataFromIndex(int worldIndex);
 const IndividualSaveDataEntry& GetEntryFromWorldAndLevel(int worldIndex, int levelIndex);
-const IndividualSaveDataEntry& get_data_for_any_world_or_level(int world, int level);
 const IndividualSaveDataEntry& GetDataForCurrentLevel();
 int GetTapsRecordForCurrentLevel();
 float GetTimeRecordForCurrentLevel();

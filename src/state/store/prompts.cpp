@@ -88,22 +88,6 @@ void num_editor_play_button_pressed_add_one() {
     add_and_mark(TUTORIAL_num_editor_play_butt_pressed);
 }
 
-void num_music_button_pressed_add_one() {
-    add_and_mark(TUTORIAL_num_music_butt_pressed);
-}
-
-void num_pencil_button_pressed_add_one() {
-    add_and_mark(TUTORIAL_num_pencil_butt_pressed);
-}
-
-void num_coin_pallette_button_pressed_add_one() {
-    add_and_mark(TUTORIAL_num_coin_pallette_butt_pressed);
-}
-
-void num_coin_segments_drawn_add_one() {
-    add_and_mark(TUTORIAL_num_coin_segments_drawn);
-}
-
 void num_segments_drawn_add_one() {
     add_saturating(STATS_num_segments_drawn, 1);
     add_saturating(TUTORIALS::num_segments_drawn, 1);

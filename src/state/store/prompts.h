@@ -76,10 +76,6 @@ inline int STATS_num_segments_drawn = 0;
 
 void tutorial_create_complete();
 void num_editor_play_button_pressed_add_one();
-void num_music_button_pressed_add_one();
-void num_pencil_button_pressed_add_one();
-void num_coin_pallette_button_pressed_add_one();
-void num_coin_segments_drawn_add_one();
 /// Counts a painted cell, which may finish a stage of the tutorial. It marks nothing: the next function does.
 void num_segments_drawn_add_one();
 void save_num_segments_drawn();

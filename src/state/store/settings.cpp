@@ -91,24 +91,4 @@ int get_saved_int(std::string_view preference_name) {
     return preferences().get_int(preference_name);
 }
 
-float get_saved_float(std::string_view preference_name) {
-    return preferences().get_float(preference_name);
-}
-
-std::string get_saved_string(std::string_view preference_name) {
-    return preferences().get_text(preference_name);
-}
-
-void set_saved_int(std::string_view preference_name, int value) {
-    preferences().set_int(preference_name, value);
-}
-
-void set_saved_float(std::string_view preference_name, float value) {
-    preferences().set_float(preference_name, value);
-}
-
-void set_saved_string(std::string_view preference_name, std::string value) {
-    preferences().set_text(preference_name, std::move(value));
-}
-
 } // namespace zuv::SaveDataManager

@@ -39,10 +39,5 @@ void restore_window_settings();
 
 // Any preference by its key. One that is absent reads 0 or empty.
 int get_saved_int(std::string_view preference_name);
-float get_saved_float(std::string_view preference_name);
-std::string get_saved_string(std::string_view preference_name);
-void set_saved_int(std::string_view preference_name, int value);
-void set_saved_float(std::string_view preference_name, float value);
-void set_saved_string(std::string_view preference_name, std::string value);
 
 } // namespace zuv::SaveDataManager

@@ -71,18 +71,6 @@ void set_num_ult_lvls_completed_no_solution() {
     set_once(STATS_num_ult_lvls_no_solution);
 }
 
-void num_worlds_completed_perfect_taps_add_one() {
-    add_saturating(STATS_num_worlds_completed_perfect_taps, 1);
-}
-
-void num_worlds_completed_perfect_time_add_one() {
-    add_saturating(STATS_num_worlds_completed_perfect_time, 1);
-}
-
-void num_worlds_completed_perfect_time_AND_taps_add_one() {
-    add_saturating(STATS_num_worlds_completed_perfect_time_AND_taps, 1);
-}
-
 void update_total_coins_collected(int coins_to_add) {
     add_and_mark(STATS_num_coins_collected_total, coins_to_add);
 }
@@ -162,10 +150,6 @@ void num_friends_added_add_one(int direction) {
 
 void set_num_other_lvls_promoted() {
     add_and_mark(STATS_num_other_lvls_promoted);
-}
-
-void num_like_button_pressed_add_one() {
-    add_and_mark(STATS_num_like_butt_pressed);
 }
 
 void num_share_button_pressed_add_one() {

@@ -41,10 +41,6 @@ inline int STATS_num_worlds_completed_perfect_taps = 0;
 inline int STATS_num_worlds_completed_perfect_time = 0;
 inline int STATS_num_worlds_completed_perfect_time_AND_taps = 0;
 
-void num_worlds_completed_perfect_taps_add_one();
-void num_worlds_completed_perfect_time_add_one();
-void num_worlds_completed_perfect_time_AND_taps_add_one();
-
 // Earning and buying.
 
 inline int STATS_num_coins_collected_total = 0;
@@ -100,7 +96,6 @@ inline int STATS_num_rate_button_pressed = 0;
 void likes_given_add_one(int direction);
 void num_friends_added_add_one(int direction);
 void set_num_other_lvls_promoted();
-void num_like_button_pressed_add_one();
 void num_share_button_pressed_add_one();
 void rate_button_pressed_add_one();
 

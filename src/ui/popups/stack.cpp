@@ -109,12 +109,6 @@ void set_all_popups_to_empty() {
     }
 }
 
-bool check_popup_fully_opened(const Node& button) {
-    const Node* panel = button.parent();
-    const Group* group = panel ? panel->get<Group>() : nullptr;
-    return group && group->alpha() >= 1.0F;
-}
-
 void register_panel(PanelSlot slot, Node& panel) {
     numbered_panels()[slot] = &panel;
 }

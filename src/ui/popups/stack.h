@@ -64,8 +64,6 @@ void close_pop_up();
 void close_select_current();
 /// Empties the five newest entries.
 void set_all_popups_to_empty();
-/// Whether the panel that holds `button` (its parent) is fully open.
-bool check_popup_fully_opened(const Node& button);
 /// Stores the close parameters of the pop-up on top.
 void set_up_close_popup(int this_type_general, int this_num_2, int this_num_3, bool this_bool_1);
 CloseParameters& close_parameters();

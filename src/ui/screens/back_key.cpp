@@ -6,8 +6,10 @@
 #include "core/status/open_menu.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/scene/world.h"
 #include "engine/unconnected.h"
 #include "state/store/account.h"
+#include "state/store/settings.h"
 #include "ui/popups/stack.h"
 #include "ui/screens/transitions.h"
 #include "ui/tutorials/tutorials.h"
@@ -58,8 +60,9 @@ void android_back_button_controller::QUIT_GAME() {
 }
 
 void android_back_button_controller::android_back_pressed() {
-    // Every way in passes here: Escape, the desktop's down arrow and the debug overlay.
-    if (asks(hands.network_busy) || asks(hands.logged_out_restart)) {
+    // Every way in passes here: Escape, the desktop's down arrow and the debug overlay. Before the first scene is
+    // built there is nothing to go back from, and a question opened then would outlive every scene.
+    if (world().scenes().size() < 2 || asks(hands.network_busy) || asks(hands.logged_out_restart)) {
         return;
     }
     const bool accepted = SaveDataManager::first_time_played == 1;
@@ -82,7 +85,12 @@ void android_back_button_controller::android_back_pressed() {
             retun_to_main_menu();
         }
     }
-    if (Transition_Manager::MENU_LEVEL_GLOBAL_3 && !TUTORIALS::tutorial_taps_solution_active && no_pop_up() &&
+    // The desktop edition has no pause button: there the back key is the pause that the taps-solution tutorial's
+    // first card asks for, and the level cannot start until it comes.
+    const bool tutorial_asks_for_pause = TUTORIALS::tutorial_taps_solution_active &&
+                                         TUTORIALS::tutorial_taps_solution_index == 1 && SaveDataManager::STEAM_VERSION;
+    if (Transition_Manager::MENU_LEVEL_GLOBAL_3 &&
+        (!TUTORIALS::tutorial_taps_solution_active || tutorial_asks_for_pause) && no_pop_up() &&
         !GameManager::level_complete) {
         pause_or_resume();
     }

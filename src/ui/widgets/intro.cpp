@@ -146,10 +146,6 @@ void START_INTRO_SEQUENCE(Node& parent, INTRO_SEQUENCE::Hand_overs hand_overs) {
     canvas.add<INTRO_SEQUENCE>(std::move(hand_overs)).start_intro_sequence();
 }
 
-bool get_intro_sequence_state() {
-    return intro_sequence_active;
-}
-
 bool holds_input() {
     return game_started && intro_sequence_active;
 }

@@ -54,8 +54,6 @@ namespace INTRO_SEQUENCE_CONTROLLER {
 
 /// Builds the intro's canvas in `parent` and starts it, the first time only.
 void START_INTRO_SEQUENCE(Node& parent, INTRO_SEQUENCE::Hand_overs hand_overs);
-/// True from the start until the menu camera first reaches the title wheel.
-bool get_intro_sequence_state();
 /// An intro has begun in this run and still holds the input.
 bool holds_input();
 void set_intro_sequence_inactive();

@@ -117,7 +117,6 @@ class pulsing_next_level_button final : public Component {
 public:
     explicit pulsing_next_level_button(float max_pulse_size) : max_pulse_size_(max_pulse_size) {}
     void start_pulsing() { pulse_now_ = true; }
-    void stop_pulsing() { pulse_now_ = false; }
     void on_create() override;
     void on_frame() override;
 

@@ -31,12 +31,8 @@ class LevelEntry : public testing::Test {
 protected:
     void SetUp() override {
         using namespace RemoteVariables;
-        ONLINE_LEVEL_MEDIUM_THRESHOLD = 10;
-        ONLINE_LEVEL_HARD_THRESHOLD = 52;
-        ONLINE_LEVEL_HARDER_THRESHOLD = 200;
-        ONLINE_LEVEL_EXTREME_THRESHOLD = 500;
-        CREATOR_HIGH_QUALITY_THRESHOLD = 40;
-        CREATOR_HIGH_QUALITY_THRESHOLD_2 = 50;
+        // The bands and the creators' quality as a first start has them.
+        set_default_values();
         CURRENT_VERIFICATION_VERSION = 2;
         GOD_OF_OLYMPUS.reset();
         WINNER = {};

@@ -178,6 +178,19 @@ TEST_F(BuiltInWin, AWatchedSolutionIsTitledByWhatWasWatched) {
 
 // Next fades out, finds no pop-up due between the levels and opens the next level; exit returns to the play page
 // that the level was started from.
+TEST_F(BuiltInWin, ItsButtonsDoNothingOnceTheScreenHasGone) {
+    Solution_Manager::driven_taps = {319};
+    win();
+    watch_the_reveal();
+    // As when its panel was parked outside the game scene and outlived it.
+    Win_Menu_Manager_2::find()->node().destroy();
+    game.frames();
+    ASSERT_TRUE(game.press("next"));
+    ASSERT_TRUE(game.press("retry"));
+    game.frames(120);
+    EXPECT_EQ(currentLvlIndex, 0);
+}
+
 TEST_F(BuiltInWin, NextOpensTheFollowingLevelAndExitReturnsToThePlayPage) {
     Solution_Manager::driven_taps = {319};
     win();

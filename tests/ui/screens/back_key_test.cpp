@@ -1,6 +1,8 @@
 #include "core/status/open_menu.h"
+#include "engine/scene/world.h"
 #include "engine/widgets/rect.h"
 #include "state/store/account.h"
+#include "state/store/settings.h"
 #include "support/test_engine.h"
 #include "ui/popups/stack.h"
 #include "ui/screens/back_key.h"
@@ -122,6 +124,33 @@ TEST_F(BackKey, WaitsForTheNetworkThePrivacyAcceptanceAndTutorials) {
     TUTORIALS::tutorial_taps_solution_active = true;
     EXPECT_EQ(press_back(), "");
     TUTORIALS::tutorial_active = false;
+    TUTORIALS::tutorial_taps_solution_active = false;
+}
+
+TEST_F(BackKey, WaitsForTheFirstScene) {
+    on_layer(1);
+    world().persistent().add_child().add<android_back_button_controller>();
+    scene.destroy();
+    frames(1);
+    EXPECT_EQ(press_back(), "");
+}
+
+TEST_F(BackKey, IsThePauseThatTheTapsSolutionTutorialAsksForOnTheDesktop) {
+    on_layer(3);
+    POP_UP_generic::current_popup = POPUP_TYPE::INGAME;
+    TUTORIALS::tutorial_taps_solution_active = true;
+    const struct {
+        bool desktop;
+        int index;
+        std::string expected;
+    } cases[] = {{true, 1, "pause;"}, {true, 2, ""}, {false, 1, ""}};
+    for (const auto& [desktop, index, expected] : cases) {
+        SaveDataManager::STEAM_VERSION = desktop;
+        TUTORIALS::tutorial_taps_solution_index = index;
+        EXPECT_EQ(press_back(), expected) << "desktop " << desktop << ", card " << index;
+    }
+    SaveDataManager::STEAM_VERSION = false;
+    TUTORIALS::tutorial_taps_solution_index = 0;
     TUTORIALS::tutorial_taps_solution_active = false;
 }
 
