@@ -5,9 +5,11 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
-# GCC 12 warns falsely about std::string concatenation (restrict) and std::variant (maybe-uninitialized).
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Werror
-                    -Wno-missing-field-initializers -Wno-restrict -Wno-maybe-uninitialized)
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12 warns falsely about std::string concatenation (restrict) and std::variant (maybe-uninitialized).
+    add_compile_options(-Wshadow=local -Wno-restrict -Wno-maybe-uninitialized)
+endif()
 
 # Stored solutions must replay to the tick on every machine, so no operation may be fused or reordered.
 add_compile_options(-ffp-contract=off)
@@ -15,6 +17,14 @@ add_compile_options(-ffp-contract=off)
 if(ZUV_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(ZUV_FUZZ)
+    # Every library carries the fuzzer's coverage; only the programs under fuzz/ link its main. Clang 14 cannot
+    # place the check of indirect calls' types beside the coverage counters of a coroutine, so that check is left out.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-sanitize=function
+                        -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

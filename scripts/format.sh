@@ -5,5 +5,5 @@ cd "$(dirname "$0")/.."
 
 mode=(-i)
 [[ ${1:-} == --check ]] && mode=(--dry-run --Werror)
-find src tools tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
+find src tools tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 -n 32 -P "$(nproc)" clang-format "${mode[@]}"

@@ -15,6 +15,12 @@ done <packages.txt
 
 echo "Installing Debian packages: ${missing[*]}"
 as_root=()
-((EUID == 0)) || as_root=(sudo)
+if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+        echo "Installing them needs root: run this again as root, or install sudo." >&2
+        exit 1
+    fi
+    as_root=(sudo)
+fi
 "${as_root[@]}" apt-get update -qq
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,16 +1,16 @@
 #pragma once
 
 #include <array>
-#include <source_location>
 #include <string_view>
 #include <utility>
 
 namespace zuv {
 
-/// The compiler spells the value out in this function's signature: "... [with auto value = zuv::Kind::PAUSE; ...".
+/// The compiler spells the value out in this function's signature: "... [with auto value = zuv::Kind::PAUSE; ...]"
+/// from GCC, "... [value = zuv::Kind::PAUSE]" from clang. Clang 14 has no std::source_location over libstdc++ 12.
 template <auto value>
 std::string_view spelling_of() {
-    std::string_view text = std::source_location::current().function_name();
+    std::string_view text = __PRETTY_FUNCTION__;
     text.remove_prefix(text.find("value = "));
     text = text.substr(0, text.find_first_of(";]"));
     return text.substr(text.rfind(':') + 1);

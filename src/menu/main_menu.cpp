@@ -225,8 +225,9 @@ void Main_menu::build_arrows() {
                           .anchored({side, 0}, {offset, height});
         add_image(face.node(), icon("chevron_left"), Colours::white).decorative().sized(60, 60);
         face.node().set_scale({mirror, 1, 1});
-        make_button(face, name).does([mirror] {
-            if (mirror > 0) {
+        // A copy, since clang 14 cannot capture a structured binding.
+        make_button(face, name).does([left = mirror > 0] {
+            if (left) {
                 Create_Main_Menu::rotate_menu_left();
             } else {
                 Create_Main_Menu::rotate_menu_right();

@@ -124,8 +124,10 @@ void OneShotSoundEffectManager::hold(const AudioClip& clip) {
 void OneShotSoundEffectManager::play_step(int step) {
     if (step_has_changed_) {
         const auto is_due = [step](const CachedEvent& held) { return held.targetSegment == step; };
-        for (const CachedEvent& held : cachedEvents_ | std::views::filter(is_due)) {
-            schedule_once(held.clip);
+        for (const CachedEvent& held : cachedEvents_) {
+            if (is_due(held)) {
+                schedule_once(held.clip);
+            }
         }
         std::erase_if(cachedEvents_, is_due);
     }

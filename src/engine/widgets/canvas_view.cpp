@@ -60,8 +60,10 @@ Graphic* pick_in_tree(const CanvasView& view, const Node& node, Vec2 screen_poin
     const std::optional<Vec2> point = stops || clips ? view.to_local(node, screen_point) : std::nullopt;
 
     if (!clips || (point && rect->box().contains(*point))) {
-        for (const auto& child : node.children_view() | std::views::reverse) {
-            if (Graphic* found = pick_in_tree(view, *child, screen_point)) {
+        // The last drawn is on top. Clang 14 cannot check views::reverse over a span of libstdc++ 12.
+        const auto children = node.children_view();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            if (Graphic* found = pick_in_tree(view, **child, screen_point)) {
                 return found;
             }
         }

@@ -54,12 +54,13 @@ json to_json(const Attributes& attributes) {
     json body = json::object();
     for (const auto& [name, value] : attributes) {
         std::visit(
-            [&body, &name](const auto& each) {
+            // An init-capture, since clang 14 cannot capture a structured binding.
+            [&body, &key = name](const auto& each) {
                 using T = std::decay_t<decltype(each)>;
                 if constexpr (std::is_same_v<T, ScriptData>) {
-                    body[name] = each.as_json();
+                    body[key] = each.as_json();
                 } else {
-                    body[name] = each;
+                    body[key] = each;
                 }
             },
             value);

@@ -3,7 +3,6 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <ranges>
 
 namespace zuv {
 namespace {
@@ -14,8 +13,17 @@ constexpr std::size_t english_column = 2;
 } // namespace
 
 TextTable::TextTable(std::string_view csv) {
-    for (const auto cell : std::views::split(csv, ',')) {
-        cells_.emplace_back(cell.begin(), cell.end());
+    // By hand, as clang 14 cannot build views::split over libstdc++ 12; a comma at the end leaves an empty cell.
+    while (!csv.empty()) {
+        const std::size_t comma = csv.find(',');
+        cells_.emplace_back(csv.substr(0, comma));
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        csv.remove_prefix(comma + 1);
+        if (csv.empty()) {
+            cells_.emplace_back();
+        }
     }
 }
 
