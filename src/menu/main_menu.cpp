@@ -150,6 +150,7 @@ void Main_menu::on_create() {
         build_arrows();
     }
     title_turn_.angle = static_cast<float>(Create_Main_Menu::index_to_rotate_to) * Create_Main_Menu::wedge_angle;
+    title_target_ = title_turn_.angle;
     if (start_ == Start::after_level) {
         setup_submenu();
     }
@@ -486,19 +487,22 @@ void Main_menu::show_selected_wedge() {
 
 void Main_menu::on_frame() {
     const MenuType type = Create_Main_Menu::menu_type;
-    // The wheel follows the finger while a drag runs, and eases to its place when it is lifted.
-    const float swipe = type == MenuType::title ? Menu_drag_to_rotate::swipe_angle : 0.0F;
-    const float target = wheel_turn::nearest_equivalent(
-        title_turn_.angle,
-        static_cast<float>(Create_Main_Menu::index_to_rotate_to) * Create_Main_Menu::wedge_angle + swipe);
-    // While a sub-menu is open the title wheel keeps its place, and the drone goes by the pages.
+    // The wheel follows the finger while a drag runs, and eases to its place when it is lifted. While a sub-menu is
+    // open the title wheel keeps its last place to turn to, and the drone goes by the pages. A wedge that opens its
+    // sub-menu on its first press (explore and the competitions, online) still brings the wheel to rest on it, so that
+    // the pop-ups of its wheel know where the player is.
     auto* sounds = AUDIO_UI_play_controller::find();
     if (type == MenuType::title) {
+        title_target_ =
+            wheel_turn::nearest_equivalent(title_turn_.angle, static_cast<float>(Create_Main_Menu::index_to_rotate_to) *
+                                                                      Create_Main_Menu::wedge_angle +
+                                                                  Menu_drag_to_rotate::swipe_angle);
         if (sounds) {
             sounds->change_pitch_background(title_turn_.speed);
         }
-        title_turn_.towards(target, wheel_turn::acceleration_now(), wheel_turn::Turn::title_deceleration);
     }
+    const float target = title_target_;
+    title_turn_.towards(target, wheel_turn::acceleration_now(), wheel_turn::Turn::title_deceleration);
     const bool held = input().held(MouseButton::left);
     if (!held) {
         title_turn_.settle(target);

@@ -73,6 +73,8 @@ private:
     wheel_turn::Turn page_turn_;
     Ref<Node> arrows_;
     wheel_turn::Turn title_turn_;
+    /// The title wheel's place: a sub-menu that opens while the wheel still turns leaves it to end its turn there.
+    float title_target_ = 0;
     Ref<Rect> logo_place_;
     bool wheel_resting_ = false;
     int shown_wedge_ = -1;

@@ -103,9 +103,16 @@ private:
     Ref<Node> header_;
 };
 
+/// How far in from the side the balances and the header stand. A portrait screen's page titles reach nearly across,
+/// and a balance of a few digits would run into them, so there they stand nearer the edges.
+float corner_inset() {
+    const IVec2 size = platform().screen_size();
+    return size.x > size.y ? 150 : 110;
+}
+
 /// The menu's header, in the corner opposite the balances: the built-in levels completed, by a star.
 void add_header(Node& canvas) {
-    Node& header = add_rect(canvas, {200, 60}).anchored({0, 1}, {180, -60}).named("header").node();
+    Node& header = add_rect(canvas, {200, 60}).anchored({0, 1}, {corner_inset() + 30, -60}).named("header").node();
     header.add<Group>().set_alpha(0);
     const TextStyle style{.size = static_cast<float>(UI_layout::coins_canvas_font_size),
                           .colour = Colours::white,
@@ -134,11 +141,12 @@ void add_editor_parts(Node& scene, Node& canvas) {
 } // namespace
 
 void add_counters(Node& canvas) {
-    Node& bits = add_rect(canvas, {200, 60}).anchored({1, 1}, {-150, -60}).named("bits counter").node();
+    const float inset = corner_inset();
+    Node& bits = add_rect(canvas, {200, 60}).anchored({1, 1}, {-inset, -60}).named("bits counter").node();
     bits.add<CoinCollectedUI>(bits);
-    Node& deltas = add_rect(canvas, {200, 60}).anchored({1, 1}, {-150, -105}).named("deltas counter").node();
+    Node& deltas = add_rect(canvas, {200, 60}).anchored({1, 1}, {-inset, -105}).named("deltas counter").node();
     deltas.add<ZUVS_UI>(deltas);
-    Node& likes = add_rect(canvas, {200, 60}).anchored({1, 1}, {-150, -105}).named("likes counter").node();
+    Node& likes = add_rect(canvas, {200, 60}).anchored({1, 1}, {-inset, -105}).named("likes counter").node();
     likes.add<Likes_UI>(likes);
     canvas.add_child("Counters").add<currency_alpha>(bits, likes, deltas);
 }

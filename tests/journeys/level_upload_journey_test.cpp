@@ -76,6 +76,18 @@ TEST(LevelUploadJourney, APlayerNameLevelGoesUpFromTheEditorAndComesBackUnchange
             if (std::smatch found; std::regex_search(log, found, uploaded)) {
                 upload_id = found[1];
             }
+
+            // Explore, which opens on its first press for a player whom the upload made known, greets them with its
+            // intro before the achievements that the upload earned.
+            journey.run({"press close", "frames 60", "press no", "frames 60", "press back", "frames 120"});
+            for (int shown = 0; shown < 5 && journey.ask("look")["popup"] == "ACHIEVEMENT"; ++shown) {
+                journey.run({"press beside", "frames 60"});
+            }
+            for (int turns = 0; turns < 4 && !journey.can_press("explore"); ++turns) {
+                journey.run({"press right", "frames 60"});
+            }
+            journey.run({"press explore", "frames 300"});
+            EXPECT_TRUE(journey.sees("play levels made by other players")) << journey.ask("look").dump();
         }
         ASSERT_FALSE(upload_id.empty()) << log;
 

@@ -2,6 +2,7 @@
 #include "open_menu_page.h"
 #include "state/store/account.h"
 #include "state/store/currencies.h"
+#include "state/store/prompts.h"
 #include "ui/widgets/currency_badges.h"
 
 #include <gmock/gmock.h>
@@ -42,6 +43,8 @@ TEST(CurrencyBadges, TheLikesStandAloneOnTheCommunitysPagesAndUnderTheDeltasInTh
     SaveDataManager::previously_connected_to_GS = FirstConnection::completed;
     GameServiceManager::DeviceAuthenticatedToOnlineServices = true;
     GameServiceManager::playerLoggedIn = true;
+    // A player who has had the community's intro, which would stand over the page.
+    SaveDataManager::TUTORIAL_explore_entered_first_time = 1;
     const Node& canvas = Main_menu::find()->node();
     const Node& likes = *canvas.find("likes counter");
     const Node& deltas = *canvas.find("deltas counter");

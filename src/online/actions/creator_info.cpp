@@ -30,6 +30,9 @@ void move_into_wedge() {
         if (move.wedge != Create_Main_Menu::index_to_rotate_to) {
             continue;
         }
+        // The wedge opens on its first press, before the title wheel has come to rest on it: its wheel's pop-ups go by
+        // the wedge the player chose.
+        Rotate_main_menus::current_main_menu_index = Create_Main_Menu::index_to_rotate_to;
         if (auto* transitions = Transition_Manager::find()) {
             transitions->transition_started(move.menu);
         }

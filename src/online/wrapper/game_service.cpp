@@ -51,6 +51,9 @@ void first_login() {
 
 /// Opens the pages of a title wedge, as the player asked.
 void open_asked_menu(int transition) {
+    // The wedge opens on its first press, before the title wheel has come to rest on it: its wheel's pop-ups go by
+    // the wedge the player chose.
+    Rotate_main_menus::current_main_menu_index = Create_Main_Menu::index_to_rotate_to;
     if (Transition_Manager* transitions = Transition_Manager::find()) {
         transitions->transition_started(transition);
     }

@@ -75,6 +75,26 @@ struct DesktopText {
 
 constexpr DesktopText desktop_texts[] = {{1, 18}, {3, 19}};
 
+/// The desktop editor keeps its level's name field and its play button at the top middle, where the first cards
+/// would cover them; those cards stand to their left, at the same height.
+struct DesktopPlace {
+    int first_stage;
+    Vec2 at;
+};
+
+constexpr DesktopPlace desktop_places[] = {{0, {-430, 430}}};
+
+Vec2 card_place(const Stage& stage) {
+    if (SaveDataManager::STEAM_VERSION) {
+        for (const DesktopPlace& place : desktop_places) {
+            if (place.first_stage == stage.first) {
+                return place.at;
+            }
+        }
+    }
+    return stage.at;
+}
+
 Ref<Node> new_back_fade_tutorials;
 Ref<Scroll_pop_ups> new_background_tutorial;
 
@@ -156,7 +176,8 @@ void tutorial_pop_up(std::string_view /*the_title*/, std::string_view details, i
     const bool solution_card = this_type >= 20;
     const Vec2 size = solution_card ? solution_card_size : card_size;
     Image& card = add_image(back, shapes::rounded_box(30), Colours::white).sized(size.x, size.y).named("tutorial card");
-    card.at(stage->at.x, stage->at.y);
+    const Vec2 at = card_place(*stage);
+    card.at(at.x, at.y);
     auto& animator = card.node().add<Scroll_pop_ups>();
     animator.set_up_OPEN(first_pop_up_onscreen, false);
     new_back_fade_tutorials = &back;

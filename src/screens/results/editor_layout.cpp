@@ -31,7 +31,9 @@ namespace {
 
 using POP_UP_generic::Message;
 
-constexpr float upload_nudge = 25;
+/// The upload button is a wide pill at the right, so the close button stands midway between it and the retry button
+/// rather than at the middle, where it would crowd the pill: half the difference of their inner edges' insets.
+constexpr float close_nudge = (151 - 225) / 2.0F;
 
 TextStyle editor_style(Align align, Colour colour, int size = UI_layout::fontsize_medium_plus_canvas) {
     return {.size = static_cast<float>(size),
@@ -67,9 +69,11 @@ void Win_Menu_Manager_2::base_buttons_and_text_EDITOR() {
     using namespace BUTTONS;
     Node& panel = *pop_back_;
     level_complete_titles_text();
-    make_dynamic_button(panel, Width::edge_square, Content::close, Paint::white, Across::centre, Height::large_footer)
-        .named("exit")
-        .does([] { POP_UP_generic::close_pop_up(); });
+    Button& close = make_dynamic_button(panel, Width::edge_square, Content::close, Paint::white, Across::centre,
+                                        Height::large_footer)
+                        .named("exit")
+                        .does([] { POP_UP_generic::close_pop_up(); });
+    close.rect().set_anchored_position(close.rect().anchored_position() + Vec2(close_nudge, 0));
     make_dynamic_button(panel, Width::edge_square, Content::retry, Paint::white, Across::left, Height::large_footer)
         .named("retry")
         .does(*this, [this] { retry_and_close(); });
@@ -86,9 +90,6 @@ void Win_Menu_Manager_2::base_buttons_and_text_EDITOR() {
                                           static_cast<int>(slowmode_countdown::Kind::upload));
         });
     }
-    // Wide as it is, it keeps clear of the close button in the middle.
-    Rect& place = upload.rect();
-    place.set_anchored_position(place.anchored_position() + Vec2(upload_nudge, 0));
     hide_button();
 
     const float x = UI_layout::win_target_number_x;
