@@ -8,6 +8,7 @@
 #include "online/dispatcher/network_prompt.h"
 #include "online/wrapper/account_file.h"
 #include "online/wrapper/game_service.h"
+#include "online/wrapper/login_answer.h"
 #include "online/wrapper/service_started.h"
 #include "popups/messages/notifications.h"
 #include "protocol/requests.h"
@@ -50,34 +51,6 @@ bool device_login_under_way = false;
 
 void login_line(std::string_view step, std::string_view errors = {}) {
     spdlog::info("login_info {}{}", step, errors);
-}
-
-/// Who is logged in now, as an authentication answer gives it. An answer without its id or token is no login.
-struct Login {
-    std::string display_name;
-    std::string user_id;
-    std::string token;
-};
-
-std::optional<Login> login_of(const Reply& reply) {
-    if (!reply.ok()) {
-        return std::nullopt;
-    }
-    std::optional<std::string> user_id = reply.data.text(request::user_id);
-    std::optional<std::string> token = reply.data.text(request::auth_token);
-    if (!user_id || !token || token->empty()) {
-        return std::nullopt;
-    }
-    return Login{reply.data.text(request::display_name).value_or(""), std::move(*user_id), std::move(*token)};
-}
-
-/// An answer that says it succeeded but gives no login reads as a failure, with an errors text to say so.
-Reply as_failure(Reply reply) {
-    if (reply.ok()) {
-        reply.errors = ScriptData::parse(R"({"error":"answer"})");
-        reply.errors_text = reply.errors.json_text();
-    }
-    return reply;
 }
 
 void tell(const OnNetworkResponse& subscribers, const Reply& reply) {
