@@ -1,8 +1,8 @@
 // The community service's answers as the game reads them: the typed reader over any JSON, and the readers of each
 // kind of answer, on a headless game with a data folder of its own.
 //
-// The first byte, counted from '0', chooses the reader and the second its kind (a section, a cloud download); the
-// rest is the answer's script data as JSON text.
+// The first byte, counted from '0', chooses the reader and the second its kind (a section, a cloud download, a
+// login's success or refusal); the rest is the answer's script data as JSON text.
 
 #include "community/lists/level_lists.h"
 #include "engine/engine.h"
@@ -12,6 +12,8 @@
 #include "online/parsers/parsers.h"
 #include "online/sections/section_data.h"
 #include "online/service/reply.h"
+#include "online/wrapper/login_answer.h"
+#include "protocol/requests.h"
 #include "state/build_settings.h"
 #include "state/clean_state.h"
 #include "state/remote/remote_variables.h"
@@ -23,7 +25,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,8 +37,8 @@ using zuv::ScriptData;
 using zuv::protocol::ONLINE_LEVEL_MODE;
 namespace GameServiceManager = zuv::GameServiceManager;
 
-enum class READER { script_data, section, remote_settings, cloud_download, upload_message };
-constexpr int reader_count = static_cast<int>(READER::upload_message) + 1;
+enum class READER { script_data, section, remote_settings, cloud_download, upload_message, login };
+constexpr int reader_count = static_cast<int>(READER::login) + 1;
 
 constexpr zuv::NETWORK_OPERATIONS cloud_downloads[] = {
     zuv::NETWORK_OPERATIONS::DOWNLOAD_CLOUD_SAVE_DATA_ONLINE_LEVELS,
@@ -103,6 +107,32 @@ void read_section(ONLINE_LEVEL_MODE mode, const ScriptData& data) {
     }
 }
 
+/// A login's answer: with an even kind a success whose data is the answer, with an odd one a refusal whose errors
+/// record it is. Only an answer that gives an id and a token logs in; any other is a failure with its errors text.
+void read_login(bool success, const ScriptData& answer) {
+    zuv::Reply reply{.status = success ? 200 : 401};
+    if (success) {
+        reply.data = answer;
+    } else {
+        reply.errors = answer;
+        reply.errors_text = answer.json_text();
+    }
+    const std::optional<GameServiceManager::Login> login = GameServiceManager::login_of(reply);
+    if (login &&
+        (!reply.ok() || login->token.empty() || login->user_id != answer.text(zuv::protocol::request::user_id))) {
+        std::abort();
+    }
+    if (!login) {
+        const zuv::Reply failure = GameServiceManager::as_failure(reply);
+        if (failure.ok() || (!success && failure.errors_text != reply.errors_text)) {
+            std::abort();
+        }
+        for (const std::string_view word : {"UNRECOGNISED", "LOCKED", "TAKEN"}) {
+            (void)failure.says(word);
+        }
+    }
+}
+
 struct Game {
     zuv::TemporaryFolder folder;
     std::unique_ptr<zuv::Engine> engine;
@@ -142,6 +172,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     case READER::upload_message:
         GameServiceManager::GetUploadMessage(answer);
+        break;
+    case READER::login:
+        read_login(kind % 2 == 0, answer);
         break;
     }
     // What an answer changed is written as the game would at the end of its frame.

@@ -3,6 +3,11 @@
 // An input is a route byte, a caller byte and the rest: the body, or what the route takes from it (an upload's
 // level file, a download's id, a poll's `after`). The bytes count from '0', so that a seed can be written by hand:
 // "40{\"eventKey\": ...}" is a log event by a device's anonymous login.
+//
+// The route ';' is a whole request as text (the caller byte is unused), split as the HTTP layer splits one: "METHOD
+// PATH?QUERY", then header lines up to an empty one, then the body. The query and a form body (urlencoded or multipart:
+// both are fields by name) become fields, and the Authorization and Content-Type headers are handed over as they stand.
+// In the headers and the path, "{N}" stands for the token of caller N and "{upload}" for a fresh upload address.
 
 #include "protocol/requests.h"
 #include "server/clock.h"
@@ -12,10 +17,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,9 +46,10 @@ enum class ROUTE {
     upload,
     download,
     messages,
-    any_path
+    any_path,
+    http
 };
-constexpr int route_count = static_cast<int>(ROUTE::any_path) + 1;
+constexpr int route_count = static_cast<int>(ROUTE::http) + 1;
 
 struct Service_Under_Test {
     zuv::TemporaryFolder folder;
@@ -145,6 +154,35 @@ struct Service_Under_Test {
     }
 };
 
+/// "a=1&b&c=%41" as the HTTP layer gives it: each name with its value, percent escapes and '+' decoded.
+std::map<std::string, std::string> fields_of(std::string_view text) {
+    const auto decoded = [](std::string_view part) {
+        std::string out;
+        for (std::size_t at = 0; at < part.size(); ++at) {
+            if (part[at] == '+') {
+                out += ' ';
+            } else if (part[at] == '%' && at + 2 < part.size() &&
+                       std::isxdigit(static_cast<unsigned char>(part[at + 1])) &&
+                       std::isxdigit(static_cast<unsigned char>(part[at + 2]))) {
+                out += static_cast<char>(std::stoi(std::string(part.substr(at + 1, 2)), nullptr, 16));
+                at += 2;
+            } else {
+                out += part[at];
+            }
+        }
+        return out;
+    };
+    std::map<std::string, std::string> fields;
+    while (!text.empty()) {
+        const std::string_view pair = text.substr(0, text.find('&'));
+        text.remove_prefix(std::min(text.size(), pair.size() + 1));
+        const auto equals = pair.find('=');
+        fields[decoded(pair.substr(0, equals))] =
+            equals == std::string_view::npos ? "" : decoded(pair.substr(equals + 1));
+    }
+    return fields;
+}
+
 Service_Under_Test& under_test() {
     static Service_Under_Test service;
     return service;
@@ -182,6 +220,55 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         request.path = request::messages;
         request.query[std::string(request::after)] = rest;
         break;
+    case ROUTE::http: {
+        const auto with_tokens = [&service](std::string text) {
+            for (std::size_t caller = 1; caller < std::size(service.tokens); ++caller) {
+                const std::string mark = "{" + std::to_string(caller) + "}";
+                for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
+                    text.replace(at, mark.size(), service.tokens[caller]);
+                }
+            }
+            return text;
+        };
+        std::string_view text = rest;
+        const auto line = [&text] {
+            const std::string_view each = text.substr(0, text.find('\n'));
+            text.remove_prefix(std::min(text.size(), each.size() + 1));
+            return each;
+        };
+        const std::string_view start = line();
+        const auto space = start.find(' ');
+        request.method = start.substr(0, space);
+        std::string target = space == std::string_view::npos ? "" : std::string(start.substr(space + 1));
+        if (const auto upload = target.find("{upload}"); upload != std::string::npos) {
+            target.replace(upload, 8, service.upload_address());
+        }
+        const auto question = target.find('?');
+        request.path = target.substr(0, question);
+        if (question != std::string::npos) {
+            request.query = fields_of(std::string_view(target).substr(question + 1));
+        }
+        request.authorization.clear();
+        for (std::string_view header = line(); !header.empty(); header = line()) {
+            const auto colon = header.find(": ");
+            const std::string_view name = header.substr(0, colon);
+            const std::string value =
+                colon == std::string_view::npos ? "" : with_tokens(std::string(header.substr(colon + 2)));
+            if (name == "Authorization") {
+                request.authorization = value;
+            } else if (name == "Content-Type") {
+                request.content_type = value;
+            }
+        }
+        request.body = text;
+        if (request.content_type.starts_with("multipart/form-data") ||
+            request.content_type.starts_with("application/x-www-form-urlencoded")) {
+            for (auto& [name, value] : fields_of(request.body)) {
+                request.form[name] = {std::move(value), name == "file" ? "level.txt" : ""};
+            }
+        }
+        break;
+    }
     case ROUTE::any_path: {
         const auto space = rest.find(' ');
         request.method = rest.substr(0, space);
@@ -194,6 +281,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         request.body = std::move(rest);
     }
 
+    // A whole request to a login path ends logins as that route does.
+    ROUTE ends_logins = route;
+    for (const ROUTE login : {ROUTE::device, ROUTE::password, ROUTE::registration}) {
+        if (route == ROUTE::http && request.path == json_paths[static_cast<int>(login)]) {
+            ends_logins = login;
+        }
+    }
     const Response answer = service.handle(std::move(request));
     // Whatever was asked, the answer is a JSON object, and a fault of the service's own shows as its 500.
     if (answer.content_type == "application/json" && !Json::parse(answer.body, nullptr, false).is_object()) {
@@ -203,7 +297,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     if (answer.status == 200) {
-        service.log_in_again(route);
+        service.log_in_again(ends_logins);
     }
     return 0;
 }

@@ -23,7 +23,7 @@ scripts/build.sh fuzz "${names[@]/#/zuv-fuzz-}"
 # First inputs: the kept ones of fuzz/seeds/NAME, and what the game's own files and names give.
 seed_folders() {
     echo "fuzz/seeds/$1" "build/fuzz/seeds/$1"
-    if [[ $1 == level_text ]]; then
+    if [[ $1 == level_text || $1 == editor_level ]]; then
         echo data/levels/community data/levels/daily-0 tests/fixtures/community tests/fixtures/verification
     fi
 }
@@ -56,6 +56,9 @@ prepare() {
         done
         cp data/levels/community/01.txt "$seeds/upload-level"
         sed -i '1s/^/72/' "$seeds/upload-level"
+        # The same upload as a whole request with a form body.
+        printf ';0POST {upload}\nAuthorization: Bearer {2}\nContent-Type: multipart/form-data\n\ntitle=Whole&file=%s' \
+            "$(tr -d '\n' <data/levels/community/01.txt)" >"$seeds/http-upload"
     fi
     if [[ $name == save_file ]]; then
         # An editor slot holding a level that ships: a reader byte of 6.
