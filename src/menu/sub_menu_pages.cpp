@@ -24,6 +24,7 @@
 #include "ui/widgets/amounts.h"
 
 #include <utility>
+
 namespace zuv {
 namespace {
 

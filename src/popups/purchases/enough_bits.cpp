@@ -21,11 +21,10 @@
 #include "ui/widgets/small_widgets.h"
 #include "ui/widgets/unlock_celebration.h"
 
-#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
-#include <algorithm>
 #include <string>
+
 namespace zuv::POP_UP_generic {
 namespace {
 

@@ -32,7 +32,6 @@
 #include "ui/widgets/small_widgets.h"
 #include "ui/widgets/unlock_celebration.h"
 
-#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -244,6 +243,7 @@ void ask_service(const Purchase& purchase) {
 void close_level_name(const Purchase&) {
     close_saved_level_entry();
 }
+
 struct Execution {
     Code code;
     void (*run)(const Purchase& purchase);

@@ -28,10 +28,9 @@
 #include "ui/widgets/unlock_celebration.h"
 
 #include <fmt/format.h>
-#include <spdlog/spdlog.h>
 
-#include <algorithm>
 #include <string>
+
 namespace zuv::POP_UP_generic {
 namespace {
 

@@ -36,8 +36,6 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <memory>
-#include <optional>
 
 namespace zuv::POP_UP_generic {
 namespace {

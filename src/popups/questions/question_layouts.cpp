@@ -30,11 +30,7 @@
 #include "ui/tutorials/tutorials.h"
 #include "ui/widgets/amounts.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
-#include <memory>
-#include <optional>
 
 namespace zuv::POP_UP_generic::question_layouts {
 namespace {
@@ -46,6 +42,7 @@ Title given(Look look) {
 Title own(const std::string& text, Look look) {
     return {Title::Shown::own, &text, look};
 }
+
 constexpr float title_box_height = 150;
 
 const Layout layouts[] = {
@@ -162,6 +159,7 @@ Text& add_look(Node& panel, std::string text, const Look& look) {
     style.shrink_to = std::min(style.size, static_cast<float>(look.size) * 0.6F);
     return add_text(panel, std::move(text), style).sized(look.box.x, look.box.y).at(0, look.y);
 }
+
 void add_extras(Node& panel, Q type) {
     if (type == Q::unlock_world) {
         add_world_offer(panel);

@@ -34,9 +34,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include <algorithm>
 #include <memory>
-#include <optional>
 
 namespace zuv::POP_UP_generic {
 namespace {

@@ -34,8 +34,8 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
+
 namespace zuv::POP_UP_generic {
 
 using namespace entry_steps;
@@ -126,6 +126,7 @@ void create_add_user_popup(bool error) {
     set_enter_action(POPUP_TYPE::EDITOR_add_user_name, 0, confirm);
     field.focus();
 }
+
 void OnButtonClickedLoad_user() {
     LogInScreen::OnConfirmLoginPressed();
     if (user_panel) {

@@ -33,9 +33,8 @@
 
 #include <spdlog/spdlog.h>
 
-#include <algorithm>
 #include <array>
-#include <cctype>
+
 namespace zuv::POP_UP_generic {
 
 using namespace entry_steps;
@@ -63,6 +62,7 @@ public:
 private:
     int entry_;
 };
+
 // The confirm actions, by type.
 
 void OnButtonConfirm_change_name_temp() {
@@ -105,6 +105,7 @@ void follow_confirm() {
     // It closes the entry itself, as the pop-up on top.
     follow_this_creator();
 }
+
 struct EntryKind {
     const std::string* title;
     void (*confirm)();
@@ -122,6 +123,7 @@ const std::array<EntryKind, 10> kinds{{
     {&Text_Data::SETUP_old_password, old_password_confirm},
     {&Text_Data::SETUP_new_password, new_password_confirm},
 }};
+
 TextStyle field_style(Colour colour) {
     return {.size = static_cast<float>(UI_layout::fontsize_medium_large_canvas),
             .colour = colour,
@@ -129,6 +131,7 @@ TextStyle field_style(Colour colour) {
             .character_spacing = UI_layout::main_font_kerning,
             .shrink_to = static_cast<float>(UI_layout::fontsize_medium_canvas)};
 }
+
 void open_entry(TextEntry type, int index) {
     const bool account = is_account(type);
     const AccountLayout layout = account_layout(type);
@@ -233,6 +236,7 @@ void leave_entry(CloseAction action) {
         entry_panel->start_close_transition(action);
     }
 }
+
 TextField& add_field(Node& panel, float y, float height, Colour text_colour) {
     Image& box = add_image(panel, shapes::rounded_box(16), Colours::background_darker).sized(440, height).at(0, y);
     return box.node().add<TextField>(field_style(text_colour)).limited(LevelNamePrompt::most_characters);
@@ -269,6 +273,7 @@ void close_saved_level_entry() {
         entry_panel->start_close_transition(CloseAction::rebuild_saves);
     }
 }
+
 TextField* text_add_1() {
     return first_field.get();
 }

@@ -26,8 +26,6 @@
 #include "ui/widgets/amounts.h"
 #include "ui/widgets/small_widgets.h"
 
-#include <fmt/format.h>
-#include <spdlog/spdlog.h>
 namespace zuv {
 
 using namespace BUTTONS;
