@@ -29,11 +29,6 @@
 #include "ui/texts/text_data.h"
 #include "ui/tutorials/tutorials.h"
 
-#include <spdlog/spdlog.h>
-
-#include <algorithm>
-#include <array>
-#include <cctype>
 namespace zuv::POP_UP_generic {
 
 using namespace entry_steps;
@@ -45,6 +40,7 @@ using namespace BUTTONS;
 /// Message types of the account entries' refusals.
 constexpr int too_short_message = 26;
 constexpr int same_name_message = 35;
+
 void refuse(const std::string& details) {
     notifications("!", details, too_short_message);
 }
@@ -52,6 +48,7 @@ void refuse(const std::string& details) {
 bool long_enough(int characters) {
     return characters >= LevelNamePrompt::fewest_account_characters;
 }
+
 /// The account steps that need the service ask for a connection first; without one they offer to refresh it and
 /// stop, and what was typed is forgotten with the entry.
 bool check_the_connection() {
@@ -61,13 +58,16 @@ bool check_the_connection() {
     create_network_refesh_popup();
     return false;
 }
+
 bool both_long_enough() {
     return long_enough(LevelNamePrompt::character_count_text_1()) &&
            long_enough(LevelNamePrompt::character_count_text_2());
 }
+
 TextStyle note_style(Colour colour) {
     return {.size = 20, .colour = colour, .character_spacing = UI_layout::main_font_kerning, .shrink_to = 14};
 }
+
 void ValueChangeCheck_username_name() {
     if (second_field) {
         LevelNamePrompt::OnTextEntryUpdated_username(second_field->text());
@@ -87,6 +87,21 @@ void add_reveal_button(Node& panel, TextEntry type, float x, float y) {
         ValueChangeCheck_lv_name(type);
     });
 }
+
+/// An account step that goes to the service: texts too short are refused; otherwise the entry leaves, and `send`
+/// runs once there is a connection.
+void send_when_long_enough(bool texts_long_enough, void (*send)()) {
+    if (!texts_long_enough) {
+        refuse(Text_Data::SETUP_username_or_password_need_at_least_6_characters);
+        return;
+    }
+    leave_entry(CloseAction::plain);
+    if (!check_the_connection()) {
+        return;
+    }
+    send();
+}
+
 } // namespace
 
 namespace entry_steps {
@@ -103,40 +118,19 @@ void new_credentials_confirm() {
 }
 
 void log_in_confirm() {
-    if (!both_long_enough()) {
-        refuse(Text_Data::SETUP_username_or_password_need_at_least_6_characters);
-        return;
-    }
-    leave_entry(CloseAction::plain);
-    if (!check_the_connection()) {
-        return;
-    }
-    MY_ACCOUNT::LOGIN_EXISTING_ACCOUNT(2);
+    send_when_long_enough(both_long_enough(), [] { MY_ACCOUNT::LOGIN_EXISTING_ACCOUNT(2); });
 }
 
 void old_password_confirm() {
-    if (!long_enough(LevelNamePrompt::character_count_text_1())) {
-        refuse(Text_Data::SETUP_username_or_password_need_at_least_6_characters);
-        return;
-    }
-    leave_entry(CloseAction::plain);
-    if (!check_the_connection()) {
-        return;
-    }
-    MY_ACCOUNT::CHANGE_PASSWORD(2);
+    send_when_long_enough(long_enough(LevelNamePrompt::character_count_text_1()),
+                          [] { MY_ACCOUNT::CHANGE_PASSWORD(2); });
 }
 
 void new_password_confirm() {
-    if (!long_enough(LevelNamePrompt::character_count_text_1())) {
-        refuse(Text_Data::SETUP_username_or_password_need_at_least_6_characters);
-        return;
-    }
-    leave_entry(CloseAction::plain);
-    if (!check_the_connection()) {
-        return;
-    }
-    MY_ACCOUNT::CHANGE_PASSWORD(4);
+    send_when_long_enough(long_enough(LevelNamePrompt::character_count_text_1()),
+                          [] { MY_ACCOUNT::CHANGE_PASSWORD(4); });
 }
+
 AccountLayout account_layout(TextEntry type) {
     const bool desktop = SaveDataManager::STEAM_VERSION;
     const bool two_fields = has_user_name(type);
@@ -154,6 +148,7 @@ AccountLayout account_layout(TextEntry type) {
             two_fields ? -100.0F : 20.0F, two_fields ? -265.0F : -110.0F,
             Colours::UI_explore,          two_fields ? Colours::white : Colours::UI_explore};
 }
+
 void add_account_fields(Node& panel, TextEntry type, const AccountLayout& layout) {
     const bool desktop = SaveDataManager::STEAM_VERSION;
     if (has_user_name(type)) {
