@@ -25,7 +25,6 @@
 #include "popups/questions/questions.h"
 #include "screens/analytics/analytics.h"
 #include "screens/pause/pause_pop_up.h"
-#include "screens/results/number_style.h"
 #include "screens/share/screen_capture.h"
 #include "screens/share/share_card.h"
 #include "state/date_time.h"
@@ -58,7 +57,6 @@ namespace {
 
 using namespace BUTTONS;
 using POP_UP_generic::POPUP_TYPE;
-using results_texts::number_style;
 
 /// The taps-solution tutorial's card on the results screen.
 constexpr int results_tutorial_card = 23;
@@ -336,17 +334,19 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
         !built_in && LevelGenerator::current_taps_target == 0 ? Colour(Colours::background) : accent;
     const float x = UI_layout::win_target_number_x;
     text_taps_target_ = &add_text(panel, taps_words(LevelGenerator::current_taps_target),
-                                  number_style(Align::right, UI_layout::best_font_size))
+                                  styles::plain(UI_layout::best_font_size, Colours::white, Align::right))
                              .coloured(target_colour)
                              .at(-x, UI_layout::win_target_number_y);
-    add_text(panel, Text_Data::PLAY_tap_target, number_style(Align::right, UI_layout::target_font_size))
+    add_text(panel, Text_Data::PLAY_tap_target,
+             styles::plain(UI_layout::target_font_size, Colours::white, Align::right))
         .coloured(target_colour)
         .at(-x, UI_layout::win_perfect_text_y);
     text_time_target_ = &add_text(panel, play_time::text(LevelGenerator::current_time_target),
-                                  number_style(Align::left, UI_layout::best_font_size))
+                                  styles::plain(UI_layout::best_font_size, Colours::white, Align::left))
                              .coloured(target_colour)
                              .at(x, UI_layout::win_target_number_y);
-    add_text(panel, Text_Data::PLAY_time_target, number_style(Align::left, UI_layout::target_font_size))
+    add_text(panel, Text_Data::PLAY_time_target,
+             styles::plain(UI_layout::target_font_size, Colours::white, Align::left))
         .coloured(target_colour)
         .at(x, UI_layout::win_perfect_text_y);
 

@@ -17,7 +17,6 @@
 #include "music/music_clock.h"
 #include "popups/purchases/confirm_purchase_popup.h"
 #include "screens/pause/pause_pop_up.h"
-#include "screens/results/number_style.h"
 #include "screens/results/results_screen.h"
 #include "screens/share/screen_capture.h"
 #include "screens/share/share_card.h"
@@ -43,18 +42,7 @@
 #include "ui/widgets/amounts.h"
 #include "ui/widgets/small_widgets.h"
 
-#include <fmt/format.h>
-#include <spdlog/spdlog.h>
 namespace zuv {
-
-using results_texts::number_style;
-
-TextStyle results_texts::number_style(Align align, int size) {
-    return {.size = static_cast<float>(size),
-            .colour = Colours::white,
-            .align = align,
-            .character_spacing = UI_layout::main_font_kerning};
-}
 
 void Win_Menu_Manager_2::level_complete_titles_text() {
     Node& panel = *pop_back_;
@@ -71,12 +59,12 @@ void Win_Menu_Manager_2::level_complete_titles_text() {
     } else {
         name = SaveDataManager::CURRENT_ONLINE_LEVEL_NAME;
     }
-    const TextStyle large = number_style(Align::centre, UI_layout::fontsize_large_canvas);
+    const TextStyle large = styles::plain(UI_layout::fontsize_large_canvas, Colours::white, Align::centre);
     if (DAILY_challenges::daily_challenge_gamemode) {
         add_text(panel, Text_Data::DAILY_complete_screenshot_text, large).at(0, 310);
         add_text(panel, Text_Data::PLAY_complete, large).coloured(Colours::UI_daily).at(0, 245);
         add_text(panel, Text_Data::DAILY_new_challenge_tomorrow,
-                 number_style(Align::centre, UI_layout::fontsize_medium_canvas))
+                 styles::plain(UI_layout::fontsize_medium_canvas, Colours::white, Align::centre))
             .at(0, -200);
         return;
     }
@@ -99,9 +87,11 @@ void Win_Menu_Manager_2::best_scores_text() {
     time_record = result_.time_record;
     const bool skipped = is_skipped_record(taps_record, time_record);
     const float x = UI_layout::win_title_number_x;
-    add_text(panel, skipped ? "--" : play_time::text(time_record), number_style(Align::left, UI_layout::win_font_size))
+    add_text(panel, skipped ? "--" : play_time::text(time_record),
+             styles::plain(UI_layout::win_font_size, Colours::white, Align::left))
         .at(x, UI_layout::win_title_number_y);
-    add_text(panel, skipped ? "--" : taps_words(taps_record), number_style(Align::right, UI_layout::win_font_size))
+    add_text(panel, skipped ? "--" : taps_words(taps_record),
+             styles::plain(UI_layout::win_font_size, Colours::white, Align::right))
         .at(-x, UI_layout::win_title_number_y);
 }
 
