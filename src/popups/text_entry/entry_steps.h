@@ -10,7 +10,8 @@ class Node;
 class Scroll_pop_ups;
 } // namespace zuv
 
-/// What the text entry and its account entries share: the open entry's fields and panel, and its steps.
+/// What the text entry, its account entries and the display-name entry share: the open entry's fields and panel,
+/// and its steps.
 namespace zuv::POP_UP_generic::entry_steps {
 
 inline Ref<TextField> first_field;
