@@ -112,7 +112,9 @@ TEST_P(Accounts, a_poll_after_a_malformed_number_is_refused_and_forgets_nothing)
     const std::string number = heard[0]["number"].dump();
     const std::string malformed[] = {number + "abc", number + ".0", "%20" + number, "", "x", "99999999999999999999"};
     for (const std::string& after : malformed) {
-        const auto refused = get(std::string(request::messages) + "?after=" + after, token);
+        std::string path(request::messages);
+        path.append("?after=").append(after);
+        const auto refused = get(path, token);
         EXPECT_EQ(refused.status, 400) << after;
         EXPECT_NE(refused.body.find("INVALID"), std::string::npos) << after;
     }
