@@ -262,6 +262,10 @@ bool check_if_my_level(std::string_view name_to_check) {
     return !GameServiceManager::playerName.empty() && name_to_check == GameServiceManager::playerName;
 }
 
+int listed_levels(Page this_sub_menu) {
+    return static_cast<int>(records_of(this_sub_menu).size());
+}
+
 Node& create_explore_level_button(Node& button_parent, int index, Page this_sub_menu) {
     const std::span<const LevelRecord> records = records_of(this_sub_menu);
     if (index < 0 || index >= std::ssize(records)) {
