@@ -62,7 +62,7 @@ bool fill_explore_list(Node& content, Page sub) {
     if (Explore_Manager::load_explore_buttons != 1) {
         return true;
     }
-    if (grid_of(sub)->says_when_empty && listed_levels(sub) == 0) {
+    if (grid_of(sub)->says_when_empty && holds_no_level(sub)) {
         add_text(content, Text_Data::EXPLORE_no_levels_uploaded,
                  {.size = 26,
                   .colour = Colours::light_01.with_alpha(0.6F),
