@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the README's pictures anew with zuv-drive, from fresh data folders: the title wheel, a level on the phone,
-# explore and the competitions (whose leaderboards are filled with made-up rows).
+# explore, the competitions (whose leaderboards are filled with made-up rows) and a level in play.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 drive=build/zuv-drive
@@ -17,3 +17,5 @@ printf "${start}press right\nframes 40\npress explore\nframes 30\npress display 
     "$drive" --data-dir "$work/online" >/dev/null
 printf 'frames 450\ncompetition-page speedrun 11 Mira\nframes 200\nshot docs/competitions.png\n' |
     "$drive" --data-dir "$work/online" >/dev/null
+printf "${start}world-level 6 9\nframes 30\nclick 640 400\nframes 120\nshot docs/play.png\n" |
+    "$drive" --data-dir "$work/play" >/dev/null

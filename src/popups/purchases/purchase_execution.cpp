@@ -2,19 +2,16 @@
 
 #include "core/game/game_manager.h"
 #include "core/solutions/solution_manager.h"
-#include "core/status/current_popup.h"
 #include "core/status/play_modes.h"
 #include "editor/level_options.h"
 #include "effects/effects_manager.h"
-#include "engine/unconnected.h"
 #include "online/actions/competition_events.h"
 #include "online/actions/creator_info.h"
 #include "online/actions/promotion.h"
 #include "online/cloud/cloud_save.h"
-#include "popups/messages/notifications.h"
+#include "popups/purchases/purchase_steps.h"
 #include "popups/purchases/purchase_types.h"
 #include "popups/text_entry/text_entry.h"
-#include "screens/analytics/analytics.h"
 #include "screens/pause/pause_pop_up.h"
 #include "screens/pause/skip_level_offer.h"
 #include "screens/results/results_screen.h"
@@ -27,7 +24,6 @@
 #include "state/store/unlocks.h"
 #include "ui/popups/panel_animator.h"
 #include "ui/popups/stack.h"
-#include "ui/popups/standard_rules.h"
 #include "ui/screens/back_key.h"
 #include "ui/texts/text_data.h"
 #include "ui/tutorials/tutorials.h"
@@ -36,7 +32,6 @@
 #include "ui/widgets/small_widgets.h"
 #include "ui/widgets/unlock_celebration.h"
 
-#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -45,26 +40,12 @@
 namespace zuv::POP_UP_generic {
 namespace {
 
-using Code = PurchaseType;
-
-struct Purchase {
-    Code code;
-    int index;
-    int cost;
-    Currency currency;
-};
-
-int balance(int currency) {
-    switch (static_cast<Currency>(currency)) {
-    case Currency::bits:
-        return SaveDataManager::GetCurrencyCollected();
-    case Currency::likes:
-        return SaveDataManager::STATS_new_likes;
-    case Currency::deltas:
-        return SaveDataManager::DELTAS;
-    }
-    return 0;
-}
+using purchase_steps::balance;
+using purchase_steps::close_confirmation;
+using purchase_steps::Code;
+using purchase_steps::navigate_to_shop;
+using purchase_steps::Purchase;
+using purchase_steps::report;
 
 void pay(const Purchase& purchase) {
     SaveDataManager::Remove_Cost_Of_IAP(purchase.cost, purchase.currency);
@@ -73,12 +54,6 @@ void pay(const Purchase& purchase) {
 void refresh_bits() {
     if (auto* counter = CoinCollectedUI::find()) {
         counter->refresh_coins();
-    }
-}
-
-void close_confirmation(CloseAction action) {
-    if (new_background_confirm_purchase) {
-        new_background_confirm_purchase->start_close_transition(action);
     }
 }
 
@@ -269,54 +244,6 @@ void close_level_name(const Purchase&) {
     close_saved_level_entry();
 }
 
-// The way to the shop.
-
-struct ClosedOnTheWay {
-    POPUP_TYPE type;
-    CloseAction action;
-    /// 0 for any; else the editor pop-up that `pop_up_type` must name.
-    int editor_pop_up;
-};
-
-constexpr ClosedOnTheWay closed_on_the_way[] = {
-    {POPUP_TYPE::EXPLORE_search_result_pop_up, CloseAction::none, 0},
-    {POPUP_TYPE::CONFIRM_PURCHASE, CloseAction::go_to_shop, 0},
-    {POPUP_TYPE::ACHIEVEMENT, CloseAction::go_to_shop, 0},
-    {POPUP_TYPE::EDITOR_backgrounds, CloseAction::go_to_shop, 6},
-    {POPUP_TYPE::EDITOR_canvas_size, CloseAction::go_to_shop, 8},
-};
-
-void navigate_to_shop(const Purchase&) {
-    bool waits_for_a_close = false;
-    if (current_popup != POPUP_TYPE::EMPTY) {
-        spdlog::info("pop_up_type = {}", pop_up_type);
-        for (int depth = 0; depth < history_depth; ++depth) {
-            Scroll_pop_ups* panel = entry_at(depth).panel.get();
-            const POPUP_TYPE type = popup_at(depth);
-            const auto rule = std::ranges::find(closed_on_the_way, type, &ClosedOnTheWay::type);
-            if (!panel || rule == std::end(closed_on_the_way) ||
-                (rule->editor_pop_up != 0 && rule->editor_pop_up != pop_up_type)) {
-                continue;
-            }
-            panel->start_close_transition(rule->action);
-            waits_for_a_close = waits_for_a_close || rule->action == CloseAction::go_to_shop;
-        }
-        // A confirmation closed just before is no longer in the history, but its panel still fades out.
-        if (new_background_confirm_purchase && !waits_for_a_close) {
-            close_confirmation(CloseAction::go_to_shop);
-            waits_for_a_close = true;
-        }
-        pop_up_type = 0;
-    }
-    // Nothing that closes leads there: go at once.
-    if (!waits_for_a_close) {
-        go_to_new_menu(2, 0);
-    }
-    if (Create_Main_Menu::game_state == 2) {
-        set_all_popups_to_empty();
-    }
-}
-
 struct Execution {
     Code code;
     void (*run)(const Purchase& purchase);
@@ -334,99 +261,24 @@ constexpr Execution executions[] = {
     {Code::title, ask_service},
 };
 
-// What the analytics are told.
-
-std::string platform_name(int index) {
-    constexpr const char* names[] = {
-        "empty",         "1", "2", "jump - blue", "speed - green", "death - red", "float - purple", "warp - white",
-        "stick - orange"};
-    return index >= 0 && index < static_cast<int>(std::size(names)) ? names[index] : "empty";
-}
-
-std::string confirm_value(const Purchase& purchase) {
-    const int index = purchase.index;
-    switch (purchase.code) {
-    case Code::world:
-        return fmt::format("unlock world {}", index + 1);
-    case Code::background_colour:
-        return fmt::format("unlock background colour = {}", index);
-    case Code::special_platform:
-        return "unlock special platform = " + platform_name(index);
-    case Code::shop_navigation:
-        return "NOT A PURCHASE - go to store auto nav";
-    case Code::level_saved:
-        return "NOT A PURCHASE - confirm save level";
-    case Code::canvas_size:
-        return std::string("unlock canvas size = ") + (index == 1 ? "medium" : index == 2 ? "large" : "empty");
-    case Code::skip_level:
-        return fmt::format("skip_level_with_coins = {} - {:02}", SaveDataManager::currentWorldIndex + 1,
-                           SaveDataManager::currentLvlIndex + 1);
-    default:
-        return "empty";
-    }
-}
-
-void report(const Purchase& purchase) {
-    using AnalyticsManager::ANALYTIC_ID;
-    if (purchase.code != Code::solution) {
-        AnalyticsManager::SendEvent(ANALYTIC_ID::UNLOCK_confirm, {{"unlock_query_type", confirm_value(purchase)}});
-        return;
-    }
-    const std::string label = purchase.index == 2 ? "time " : "taps ";
-    if (GameManager::GAME_MODE == GAMEMODE::OFFLINE) {
-        AnalyticsManager::SendEvent(
-            ANALYTIC_ID::SOLUTION_unlocked,
-            {{"solution_type_OFFLINE",
-              fmt::format("unlock solution = {} - {} = {}", SaveDataManager::currentWorldIndex + 1,
-                          SaveDataManager::currentLvlIndex + 1, label)}});
-    } else {
-        AnalyticsManager::SendEvent(ANALYTIC_ID::SOLUTION_unlocked,
-                                    {{"solution_type_ONLINE", "unlock solution = " + label}});
-    }
-}
-
-bool does_nothing_when_short(Code code) {
-    return code == Code::solution || code == Code::promote_own_level || code == Code::profile_colour ||
-           code == Code::camera_effect || code == Code::shape_effect || code == Code::instant_replay;
-}
-
-/// A purchase that stays open when the bits are short: the balance comes into view, even over the results' own
-/// dimmed badge, and pops, so that the press is seen to have been refused for the price.
-void point_at_short_bits() {
-    if (currency_alpha* counters = currency_alpha::find()) {
-        counters->show_currency_coins();
-    }
-    if (auto* counter = CoinCollectedUI::find()) {
-        counter->refresh_coins();
-        counter->node().get_or_add<Change_scale>().pop_again();
-    }
-}
-
 } // namespace
 
-void CHECK_ENOUGH_COINS(int purchase_type, int purchase_index, int cost_in_coins, int current_currency) {
-    spdlog::info("checking coins");
-    spdlog::info("SaveDataManager.Instance.GetCurrencyCollected() = {}", SaveDataManager::GetCurrencyCollected());
-    if (balance(current_currency) >= cost_in_coins) {
-        confirm_purchase(purchase_type, purchase_index, cost_in_coins, current_currency);
-        return;
-    }
-    switch (static_cast<Currency>(current_currency)) {
-    case Currency::deltas:
-        notifications("", Text_Data::FOCUS_delta_description, Message::deltas_explained);
-        return;
-    case Currency::likes:
-        notifications("", Text_Data::SHOP_convert_likes_to_coins_2, Message::likes_explained);
-        return;
+int purchase_steps::balance(int currency) {
+    switch (static_cast<Currency>(currency)) {
     case Currency::bits:
-        break;
+        return SaveDataManager::GetCurrencyCollected();
+    case Currency::likes:
+        return SaveDataManager::STATS_new_likes;
+    case Currency::deltas:
+        return SaveDataManager::DELTAS;
     }
-    if (does_nothing_when_short(static_cast<Code>(purchase_type))) {
-        point_at_short_bits();
-        return;
+    return 0;
+}
+
+void purchase_steps::close_confirmation(CloseAction action) {
+    if (new_background_confirm_purchase) {
+        new_background_confirm_purchase->start_close_transition(action);
     }
-    go_to_store_from_anywhere();
-    AnalyticsManager::SendEvent(AnalyticsManager::ANALYTIC_ID::UNLOCK_not_enough_coins);
 }
 
 void confirm_purchase(int purchase_type, int index_of_purchase_button, int coins_cost, int current_currency) {
@@ -448,21 +300,6 @@ void confirm_purchase(int purchase_type, int index_of_purchase_button, int coins
         }
     }
     close_select_current();
-}
-
-void go_to_store_from_anywhere() {
-    const auto& logged_out = android_back_button_controller::hands.logged_out_restart;
-    const bool refused = TUTORIALS::tutorial_active || !Create_Main_Menu::play_button_active ||
-                         (logged_out && logged_out()) || SaveDataManager::STEAM_VERSION ||
-                         Create_Main_Menu::index_to_rotate_to == 2;
-    if (refused) {
-        return;
-    }
-    close_pop_up();
-    confirm_purchase(static_cast<int>(Code::shop_navigation), 0, 0, static_cast<int>(Currency::bits));
-    if (currency_alpha* counters = currency_alpha::find()) {
-        counters->hide_currency_deltas();
-    }
 }
 
 void pay_service_purchase(int cost, Currency currency) {

@@ -91,13 +91,6 @@ void report_daily_completion() {
         {{"level_number ", fmt::format("level = {} option = {}", unsigned(date.day()), unsigned(date.month()) % 2)}});
 }
 
-TextStyle number_style(Align align, int size) {
-    return {.size = static_cast<float>(size),
-            .colour = Colours::white,
-            .align = align,
-            .character_spacing = UI_layout::main_font_kerning};
-}
-
 } // namespace
 
 void Win_Menu_Manager_2::on_create() {
@@ -341,122 +334,23 @@ void Win_Menu_Manager_2::base_buttons_and_text() {
         !built_in && LevelGenerator::current_taps_target == 0 ? Colour(Colours::background) : accent;
     const float x = UI_layout::win_target_number_x;
     text_taps_target_ = &add_text(panel, taps_words(LevelGenerator::current_taps_target),
-                                  number_style(Align::right, UI_layout::best_font_size))
+                                  styles::plain(UI_layout::best_font_size, Colours::white, Align::right))
                              .coloured(target_colour)
                              .at(-x, UI_layout::win_target_number_y);
-    add_text(panel, Text_Data::PLAY_tap_target, number_style(Align::right, UI_layout::target_font_size))
+    add_text(panel, Text_Data::PLAY_tap_target,
+             styles::plain(UI_layout::target_font_size, Colours::white, Align::right))
         .coloured(target_colour)
         .at(-x, UI_layout::win_perfect_text_y);
     text_time_target_ = &add_text(panel, play_time::text(LevelGenerator::current_time_target),
-                                  number_style(Align::left, UI_layout::best_font_size))
+                                  styles::plain(UI_layout::best_font_size, Colours::white, Align::left))
                              .coloured(target_colour)
                              .at(x, UI_layout::win_target_number_y);
-    add_text(panel, Text_Data::PLAY_time_target, number_style(Align::left, UI_layout::target_font_size))
+    add_text(panel, Text_Data::PLAY_time_target,
+             styles::plain(UI_layout::target_font_size, Colours::white, Align::left))
         .coloured(target_colour)
         .at(x, UI_layout::win_perfect_text_y);
 
     add_bits_badge();
-}
-
-void Win_Menu_Manager_2::play_owned_solution(SolutionKind kind) {
-    if (Solution_Manager::same_solutions) {
-        watch_solution(Solution_Manager::show_taps_and_time_solution);
-    } else {
-        watch_solution(kind == SolutionKind::taps ? Solution_Manager::show_taps_solution
-                                                  : Solution_Manager::show_time_solution);
-    }
-}
-
-/// A solution the player owns plays back at once; one not owned is offered for sale.
-void Win_Menu_Manager_2::solution_buttons(Colour accent) {
-    using namespace SaveDataManager;
-    const bool built_in = mode_ == GAMEMODE::OFFLINE;
-    const bool own_level = Explore_Manager::my_level && !built_in;
-    const bool taps_owned = own_level || (built_in ? GetDataForCurrentLevel().tapsSolution : check_tap_solution_list());
-    const bool time_owned =
-        own_level || (built_in ? GetDataForCurrentLevel().timeSolution : check_time_solution_list());
-    struct Offer {
-        const char* name;
-        bool owned;
-        Across across;
-        SolutionKind kind;
-    };
-    const Offer offers[] = {
-        {"taps solution", taps_owned, Across::left, SolutionKind::taps},
-        {"time solution", time_owned, Across::right, SolutionKind::time},
-    };
-    for (const Offer& offer : offers) {
-        Button& button =
-            make_dynamic_button(*pop_back_, Width::edge_square, offer.owned ? Content::resume_white : Content::padlock,
-                                Paint::world, offer.across, Height{}, Face::wireframe)
-                .named(offer.name);
-        button.node().get<Image>()->coloured(accent);
-        if (offer.owned) {
-            button.does(*this, [this, kind = offer.kind] { play_owned_solution(kind); });
-        } else {
-            // The time solution's offer also ends the solutions tutorial, which points at the taps one.
-            const bool ends_tutorial = offer.across == Across::right;
-            Ref<Node> pressed = &button.node();
-            button.does(*this, [this, pressed, kind = offer.kind, ends_tutorial] {
-                if (pressed) {
-                    POP_UP_generic::offer_solution(kind, *pressed);
-                }
-                if (ends_tutorial) {
-                    destroy_tutorial();
-                }
-            });
-        }
-        (offer.across == Across::left ? taps_solution_ : time_solution_) = &button.node();
-    }
-}
-
-void Win_Menu_Manager_2::level_complete_titles_text() {
-    Node& panel = *pop_back_;
-    const bool built_in = mode_ == GAMEMODE::OFFLINE;
-    const Colour accent = level_accent();
-    std::string name;
-    if (built_in) {
-        name = std::to_string(SaveDataManager::currentLvlIndex + 1);
-    } else if (mode_ == GAMEMODE::LEVEL_EDITOR) {
-        name = LevelEditorLevelGenerator::currentLevelName.empty() ? Text_Data::EDITOR_level_word
-                                                                   : LevelEditorLevelGenerator::currentLevelName;
-    } else if (FOCUS_main::FOCUS_sequential_active) {
-        name = std::to_string(FOCUS_main::current_level_number + 1);
-    } else {
-        name = SaveDataManager::CURRENT_ONLINE_LEVEL_NAME;
-    }
-    const TextStyle large = number_style(Align::centre, UI_layout::fontsize_large_canvas);
-    if (DAILY_challenges::daily_challenge_gamemode) {
-        add_text(panel, Text_Data::DAILY_complete_screenshot_text, large).at(0, 310);
-        add_text(panel, Text_Data::PLAY_complete, large).coloured(Colours::UI_daily).at(0, 245);
-        add_text(panel, Text_Data::DAILY_new_challenge_tomorrow,
-                 number_style(Align::centre, UI_layout::fontsize_medium_canvas))
-            .at(0, -200);
-        return;
-    }
-    add_text(panel, name, large).at(0, UI_layout::win_title_lvname_y);
-    if (win_screen_type == playback_new) {
-        add_text(panel,
-                 taps_solution_text_complete_ ? Text_Data::SOLUTIONS_tap_solution_complete
-                                              : Text_Data::SOLUTIONS_time_solution_complete,
-                 large)
-            .coloured(accent)
-            .at(0, UI_layout::win_title_complete_y - 50);
-    } else {
-        add_text(panel, Text_Data::PLAY_complete, large).coloured(accent).at(5, UI_layout::win_title_complete_y);
-    }
-}
-
-void Win_Menu_Manager_2::best_scores_text() {
-    Node& panel = *pop_back_;
-    taps_record = result_.taps_record;
-    time_record = result_.time_record;
-    const bool skipped = is_skipped_record(taps_record, time_record);
-    const float x = UI_layout::win_title_number_x;
-    add_text(panel, skipped ? "--" : play_time::text(time_record), number_style(Align::left, UI_layout::win_font_size))
-        .at(x, UI_layout::win_title_number_y);
-    add_text(panel, skipped ? "--" : taps_words(taps_record), number_style(Align::right, UI_layout::win_font_size))
-        .at(-x, UI_layout::win_title_number_y);
 }
 
 void Win_Menu_Manager_2::add_existing_completed_parts() {

@@ -49,6 +49,11 @@ struct Element {
 constexpr zuv::Colour dark = Colours::background;
 constexpr Vec2 icon_70{70, 70};
 
+/// The solutions' label, the same on the locked and the open button, right of their icons.
+Element solution_label(Content content) {
+    return {content, Kind::label, &PLAY_solution, accent_always, OnOutline::own, Vec2{124, 70}, 1, {16, 0}, true, true};
+}
+
 const Element elements[] = {
     {Content::close, Kind::icon, "close", dark, OnOutline::accent, icon_70},
     {Content::confirm, Kind::label, &QUESTION_confirm, dark},
@@ -60,27 +65,9 @@ const Element elements[] = {
     {Content::resume, Kind::icon, "play_arrow", dark, OnOutline::own, icon_70, 0.8F, {}, true},
     // The solutions' icon stands left of the label's whole box, so that no label, however long, reaches it.
     {Content::solution_locked, Kind::icon, "lock", accent_always, OnOutline::own, Vec2{35, 35}, 1, {-70, 0}, true},
-    {Content::solution_locked,
-     Kind::label,
-     &PLAY_solution,
-     accent_always,
-     OnOutline::own,
-     Vec2{124, 70},
-     1,
-     {16, 0},
-     true,
-     true},
+    solution_label(Content::solution_locked),
     {Content::solution_open, Kind::icon, "play_arrow", Colours::white, OnOutline::own, Vec2{40, 40}, 1, {-70, 0}, true},
-    {Content::solution_open,
-     Kind::label,
-     &PLAY_solution,
-     accent_always,
-     OnOutline::own,
-     Vec2{124, 70},
-     1,
-     {16, 0},
-     true,
-     true},
+    solution_label(Content::solution_open),
     {Content::padlock, Kind::icon, "lock", dark, OnOutline::accent, Vec2{40, 40}, 1, {}, true},
     {Content::ok, Kind::label, &QUESTION_ok, dark},
     {Content::privacy, Kind::label, &SETUP_privacy, Colours::UI_watch_ad},

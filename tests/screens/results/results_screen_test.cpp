@@ -21,6 +21,7 @@
 #include "popups/messages/notifications.h"
 #include "popups/upload/level_upload.h"
 #include "screens/ads/adverts.h"
+#include "screens/results/built_in_win.h"
 #include "screens/results/result.h"
 #include "screens/results/results_screen.h"
 #include "state/levels/worlds.h"
@@ -40,7 +41,6 @@
 #include "ui/texts/text_data.h"
 #include "ui/tutorials/tutorials.h"
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,36 +50,6 @@ namespace {
 
 using namespace SaveDataManager;
 using POP_UP_generic::POPUP_TYPE;
-
-class BuiltInWin : public testing::Test {
-protected:
-    BuiltInWin() {
-        game.pass_the_first_intro();
-        game.open_from_the_menu(1);
-    }
-    ~BuiltInWin() override { Solution_Manager::driven_taps.clear(); }
-
-    /// Starts an attempt and plays until the results screen is up.
-    void win() {
-        game.frames(30);
-        game.key(Key::space);
-        for (int frame = 0; frame < 2000 && POP_UP_generic::current_popup != POPUP_TYPE::WIN_SCREEN; ++frame) {
-            game.frames();
-        }
-        ASSERT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN);
-    }
-
-    static bool sees(std::string_view words) {
-        return std::ranges::any_of(inspect_screen().texts,
-                                   [words](const auto& shown) { return shown.text.find(words) != std::string::npos; });
-    }
-
-    /// Until the reveal has shown everything it will.
-    void watch_the_reveal() { game.frames(360); }
-
-    const TemporaryFolder folder;
-    TestGame game{{.data_dir = folder.path()}};
-};
 
 // The taps solution of the first level takes its five coins with one tap and meets both targets: a first win pays
 // the completion, both goals and the coins, once, and a later win pays nothing.
@@ -395,117 +365,6 @@ TEST_F(BuiltInWin, TheDifficultyRunGoesOnFromAWin) {
     EXPECT_FALSE(PlayerController::find()->is_playing()) << "from a fresh start";
 }
 
-// A daily challenge ends on its own layout: no next level and no records of the level, a new challenge tomorrow,
-// and retry still plays again.
-TEST_F(BuiltInWin, TheDailyLayoutOffersNoNextLevelAndStoresNoRecord) {
-    DAILY_challenges::daily_challenge_gamemode = true;
-    Solution_Manager::driven_taps = {319};
-    win();
-    DAILY_challenges::daily_challenge_gamemode = false;
-    EXPECT_TRUE(sees(Text_Data::DAILY_new_challenge_tomorrow));
-    EXPECT_TRUE(sees(Text_Data::DAILY_complete_screenshot_text));
-    const ScreenContents shown = inspect_screen();
-    EXPECT_EQ(shown.control("next"), nullptr);
-    EXPECT_NE(shown.control("share"), nullptr);
-    EXPECT_EQ(GetDataForCurrentLevel().times_completed, 0);
-    watch_the_reveal();
-    EXPECT_EQ(GetCurrencyCollected(), 0) << "the daily pays through its own reward";
-    STATS_num_levels_completed = 50;
-    ADVERTS_NEW::timer = 1000;
-    ASSERT_TRUE(game.press("retry"));
-    game.frames(2);
-    EXPECT_LT(ADVERTS_NEW::timer, 1) << "a retry of a daily challenge is paced like any other";
-    EXPECT_NE(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN);
-}
-
-// A sixth daily challenge in a row fills the streak ring on the music and only then pays the streak's reward, once,
-// and starts the streak again.
-TEST_F(BuiltInWin, TheSixthDailyInARowIsPaidByTheRevealOfItsRing) {
-    DAILY_challenges::daily_challenge_gamemode = true;
-    STATS_num_dailys_in_a_row = 5;
-    Solution_Manager::driven_taps = {319};
-    win();
-    EXPECT_EQ(STATS_num_dailys_in_a_row, 6) << "the win counts today";
-    EXPECT_TRUE(sees(std::to_string(RemoteVariables::DAILY_WIN_COIN_REWARD)));
-    game.frames(200);
-    EXPECT_EQ(GetCurrencyCollected(), 0) << "not before the ring is full";
-    game.frames(300);
-    EXPECT_EQ(GetCurrencyCollected(), RemoteVariables::DAILY_WIN_COIN_REWARD);
-    EXPECT_EQ(STATS_num_dailys_in_a_row, 0);
-    EXPECT_EQ(DAILY_challenge_complete, 2);
-    game.frames(300);
-    EXPECT_EQ(GetCurrencyCollected(), RemoteVariables::DAILY_WIN_COIN_REWARD);
-    DAILY_challenges::daily_challenge_gamemode = false;
-}
-
-// A run's level ends on the run's times and goes on, without a retry, to the run's next level, which the run keeps
-// for it; the run's place moves on with each result.
-TEST_F(BuiltInWin, ASpeedrunGoesOnFromItsResultsToItsNextLevel) {
-    const std::string text = GetLevelData().value();
-    SaveDataManager::CURRENT_ONLINE_LEVEL_KEY_SPEEDRUN.fill(text);
-    open_level_text(text);
-    game.frames(2);
-    Explore_Manager::my_level = false;
-    FOCUS_main::FOCUS_sequential_active = FOCUS_speedrun::SPEEDRUN_ACTIVE = true;
-    FOCUS_main::current_level_number = 0;
-    Solution_Manager::driven_taps = {319};
-    win();
-    EXPECT_EQ(FOCUS_main::current_level_number, 1);
-    EXPECT_TRUE(sees("00:04:89"));
-    EXPECT_TRUE(sees(FOCUS_speedrun::no_time)) << "no best yet";
-    watch_the_reveal();
-    game.key(key_for('r'));
-    game.frames(2);
-    EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::WIN_SCREEN) << "a run has no retry";
-    SaveDataManager::CURRENT_ONLINE_LEVEL_NAME = "spiral";
-    SaveDataManager::CURRENT_ONLINE_LEVEL_PLAYER_NAME = "maker";
-    ASSERT_TRUE(game.press("level info"));
-    game.frames(30);
-    EXPECT_TRUE(sees("spiral") && sees("maker")) << "the level's notice names it and its creator";
-    POP_UP_generic::close_pop_up();
-    game.frames(30);
-    STATS_num_levels_completed = 50;
-    ADVERTS_NEW::timer = 1000;
-    ASSERT_TRUE(game.press("next"));
-    game.frames(5);
-    EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::INGAME);
-    EXPECT_TRUE(FOCUS_speedrun::SPEEDRUN_ACTIVE);
-    EXPECT_GT(ADVERTS_NEW::timer, 1000) << "no advert between a run's levels";
-    win();
-    EXPECT_EQ(FOCUS_main::current_level_number, 2);
-    EXPECT_TRUE(sees("00:09:78")) << "the run so far";
-    FOCUS_main::FOCUS_sequential_active = FOCUS_speedrun::SPEEDRUN_ACTIVE = false;
-}
-
-// Leaving a run's results ends the run at once: the next button and the action key, still live under the fade, open
-// no level of either run, and the menu follows.
-TEST_F(BuiltInWin, NextAfterExitOpensNoLevelOfTheRun) {
-    const std::string first_level = GetLevelData().value();
-    SaveDataManager::CURRENT_ONLINE_LEVEL_KEY_SPEEDRUN.fill(first_level);
-    SaveDataManager::CURRENT_ONLINE_LEVEL_KEY_ENDURANCE.fill(first_level);
-    for (const bool speedrun : {false, true}) {
-        SCOPED_TRACE(speedrun ? "speedrun" : "endurance");
-        open_level_text(first_level);
-        game.frames(2);
-        Explore_Manager::my_level = false;
-        FOCUS_main::FOCUS_sequential_active = true;
-        FOCUS_speedrun::SPEEDRUN_ACTIVE = speedrun;
-        FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE = !speedrun;
-        FOCUS_main::current_level_number = 0;
-        Solution_Manager::driven_taps = {319};
-        win();
-        watch_the_reveal();
-        ASSERT_TRUE(game.press("exit"));
-        game.frames(2);
-        ASSERT_TRUE(game.press("next"));
-        game.key(Key::space);
-        game.frames(200);
-        EXPECT_EQ(PlayerController::find(), nullptr) << "a level opened after the exit";
-        EXPECT_FALSE(FOCUS_main::FOCUS_sequential_active || FOCUS_speedrun::SPEEDRUN_ACTIVE ||
-                     FOCUS_first_to_finish::FIRST_TO_FINISH_ACTIVE);
-    }
-}
-
 // The action key acts only where the next button would: not past a solution only watched, not under another pop-up
 // and not while a run's end waits for the competition's data. Each row opens the first level again; the notice's row
 // completes it for the rows after.
@@ -570,113 +429,6 @@ TEST_F(BuiltInWin, TheActionKeyMovesOnOnlyWhereTheNextButtonWould) {
         FOCUS_main::FOCUS_sequential_active = FOCUS_speedrun::SPEEDRUN_ACTIVE = false;
         Solution_Manager::solution_states_inactive();
     }
-}
-
-// The results cover the practice clock over the level, which comes back, from zero, with the retry.
-TEST_F(BuiltInWin, PracticeHidesItsClockUnderTheResultsAndRetriesFromZero) {
-    open_level_text(GetLevelData().value());
-    game.frames(2);
-    Explore_Manager::my_level = false;
-    Create_Main_Menu::menu_type = Create_Main_Menu::MenuType::competitions;
-    MENUS::current_menu_sub = MENUS::CURRENT_SUB::FOCUS_SPEEDRUN_PRACTICE;
-    world().load_scene(scene_names::game);
-    game.frames(2);
-    Solution_Manager::driven_taps = {319};
-    win();
-    EXPECT_FALSE(sees("|")) << "the clock's bar is hidden with it";
-    watch_the_reveal();
-    ASSERT_TRUE(game.press("retry"));
-    game.frames(2);
-    EXPECT_TRUE(sees("|"));
-    EXPECT_TRUE(sees("00:00:00"));
-}
-
-// A community level's first completion pays its coins and the reward of its difficulty band, and each goal met its
-// bits; the player's own level pays nothing, is not reported as played and does not count among the community's
-// levels completed; a level without targets has no goals to meet.
-TEST_F(BuiltInWin, ACommunityLevelsFirstCompletionPaysItsBand) {
-    const struct {
-        bool own;
-        bool targets;
-        int paid;
-        bool reported;
-    } cases[] = {
-        {false, true, 5 + 20 + 2 * 20, true},
-        {false, false, 5 + 20, true},
-        {true, true, 0, false},
-    };
-    const std::string first_level = GetLevelData().value();
-    int id = 0;
-    for (const auto& row : cases) {
-        SCOPED_TRACE(id);
-        Level level = *Level::from_text(first_level);
-        if (!row.targets) {
-            level.set_taps_target(0);
-        }
-        open_level_text(level.text());
-        game.frames(2);
-        SaveDataManager::CURRENT_ONLINE_LEVEL_UPLOAD_ID = fmt::format("level {}", ++id);
-        Explore_Manager::my_level = row.own;
-        const int bits = GetCurrencyCollected();
-        const int completed = STATS_num_levels_online_completed;
-        const LogCapture log;
-        Solution_Manager::driven_taps = {319};
-        win();
-        EXPECT_EQ(GetCurrencyCollected() - bits, row.paid);
-        EXPECT_EQ(STATS_num_levels_online_completed - completed, row.own ? 0 : 1);
-        watch_the_reveal();
-        // Without a login the service refuses the play, which shows that it was reported.
-        EXPECT_EQ(log.text().find("times played") != std::string::npos, row.reported);
-        EXPECT_EQ(sees(" 20"), row.targets && !row.own) << "the goals' bits";
-        game.key(key_for('r'));
-        game.frames(2);
-    }
-}
-
-// Somebody else's community level shows its likes with the player's pending like in them; the like button gives one
-// like or takes it back, never more.
-TEST_F(BuiltInWin, TheLikeButtonGivesOneLikeOrTakesItBack) {
-    open_level_text(GetLevelData().value());
-    game.frames(2);
-    Explore_Manager::my_level = false;
-    Explore_Manager::temp_likes_for_menu = 0;
-    SaveDataManager::CURRENT_ONLINE_LEVEL_UPLOAD_ID = "liked";
-    SaveDataManager::CURRENT_ONLINE_LEVEL_RATING = 41;
-    Solution_Manager::driven_taps = {319};
-    win();
-    EXPECT_TRUE(sees("41"));
-    watch_the_reveal();
-    const int given = STATS_num_likes_given;
-    const struct {
-        int pending;
-        int likes_given;
-        const char* shown;
-    } presses[] = {{1, 1, "42"}, {0, 0, "41"}, {1, 1, "42"}};
-    for (const auto& press : presses) {
-        ASSERT_TRUE(game.press("like"));
-        game.frames(2);
-        EXPECT_EQ(Explore_Manager::temp_likes_for_menu, press.pending);
-        EXPECT_EQ(STATS_num_likes_given - given, press.likes_given);
-        EXPECT_TRUE(sees(press.shown));
-    }
-    Explore_Manager::temp_likes_for_menu = 0;
-}
-
-// The title holder's touch button says so when today's touches are used up.
-TEST_F(BuiltInWin, TheTouchButtonSaysWhenNoTouchesAreLeft) {
-    open_level_text(GetLevelData().value());
-    game.frames(2);
-    Explore_Manager::my_level = false;
-    GameServiceManager::playerName = "holder";
-    RemoteVariables::GOD_OF_OLYMPUS = GameServiceManager::playerName;
-    RemoteVariables::GOD_OF_OLYMPUS_TOUCHES = 0;
-    Solution_Manager::driven_taps = {319};
-    win();
-    watch_the_reveal();
-    ASSERT_TRUE(game.press("touch"));
-    game.frames(30);
-    EXPECT_EQ(POP_UP_generic::current_popup, POPUP_TYPE::NOTIFICATION);
-    EXPECT_TRUE(sees(Text_Data::FOCUS_you_get_one_touch_per_day));
 }
 
 // A won test play makes its best play the edited level's targets and solutions; the next test play starts at once.
