@@ -12,13 +12,17 @@ namespace zuv {
 namespace {
 
 /// Two hundred levels played in a row in the game's headless program, a process of its own: the built-in worlds
-/// from the first, and round again, each tapped through for five seconds and its picture drawn once. The resident
-/// memory is read on the title wheel, after the first ten levels (when every kind of scene has loaded once), after
-/// a hundred and after the last.
+/// from the first, and the first fifty again, each tapped through for five seconds and its picture drawn once. With
+/// `screenshots` the picture is also read back and saved as a PNG, as a look at the game does; without, only drawn,
+/// so that the game's own memory is measured apart from the program's screenshots. The resident memory is read on
+/// the title wheel, after the first level, after the tenth (when every kind of scene has loaded once), after the
+/// last level of each world and after the two hundredth; the label lists it after each world, the first time and
+/// the second. The highest mark (`peak_MiB`) is the whole run's, `first_level_peak_MiB` that of the first level.
 void two_hundred_levels_in_the_headless_game(benchmark::State& state) {
     constexpr int levels = 200;
     constexpr int per_world = GlobalSettings::NUMBER_LEVELS_PER_PLAY_WORLD;
     constexpr int built_in = world_count * per_world;
+    const bool screenshots = state.range(0) != 0;
     for ([[maybe_unused]] auto round : state) {
         const TemporaryFolder folder;
         ChildProgram drive("zuv-drive", {"--data-dir", folder.path()});
@@ -38,7 +42,10 @@ void two_hundred_levels_in_the_headless_game(benchmark::State& state) {
             }
         }
         state.counters["title_MiB"] = memory_mib(drive.process(), "VmRSS");
-        const std::string picture = (folder.path() / "level.png").string();
+        const std::string picture = screenshots ? "shot " + (folder.path() / "level.png").string() : "draw";
+        std::string first_pass = "after each world:";
+        std::string second_pass = "; again:";
+        double after_fifty = 0;
         for (int played = 0; played < levels; ++played) {
             const int level = played % built_in;
             if (!run(fmt::format("world-level {} {}", level / per_world + 1, level % per_world + 1))) {
@@ -49,19 +56,38 @@ void two_hundred_levels_in_the_headless_game(benchmark::State& state) {
                     return;
                 }
             }
-            if (!run("shot " + picture)) {
+            if (!run(picture)) {
                 return;
             }
-            if (const int done = played + 1; done == 10 || done == 100 || done == built_in) {
-                state.counters[fmt::format("after_{}_MiB", done)] = memory_mib(drive.process(), "VmRSS");
+            const int done = played + 1;
+            const double resident = memory_mib(drive.process(), "VmRSS");
+            if (done == 1) {
+                state.counters["first_level_peak_MiB"] = memory_mib(drive.process(), "VmHWM");
+            }
+            if (done == 10 || done == built_in) {
+                state.counters[fmt::format("after_{}_MiB", done)] = resident;
+            }
+            if (done == 50) {
+                after_fifty = resident;
+            }
+            if (done % per_world == 0) {
+                (done <= built_in ? first_pass : second_pass) += fmt::format(" {:.1f}", resident);
             }
         }
-        state.counters["after_200_MiB"] = memory_mib(drive.process(), "VmRSS");
+        const double after_all = memory_mib(drive.process(), "VmRSS");
+        state.counters["after_200_MiB"] = after_all;
+        state.counters["second_pass_growth_MiB"] = after_all - after_fifty;
         state.counters["peak_MiB"] = memory_mib(drive.process(), "VmHWM");
+        state.SetLabel(first_pass + second_pass);
         drive.finish();
     }
 }
-BENCHMARK(two_hundred_levels_in_the_headless_game)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(two_hundred_levels_in_the_headless_game)
+    ->ArgName("screenshots")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace zuv

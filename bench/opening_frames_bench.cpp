@@ -10,8 +10,10 @@
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <ctime>
 #include <fstream>
@@ -136,33 +138,59 @@ void opening_a_pop_up(benchmark::State& state) {
 }
 BENCHMARK(opening_a_pop_up)->Iterations(3)->Unit(benchmark::kSecond);
 
+/// What the frames after a level is asked for do: the first builds its scene, the second takes the share card's
+/// picture, the third hands the freed heap back; the rest are play.
+const char* opening_frame_kind(int frame) {
+    constexpr std::array kinds{"build", "share picture", "trim"};
+    return frame < static_cast<int>(kinds.size()) ? kinds[static_cast<std::size_t>(frame)] : "play";
+}
+
 /// Two hundred levels played in a row, each opened straight from the last as the next level's button does: the
-/// built-in worlds from the first, and round again. Each is tapped through for five seconds, with every second
-/// frame drawn. Reported: the worst frame of the whole run, and how much the resident memory grows from the tenth
-/// level, when each kind of scene has loaded once, to the last; its absolute figures belong to the headless game's
-/// own process, as earlier cases of this one leave their memory behind.
+/// built-in worlds from the first, and round again. The frames that open a level are each drawn and measured on
+/// their own; then the level is tapped through for five seconds, with every second frame drawn. Reported: the worst
+/// frame of the whole run (`any_frame_*`), the worst of the frames that open a level (`opening_*`), with the label
+/// naming the level and the kind of the worst frame, and how much the resident memory grows from the tenth level,
+/// when each kind of scene has loaded once, to the last; its absolute figures belong to the headless game's own
+/// process, as earlier cases of this one leave their memory behind.
 void two_hundred_levels(benchmark::State& state) {
     constexpr int levels = 200;
-    constexpr int built_in = world_count * GlobalSettings::NUMBER_LEVELS_PER_PLAY_WORLD;
+    constexpr int per_world = GlobalSettings::NUMBER_LEVELS_PER_PLAY_WORLD;
+    constexpr int built_in = world_count * per_world;
     constexpr int frames_per_level = 300;
+    constexpr int opening_frames = 4;
     for ([[maybe_unused]] auto round : state) {
         OnTheTitleWheel menu;
         Worst worst;
+        Worst opening;
+        std::string worst_frame;
+        std::string worst_opening;
         double after_ten = 0;
+        const auto measure = [&](int played, int frame) {
+            const Worst cost = drawn([&] { menu.game.frames(); });
+            const int level = played % built_in;
+            const std::string name = fmt::format("level {} (world {} level {}), {}", played + 1, level / per_world + 1,
+                                                 level % per_world + 1, opening_frame_kind(frame));
+            if (cost.processor_ms > worst.processor_ms) {
+                worst_frame = name;
+            }
+            worst.add(cost);
+            if (frame < opening_frames) {
+                if (cost.processor_ms > opening.processor_ms) {
+                    worst_opening = name;
+                }
+                opening.add(cost);
+            }
+        };
         for (int played = 0; played < levels; ++played) {
             const int level = played % built_in;
-            worst.add(drawn([&] {
-                open_built_in_level(level / GlobalSettings::NUMBER_LEVELS_PER_PLAY_WORLD,
-                                    level % GlobalSettings::NUMBER_LEVELS_PER_PLAY_WORLD);
-                menu.game.frames(2);
-            }));
+            open_built_in_level(level / per_world, level % per_world);
             for (int frame = 0; frame < frames_per_level; ++frame) {
-                if (frame % 25 == 0) {
+                if (frame >= opening_frames && frame % 25 == 0) {
                     menu.game.key(Key::space);
-                } else if (frame % 2 == 0) {
+                } else if (frame >= opening_frames && frame % 2 == 0) {
                     menu.game.frames();
                 } else {
-                    worst.add(drawn([&] { menu.game.frames(); }));
+                    measure(played, frame);
                 }
             }
             if (played + 1 == 10) {
@@ -171,6 +199,8 @@ void two_hundred_levels(benchmark::State& state) {
         }
         state.counters["growth_MiB"] = resident_mib() - after_ten;
         report(state, "any_frame", worst);
+        report(state, "opening", opening);
+        state.SetLabel(fmt::format("worst frame: {}; worst opening: {}", worst_frame, worst_opening));
     }
 }
 BENCHMARK(two_hundred_levels)->Iterations(1)->Unit(benchmark::kSecond);

@@ -11,6 +11,8 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2)
+# SDL opens ALSA itself; we link it only to route its error lines into our log.
+pkg_check_modules(alsa REQUIRED IMPORTED_TARGET alsa)
 # For surviving a window that is destroyed under SDL on X.
 pkg_check_modules(x11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)

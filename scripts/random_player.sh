@@ -34,6 +34,10 @@ for program in zuv-drive zuv-server; do
     [[ -x $build/$program ]] || { echo "random_player.sh: $build/$program is not built" >&2; exit 2; }
 done
 
+# As the sanitized tests run: the leak check's tracking of loaded libraries' thread storage crashes at exit on the
+# software graphics driver's, which the game loads when it takes a picture.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_tls_get_addr=0
+
 if [[ -n $keep ]] && [[ -e $keep ]] && [[ -n $(ls -A "$keep") ]]; then
     echo "random_player.sh: $keep is not empty: a run starts on a fresh folder" >&2
     exit 2

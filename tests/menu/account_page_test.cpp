@@ -64,6 +64,7 @@ TEST_F(AccountPage, OffersTheStepThatFitsTheAccount) {
             const bool offered = std::ranges::count(one.buttons, button) == 1;
             EXPECT_EQ(inspect_screen().control(button) != nullptr, offered) << button;
         }
+        EXPECT_EQ(inspect_screen().control("reveal password") != nullptr, !one.password.empty());
     }
     EXPECT_EQ(SaveDataManager::my_account_state, AccountState::has_password);
 }

@@ -104,6 +104,23 @@ TEST_P(Accounts, a_login_on_a_second_device_ends_the_first) {
     EXPECT_EQ(event(second.json()["authToken"], std::string(event::level_count)).status, 200);
 }
 
+TEST_P(Accounts, a_poll_after_a_malformed_number_is_refused_and_forgets_nothing) {
+    const std::string token = named_player("Mira", "device-one");
+    upload_level(token, "Spiral");
+    const Json heard = messages(token);
+    ASSERT_EQ(heard.size(), 1U);
+    const std::string number = heard[0]["number"].dump();
+    const std::string malformed[] = {number + "abc", number + ".0", "%20" + number, "", "x", "99999999999999999999"};
+    for (const std::string& after : malformed) {
+        std::string path(request::messages);
+        path.append("?after=").append(after);
+        const auto refused = get(path, token);
+        EXPECT_EQ(refused.status, 400) << after;
+        EXPECT_NE(refused.body.find("INVALID"), std::string::npos) << after;
+    }
+    EXPECT_EQ(messages(token).size(), 1U);
+}
+
 TEST_P(Accounts, a_new_login_hears_nothing_left_for_the_devices_earlier_ones) {
     const std::string first = named_player("Mira", "device-one");
     upload_level(first, "Spiral");

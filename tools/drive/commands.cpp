@@ -15,6 +15,7 @@
 #include "drive/input_commands.h"
 #include "drive/level_commands.h"
 #include "drive/level_players_commands.h"
+#include "drive/measure_commands.h"
 #include "drive/new_uploads_commands.h"
 #include "drive/online_commands.h"
 #include "drive/output_commands.h"
@@ -219,6 +220,7 @@ constexpr Command commands[] = {
      "for that many frames, press, drag, hold, type, turn the wheel and resize at random, the same for the same seed; "
      "fails when the scenes, pop-up and reachable controls have not changed for 90 s of it",
      wander},
+    {"draw", "", "draw the picture, as the game does after its frames, without saving it", draw_picture},
 };
 
 void carry_out(Request request) {

@@ -4,6 +4,8 @@
 #include "engine/engine.h"
 #include "engine/enum_name.h"
 #include "engine/widgets/inspection.h"
+#include "state/store/prompts.h"
+#include "ui/tutorials/tutorials.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -24,8 +26,14 @@ std::string describe_screen() {
     }
     // Lists scroll and carousels turn: where a control stands is not a change.
     std::ranges::sort(controls);
-    return fmt::format("scenes [{}], pop-up {}, controls [{}]", fmt::join(scenes, ", "),
-                       enum_name(POP_UP_generic::current_popup), fmt::join(controls, ", "));
+    std::string screen = fmt::format("scenes [{}], pop-up {}, controls [{}]", fmt::join(scenes, ", "),
+                                     enum_name(POP_UP_generic::current_popup), fmt::join(controls, ", "));
+    // A tutorial that has gone on to its next card has moved on, though the controls on screen stay the same.
+    if (TUTORIALS::tutorial_active) {
+        screen += fmt::format(", tutorial steps {} and {}", TUTORIALS::tutorial_create_index,
+                              TUTORIALS::tutorial_taps_solution_index);
+    }
+    return screen;
 }
 
 std::optional<std::string> StuckWatch::look(std::int64_t frames_run) {

@@ -158,7 +158,8 @@ private:
 
 public:
     /// What a player tries on a screen that seems stuck, one way out after another, the frames of each, until
-    /// `moved_on` says that one led somewhere: the back key, then each control within reach.
+    /// `moved_on` says that one led somewhere: the back key, each control within reach, then strokes across the
+    /// whole screen, as a card that asks for a drag on the disc would have them do.
     bool tries_ways_out(const std::function<bool(int)>& moved_on) {
         player_.key(Key::escape);
         if (moved_on(2 + frames(60))) {
@@ -168,6 +169,18 @@ public:
         for (const auto& control : contents.controls) {
             player_.click(control.point);
             if (moved_on(2 + frames(60))) {
+                return true;
+            }
+        }
+        constexpr int stroke_frames = 40;
+        const Vec2 size = platform().screen_size();
+        const Vec2 strokes[][2] = {{{0, size.y}, {size.x, 0}},
+                                   {{0, 0}, {size.x, size.y}},
+                                   {{0, size.y / 2}, {size.x, size.y / 2}},
+                                   {{size.x / 2, 0}, {size.x / 2, size.y}}};
+        for (const auto& [from, to] : strokes) {
+            player_.drag(from, to, stroke_frames);
+            if (moved_on(stroke_frames + 2 + frames(60))) {
                 return true;
             }
         }

@@ -2,7 +2,11 @@
 
 #include "community/entries/level_entry.h"
 #include "community/lists/search_settings.h"
+#include "effects/colours/colours.h"
 #include "engine/widgets/rect.h"
+#include "engine/widgets/text.h"
+#include "ui/layout/ui_layout.h"
+#include "ui/texts/text_data.h"
 
 #include <array>
 
@@ -14,23 +18,18 @@ using Page = MENUS::CURRENT_SUB;
 struct PageGrid {
     Page page;
     int entries;
+    /// A community list that is in and holds no level says so, in place of a grid of empty tiles.
+    bool says_when_empty = false;
 };
 
 constexpr std::array list_pages{
-    PageGrid{Page::EXPLORE_NEW, 12},
-    PageGrid{Page::EXPLORE_TRENDING, 12},
-    PageGrid{Page::EXPLORE_TOP_EASY, 12},
-    PageGrid{Page::EXPLORE_TOP_MED, 12},
-    PageGrid{Page::EXPLORE_TOP_HARD, 12},
-    PageGrid{Page::EXPLORE_TOP_HARDER, 12},
-    PageGrid{Page::EXPLORE_NEW_PRO, 12},
-    PageGrid{Page::EXPLORE_TOP_EXTREME, 12},
-    PageGrid{Page::EXPLORE_TOP_AUTO, 12},
-    PageGrid{Page::EXPLORE_PROMOTED, 9},
-    PageGrid{Page::FOCUS_SPEEDRUN_PRACTICE, 6},
-    PageGrid{Page::FOCUS_FIRST_TO_FINISH_PRACTICE, 9},
-    PageGrid{Page::FOCUS_COLLECTIONS, 9},
-    PageGrid{Page::FOCUS_TOUCH_OF_GOD, 12},
+    PageGrid{Page::EXPLORE_NEW, 12, true},      PageGrid{Page::EXPLORE_TRENDING, 12, true},
+    PageGrid{Page::EXPLORE_TOP_EASY, 12, true}, PageGrid{Page::EXPLORE_TOP_MED, 12, true},
+    PageGrid{Page::EXPLORE_TOP_HARD, 12, true}, PageGrid{Page::EXPLORE_TOP_HARDER, 12, true},
+    PageGrid{Page::EXPLORE_NEW_PRO, 12, true},  PageGrid{Page::EXPLORE_TOP_EXTREME, 12, true},
+    PageGrid{Page::EXPLORE_TOP_AUTO, 12, true}, PageGrid{Page::EXPLORE_PROMOTED, 9},
+    PageGrid{Page::FOCUS_SPEEDRUN_PRACTICE, 6}, PageGrid{Page::FOCUS_FIRST_TO_FINISH_PRACTICE, 9},
+    PageGrid{Page::FOCUS_COLLECTIONS, 9},       PageGrid{Page::FOCUS_TOUCH_OF_GOD, 12},
 };
 
 constexpr int columns = 3;
@@ -42,11 +41,16 @@ constexpr float promoted_pitch_y = 235;
 /// The tile's face stands above the middle of its place: its texts hang below it.
 constexpr float face_above = -20;
 
+const PageGrid* grid_of(Page sub) {
+    const auto* found = std::ranges::find(list_pages, sub, &PageGrid::page);
+    return found == list_pages.end() ? nullptr : &*found;
+}
+
 } // namespace
 
 int entries_per_page(Page sub) {
-    const auto* found = std::ranges::find(list_pages, sub, &PageGrid::page);
-    return found == list_pages.end() ? 0 : found->entries;
+    const PageGrid* grid = grid_of(sub);
+    return grid == nullptr ? 0 : grid->entries;
 }
 
 bool fill_explore_list(Node& content, Page sub) {
@@ -56,6 +60,16 @@ bool fill_explore_list(Node& content, Page sub) {
     }
     // Until the lists are in, the page stays empty; their arrival builds it again.
     if (Explore_Manager::load_explore_buttons != 1) {
+        return true;
+    }
+    if (grid_of(sub)->says_when_empty && holds_no_level(sub)) {
+        add_text(content, Text_Data::EXPLORE_no_levels_uploaded,
+                 {.size = 26,
+                  .colour = Colours::light_01.with_alpha(0.6F),
+                  .character_spacing = UI_layout::main_font_kerning})
+            .named("no levels")
+            .sized(440, 80)
+            .at(0, face_above);
         return true;
     }
     const int rows = (entries + columns - 1) / columns;

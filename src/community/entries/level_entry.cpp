@@ -262,6 +262,15 @@ bool check_if_my_level(std::string_view name_to_check) {
     return !GameServiceManager::playerName.empty() && name_to_check == GameServiceManager::playerName;
 }
 
+bool holds_no_level(Page this_sub_menu) {
+    const std::optional<LevelFamily> family = family_of(this_sub_menu);
+    if (!family) {
+        return false;
+    }
+    const Explore_Manager::LevelList& list = Explore_Manager::levels(*family);
+    return list && list->empty();
+}
+
 Node& create_explore_level_button(Node& button_parent, int index, Page this_sub_menu) {
     const std::span<const LevelRecord> records = records_of(this_sub_menu);
     if (index < 0 || index >= std::ssize(records)) {

@@ -33,6 +33,8 @@ bool check_if_my_level(std::string_view name_to_check);
 /// The tile of record `index` of the list of page `this_sub_menu`, under `button_parent`: an empty tile past the end
 /// of the list, a "+" tile on the promoted page.
 Node& create_explore_level_button(Node& button_parent, int index, MENUS::CURRENT_SUB this_sub_menu);
+/// Whether the list of page `this_sub_menu` is in and holds no level; a list not in yet is not known to be empty.
+bool holds_no_level(MENUS::CURRENT_SUB this_sub_menu);
 Node& empty_button(Node& parent_this_button);
 /// Starts the promotion of one of the player's own levels.
 Node& promote_plus_button(Node& parent_this_button);

@@ -37,6 +37,13 @@ AudioClip ClipLibrary::load(const std::string& name) {
     return entry->second;
 }
 
+void ClipLibrary::forget_unused(const std::string& folder, const std::string& kept) {
+    std::erase_if(clips_, [&](const auto& entry) {
+        const auto& [name, clip] = entry;
+        return name.starts_with(folder) && !name.starts_with(kept) && clip.use_count() <= 1;
+    });
+}
+
 std::vector<std::string> ClipLibrary::names_in(const std::string& folder) const {
     std::vector<std::string> names;
     std::error_code error;

@@ -31,6 +31,9 @@ public:
     AudioClip load(const std::string& name);
     /// The names of the clips in a folder of the library, such as "music", as `load` takes them, in order.
     std::vector<std::string> names_in(const std::string& folder) const;
+    /// Lets go of the clips whose names begin with `folder`, but not with `kept`, that nobody holds any longer; they
+    /// are read again when next asked for.
+    void forget_unused(const std::string& folder, const std::string& kept);
 
 private:
     std::filesystem::path folder_;

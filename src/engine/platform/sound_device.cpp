@@ -1,9 +1,12 @@
 #include "engine/platform/sound_device.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 #include <spdlog/spdlog.h>
 
 #include <array>
+#include <cstdarg>
+#include <cstdio>
 
 namespace zuv {
 namespace {
@@ -12,6 +15,17 @@ constexpr int buffer_samples = 512;
 
 void fill_buffer(void* mixer, Uint8* bytes, int size) {
     static_cast<Mixer*>(mixer)->render({reinterpret_cast<float*>(bytes), size / sizeof(float)});
+}
+
+/// The sound library writes its own complaints to the terminal while it looks for a card; on a machine without one
+/// that is several lines before our single warning. They go to the debug log instead.
+void alsa_to_debug_log(const char* file, int line, const char* function, int error, const char* format, ...) {
+    std::array<char, 512> message{};
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(message.data(), message.size(), format, arguments);
+    va_end(arguments);
+    spdlog::debug("sound library: {} ({}:{} {}, error {})", message.data(), file, line, function, error);
 }
 
 } // namespace
@@ -23,6 +37,7 @@ SoundDevice::SoundDevice(Mixer& mixer) : mixer_(mixer), clock_at_opening_(mixer.
                                .samples = buffer_samples,
                                .callback = &fill_buffer,
                                .userdata = &mixer};
+    snd_lib_error_set_handler(&alsa_to_debug_log);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     }

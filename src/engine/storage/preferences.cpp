@@ -6,11 +6,27 @@
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
+#include <cstdint>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace zuv {
 
 using Json = nlohmann::ordered_json;
+
+namespace {
+
+template <typename Whole>
+std::optional<int> within_int(Whole number) {
+    return std::in_range<int>(number) ? std::optional(static_cast<int>(number)) : std::nullopt;
+}
+
+std::optional<int> as_int(const Json& value) {
+    return value.is_number_unsigned() ? within_int(value.get<std::uint64_t>()) : within_int(value.get<std::int64_t>());
+}
+
+} // namespace
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
     if (const std::optional<std::string> text = read_file(file_); text && !parse(*text)) {
@@ -29,7 +45,10 @@ bool Preferences::parse(const std::string& text) {
         if (value.is_string()) {
             values_[key] = value.get<std::string>();
         } else if (value.is_number_integer()) {
-            values_[key] = value.get<int>();
+            // A number beyond an int was not written by this game; its key reads as the fallback, not wrapped.
+            if (const std::optional<int> number = as_int(value)) {
+                values_[key] = *number;
+            }
         } else if (value.is_number() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max()) {
             values_[key] = value.get<float>();
         }

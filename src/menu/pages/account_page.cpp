@@ -117,14 +117,17 @@ void make_my_account_info(Node& page) {
     }
     password->node().add<reveal_password>(*password);
 
-    Button& reveal = generic_button(170, 32, page);
-    reveal.rect().set_size({60, 60});
-    add_image(reveal.node(), icon("visibility"), Colours::white).decorative().sized(40, 40);
-    reveal.named("reveal password").does([field = password] {
-        if (!Menu_drag_to_rotate::swiping && field) {
-            field->node().get<reveal_password>()->reveal();
-        }
-    });
+    // Without a password there is nothing to reveal; the page is built again once one is chosen.
+    if (!SaveDataManager::MY_ACCOUNT_PASSWORD.empty()) {
+        Button& reveal = generic_button(170, 32, page);
+        reveal.rect().set_size({60, 60});
+        add_image(reveal.node(), icon("visibility"), Colours::white).decorative().sized(40, 40);
+        reveal.named("reveal password").does([field = password] {
+            if (!Menu_drag_to_rotate::swiping && field) {
+                field->node().get<reveal_password>()->reveal();
+            }
+        });
+    }
 
     float y = -80;
     for (const Step& step : steps) {

@@ -25,8 +25,8 @@ constexpr float tile = 124;
 constexpr float pitch = 136;
 constexpr float credit_pitch = 90;
 
-/// The maker's line under the credits.
-constexpr std::string_view notice = "© 2026 Zuv, made with free software";
+/// The maker's mark that begins the line under the credits, the same in every language.
+constexpr std::string_view notice_mark = "© 2026 Zuv, ";
 
 void add_options_button(Node& grid, MENUS::CURRENT_SUB sub, int index, Vec2 place) {
     Image& face = add_image(grid, shapes::rounded_box(32), Colours::UI_settings).sized(tile, tile).at(place.x, place.y);
@@ -124,7 +124,7 @@ void make_credits(Node& page) {
             .at(x, y - 12);
     }
     add_text(
-        page, std::string(notice),
+        page, std::string(notice_mark) + Text_Data::SETUP_made_with_free_software,
         {.size = 17, .colour = Colours::light_01.with_alpha(0.6F), .character_spacing = UI_layout::main_font_kerning})
         .sized(400, 30)
         .at(0, -270);

@@ -11,6 +11,8 @@ namespace zuv {
 WorldTrackBank WorldTrackBank::load(int number) {
     const bool exists = number >= 0 && number < bank_count;
     const std::string folder = fmt::format("{}{}/", GlobalSettings::WORLD_AUDIO_PACK_DIRECTORY, exists ? number : 0);
+    // Only the world being played needs its bank; another world's is read again on its first level, as at the start.
+    audio().clips.forget_unused(GlobalSettings::WORLD_AUDIO_PACK_DIRECTORY, folder);
     return {load_clip_family<bass_clip_count>(folder + "bass"), audio().clips.load(folder + "start")};
 }
 

@@ -111,13 +111,13 @@ void set_level_reaction(int emoji_index) {
 void DELETE_LEVEL(const std::string& current_lv_id) {
     send_community_event(event::delete_level, {{std::string(key::level_id), current_lv_id}},
                          {"DELETE FAILED <<<<<<<<<<<<<<<<<<<< ", true},
-                         [](const ScriptData&) { spdlog::info("DELETE WORKED >>>>>>>>>>>>>>>>>>>>"); });
+                         [current_lv_id](const ScriptData&) { spdlog::info("level deleted: {}", current_lv_id); });
 }
 
 void LEVEL_NOT_OFFENSIVE() {
-    send_community_event(event::level_ok, current_level_only(key::level_id),
-                         {"MAKING OK FAILED <<<<<<<<<<<<<<<<<<<< ", true},
-                         [](const ScriptData&) { spdlog::info("MAKING OK WORKED >>>>>>>>>>>>>>>>>>>>"); });
+    send_community_event(
+        event::level_ok, current_level_only(key::level_id), {"MAKING OK FAILED <<<<<<<<<<<<<<<<<<<< ", true},
+        [id = current_level()](const ScriptData&) { spdlog::info("level marked not offensive: {}", id); });
 }
 
 void get_online_level_numbers(std::function<void(int)> on_number) {

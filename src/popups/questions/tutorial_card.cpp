@@ -50,7 +50,9 @@ const Stage stages[] = {
     {8, 8, {0, 300}, true, {}},
     {9, 9, {0, 400}, true, {}},
     {10, 10, {0, 0}, true, {}},
-    {11, 13, {0, 430}, true, {}},
+    {11, 11, {0, 430}, true, {}},
+    {12, 12, {0, 430}, true, {}},
+    {13, 13, {0, 430}, true, {}},
     {14, 14, {0, 0}, true, {}},
     {15, 19, {0, 0}, false, {}},
     // Under the pause button of the phone edition, at the top right, with the arrow up to it. The arrows stand
@@ -75,21 +77,27 @@ struct DesktopText {
 
 constexpr DesktopText desktop_texts[] = {{1, 18}, {3, 19}};
 
-/// The desktop editor keeps its level's name field and its play button at the top middle, where the first cards
-/// would cover them; those cards stand to their left, at the same height.
-struct DesktopPlace {
+/// Where an edition moves a card from the place of its stage, so that it covers nothing the stage asks for: the
+/// editor keeps its level's name field and play button at the top middle, where the first cards would stand (the
+/// desktop has room to their left, the phone below the disc), and the save panel's title and top row of slots, under
+/// the card that asks for a slot (the desktop has room beside the panel; the phone's only room would be over the
+/// panel's close button, so there the card keeps the row that is scrolled under the title).
+struct EditionPlace {
     int first_stage;
+    bool desktop;
     Vec2 at;
 };
 
-constexpr DesktopPlace desktop_places[] = {{0, {-430, 430}}};
+constexpr EditionPlace edition_places[] = {
+    {0, true, {-430, 430}},
+    {0, false, {0, -330}},
+    {12, true, {-600, 430}},
+};
 
 Vec2 card_place(const Stage& stage) {
-    if (SaveDataManager::STEAM_VERSION) {
-        for (const DesktopPlace& place : desktop_places) {
-            if (place.first_stage == stage.first) {
-                return place.at;
-            }
+    for (const EditionPlace& place : edition_places) {
+        if (place.first_stage == stage.first && place.desktop == SaveDataManager::STEAM_VERSION) {
+            return place.at;
         }
     }
     return stage.at;

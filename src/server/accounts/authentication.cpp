@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 #include <openssl/crypto.h>
 
+#include <charconv>
+
 namespace zuv::server {
 
 namespace request = protocol::request;
@@ -307,9 +309,11 @@ Response pushed_messages(Context& context) {
     std::int64_t after = 0;
     if (const auto given = context.request.query.find(std::string(request::after));
         given != context.request.query.end()) {
-        try {
-            after = std::stoll(given->second);
-        } catch (const std::exception&) {
+        // Every character is a digit of the number: "5abc" is no more a 5 than "abc" is a 0.
+        const std::string& digits = given->second;
+        const char* end = digits.data() + digits.size();
+        const auto [at, error] = std::from_chars(digits.data(), end, after);
+        if (digits.empty() || error != std::errc() || at != end) {
             throw Request_Error(HTTP_STATUS::bad_request, std::string(request::after), "INVALID");
         }
     }

@@ -18,9 +18,10 @@ namespace {
 constexpr int pop_up_sorting_order = 500;
 constexpr float panel_corner_radius = 40;
 constexpr Colour back_fade_colour{0, 0, 0, 0.6F};
+constexpr std::string_view pop_up_canvas_name = "Pop-up canvas";
 
 Node& make_pop_up_canvas(Node& scene) {
-    Node& canvas = scene.add_child("Pop-up canvas");
+    Node& canvas = scene.add_child(std::string(pop_up_canvas_name));
     canvas
         .add<OverlayCanvas>(Vec2(UI_layout::canvas_width, UI_layout::canvas_height),
                             UI_layout::canvas_match_width_below)
@@ -51,14 +52,65 @@ Vec2 panel_size(PanelTemplate panel) {
     return {540, 640};
 }
 
-Node& pop_up_canvas() {
+namespace {
+
+Node* newest_scene() {
     const auto scenes = world().scenes();
-    for (const auto& scene : scenes) {
-        if (Node* canvas = scene->find("Pop-up canvas")) {
-            return *canvas;
-        }
+    // The always-loaded scene comes first and is never the one shown: a pop-up parked there would outlive the
+    // screen that its buttons act on.
+    return scenes.size() > 1 ? scenes.back().get() : nullptr;
+}
+
+Node& scene_pop_up_canvas(Node& scene) {
+    Node* canvas = scene.find(pop_up_canvas_name);
+    return canvas ? *canvas : make_pop_up_canvas(scene);
+}
+
+/// Holds, unseen and still, the pop-ups asked for before the first scene stands, and hands them to that scene's
+/// canvas in the first frame that it exists.
+class PopUpsAwaitingAScene final : public Component {
+public:
+    static constexpr std::string_view node_name = "Pop-ups awaiting a scene";
+
+    void on_create() override {
+        Node& room = make_pop_up_canvas(node());
+        room.set_active(false);
+        room_ = &room;
     }
-    return make_pop_up_canvas(scenes.empty() ? world().persistent() : *scenes.back());
+
+    void on_frame() override {
+        Node* scene = newest_scene();
+        if (!scene) {
+            return;
+        }
+        Node& canvas = scene_pop_up_canvas(*scene);
+        if (room_) {
+            for (Node* pop_up : room_->children()) {
+                pop_up->set_parent(canvas);
+            }
+        }
+        node().destroy();
+    }
+
+    Node& room() const { return *room_; }
+
+private:
+    Ref<Node> room_;
+};
+
+} // namespace
+
+Node& pop_up_canvas() {
+    if (Node* scene = newest_scene()) {
+        return scene_pop_up_canvas(*scene);
+    }
+    Node& persistent = world().persistent();
+    Node* holder = persistent.find(PopUpsAwaitingAScene::node_name);
+    if (!holder) {
+        holder = &persistent.add_child(std::string(PopUpsAwaitingAScene::node_name));
+        holder->add<PopUpsAwaitingAScene>();
+    }
+    return holder->get<PopUpsAwaitingAScene>()->room();
 }
 
 PopUp open_panel(POP_UP_generic::POPUP_TYPE type, PanelTemplate panel, Node& parent, PanelOptions options) {

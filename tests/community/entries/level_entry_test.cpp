@@ -175,6 +175,15 @@ TEST_F(LevelEntry, AShortListFillsThePageWithEmptyTiles) {
     EXPECT_FALSE(BUTTONS::fill_explore_list(game.scene.add_child(), Page::EXPLORE_SEARCH));
 }
 
+// A community that has no level of a list yet is told so, where an empty grid would look like a list still coming.
+TEST_F(LevelEntry, AnEmptyListSaysSoInPlaceOfTiles) {
+    Explore_Manager::levels(LevelFamily::NEW_PRO) = std::vector<LevelRecord>();
+    Node& content = game.scene.add_child();
+    ASSERT_TRUE(BUTTONS::fill_explore_list(content, Page::EXPLORE_NEW_PRO));
+    ASSERT_EQ(content.children().size(), 1U);
+    EXPECT_EQ(content.child(0)->name(), "no levels");
+}
+
 // The like sent on leaving a level shows in its entry's number and band, and is handed on with the record.
 TEST_F(LevelEntry, APendingLikeCountsInTheEntry) {
     Explore_Manager::levels(LevelFamily::NEW) =

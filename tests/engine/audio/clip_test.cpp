@@ -6,6 +6,8 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string>
 
 namespace zuv {
 namespace {
@@ -37,6 +39,22 @@ TEST(ClipLibrary, NamesTheClipsOfAFolderAsItLoadsThem) {
     const ClipLibrary library(".");
     EXPECT_THAT(library.names_in("named"), testing::ElementsAre("named/a", "named/b"));
     EXPECT_THAT(library.names_in("missing"), testing::IsEmpty());
+}
+
+TEST(ClipLibrary, ForgetsOnlyTheClipsOfOtherFoldersThatNobodyHolds) {
+    for (const char* folder : {"bank 1", "bank 2", "bank 3"}) {
+        std::filesystem::create_directories(folder);
+        ASSERT_TRUE(write_wav(std::string(folder) + "/bass.wav", std::array{0.5F}));
+    }
+    ClipLibrary library(".");
+    const std::weak_ptr<const Clip> unheld = library.load("bank 1/bass");
+    const AudioClip held = library.load("bank 2/bass");
+    const std::weak_ptr<const Clip> kept = library.load("bank 3/bass");
+    library.forget_unused("bank ", "bank 3/");
+    EXPECT_TRUE(unheld.expired());
+    EXPECT_EQ(library.load("bank 2/bass"), held);
+    EXPECT_FALSE(kept.expired());
+    EXPECT_TRUE(library.load("bank 1/bass")) << "a forgotten clip is read again";
 }
 
 TEST(WavWriter, ReportsAFileItCannotWrite) {

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <limits>
 #include <string>
 #include <thread>
 
@@ -65,6 +66,24 @@ TEST(Preferences, AreSavedAtTheEndOfAFrameThatChangedThem) {
     preferences().set_int("whole", -3);
     test.frames();
     EXPECT_FALSE(fs::exists(file));
+}
+
+TEST(Preferences, AStoredIntegerBeyondAnIntKeepsTheFallback) {
+    const TemporaryFolder folder;
+    const fs::path file = folder / "preferences.json";
+    const struct {
+        std::string_view stored;
+        int read;
+    } cases[] = {
+        {"2147483647", 2147483647},  {"-2147483648", std::numeric_limits<int>::min()},
+        {"2147483648", 7},           {"-2147483649", 7},
+        {"4294967297", 7},           {"18446744073709551615", 7},
+        {"-9223372036854775808", 7}, {"123456789012345678901234", 7},
+    };
+    for (const auto& [stored, read] : cases) {
+        ASSERT_FALSE(replace_file(file, "{\"whole\": " + std::string(stored) + "}"));
+        EXPECT_EQ(Preferences(file).get_int("whole", 7), read) << stored;
+    }
 }
 
 TEST(Preferences, ADamagedFileIsKeptAsideAndAFailedSaveIsTriedAgain) {
