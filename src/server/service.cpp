@@ -111,8 +111,11 @@ Response Service::handle(const Request& incoming) {
     } catch (const Request_Error& refusal) {
         return error_answer(refusal.status(), refusal.key(), refusal.value());
     } catch (const std::exception& error) {
-        // Only the fault's kind is logged: a request may carry a password.
-        spdlog::error("{} {} failed: {}", incoming.method, incoming.path, error.what());
+        // Only the fault's kind is logged: a request may carry a password, and an upload's path holds its one-time
+        // code.
+        const std::string_view path =
+            incoming.path.starts_with(request::file_upload) ? request::file_upload : std::string_view(incoming.path);
+        spdlog::error("{} {} failed: {}", incoming.method, path, error.what());
         return error_answer(HTTP_STATUS::internal_error, "service", "FAILED");
     }
 }
