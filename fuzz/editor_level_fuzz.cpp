@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/platform/headless_platform.h"
 #include "engine/scene/world.h"
+#include "headless_game.h"
 #include "state/build_settings.h"
 #include "state/start_up.h"
 #include "support/temporary_folder.h"
@@ -28,16 +29,8 @@ namespace {
 
 namespace editor = zuv::LevelEditorLevelGenerator;
 
-struct Game {
-    zuv::TemporaryFolder folder;
-    std::unique_ptr<zuv::Engine> engine;
-
+struct Game : HeadlessGame {
     Game() {
-        spdlog::set_level(spdlog::level::off);
-        engine = std::make_unique<zuv::Engine>(
-            std::make_unique<zuv::HeadlessPlatform>(zuv::HeadlessPlatform::Setup{.data_folder = folder.path()}));
-        zuv::load_build_settings();
-        zuv::SaveDataManager::start_up();
         // The editor's disc, with the menus standing on the create wheel's page, where it is shown.
         zuv::Node& scene = zuv::world().add_scene("Editor");
         zuv::build_editor_disc(scene, scene.add_child("Menu background"));

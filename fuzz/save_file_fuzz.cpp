@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/platform/headless_platform.h"
 #include "engine/storage/preferences.h"
+#include "headless_game.h"
 #include "state/build_settings.h"
 #include "state/clean_state.h"
 #include "state/files/cipher.h"
@@ -76,20 +77,9 @@ void read_preferences(const std::string& text) {
     require(preferences.save());
 }
 
-struct Game {
-    zuv::TemporaryFolder folder;
-    std::unique_ptr<zuv::Engine> engine;
-
-    Game() {
-        engine = std::make_unique<zuv::Engine>(
-            std::make_unique<zuv::HeadlessPlatform>(zuv::HeadlessPlatform::Setup{.data_folder = folder.path()}));
-        zuv::SaveDataManager::start_up();
-    }
-};
-
 /// The preferences as the text holds them, and none of the save files: every file is made from what they say.
 void start_on_preferences(const std::string& text) {
-    static Game game;
+    static HeadlessGame game;
     const auto members = nlohmann::json::parse(text, nullptr, false);
     if (!members.is_object()) {
         return;

@@ -7,6 +7,7 @@
 #include "community/lists/level_lists.h"
 #include "engine/engine.h"
 #include "engine/platform/headless_platform.h"
+#include "headless_game.h"
 #include "online/cloud/cloud_chain.h"
 #include "online/files/maker_result.h"
 #include "online/parsers/parsers.h"
@@ -133,27 +134,13 @@ void read_login(bool success, const ScriptData& answer) {
     }
 }
 
-struct Game {
-    zuv::TemporaryFolder folder;
-    std::unique_ptr<zuv::Engine> engine;
-
-    Game() {
-        // A damaged input is logged by every reader; at this rate the log would be most of the work.
-        spdlog::set_level(spdlog::level::off);
-        engine = std::make_unique<zuv::Engine>(
-            std::make_unique<zuv::HeadlessPlatform>(zuv::HeadlessPlatform::Setup{.data_folder = folder.path()}));
-        zuv::load_build_settings();
-        zuv::SaveDataManager::start_up();
-    }
-};
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) {
         return 0;
     }
-    static Game game;
+    static HeadlessGame game;
     const auto reader = static_cast<READER>(static_cast<std::uint8_t>(data[0] - '0') % reader_count);
     const auto kind = static_cast<std::uint8_t>(data[1] - '0');
     const ScriptData answer = ScriptData::parse(std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2));
