@@ -14,8 +14,7 @@ std::string click_on(const nlohmann::json& cell) {
 // The pointer paints the cell that the editor shows under it, in both editions, and a stroke fills the cells
 // between its ends; cells outside the disc are refused.
 TEST(EditorPainting, ThePointerPaintsTheCellsItCrosses) {
-    for (const std::vector<std::string>& options : {std::vector<std::string>{}, {"--phone"}}) {
-        SCOPED_TRACE(options.empty() ? "desktop" : "phone");
+    in_both_editions([](const std::vector<std::string>& options) {
         const TemporaryFolder folder;
         Journey journey(folder.path(), options);
         journey.run({"frames 20", "press accept", "frames 450", "press left", "frames 10", "press left", "frames 40",
@@ -33,7 +32,7 @@ TEST(EditorPainting, ThePointerPaintsTheCellsItCrosses) {
             EXPECT_EQ(journey.ask(fmt::format("editor-cell {} 8", ring))["kind"], 1) << "ring " << ring;
         }
         EXPECT_FALSE(journey.ask("editor-cell 1 0")["ok"]);
-    }
+    });
 }
 
 } // namespace

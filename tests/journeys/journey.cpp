@@ -37,6 +37,13 @@ void Journey::run(std::initializer_list<std::string> commands) {
     }
 }
 
+void in_both_editions(const std::function<void(const std::vector<std::string>& options)>& steps) {
+    for (const std::vector<std::string>& options : {std::vector<std::string>{}, {"--phone"}}) {
+        SCOPED_TRACE(options.empty() ? "desktop" : "phone");
+        steps(options);
+    }
+}
+
 void name_at_explore(Journey& player, const std::string& name, bool turn_right) {
     player.run({"frames 20", "press accept", "frames 450"});
     if (turn_right) {

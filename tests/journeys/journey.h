@@ -38,6 +38,10 @@ private:
 
 /// A first start: the player accepts the privacy notice, presses the explore wedge (from the wedge to its right when
 /// `turn_right`) and names themself `name`, and the explore wheel's first notice has had its time to come.
+/// Runs a journey's steps once in each edition, the desktop's first, with that edition's options; a failure names the
+/// edition.
+void in_both_editions(const std::function<void(const std::vector<std::string>& options)>& steps);
+
 void name_at_explore(Journey& player, const std::string& name, bool turn_right = false);
 
 } // namespace zuv

@@ -8,8 +8,7 @@ namespace {
 // The main road: from the title wheel into the first level, a win, on to the second, back to the play pages, and the
 // progress there after a restart.
 TEST(MainMenu, LeadsANewPlayerIntoTheFirstLevelAndBackAndKeepsTheProgress) {
-    for (const std::vector<std::string>& options : {std::vector<std::string>{}, {"--phone"}}) {
-        SCOPED_TRACE(options.empty() ? "desktop" : "phone");
+    in_both_editions([](const std::vector<std::string>& options) {
         const TemporaryFolder folder;
         {
             Journey journey(folder.path(), options);
@@ -32,7 +31,7 @@ TEST(MainMenu, LeadsANewPlayerIntoTheFirstLevelAndBackAndKeepsTheProgress) {
         Journey again(folder.path(), options);
         again.run({"frames 450", "press play", "frames 40"});
         EXPECT_TRUE(again.sees("1/15")) << again.log();
-    }
+    });
 }
 
 } // namespace

@@ -9,8 +9,7 @@ namespace {
 
 // The second world is bought for its price on its padlock, celebrated, and its page becomes its grid of levels.
 TEST(Purchases, AWorldBoughtOnItsPadlockShowsItsGrid) {
-    for (const std::vector<std::string>& options : {std::vector<std::string>{}, {"--phone"}}) {
-        SCOPED_TRACE(options.empty() ? "desktop" : "phone");
+    in_both_editions([](const std::vector<std::string>& options) {
         const TemporaryFolder folder;
         Journey journey(folder.path(), options);
         // A finger's drag to the left brings the next page; a phone has no arrows beside the pages.
@@ -24,7 +23,7 @@ TEST(Purchases, AWorldBoughtOnItsPadlockShowsItsGrid) {
         EXPECT_TRUE(journey.can_press("level 1")) << journey.log();
         EXPECT_FALSE(journey.can_press("unlock"));
         EXPECT_TRUE(journey.sees("100")) << "what is left of the bits";
-    }
+    });
 }
 
 /// Dies or restarts the open level until its skip is offered.
@@ -59,8 +58,7 @@ TEST(Purchases, ASkipCostsExactlyItsPrice) {
 // A solution offered in a level with too few bits stays open and buys nothing, but brings the balance into view with
 // what it holds, the first win's reward included.
 TEST(Purchases, ASolutionTooDearForTheBitsShowsTheBalance) {
-    for (const std::vector<std::string>& options : {std::vector<std::string>{}, {"--phone"}}) {
-        SCOPED_TRACE(options.empty() ? "desktop" : "phone");
+    in_both_editions([](const std::vector<std::string>& options) {
         const TemporaryFolder folder;
         Journey journey(folder.path(), options);
         const std::string start = options.empty() ? "key space" : "press start";
@@ -76,7 +74,7 @@ TEST(Purchases, ASolutionTooDearForTheBitsShowsTheBalance) {
         journey.run({"press buy", "frames 30"});
         EXPECT_EQ(journey.ask("look")["popup"], "CONFIRM_PURCHASE");
         EXPECT_EQ(balances(), 2) << "the balance has come in over the offer";
-    }
+    });
 }
 
 } // namespace
