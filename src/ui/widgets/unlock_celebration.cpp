@@ -2,7 +2,10 @@
 
 #include "effects/rings/create_ripples.h"
 #include "engine/math/random.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/painter.h"
 #include "engine/unconnected.h"
+#include "engine/widgets/graphic.h"
 #include "engine/widgets/image.h"
 #include "music/menu/menu_sounds.h"
 #include "ui/popups/stack.h"
@@ -46,6 +49,31 @@ constexpr Vec3 explosion_place{0, 500, -20};
 /// How far beyond its resting depth the camera is pushed, so that it leans in again.
 constexpr float camera_push = 50;
 
+/// Paints a ring's line among the menus' pictures. The menus are a flat canvas, which draws only its own pictures:
+/// left to the cameras, the line would stand far outside the view, behind the menus.
+class ring_on_canvas final : public Graphic {
+public:
+    void on_create() override {
+        Graphic::on_create();
+        line_ = node().get<LineRenderer>();
+        if (line_) {
+            line_->set_enabled(false);
+        }
+    }
+
+    void paint(Painter& painter, Colour tint) override {
+        if (!line_ || !line_->material || tint.a <= 0) {
+            return;
+        }
+        painter.draw(Stroke{line_->points, line_->start_width, line_->end_width, line_->loop}, *line_->material);
+    }
+
+    bool covers(Vec2 /*point*/) const override { return false; }
+
+private:
+    LineRenderer* line_ = nullptr;
+};
+
 /// Holds the rings of one explosion and goes once they have all ended.
 class ripples_large final : public Component {
 public:
@@ -88,7 +116,9 @@ void make_ripples_large() {
         shape.destroyThreshold = 0.2F;
         shape.parentToLevel = false;
         shape.not_pooled = true;
-        explosion.add_child("ring").add<create_ripples>(shape, material).Activate();
+        Node& line = explosion.add_child("ring");
+        line.add<create_ripples>(shape, material).Activate();
+        line.add<ring_on_canvas>();
     }
 }
 

@@ -1,4 +1,7 @@
 #include "core/status/open_menu.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/painter.h"
+#include "engine/widgets/canvas.h"
 #include "support/test_engine.h"
 #include "ui/popups/panel_animator.h"
 #include "ui/popups/panels.h"
@@ -148,6 +151,28 @@ TEST_F(Banners, AWorldUnlockLeansTheCameraInThenBurstsOverTheWheelAndPushesTheCa
     EXPECT_EQ(depths.size(), 61U);
     Congratulations::hands = {};
     Congratulations::cam_z_target_sub_menu = 0;
+}
+
+// The menus are a flat canvas, which paints only its own pictures: the rings are among them, not left to a camera.
+TEST_F(Banners, TheLargeExplosionIsPaintedOnTheMenusFlatCanvas) {
+    Node& menus = scene.add_child("menus");
+    auto& canvas = menus.add<OverlayCanvas>(Vec2(640, 1136), 0.55F);
+    Congratulations::hands = {.canvas_unlock_world_parent = [&] { return &menus; }};
+    const auto painted = [&] {
+        Painter painter;
+        painter.begin(View::flat({576, 1024}));
+        canvas.draw(painter);
+        return painter.draw_calls();
+    };
+    EXPECT_EQ(painted(), 0);
+    Congratulations::create_explosion_large_MAIN_MENU();
+    frames();
+    EXPECT_GT(painted(), 0);
+    const Node& explosion = *menus.children().front();
+    for (const auto& ring : explosion.children_view()) {
+        EXPECT_FALSE(ring->get<LineRenderer>()->running()) << "a camera would draw it again, far off";
+    }
+    Congratulations::hands = {};
 }
 
 TEST_F(Banners, TheWheelStaysStillDuringACelebration) {
