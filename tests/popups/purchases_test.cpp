@@ -15,6 +15,8 @@
 #include "ui/popups/stack.h"
 #include "ui/popups/standard_rules.h"
 #include "ui/screens/back_key.h"
+#include "ui/widgets/coin_counter.h"
+#include "ui/widgets/small_widgets.h"
 
 #include <gmock/gmock.h>
 
@@ -90,8 +92,11 @@ protected:
     }
 };
 
-// A balance equal to the price buys the item and leaves nothing; one bit less buys nothing and takes nothing.
+// A balance equal to the price buys the item and leaves nothing; one bit less buys nothing and takes nothing, and
+// the desktop edition, which has no shop to go to, makes the balance pop instead.
 TEST_F(Purchases, ExactlyThePriceBuysAndOneBitLessDoesNot) {
+    Node& balance = scene.add_child("bits");
+    balance.add<CoinCollectedUI>(balance);
     for (const int short_by : {1, 0}) {
         set_bits(1500 - short_by);
         open(1, 1, 1500);
@@ -101,6 +106,9 @@ TEST_F(Purchases, ExactlyThePriceBuysAndOneBitLessDoesNot) {
         EXPECT_EQ(bits(), short_by == 0 ? 0 : 1499);
         EXPECT_EQ(current_popup, short_by == 0 ? POPUP_TYPE::EMPTY : POPUP_TYPE::CONFIRM_PURCHASE)
             << "a short balance of bits leaves the offer open in the desktop edition, which sells no bits";
+        if (short_by == 1) {
+            EXPECT_NE(balance.get<Change_scale>(), nullptr) << "the balance pops";
+        }
         close_pop_up();
         frames(30);
     }

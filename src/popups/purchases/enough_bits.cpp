@@ -11,6 +11,7 @@
 #include "screens/pause/skip_level_offer.h"
 #include "screens/results/results_screen.h"
 #include "state/store/progress.h"
+#include "state/store/settings.h"
 #include "ui/popups/panel_animator.h"
 #include "ui/popups/stack.h"
 #include "ui/screens/back_key.h"
@@ -72,6 +73,10 @@ void CHECK_ENOUGH_COINS(int purchase_type, int purchase_index, int cost_in_coins
         return;
     }
     go_to_store_from_anywhere();
+    // The desktop edition has no shop to send the player to: the offer stays open, and the balance shows why.
+    if (SaveDataManager::STEAM_VERSION) {
+        point_at_short_bits();
+    }
     AnalyticsManager::SendEvent(AnalyticsManager::ANALYTIC_ID::UNLOCK_not_enough_coins);
 }
 
