@@ -37,6 +37,9 @@ constexpr float back_plate_diameter = 240;
 constexpr float neighbour_distance = 640;
 constexpr float neighbour_scale = 0.78F;
 constexpr float neighbour_alpha = 0.3F;
+/// The part of a neighbouring page that a press turns the wheel to: its contents, clear of the selected page and of
+/// the arrows at the screen's edges.
+constexpr Vec2 neighbour_reach{560, 800};
 
 /// The creators' list and the explore pages without a list of levels start the creators' list at its top when they
 /// are built afresh, rather than built again.
@@ -125,6 +128,21 @@ void Main_menu::build_neighbours(MenuType type, int selected) {
         faded.set_alpha(neighbour_alpha);
         faded.takes_pointer = false;
         menu_pages::build_page(neighbour.node(), type, index, true);
+        // Its own buttons are out of reach; a press on it turns the wheel to it, as a press on a title wedge does.
+        Image& reach =
+            add_image(*page_, {}, Colours::background.with_alpha(0)).sized(neighbour_reach.x, neighbour_reach.y);
+        reach.rect().set_anchored_position({side * neighbour_distance, 0});
+        make_button(reach, side < 0 ? "previous page" : "next page").plain().does([on_left = side < 0] {
+            // The back plate's condition: the camera at rest over the sub-menu and nothing holding the menu.
+            if (!Create_Main_Menu::back_press()) {
+                return;
+            }
+            if (on_left) {
+                Create_Main_Menu::rotate_menu_left();
+            } else {
+                Create_Main_Menu::rotate_menu_right();
+            }
+        });
     }
 }
 

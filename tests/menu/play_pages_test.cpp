@@ -100,6 +100,20 @@ TEST_F(PlayPages, TheLastCoreWorldsCelebrationOpensTheThemedWorlds) {
     EXPECT_TRUE(Create_Main_Menu::core_play_worlds_open);
 }
 
+// Beside the selected page stand its neighbours, faded, with their own buttons out of reach: a press on one turns the
+// wheel to it, as a press on a title wedge does.
+TEST_F(PlayPages, APressOnAPageBesideTurnsTheWheelToIt) {
+    open_play_page(0);
+    EXPECT_FALSE(game.press("unlock")) << "the second world's padlock stands beside the first world";
+    ASSERT_TRUE(game.press("next page"));
+    game.frames(40);
+    EXPECT_EQ(Rotate_main_menus::sub_menu_index[2], 1);
+    ASSERT_TRUE(game.press("previous page"));
+    game.frames(40);
+    EXPECT_EQ(Rotate_main_menus::sub_menu_index[2], 0);
+    EXPECT_TRUE(game.press("level 1"));
+}
+
 // A wheel's pages go as soon as the camera sets off back to the title wheel, and the wheel is built afresh when it
 // opens again; on the way into a level they stay.
 TEST_F(PlayPages, TheWheelsPagesGoOnTheWayBackToTheTitle) {
