@@ -17,8 +17,12 @@
 #include "ui/layout/styles.h"
 #include "ui/texts/text_data.h"
 #include "ui/widgets/amounts.h"
+#include "ui/widgets/small_widgets.h"
 
 #include <fmt/format.h>
+
+#include <memory>
+#include <vector>
 
 namespace zuv::play_pages {
 namespace {
@@ -72,12 +76,18 @@ Image& add_playable_level(Node& grid) {
     return entry;
 }
 
-void add_locked_level(Node& grid, Vec2 place) {
-    add_image(grid, shapes::rounded_outline(corner, 3), Colours::white.with_alpha(0.12F))
-        .decorative()
-        .sized(cell, cell)
-        .at(place.x, place.y)
-        .named("empty button");
+/// A level not open yet. A press on it points at the levels that are: they pop, as a short balance does.
+void add_locked_level(Node& grid, Vec2 place, const std::shared_ptr<std::vector<Ref<Node>>>& open_levels) {
+    Image& entry = add_image(grid, shapes::rounded_outline(corner, 3), Colours::white.with_alpha(0.12F))
+                       .sized(cell, cell)
+                       .at(place.x, place.y);
+    make_button(entry, "empty button").plain().does([open_levels] {
+        for (const Ref<Node>& level : *open_levels) {
+            if (Node* open = level.get()) {
+                open->get_or_add<Change_scale>().pop_again();
+            }
+        }
+    });
 }
 
 void build_level_grid(Node& page, int slot) {
@@ -86,17 +96,21 @@ void build_level_grid(Node& page, int slot) {
     Node& grid = from_bottom(page);
     // Walking the levels in order, the first is playable, and so is each one after a completed level.
     int last_completed = -1;
+    const auto open_levels = std::make_shared<std::vector<Ref<Node>>>();
     for (int level = 0; level < levels; ++level) {
         const IndividualSaveDataEntry& record = SaveDataManager::GetEntryFromWorldAndLevel(slot, level);
         const Vec2 place = cell_place(level);
         const bool playable =
             level == 0 || level < Create_Buttons::MINIMUM_LEVEL_UNLOCK_VALUE || level == last_completed + 1;
         if (!record.completed && !playable) {
-            add_locked_level(grid, place);
+            add_locked_level(grid, place, open_levels);
             continue;
         }
         Image& entry = record.completed ? add_completed_level(grid, record, slot, level) : add_playable_level(grid);
         entry.at(place.x, place.y);
+        if (!record.completed) {
+            open_levels->emplace_back(entry.node());
+        }
         make_button(entry, fmt::format("level {}", level + 1));
         entry.node().add<Button_Controller_Play>().setup_built_in(slot, level);
         if (record.completed) {

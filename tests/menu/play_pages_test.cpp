@@ -114,6 +114,19 @@ TEST_F(PlayPages, APressOnAPageBesideTurnsTheWheelToIt) {
     EXPECT_TRUE(game.press("level 1"));
 }
 
+// A level not open yet answers a press by pointing at the one that is: it pops.
+TEST_F(PlayPages, APressOnALockedLevelPointsAtTheOpenOne) {
+    open_play_page(0);
+    const Node* open = Main_menu::find()->node().find("level 1");
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->scale().x, 1);
+    ASSERT_TRUE(game.press("empty button"));
+    game.frames(1);
+    EXPECT_GT(open->scale().x, 1.1F);
+    game.frames(30);
+    EXPECT_NEAR(open->scale().x, 1, 0.01F);
+}
+
 // A wheel's pages go as soon as the camera sets off back to the title wheel, and the wheel is built afresh when it
 // opens again; on the way into a level they stay.
 TEST_F(PlayPages, TheWheelsPagesGoOnTheWayBackToTheTitle) {
