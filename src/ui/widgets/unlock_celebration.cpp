@@ -4,6 +4,7 @@
 #include "engine/math/random.h"
 #include "engine/unconnected.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/line_graphic.h"
 #include "music/menu/menu_sounds.h"
 #include "ui/popups/stack.h"
 
@@ -78,6 +79,9 @@ void make_ripples_large() {
     const auto material = make_material(Colour{1, 1, 1, 0.9F}, Blend::alpha);
     for (std::size_t ring = 0; ring < std::size(ring_widths); ++ring) {
         RippleShape shape;
+        // Round even when it spans the screen: all the points a ring has, a little more than a turn.
+        shape.max_trails = create_ripples::max_points;
+        shape.rotation_offset = 3.7F;
         shape.initial_line_width = ring_widths[ring];
         shape.ripple_radius = 20;
         shape.ripple_radius_acc = ring_growths[ring];
@@ -88,7 +92,10 @@ void make_ripples_large() {
         shape.destroyThreshold = 0.2F;
         shape.parentToLevel = false;
         shape.not_pooled = true;
-        explosion.add_child("ring").add<create_ripples>(shape, material).Activate();
+        Node& circle = explosion.add_child("ring");
+        circle.add<create_ripples>(shape, material).Activate();
+        // The menus are a canvas that covers the world, so the rings are drawn with it.
+        circle.add<LineGraphic>();
     }
 }
 

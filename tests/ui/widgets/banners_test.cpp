@@ -1,4 +1,6 @@
 #include "core/status/open_menu.h"
+#include "engine/render/painter.h"
+#include "engine/widgets/canvas.h"
 #include "support/test_engine.h"
 #include "ui/popups/panel_animator.h"
 #include "ui/popups/panels.h"
@@ -114,6 +116,7 @@ TEST_F(Banners, APurchasePopUpThatClosesWithAnUnlockCodeCelebratesThatKind) {
 
 TEST_F(Banners, AWorldUnlockLeansTheCameraInThenBurstsOverTheWheelAndPushesTheCameraBack) {
     Node& unlock_canvas = scene.add_child("unlock canvas");
+    auto& overlay = unlock_canvas.add<OverlayCanvas>(Vec2(640, 1136), 0.55F);
     std::vector<float> depths;
     std::vector<float> targets;
     Congratulations::hands = {.canvas_unlock_world_parent = [&] { return &unlock_canvas; },
@@ -139,6 +142,10 @@ TEST_F(Banners, AWorldUnlockLeansTheCameraInThenBurstsOverTheWheelAndPushesTheCa
     Node& explosion = *unlock_canvas.children().front();
     EXPECT_EQ(explosion.position(), Vec3(0, 500, -20));
     EXPECT_GT(explosion.child_count(), 0);
+    // The menus' canvas covers what the cameras draw, so the rings are drawn with it.
+    Painter painter;
+    overlay.draw(painter);
+    EXPECT_GT(painter.draw_calls(), 0);
 
     // The rings thin out and the explosion goes with them; one on the title wheel leaves the camera alone.
     frames(120);
