@@ -2,11 +2,9 @@
 
 #include "effects/rings/create_ripples.h"
 #include "engine/math/random.h"
-#include "engine/render/line_renderer.h"
-#include "engine/render/painter.h"
 #include "engine/unconnected.h"
-#include "engine/widgets/graphic.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/line_graphic.h"
 #include "music/menu/menu_sounds.h"
 #include "ui/popups/stack.h"
 
@@ -49,31 +47,6 @@ constexpr Vec3 explosion_place{0, 500, -20};
 /// How far beyond its resting depth the camera is pushed, so that it leans in again.
 constexpr float camera_push = 50;
 
-/// Paints a ring's line among the menus' pictures. The menus are a flat canvas, which draws only its own pictures:
-/// left to the cameras, the line would stand far outside the view, behind the menus.
-class ring_on_canvas final : public Graphic {
-public:
-    void on_create() override {
-        Graphic::on_create();
-        line_ = node().get<LineRenderer>();
-        if (line_) {
-            line_->set_enabled(false);
-        }
-    }
-
-    void paint(Painter& painter, Colour tint) override {
-        if (!line_ || !line_->material || tint.a <= 0) {
-            return;
-        }
-        painter.draw(Stroke{line_->points, line_->start_width, line_->end_width, line_->loop}, *line_->material);
-    }
-
-    bool covers(Vec2 /*point*/) const override { return false; }
-
-private:
-    LineRenderer* line_ = nullptr;
-};
-
 /// Holds the rings of one explosion and goes once they have all ended.
 class ripples_large final : public Component {
 public:
@@ -106,6 +79,9 @@ void make_ripples_large() {
     const auto material = make_material(Colour{1, 1, 1, 0.9F}, Blend::alpha);
     for (std::size_t ring = 0; ring < std::size(ring_widths); ++ring) {
         RippleShape shape;
+        // Round even when it spans the screen: all the points a ring has, a little more than a turn.
+        shape.max_trails = create_ripples::max_points;
+        shape.rotation_offset = 3.7F;
         shape.initial_line_width = ring_widths[ring];
         shape.ripple_radius = 20;
         shape.ripple_radius_acc = ring_growths[ring];
@@ -116,9 +92,10 @@ void make_ripples_large() {
         shape.destroyThreshold = 0.2F;
         shape.parentToLevel = false;
         shape.not_pooled = true;
-        Node& line = explosion.add_child("ring");
-        line.add<create_ripples>(shape, material).Activate();
-        line.add<ring_on_canvas>();
+        Node& circle = explosion.add_child("ring");
+        circle.add<create_ripples>(shape, material).Activate();
+        // The menus are a canvas that covers the world, so the rings are drawn with it.
+        circle.add<LineGraphic>();
     }
 }
 
