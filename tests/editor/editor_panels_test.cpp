@@ -26,6 +26,7 @@
 #include "support/log_capture.h"
 #include "support/test_game.h"
 #include "ui/popups/stack.h"
+#include "ui/texts/text_data.h"
 #include "ui/tutorials/tutorials.h"
 
 #include <gtest/gtest.h>
@@ -275,7 +276,7 @@ TEST_F(EditorPanels, TheTutorialNarrowsThePaletteToTheCoin) {
 }
 
 // During the tutorial the menu is idle but for Save at stage 12; outside it New empties the disc and the name at
-// once, and the name shows on the label.
+// once, and the name shows on the label; without one the label says what it is for.
 TEST_F(EditorPanels, TheMenuWaitsForTheTutorialAndNewEmptiesTheLevel) {
     ASSERT_TRUE(game.press("menu"));
     EXPECT_TRUE(editor_menu_text_exists());
@@ -297,7 +298,7 @@ TEST_F(EditorPanels, TheMenuWaitsForTheTutorialAndNewEmptiesTheLevel) {
     ASSERT_TRUE(game.press("new"));
     EXPECT_EQ(levelArray[200], 0);
     EXPECT_EQ(currentLevelName, "");
-    EXPECT_EQ(Text_level_name::find()->label()->text(), "");
+    EXPECT_EQ(Text_level_name::find()->label()->text(), Text_Data::EDITOR_level_name);
 }
 
 // The play button is idle in the tutorial but at its two stages; otherwise it opens the edited level in the game.

@@ -1,12 +1,19 @@
 #include "core/status/test_play.h"
+#include "engine/render/bitmap.h"
+#include "engine/storage/files.h"
 #include "engine/widgets/inspection.h"
+#include "engine/widgets/rect.h"
+#include "engine/widgets/text.h"
 #include "popups/text_entry/text_entry.h"
 #include "popups/upload/level_upload.h"
+#include "screens/share/screen_capture.h"
 #include "state/runs/editor_best_plays.h"
 #include "state/start_up.h"
 #include "state/store/statistics.h"
 #include "support/test_engine.h"
+#include "ui/popups/panel_animator.h"
 #include "ui/popups/panels.h"
+#include "ui/popups/stack.h"
 #include "ui/popups/standard_rules.h"
 #include "ui/texts/text_data.h"
 
@@ -120,6 +127,40 @@ TEST_F(LevelUpload, AFailedUploadIsNeitherCountedNorShared) {
     close_pop_up();
     frames(30);
     EXPECT_FALSE(share_screenshot_open);
+}
+
+// The phone's share card is tall: it fits between the sub-title and the buttons, and the desktop's square card keeps
+// the panel's width.
+TEST_F(LevelUpload, TheSharePictureLeavesTheSubTitleAndTheButtonsClear) {
+    for (const IVec2 card : {IVec2(1000, 1775), IVec2(1080, 1080)}) {
+        SCOPED_TRACE(card.y);
+        ASSERT_FALSE(replace_file(Screen_capture::share_picture(), encode_jpg(Bitmap(card, {80, 90, 190, 255}))));
+        OnUploadComplete();
+        frames(30);
+        const Node& panel = entry_at(0).panel->node();
+        const auto top_and_bottom = [](const Node& node) {
+            const Box box = node.get<Rect>()->box();
+            return std::pair(node.position().y + box.max.y, node.position().y + box.min.y);
+        };
+        const Node* picture = panel.find("screen win image");
+        ASSERT_NE(picture, nullptr);
+        const auto [picture_top, picture_bottom] = top_and_bottom(*picture);
+        Node* sub_title = nullptr;
+        for (const auto& child : panel.children_view()) {
+            if (const Text* text = child->get<Text>(); text && text->text() == Text_Data::EDITOR_level_uploaded) {
+                sub_title = child.get();
+            }
+        }
+        ASSERT_NE(sub_title, nullptr);
+        EXPECT_LE(picture_top, sub_title->position().y + sub_title->get<Text>()->layout().bounds().min.y);
+        const Node* close = panel.find("close");
+        ASSERT_NE(close, nullptr);
+        EXPECT_GE(picture_bottom, top_and_bottom(*close).first);
+        EXPECT_NEAR(picture->get<Rect>()->size().x / picture->get<Rect>()->size().y,
+                    static_cast<float>(card.x) / static_cast<float>(card.y), 0.01F);
+        close_pop_up();
+        frames(30);
+    }
 }
 
 } // namespace

@@ -7,6 +7,14 @@
 #include "ui/texts/text_data.h"
 
 namespace zuv {
+namespace {
+
+/// A level without a name shows what the button is for, as a new editor does, rather than an empty button.
+std::string shown(std::string_view name) {
+    return name.empty() ? Text_Data::EDITOR_level_name : std::string(name);
+}
+
+} // namespace
 
 void Text_level_name::on_create() {
     if (!parent_container_) {
@@ -14,8 +22,7 @@ void Text_level_name::on_create() {
     }
     // A typed name is drawn as it stands, and shrinks to fit the button. The scene is built again after each test
     // play, when the level may have its name already.
-    const std::string& name = LevelEditorLevelGenerator::currentLevelName;
-    this_text_ = &add_text(*parent_container_, name.empty() ? Text_Data::EDITOR_level_name : name,
+    this_text_ = &add_text(*parent_container_, shown(LevelEditorLevelGenerator::currentLevelName),
                            {.size = 30,
                             .colour = Colours::menu_green,
                             .weight = Weight::bold,
@@ -27,7 +34,7 @@ void Text_level_name::on_create() {
 
 void Text_level_name::update_lv_name(std::string_view name) {
     if (this_text_) {
-        this_text_->set_text(name);
+        this_text_->set_text(shown(name));
     }
 }
 

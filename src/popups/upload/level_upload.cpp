@@ -34,6 +34,8 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 namespace zuv::POP_UP_generic {
 namespace {
 
@@ -45,8 +47,9 @@ std::string lv_name_string;
 std::optional<Bitmap> screenshot_saved;
 /// The message type that says where a picture was saved.
 constexpr int saved_to_message = 36;
-/// The share picture's size on the result panel.
+/// The room for the share picture on the result panel, between the sub-title and the buttons.
 constexpr float picture_width = 520;
+constexpr float picture_height = 800;
 
 TextStyle upload_style(int size, Colour colour, Align align = Align::centre) {
     return {.size = static_cast<float>(size),
@@ -204,10 +207,12 @@ void create_level_upload_success_fail(std::string_view /*the_title*/, std::strin
     }
     if (success && screenshot_saved) {
         const Vec2 size(static_cast<float>(screenshot_saved->size.x), static_cast<float>(screenshot_saved->size.y));
-        const float height = size.x > 0 ? picture_width * size.y / size.x : picture_width;
+        // The phone's tall card fits by its height, which leaves the sub-title and the buttons clear.
+        const float scale = size.x > 0 && size.y > 0 ? std::min(picture_width / size.x, picture_height / size.y) : 0;
+        const Vec2 shown = scale > 0 ? size * scale : Vec2(picture_width);
         add_image(panel, Picture::from_bitmap(*screenshot_saved), Colours::white)
             .decorative()
-            .sized(picture_width, height)
+            .sized(shown.x, shown.y)
             .at(0, 25)
             .named("screen win image");
     } else {
