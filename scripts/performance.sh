@@ -5,8 +5,8 @@
 #
 #   scripts/performance.sh --heaptrack [LEVELS] [OUTPUT]
 # instead runs the headless game under heaptrack through LEVELS levels (10 if not given), fed the commands of the
-# bench's two-hundred-level case without its screenshots, keeps the record as OUTPUT (a .zst file) and prints the
-# places that held most memory at the highest mark.
+# bench's two-hundred-level case without its screenshots, keeps the record as OUTPUT (a .zst file, by default
+# build/heaptrack.zuv-drive.zst) and prints the places that held most memory at the highest mark.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,7 +15,7 @@ export LIBGL_ALWAYS_SOFTWARE=1
 
 if [[ "${1:-}" == --heaptrack ]]; then
     levels="${2:-10}"
-    record="${3:-heaptrack.zuv-drive.zst}"
+    record="${3:-build/heaptrack.zuv-drive.zst}"
     record="${record%.zst}"
     work="$(mktemp -d)"
     trap 'rm -rf "$work"' EXIT

@@ -35,7 +35,9 @@ IVec2 read_size(std::string_view text) {
 void Options::declare(CLI::App& parser) {
     parser.add_option("--data-dir", data_dir, "The per-user data folder (default: zuv/ in the XDG data folder)")
         ->type_name("DIR");
-    parser.add_option("--server", server, "A shared community service (default: one inside the game)")
+    parser
+        .add_option("--server", server,
+                    "A shared community service (default: one inside the game, on this player's own data)")
         ->type_name("URL");
     parser.add_flag("--phone", phone, "The phone edition, 576x1024 (default: the desktop edition, 1280x720)");
     parser
@@ -46,7 +48,7 @@ void Options::declare(CLI::App& parser) {
     parser.add_flag("--admin", admin, "Show the administrator's controls");
     parser.add_flag("--recording", recording, "Video-recording mode");
     parser.add_flag("--carousel", carousel, "Start in the scene-based select screens");
-    parser.add_flag("--verbose", verbose, "Log information lines too");
+    parser.add_flag("--verbose", verbose, "Log information lines too (default: warnings and errors only)");
 }
 
 std::filesystem::path Options::data_folder() const {

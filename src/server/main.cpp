@@ -66,15 +66,17 @@ volatile std::sig_atomic_t stopping = 0;
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app("Zuv's community service");
+    CLI::App app("Zuv's community service", "zuv-server");
     std::string listen = "127.0.0.1:8750";
     std::string database = "zuv-community.sqlite";
     std::string tls_cert;
     std::string tls_key;
-    app.add_option("--listen", listen, "HOST:PORT to listen on");
-    app.add_option("--database", database, "A SQLite file or a postgresql:// address");
-    app.add_option("--tls-cert", tls_cert, "PEM certificate file");
-    app.add_option("--tls-key", tls_key, "PEM key file");
+    app.add_option("--listen", listen, "The address to listen on")->type_name("HOST:PORT")->capture_default_str();
+    app.add_option("--database", database, "A SQLite file or a postgresql://... address")
+        ->type_name("FILE|URL")
+        ->capture_default_str();
+    app.add_option("--tls-cert", tls_cert, "The PEM certificate, to serve HTTPS")->type_name("F");
+    app.add_option("--tls-key", tls_key, "The PEM key of that certificate")->type_name("F");
 
     std::string name;
     auto* admin = app.add_subcommand("admin", "Make a player an administrator");
@@ -84,8 +86,8 @@ int main(int argc, char** argv) {
     std::string key;
     std::string value;
     auto* set = app.add_subcommand("set", "Change a setting");
-    set->add_option("KEY", key)->required();
-    set->add_option("VALUE", value)->required();
+    set->add_option("KEY", key, "The setting's name")->required();
+    set->add_option("VALUE", value, "Its new value")->required();
     app.require_subcommand(0, 1);
     try {
         app.parse(argc, argv);

@@ -252,8 +252,12 @@ std::string answer(ScriptedPlayer& player, std::string_view line) {
 
 std::string describe_commands() {
     std::string text = "Commands:";
+    constexpr std::size_t column = 28;
     for (const Command& command : commands) {
-        text += fmt::format("\n  {:<28}{}", fmt::format("{} {}", command.name, command.arguments), command.purpose);
+        const std::string usage = fmt::format("{} {}", command.name, command.arguments);
+        // A usage too long for its column puts its purpose on the next line, in the column.
+        const std::string gap = usage.size() < column ? "" : fmt::format("\n  {:<{}}", "", column);
+        text += fmt::format("\n  {:<{}}{}{}", usage, column, gap, command.purpose);
     }
     return text;
 }
