@@ -12,17 +12,26 @@ namespace zuv::POP_UP_generic {
 
 using namespace BUTTONS;
 
+namespace {
+
+/// Between one paragraph's last line and the next one's first.
+constexpr float paragraph_space = 40;
+
+} // namespace
+
 void privacy_acceptance(Node& parent) {
     const PopUp pop_up = open_panel(POPUP_TYPE::EMPTY, PanelTemplate::medium, parent);
     Node& panel = pop_up.panel;
 
-    // Three paragraphs from their tops, so that a longer one in another language pushes nothing off its box. Without
+    // Three paragraphs one under another, a fixed space apart whatever their length in the language shown. Without
     // the policy's button they stand lower, midway between the panel's top and the accept button.
     const bool with_policy = has_external_address("privacy_policy");
-    const float lower = with_policy ? 0.0F : -45.0F;
-    add_text(panel, Text_Data::QUESTION_privacy_details_1, styles::paragraph).sized(400, 200).at(0, 220 + lower);
-    add_text(panel, Text_Data::QUESTION_privacy_details_2, styles::paragraph).sized(400, 200).at(0, 50 + lower);
-    add_text(panel, Text_Data::QUESTION_privacy_details_3, styles::paragraph).sized(400, 200).at(0, -90 + lower);
+    float top = with_policy ? 320.0F : 275.0F;
+    for (const std::string* paragraph : {&Text_Data::QUESTION_privacy_details_1, &Text_Data::QUESTION_privacy_details_2,
+                                         &Text_Data::QUESTION_privacy_details_3}) {
+        Text& text = add_text(panel, *paragraph, styles::paragraph).sized(400, 200).at(0, top - 100);
+        top -= text.layout().bounds().size().y + paragraph_space;
+    }
 
     Ref<Scroll_pop_ups> animator = &pop_up.animator;
     Button& accept = make_dynamic_button(panel, Width::wide, Content::ok, Paint::watch_ad, Across::centre,
