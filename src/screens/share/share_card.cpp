@@ -255,13 +255,22 @@ void change_screenshot_text::set_level_picture(Camera& level_camera) {
     if (side <= 0) {
         return;
     }
-    Bitmap middle = renderer().capture(level_camera, whole, IVec2(side));
-    fade_to_a_circle(middle);
-    image_level_->picture = Picture::from_bitmap(middle);
+    level_picture_ = renderer().capture(level_camera, whole, IVec2(side));
+    level_picture_frame_ = game_time().frame();
+}
+
+void change_screenshot_text::on_frame() {
+    if (!level_picture_ || game_time().frame() == level_picture_frame_) {
+        return;
+    }
+    fade_to_a_circle(*level_picture_);
+    image_level_->picture = Picture::from_bitmap(*level_picture_);
     image_level_->coloured(Colours::pure_white);
+    level_picture_.reset();
 }
 
 void change_screenshot_text::forget_level_picture() {
+    level_picture_.reset();
     image_level_->picture = {};
     image_level_->coloured(Colours::background);
 }

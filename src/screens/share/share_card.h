@@ -6,6 +6,8 @@
 #include "engine/widgets/text.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace zuv {
@@ -18,6 +20,7 @@ class Camera;
 class change_screenshot_text final : public SceneSingleton<change_screenshot_text> {
 public:
     void on_create() override;
+    void on_frame() override;
 
     /// The card of a level from the editor, under the name given for its upload.
     void update_level_name();
@@ -25,7 +28,8 @@ public:
     void update_screenshot_score();
     /// The texts and icons take the colour of the level's plain cells; the background is the level's.
     void update_text_colours();
-    /// The level as that camera shows it at its first reset: the disc whole and the figure not yet shown.
+    /// The level as that camera shows it at its first reset: the disc whole and the figure not yet shown. It is drawn
+    /// and read back now and becomes the card's picture in the next frame, so that no one frame does both.
     void set_level_picture(Camera& level_camera);
     /// The card goes back to a plain face, and the level's picture to nothing.
     void forget_level_picture();
@@ -52,6 +56,9 @@ private:
     Ref<Text> website_;
     Ref<Text> hashtag_;
     std::array<Ref<Image>, 3> app_icons_;
+    /// The level's picture as read back, waiting for a frame after the one that read it.
+    std::optional<Bitmap> level_picture_;
+    std::int64_t level_picture_frame_ = 0;
 };
 
 } // namespace zuv
