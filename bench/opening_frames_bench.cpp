@@ -138,10 +138,10 @@ void opening_a_pop_up(benchmark::State& state) {
 }
 BENCHMARK(opening_a_pop_up)->Iterations(3)->Unit(benchmark::kSecond);
 
-/// What the frames after a level is asked for do: the first builds its scene, the second takes the share card's
-/// picture, the third hands the freed heap back; the rest are play.
+/// What the frames after a level is asked for do: the first builds its scene, the second draws the share card's
+/// picture, the third makes it the card's and hands the freed heap back; the rest are play.
 const char* opening_frame_kind(int frame) {
-    constexpr std::array kinds{"build", "share picture", "trim"};
+    constexpr std::array kinds{"build", "share picture", "share card and trim"};
     return frame < static_cast<int>(kinds.size()) ? kinds[static_cast<std::size_t>(frame)] : "play";
 }
 

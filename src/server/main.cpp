@@ -80,14 +80,14 @@ int main(int argc, char** argv) {
 
     std::string name;
     auto* admin = app.add_subcommand("admin", "Make a player an administrator");
-    admin->add_option("NAME", name, "The player's public name")->required();
+    admin->add_option("NAME", name, "The player's public name")->type_name("")->required();
     auto* block = app.add_subcommand("block", "Block a player: still logs in and reads, writes nothing");
-    block->add_option("NAME", name, "The player's public name")->required();
+    block->add_option("NAME", name, "The player's public name")->type_name("")->required();
     std::string key;
     std::string value;
     auto* set = app.add_subcommand("set", "Change a setting");
-    set->add_option("KEY", key, "The setting's name")->required();
-    set->add_option("VALUE", value, "Its new value")->required();
+    set->add_option("KEY", key, "The setting's name")->type_name("")->required();
+    set->add_option("VALUE", value, "Its new value")->type_name("")->required();
     app.require_subcommand(0, 1);
     try {
         app.parse(argc, argv);

@@ -149,7 +149,8 @@ private:
 void add_check_command(CLI::App& app, std::ostream& out) {
     const auto files = std::make_shared<std::vector<std::string>>();
     CLI::App& command = *app.add_subcommand("check", "Prove levels: format, solutions, targets, leeway, daily options");
-    command.add_option("FILE", *files, "Level texts (default: all that ship, and the rules of their sets)");
+    command.add_option("FILE", *files, "Level texts (default: all that ship, and the rules of their sets)")
+        ->type_name("");
     command.callback([files, &out] {
         Checker checker(out);
         if (files->empty()) {

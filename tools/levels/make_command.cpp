@@ -127,12 +127,14 @@ void add_make_command(CLI::App& app, std::ostream& out) {
     constexpr unsigned most_threads = 256;
     const auto options = std::make_shared<MakeOptions>();
     CLI::App& command = *app.add_subcommand("make", "Rebuild data/levels/ from designs/");
-    command.add_option("LEVELS", options->targets, "Sets or levels, such as world-1 or daily-0/07 (default: all)");
+    command.add_option("LEVELS", options->targets, "Sets or levels, such as world-1 or daily-0/07 (default: all)")
+        ->type_name("");
     command.add_flag("-c,--changed", options->changed, "Solve and report only levels whose cells have changed");
     command.add_flag("-r,--route", options->route, "Print each level's route");
     command.add_flag("-m,--map", options->map, "Print each level's route, and its disc unrolled");
     command.add_option("-j,--threads", options->threads, "Levels to work on at once (default: one for each core)")
-        ->check(CLI::Range(1U, most_threads));
+        ->check(CLI::Range(1U, most_threads).description(""))
+        ->type_name("N");
     command.callback([options, &out] { make(*options, out); });
 }
 

@@ -75,10 +75,12 @@ Json play(const PlayOptions& options) {
 void add_play_command(CLI::App& app, std::ostream& out) {
     const auto options = std::make_shared<PlayOptions>();
     CLI::App& command = *app.add_subcommand("play", "Play one attempt and print how it went, as JSON");
-    command.add_option("FILE", options->file, "A level text")->required();
-    command.add_option("--taps", options->taps, "The ticks to tap on, such as 12,40 (default: none)");
+    command.add_option("FILE", options->file, "A level text")->type_name("")->required();
+    command.add_option("--taps", options->taps, "The ticks to tap on, such as 12,40 (default: none)")
+        ->type_name("TICKS");
     command.add_option("--max-ticks", options->max_ticks, "Give up after this many ticks")
-        ->check(CLI::Range(0, std::numeric_limits<int>::max()))
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()).description(""))
+        ->type_name("N")
         ->capture_default_str();
     command.add_flag("--trace", options->trace, "Add the height, rotation and ability after every tick");
     command.callback([options, &out] { out << play(*options) << '\n'; });

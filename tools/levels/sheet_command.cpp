@@ -87,8 +87,10 @@ void draw_sheet(const SheetOptions& options) {
 void add_sheet_command(CLI::App& app) {
     const auto options = std::make_shared<SheetOptions>();
     CLI::App& command = *app.add_subcommand("sheet", "Draw a folder's levels on one picture");
-    command.add_option("FOLDER", options->folder, "A folder of level texts, or one level text")->required();
-    command.add_option("FILE", options->picture, "The PNG to write")->required();
+    command.add_option("FOLDER", options->folder, "A folder of level texts, or one level text")
+        ->type_name("")
+        ->required();
+    command.add_option("FILE", options->picture, "The PNG to write")->type_name("")->required();
     command.callback([options] { draw_sheet(*options); });
 }
 

@@ -43,13 +43,14 @@ void save_all(const std::vector<Recipe>& recipes, const std::filesystem::path& f
 } // namespace zuv::synth
 
 int main(int argc, char** argv) {
-    CLI::App app("Renders sound recipes to WAV files.");
+    CLI::App app("Renders sound recipes to WAV files.", "zuv-synth");
     std::string folder;
     std::vector<std::string> files;
-    app.add_option("--out", folder, "The folder for the clips")->required();
+    app.add_option("--out", folder, "The folder for the clips")->type_name("DIR")->required();
     app.add_option("recipes", files, "Recipe files, those with shared instruments first")
         ->required()
-        ->check(CLI::ExistingFile);
+        ->check(CLI::ExistingFile.description(""))
+        ->type_name("");
     app.failure_message([](const CLI::App*, const CLI::Error& error) { return fmt::format("{}\n", error.what()); });
     CLI11_PARSE(app, argc, argv);
 

@@ -24,7 +24,7 @@ void privacy_acceptance(Node& parent) {
     Node& panel = pop_up.panel;
 
     // Three paragraphs one under another, a fixed space apart whatever their length in the language shown. Without
-    // the policy's button they stand lower, midway between the panel's top and the accept button.
+    // the policy's button they start lower, as the accept button leaves them the room below.
     const bool with_policy = has_external_address("privacy_policy");
     float top = with_policy ? 320.0F : 275.0F;
     for (const std::string* paragraph : {&Text_Data::QUESTION_privacy_details_1, &Text_Data::QUESTION_privacy_details_2,

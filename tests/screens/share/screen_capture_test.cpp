@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -78,6 +79,19 @@ TEST_F(Share, SavesAJpgPutsTheMessageOnTheClipboardAndSaysSo) {
     const Colour32 theme = Colours::GAME_back_[static_cast<std::size_t>(LevelGenerator::back_colour)];
     EXPECT_NEAR(corner.r, theme.r, 3);
     EXPECT_NEAR(corner.b, theme.b, 3);
+    // Above the texts, the level's own picture: its disc over its background, not the card's plain face.
+    int disc = 0;
+    int around = 0;
+    for (int y = 240; y < 640; y += 4) {
+        for (int x = 340; x < 740; x += 4) {
+            const Colour32 pixel = card->at(x, y);
+            const int off = std::abs(pixel.r - corner.r) + std::abs(pixel.g - corner.g) + std::abs(pixel.b - corner.b);
+            disc += off > 60;
+            around += off < 30;
+        }
+    }
+    EXPECT_GT(disc, 500) << "of 10,000 pixels, the disc's";
+    EXPECT_GT(around, 500) << "of 10,000 pixels, the level's background";
     EXPECT_EQ(platform().clipboard(), "I completed level 1 in Zuv!");
     EXPECT_TRUE(sees("screenshot saved to"));
     EXPECT_NE(POP_UP_generic::entry_at(0).panel->node().find("screenshot"), nullptr) << "shows the picture it wrote";
